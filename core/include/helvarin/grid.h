@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+namespace helvarin {
+
+inline constexpr int kColumns = 1000;
+inline constexpr int kRows = 151001;
+
+// The scan voltages, −0.2 V upward in accumulated steps of 0.001 V, each step rounded to double.
+std::span<const double> voltage_grid();
+// The scan currents of every column, −5.1 mA upward in accumulated steps of 1e-7 A.
+std::span<const double> current_grid();
+
+// The values that end the two loops, left in V and I after a complete scan.
+double voltage_after_grid();
+double current_after_grid();
+
+}  // namespace helvarin

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "helvarin/grid.h"
+
+namespace helvarin {
+namespace {
+
+TEST(Grid, VoltagesAccumulateFromMinusPointTwo) {
+    const auto v = voltage_grid();
+    ASSERT_EQ(v.size(), 1000u);
+    EXPECT_EQ(v.front(), -0.2);
+    EXPECT_EQ(v[200], 1.5959455978986625e-16);  // the nominal 0 V column
+    EXPECT_EQ(v.back(), 0.7990000000000008);
+    EXPECT_EQ(voltage_after_grid(), 0.8000000000000008);
+}
+
+TEST(Grid, CurrentsAccumulateFromMinusFivePointOneMilliamperes) {
+    const auto i = current_grid();
+    ASSERT_EQ(i.size(), 151001u);
+    EXPECT_EQ(i.front(), -0.0051);
+    EXPECT_EQ(i[50999], -9.999999955333729e-08);
+    EXPECT_EQ(i[51000], 4.46662707702058e-16);  // the row nearest zero
+    EXPECT_EQ(i[51001], 1.000000004466627e-07);
+    EXPECT_EQ(i.back(), 0.00999999999999532);
+    EXPECT_EQ(current_after_grid(), 0.01000009999999532);
+}
+
+}  // namespace
+}  // namespace helvarin

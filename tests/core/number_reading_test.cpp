@@ -1,0 +1,99 @@
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "helvarin/exceptions.h"
+#include "helvarin/number_text.h"
+
+namespace helvarin {
+namespace {
+
+std::uint64_t bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+struct Readable {
+    const char* name;
+    std::string text;
+    double value;
+};
+
+class ReadsAs : public testing::TestWithParam<Readable> {};
+
+TEST_P(ReadsAs, StoresTheNearestDouble) {
+    EXPECT_EQ(bits(read_parameter(GetParam().text)), bits(GetParam().value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberSyntax, ReadsAs,
+    testing::Values(Readable{"Plain", "0.5", 0.5}, Readable{"SpacesAround", "  0.5   ", 0.5},
+                    Readable{"PlusSign", "+0.5", 0.5}, Readable{"LeadingSeparator", ".5", 0.5},
+                    Readable{"TrailingSeparator", "5.", 5.0},
+                    Readable{"UpperExponent", "5E-1", 0.5}, Readable{"LowerExponent", "5e-1", 0.5},
+                    Readable{"ExponentWithoutDigits", "1e", 1.0},
+                    Readable{"ExponentSignWithoutDigits", "1e+", 1.0},
+                    Readable{"LoneSeparator", ".", 0.0}, Readable{"SignedLoneSeparator", "-.", -0.0},
+                    Readable{"NegativeZero", "-0", -0.0}, Readable{"DefaultJo", "1e-13", 1e-13},
+                    Readable{"DefaultJph", "0.01", 0.01}, Readable{"DefaultT", "300", 300.0},
+                    Readable{"BelowTheDoubleRange", "1e-400", 0.0},
+                    Readable{"Subnormal", "4.9406564584124654e-324", 4.9406564584124654e-324},
+                    Readable{"LargestDouble", "1.7976931348623157e308", 1.7976931348623157e308},
+                    Readable{"BeyondTheExtendedRangeDownward", "1e-99999", 0.0},
+                    Readable{"LongMantissa", "0.50000000000000000000000000001", 0.5},
+                    // 2^-1 + 2^-54 + 2^-70 lies just above the double midpoint, but rounding
+                    // through the 64-bit significand first lands on it exactly, and the tie
+                    // then goes to even.
+                    Readable{"RoundsThroughExtended",
+                             "0.5000000000000000555119982642050813215206517270416952669620513916015625",
+                             0.5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Unreadable {
+    const char* name;
+    std::string text;
+};
+
+class Rejects : public testing::TestWithParam<Unreadable> {};
+
+TEST_P(Rejects, WithTheConversionErrorQuotingTheText) {
+    try {
+        read_parameter(GetParam().text);
+        FAIL() << "read " << GetParam().text;
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message, "'" + GetParam().text + "' は浮動小数点数ではありません");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberSyntax, Rejects,
+    testing::Values(Unreadable{"Empty", ""}, Unreadable{"OnlySpaces", "   "},
+                    Unreadable{"CommaWithDotLocale", "0,5"}, Unreadable{"ThousandsGap", "1 000"},
+                    Unreadable{"Word", "abc"}, Unreadable{"LeadingTab", "\t0.5"},
+                    Unreadable{"TrailingTab", "0.5\t"}, Unreadable{"TwoSeparators", "1.2.3"},
+                    Unreadable{"LoneSign", "-"}, Unreadable{"TwoSigns", "+-1"},
+                    Unreadable{"ExponentAlone", "e5"}, Unreadable{"Hex", "0x10"},
+                    Unreadable{"Infinity", "INF"}, Unreadable{"NotANumber", "NAN"},
+                    Unreadable{"FractionalExponent", "1e2.5"}, Unreadable{"TrailingWord", "1x"},
+                    Unreadable{"BeyondTheExtendedRange", "1e99999"},
+                    Unreadable{"FullWidthDigit", "１"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberReading, BeyondTheDoubleRangeIsAnOverflow) {
+    EXPECT_THROW(read_parameter("1e400"), EOverflow);
+    EXPECT_THROW(read_parameter("-1e400"), EOverflow);
+}
+
+TEST(NumberReading, TheSeparatorIsTheLocalesOne) {
+    EXPECT_EQ(StrToFloat("0,5", ','), 0.5L);
+    EXPECT_THROW(StrToFloat("0.5", ','), EConvertError);
+}
+
+TEST(NumberReading, SeparatorFollowsLcNumeric) {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
+    const double value = read_parameter("0,25");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(value, 0.25);
+}
+
+}  // namespace
+}  // namespace helvarin

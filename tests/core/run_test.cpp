@@ -1,0 +1,231 @@
+#include <array>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "helvarin/chart_frame.h"
+#include "helvarin/exceptions.h"
+#include "helvarin/run.h"
+
+namespace helvarin {
+namespace {
+
+using Boxes = std::array<std::string, kResultBoxes>;
+const Boxes kZeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+struct Plotted {
+    double V, I;
+    int x, y;
+};
+
+// What a window would show after one or more runs.
+struct Window final : RunObserver {
+    void plot_point(double V, double I, int x, int y) override { points.push_back({V, I, x, y}); }
+    void show_text(ResultBox box, const std::string& text) override {
+        boxes[static_cast<int>(box)] = text;
+        ++writes;
+    }
+    void report_exp_overflow() override { ++overflow_reports; }
+
+    // Runs "Go!" and returns the class of the exception that ended it ("" if none).
+    std::string go(const ParameterTexts& texts) {
+        points.clear();
+        overflow_reports = 0;
+        writes = 0;
+        try {
+            run_calculation(state, texts, *this);
+        } catch (const Exception& e) {
+            message = displayed_message(e);
+            return e.ClassName();
+        }
+        return "";
+    }
+
+    std::set<std::pair<int, int>> pixels_inside() const {
+        std::set<std::pair<int, int>> pixels;
+        for (const Plotted& p : points) {
+            if (p.x >= 0 && p.x < 313 && p.y >= 0 && p.y < 313) pixels.insert({p.x, p.y});
+        }
+        return pixels;
+    }
+
+    CalculationState state;
+    std::vector<Plotted> points;
+    Boxes boxes = kZeros;
+    int writes = 0;
+    int overflow_reports = 0;
+    std::string message;
+};
+
+// A window whose chart has been painted once.
+Window painted_window() {
+    Window w;
+    lay_out_chart(w.state, 313, 313);
+    return w;
+}
+
+ParameterTexts with(std::initializer_list<std::pair<int, const char*>> changes) {
+    ParameterTexts texts = kDefaultTexts;
+    for (const auto& [box, text] : changes) texts[box] = text;
+    return texts;
+}
+
+const Boxes kDefaultBoxes = {"0.653", "-4.99", "2.462", "0.53", "-4.645",
+                             "0.756", "4.924", "12.929", "5000"};
+
+TEST(Run, DefaultInputs) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(kDefaultTexts), "");
+    EXPECT_EQ(w.boxes, kDefaultBoxes);
+    EXPECT_EQ(w.points.size(), 836u);
+    const auto pixels = w.pixels_inside();
+    EXPECT_EQ(pixels.size(), 309u);
+    EXPECT_TRUE(pixels.count({0, 141}));
+    EXPECT_TRUE(pixels.count({284, 0}));
+    int inside = 0;
+    for (const Plotted& p : w.points) inside += p.x >= 0 && p.x < 313 && p.y >= 0 && p.y < 313;
+    EXPECT_EQ(inside, 823);
+    EXPECT_EQ(w.state.V, 0.8000000000000008);
+    EXPECT_EQ(w.state.I, 0.01000009999999532);
+    EXPECT_EQ(w.state.Pin, 0.1);
+
+    ASSERT_EQ(w.go(kDefaultTexts), "");
+    EXPECT_EQ(w.boxes, kDefaultBoxes) << "a second run repeats the first";
+}
+
+TEST(Run, PointsAboveFourMilliamperesLeaveTheChart) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(kDefaultTexts), "");
+    for (std::size_t i = 0; i + 1 < w.points.size(); ++i) {
+        if (w.points[i].V == 0.7100000000000006) {
+            EXPECT_EQ(w.points[i].y, 0);
+            EXPECT_LT(w.points[i + 1].y, 0);
+            return;
+        }
+    }
+    FAIL() << "no accepted point at 0.710 V";
+}
+
+TEST(Run, DependsOnlyOnItsInputs) {
+    const ParameterTexts leaky = with({{1, "0.004"}, {4, "1e-6"}});
+    const Boxes expected = {"0.216", "-1.995", "0.248", "0.15", "-1.654",
+                            "0.576", "0.496", "15.023", "4081.633"};
+    Window fresh = painted_window();
+    ASSERT_EQ(fresh.go(leaky), "");
+    EXPECT_EQ(fresh.boxes, expected);
+
+    Window after_default = painted_window();
+    ASSERT_EQ(after_default.go(kDefaultTexts), "");
+    ASSERT_EQ(after_default.go(leaky), "");
+    EXPECT_EQ(after_default.boxes, expected);
+}
+
+TEST(Run, PhotocurrentOutsideTheGridEndsInTheFillFactorsZeroByZero) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(kDefaultTexts), "");
+    EXPECT_EQ(w.go(with({{0, "1"}})), "EInvalidOp");
+    EXPECT_EQ(w.message, "不正な浮動小数点数演算命令.");
+    EXPECT_EQ(w.boxes[0], "0");  // Voc
+    EXPECT_EQ(w.boxes[1], "0");  // Isc
+    EXPECT_EQ(w.boxes[2], "0");  // Pmax
+    EXPECT_EQ(w.boxes[5], "0") << "the failed fill factor is not shown";
+    EXPECT_EQ(w.state.Voc, 0);
+}
+
+TEST(Run, NoOpenCircuitBelowPointEightVolts) {
+    Window w = painted_window();
+    EXPECT_EQ(w.go(with({{5, "2"}})), "EZeroDivide");
+    EXPECT_EQ(w.message, "0 による浮動小数点数除算.");
+    EXPECT_EQ(w.boxes[0], "0");
+    EXPECT_EQ(w.boxes[3], "0.799") << "maximum power in the last column";
+    EXPECT_EQ(w.boxes[7], "0") << "the upper Roc sample is never taken";
+    EXPECT_EQ(w.state.V, 0.8000000000000008) << "the scan completed";
+}
+
+TEST(Run, HugeShuntPutsBothShortCircuitSamplesOnOneRow) {
+    Window w = painted_window();
+    EXPECT_EQ(w.go(with({{3, "1e7"}})), "EZeroDivide");
+    EXPECT_NEAR(w.state.V, 0.009, 1e-12) << "stops at the nominal +0.009 V column";
+    EXPECT_NE(w.boxes[2], "0") << "Pmax already shown";
+    EXPECT_NE(w.boxes[3], "0") << "Vmax already shown";
+    EXPECT_EQ(w.boxes[8], "0") << "Rsc never formed";
+    EXPECT_EQ(w.boxes[5], "0");
+}
+
+class StopsAtTheFirstPoint : public testing::TestWithParam<std::pair<int, const char*>> {};
+
+TEST_P(StopsAtTheFirstPoint, WithNothingShown) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(kDefaultTexts), "");
+    EXPECT_EQ(w.go(with({GetParam()})), "EZeroDivide");
+    EXPECT_EQ(w.message, "0 による浮動小数点数除算.");
+    EXPECT_TRUE(w.points.empty());
+    EXPECT_EQ(w.boxes, kZeros);
+    EXPECT_EQ(w.state.V, -0.2);
+    EXPECT_EQ(w.state.I, -0.0051);
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, StopsAtTheFirstPoint,
+                         testing::Values(std::pair{5, "0"}, std::pair{6, "0"},
+                                         std::pair{3, "0"}));
+
+TEST(Run, UnreadableTextKeepsEverythingFromItOn) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(kDefaultTexts), "");
+    const CalculationState before = w.state;
+    EXPECT_EQ(w.go({"2", "0.02", "20", "x", "1e-12", "1.5", "310"}), "EConvertError");
+    EXPECT_EQ(w.message, "'x' は浮動小数点数ではありません.");
+    EXPECT_EQ(w.state.S, 2);
+    EXPECT_EQ(w.state.Jph, 0.02);
+    EXPECT_EQ(w.state.Rs, 20);
+    EXPECT_EQ(w.state.Rsh, before.Rsh);
+    EXPECT_EQ(w.state.T, before.T);
+    EXPECT_EQ(w.state.Pmax, before.Pmax) << "no reset";
+    EXPECT_EQ(w.boxes, kDefaultBoxes);
+    EXPECT_EQ(w.writes, 0);
+    EXPECT_TRUE(w.points.empty());
+}
+
+TEST(Run, OnlyTheFirstUnreadableTextIsReported) {
+    Window w = painted_window();
+    EXPECT_EQ(w.go({"0.5", "a", "10", "b", "1e-13", "1", "300"}), "EConvertError");
+    EXPECT_EQ(w.message, "'a' は浮動小数点数ではありません.");
+    EXPECT_EQ(w.go(with({{2, ""}})), "EConvertError");
+    EXPECT_EQ(w.message, "'' は浮動小数点数ではありません.");
+}
+
+TEST(Run, NumberBeyondTheDoubleRange) {
+    Window w = painted_window();
+    EXPECT_EQ(w.go(with({{6, "1e400"}})), "EOverflow");
+    EXPECT_EQ(w.message, "浮動小数点数のオーバーフロー.");
+    EXPECT_EQ(w.writes, 0);
+}
+
+TEST(Run, ExponentOverflowIsReportedOnceAndTheScanGoesOn) {
+    Window w = painted_window();
+    w.go(with({{6, "1"}}));
+    EXPECT_EQ(w.overflow_reports, 1);
+    EXPECT_EQ(w.state.V, 0.8000000000000008) << "the scan completed";
+}
+
+TEST(Run, ExponentOverflowWithZeroAreaIsInvalid) {
+    Window w = painted_window();
+    EXPECT_EQ(w.go(with({{6, "1"}, {0, "0"}})), "EInvalidOp");
+    EXPECT_EQ(w.overflow_reports, 1) << "reported before the run ends";
+}
+
+TEST(Run, BeforeAnyPaintEveryPointLandsOnTheCorner) {
+    Window w;
+    ASSERT_EQ(w.go(kDefaultTexts), "");
+    EXPECT_EQ(w.points.size(), 836u);
+    for (const Plotted& p : w.points) {
+        ASSERT_EQ(p.x, 0);
+        ASSERT_EQ(p.y, 0);
+    }
+}
+
+}  // namespace
+}  // namespace helvarin
