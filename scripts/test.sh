@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test: the whole suite in the normal build, the quick tests
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short pass of each fuzz
+# target over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev
+for preset in dev asan fuzz; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

@@ -8,6 +8,7 @@
 
 #include "helvarin/chart_frame.h"
 #include "helvarin/exceptions.h"
+#include "helvarin/grid.h"
 #include "helvarin/run.h"
 
 namespace helvarin {
@@ -100,7 +101,7 @@ TEST(Run, PointsAboveFourMilliamperesLeaveTheChart) {
     Window w = painted_window();
     ASSERT_EQ(w.go(kDefaultTexts), "");
     for (std::size_t i = 0; i + 1 < w.points.size(); ++i) {
-        if (w.points[i].V == 0.7100000000000006) {
+        if (w.points[i].V == voltage_grid()[910]) {  // nominal 0.710 V, about 4.012 mA
             EXPECT_EQ(w.points[i].y, 0);
             EXPECT_LT(w.points[i + 1].y, 0);
             return;

@@ -1,0 +1,62 @@
+// Seven arbitrary texts, one a line: either a reading error, or a run whose result boxes all
+// keep the figure format and whose fault, if any, is one of the three arithmetic faults.
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "helvarin/chart_frame.h"
+#include "helvarin/exceptions.h"
+#include "helvarin/run.h"
+
+namespace {
+
+bool is_figure_text(const std::string& text) {
+    static const std::regex fixed(R"(-?[0-9]+(\.[0-9]{0,2}[1-9])?)");
+    static const std::regex exponent(R"(-?[1-9](\.[0-9]{0,13}[1-9])?E[1-9][0-9]*)");
+    return text != "-0" && (std::regex_match(text, fixed) || std::regex_match(text, exponent));
+}
+
+class Checker final : public helvarin::RunObserver {
+public:
+    void plot_point(double, double, int, int) override {}
+    void show_text(helvarin::ResultBox, const std::string& text) override {
+        if (!is_figure_text(text)) std::abort();
+    }
+    void report_exp_overflow() override {}
+};
+
+helvarin::ParameterTexts split(std::string_view input) {
+    helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+    for (std::string& text : texts) {
+        if (input.empty()) break;
+        const std::size_t end = input.find('\n');
+        text = std::string(input.substr(0, end));
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    }
+    return texts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::setlocale(LC_ALL, "C");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto texts = split({reinterpret_cast<const char*>(data), size});
+    helvarin::CalculationState state;
+    helvarin::lay_out_chart(state, 313, 313);
+    Checker checker;
+    try {
+        helvarin::run_calculation(state, texts, checker);
+    } catch (const helvarin::EConvertError&) {
+    } catch (const helvarin::EZeroDivide&) {
+    } catch (const helvarin::EInvalidOp&) {
+    } catch (const helvarin::EOverflow&) {
+    }
+    return 0;
+}
