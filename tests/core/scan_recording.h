@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "helvarin/calculation_state.h"
+#include "helvarin/scan.h"
+
+namespace helvarin {
+
+// What a scan told its sink and left in the state, as text that compares bit for bit.
+struct ScanRecord {
+    // "accepted" or "exp overflow", with the bit patterns of V, I, Vd, I0 and Id at the call;
+    // an overflow counts only the first time, as the run reports it.
+    std::vector<std::string> events;
+    std::string ending;            // the class of the exception that ended the scan, "" if none
+    std::string state;             // every member's bit pattern after the scan
+    int stray_overflow_calls = 0;  // overflow calls where the exponential did not overflow
+};
+
+using Scan = std::function<void(CalculationState&, ScanSink&)>;
+
+// Runs a scan from `state` into a recording sink, which throws at its `stop_at`-th accepted
+// point when that is positive. Auditing checks every overflow call against the model.
+ScanRecord record_scan(CalculationState state, const Scan& scan, bool audit, int stop_at = 0);
+
+// The state with the seven parameters set and the members a scan stores given values of their
+// own, so that a scan that leaves them alone shows it.
+CalculationState cell_state(double S, double Jph, double Rs, double Rsh, double Jo, double n,
+                            double T);
+
+// Where two records first differ, "" if they agree.
+std::string first_difference(const ScanRecord& expected, const ScanRecord& actual);
+
+}  // namespace helvarin
