@@ -1,0 +1,123 @@
+#include "Unit4.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "control_layout.h"
+#include "helvarin/chart_frame.h"
+#include "message_box.h"
+
+namespace {
+
+// The layout was made for a 725 × 648 window; with a 4-pixel sizing frame, a 19-pixel caption
+// and a 20-pixel menu bar that leaves 717 × 601 for the controls, which reach to 713 × 593.
+constexpr int kClientWidth = 717;
+constexpr int kClientHeight = 601;
+constexpr int kLeft = 150;
+constexpr int kTop = 124;
+
+template <class Control>
+Control* control(QWidget* client, const QString& name) {
+    return client->findChild<Control*>(name);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Helvarin"));
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    N1 = MainMenu1->addMenu(QStringLiteral("ファイル(&F)"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = N1->addAction(QStringLiteral("終了？"));
+    N2->setObjectName(QStringLiteral("N2"));
+    Exit1 = N1->addAction(QStringLiteral("終了(&X)"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    // A window smaller than the layout scrolls; a larger one leaves the controls in place.
+    client_ = new QWidget;
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setFont(layoutFont(kWindowFont));
+    buildLayout(client_, form1Layout());
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(client_);
+    setCentralWidget(scrollArea_);
+
+    QLineEdit** edits[] = {&Edit1, &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,
+                           &Edit9, &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16};
+    for (int i = 0; i < 16; ++i) {
+        *edits[i] = control<QLineEdit>(client_, QStringLiteral("Edit%1").arg(i + 1));
+    }
+    PaintBox1 = control<QWidget>(client_, "PaintBox1");
+    Image1 = control<QLabel>(client_, "Image1");
+    GroupBox1 = control<QGroupBox>(client_, "GroupBox1");
+    GroupBox2 = control<QGroupBox>(client_, "GroupBox2");
+    Button1 = control<QPushButton>(client_, "Button1");
+    Button2 = control<QPushButton>(client_, "Button2");
+
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/circuit.png")));
+    PaintBox1->installEventFilter(this);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    for (int i = 0; i < 7; ++i) {
+        (*edits[i])->setText(QString::fromStdString(helvarin::kDefaultTexts[i]));
+    }
+    for (int i = 7; i < 16; ++i) (*edits[i])->setText(QStringLiteral("0"));
+    Edit1->setFocus();
+
+    move(kLeft, kTop);
+    resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+}
+
+void TForm1::Button1Click() {
+    const QLineEdit* inputs[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+    helvarin::ParameterTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = inputs[i]->text().toStdString();
+    helvarin::run_calculation(state_, texts, *this);
+}
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::N2Click() { close(); }
+
+void TForm1::Exit1Click() { close(); }
+
+// Records the box's size and axis position, from which the next run takes its plot scales.
+void TForm1::PaintBox1Paint() {
+    helvarin::lay_out_chart(state_, PaintBox1->width(), PaintBox1->height());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) PaintBox1Paint();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::plot_point(double, double, int, int) {}
+
+void TForm1::show_text(helvarin::ResultBox box, const std::string& text) {
+    resultBox(box)->setText(QString::fromStdString(text));
+}
+
+void TForm1::report_exp_overflow() {
+    reportMathError(QStringLiteral("exp"), QStringLiteral("OVERFLOW"));
+}
+
+QLineEdit* TForm1::resultBox(helvarin::ResultBox box) const {
+    QLineEdit* const boxes[helvarin::kResultBoxes] = {Edit8,  Edit9,  Edit10, Edit11, Edit12,
+                                                      Edit13, Edit14, Edit15, Edit16};
+    return boxes[static_cast<int>(box)];
+}

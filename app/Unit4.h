@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "helvarin/calculation_state.h"
+#include "helvarin/run.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+
+// The main window: the input and result boxes, "Go!", the chart box, the circuit picture and
+// the File menu, over the calculation state that "Go!" works on.
+class TForm1 : public QMainWindow, private helvarin::RunObserver {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The area the layout's positions refer to, below the menu bar.
+    QWidget* clientArea() const { return client_; }
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    const helvarin::CalculationState& state() const { return state_; }
+
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+    QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
+    QWidget* PaintBox1;
+    QLabel* Image1;
+    QGroupBox *GroupBox1, *GroupBox2;
+    QPushButton *Button1, *Button2;
+    QMenuBar* MainMenu1;
+    QMenu* N1;
+    QAction *N2, *Exit1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void N2Click();
+    void Exit1Click();
+    void PaintBox1Paint();
+
+    void plot_point(double V, double I, int x, int y) override;
+    void show_text(helvarin::ResultBox box, const std::string& text) override;
+    void report_exp_overflow() override;
+
+    QLineEdit* resultBox(helvarin::ResultBox box) const;
+
+    QScrollArea* scrollArea_;
+    QWidget* client_;
+    helvarin::CalculationState state_;
+};

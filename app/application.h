@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace helvarin {
+class Exception;
+}
+
+// The title the program goes by: the executable's file name without its directory and without
+// everything from the first dot on, every letter after the first one in lower case.
+QString applicationTitle(const QString& executablePath);
+
+// The application object: owns the forms, ends the run when the main form closes, and is the
+// one place where a failed handler's exception is shown to the user.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // Creates a form owned by the application; the first form created is the main form.
+    template <class Form>
+    Form* CreateForm() {
+        auto form = std::make_unique<Form>();
+        Form* created = form.get();
+        adoptForm(std::move(form));
+        return created;
+    }
+
+    QWidget* MainForm() const { return mainForm_; }
+
+    // Shows the main form and dispatches events until the main form closes.
+    int Run();
+
+    // Destroys the forms, the last created first.
+    void DestroyForms();
+
+    QString Title() const;
+
+    // The default error display: the message with its final "." rule, captioned with the title.
+    void ShowException(const helvarin::Exception& e);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void adoptForm(std::unique_ptr<QWidget> form);
+
+    std::vector<std::unique_ptr<QWidget>> forms_;
+    QWidget* mainForm_ = nullptr;
+};

@@ -1,0 +1,149 @@
+#include "control_layout.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// The IPA fonts keep the character heights of the Japanese system faces the layouts name;
+// the fallbacks only matter on a machine without them.
+QStringList families(FontFace face) {
+    switch (face) {
+        case FontFace::Gothic:
+            return {"IPAGothic", "Noto Sans Mono CJK JP", "Droid Sans Fallback"};
+        case FontFace::PMincho:
+            return {"IPAPMincho", "Noto Serif CJK JP", "Droid Sans Fallback"};
+        case FontFace::PGothic:
+            break;
+    }
+    return {"IPAPGothic", "Noto Sans CJK JP", "Droid Sans Fallback"};
+}
+
+QFont::StyleHint styleHint(FontFace face) {
+    switch (face) {
+        case FontFace::Gothic:
+            return QFont::TypeWriter;
+        case FontFace::PMincho:
+            return QFont::Serif;
+        case FontFace::PGothic:
+            break;
+    }
+    return QFont::SansSerif;
+}
+
+bool isContainer(ControlClass kind) {
+    return kind == ControlClass::GroupBox || kind == ControlClass::Panel;
+}
+
+bool sameName(const char* a, const char* b) {
+    return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
+}
+
+QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
+    switch (spec.kind) {
+        case ControlClass::PaintBox: {
+            auto* box = new QWidget(parent);
+            box->setAutoFillBackground(true);
+            return box;
+        }
+        case ControlClass::Label:
+        case ControlClass::Image: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlClass::Panel: {
+            // a sunken outer edge around a raised inner one
+            auto* panel = new QFrame(parent);
+            panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            return panel;
+        }
+        case ControlClass::GroupBox:
+            return new QGroupBox(caption, parent);
+        case ControlClass::Edit:
+            return new QLineEdit(QString::fromUtf8(spec.name), parent);
+        case ControlClass::Button: {
+            auto* button = new QPushButton(caption, parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// The tab stops below `parent` in tab order, each container replaced by its own tab stops.
+void collectTabStops(std::span<const ControlSpec> layout, const char* parent, QWidget* client,
+                     std::vector<QWidget*>& stops) {
+    std::vector<const ControlSpec*> children;
+    for (const ControlSpec& spec : layout) {
+        if (sameName(spec.parent, parent) && spec.tabOrder >= 0) children.push_back(&spec);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
+    for (const ControlSpec* spec : children) {
+        if (isContainer(spec->kind)) {
+            collectTabStops(layout, spec->name, client, stops);
+        } else {
+            stops.push_back(client->findChild<QWidget*>(QString::fromUtf8(spec->name)));
+        }
+    }
+}
+
+}  // namespace
+
+QFont layoutFont(const FontSpec& spec) {
+    QFont font;
+    font.setFamilies(families(spec.face));
+    font.setStyleHint(styleHint(spec.face));
+    font.setPixelSize(std::abs(spec.height));
+    return font;
+}
+
+QColor layoutColor(TextColor color) {
+    switch (color) {
+        case TextColor::Black:
+            return QColor(0, 0, 0);
+        case TextColor::Navy:
+            return QColor(0, 0, 128);
+        case TextColor::Red:
+            return QColor(255, 0, 0);
+        case TextColor::WindowText:
+            break;
+    }
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+void buildLayout(QWidget* client, std::span<const ControlSpec> layout) {
+    for (const ControlSpec& spec : layout) {
+        QWidget* parent = spec.parent == nullptr
+                              ? client
+                              : client->findChild<QWidget*>(QString::fromUtf8(spec.parent));
+        QWidget* control = createControl(spec, parent);
+        control->setObjectName(QString::fromUtf8(spec.name));
+        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        control->setFont(layoutFont(spec.font));
+        QPalette palette = control->palette();
+        const QColor color = layoutColor(spec.font.color);
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(role, color);
+        }
+        control->setPalette(palette);
+    }
+    std::vector<QWidget*> stops;
+    collectTabStops(layout, nullptr, client, stops);
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
