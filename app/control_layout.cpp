@@ -84,6 +84,14 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
     return nullptr;
 }
 
+// Labels size themselves to their text: the substitute fonts run wider than the faces the
+// listed widths were measured in, and a label never cuts its caption short.
+int layoutWidth(const ControlSpec& spec, const QWidget* control) {
+    if (spec.kind != ControlClass::Label || spec.caption == nullptr) return spec.width;
+    const int textWidth = control->fontMetrics().horizontalAdvance(QString::fromUtf8(spec.caption));
+    return std::max(spec.width, textWidth);
+}
+
 // The tab stops below `parent` in tab order, each container replaced by its own tab stops.
 void collectTabStops(std::span<const ControlSpec> layout, const char* parent, QWidget* client,
                      std::vector<QWidget*>& stops) {
@@ -133,8 +141,8 @@ void buildLayout(QWidget* client, std::span<const ControlSpec> layout) {
                               : client->findChild<QWidget*>(QString::fromUtf8(spec.parent));
         QWidget* control = createControl(spec, parent);
         control->setObjectName(QString::fromUtf8(spec.name));
-        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
         control->setFont(layoutFont(spec.font));
+        control->setGeometry(spec.left, spec.top, layoutWidth(spec, control), spec.height);
         QPalette palette = control->palette();
         const QColor color = layoutColor(spec.font.color);
         for (QPalette::ColorRole role :
