@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QtTest>
+#include <utility>
+
+#include "application.h"
+#include "message_box.h"
+
+// Runs a Qt Test object under the program's own application class, in the C locale, and
+// offscreen unless QT_QPA_PLATFORM names a platform (so the tests can be watched on a display).
+template <class TestObject>
+int runAppTest(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C");
+    TApplication app(argc, argv);
+    TestObject test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+struct ShownBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// Records the message boxes shown while it lives instead of showing them.
+class MessageBoxRecorder {
+public:
+    MessageBoxRecorder()
+        : previous_(setMessageBoxHook(
+              [this](const QString& caption, const QString& text, QMessageBox::Icon icon) {
+                  boxes.append({caption, text, icon});
+              })) {}
+    ~MessageBoxRecorder() { setMessageBoxHook(std::move(previous_)); }
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    QList<ShownBox> boxes;
+
+private:
+    MessageBoxHook previous_;
+};

@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "Unit4.h"
+#include "app_test.h"
+
+namespace {
+
+const QStringList kDefaultInputs = {"0.5", "0.01", "10", "5000", "1e-13", "1", "300"};
+const QStringList kTyped = {"r8", "r9", "r10", "r11", "r12", "r13", "r14", "r15", "r16"};
+const QStringList kZeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+
+QString title() { return applicationTitle(QCoreApplication::applicationFilePath()); }
+QString executableName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+}  // namespace
+
+class GoButtonTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void defaultRunShowsTheNineFigures() {
+        MessageBoxRecorder recorder;
+        clickGo();
+        QCOMPARE(recorder.boxes.size(), 0);
+        QCOMPARE(results(), (QStringList{"0.653", "-4.99", "2.462", "0.53", "-4.645", "0.756",
+                                         "4.924", "12.929", "5000"}));
+        QCOMPARE(inputs(), kDefaultInputs);
+    }
+
+    // Each fault ends the run where it happens; its message box is the only trace besides the
+    // result boxes the run wrote before it. Typed texts in the result boxes show what was kept.
+    void faults_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("captions");  // "title" or "file"
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("results");
+
+        QStringList word = kDefaultInputs;
+        word[3] = "x";
+        QTest::newRow("word in Rsh") << word << QStringList{"title"}
+                                     << QStringList{"'x' は浮動小数点数ではありません."} << kTyped;
+        QStringList empty = kDefaultInputs;
+        empty[0] = "";
+        QTest::newRow("empty S") << empty << QStringList{"title"}
+                                 << QStringList{"'' は浮動小数点数ではありません."} << kTyped;
+        QStringList words = kDefaultInputs;
+        words[1] = "abc";
+        words[4] = "def";
+        QTest::newRow("first word read")
+            << words << QStringList{"title"} << QStringList{"'abc' は浮動小数点数ではありません."}
+            << kTyped;
+        QStringList n0 = kDefaultInputs;
+        n0[5] = "0";
+        QTest::newRow("n 0") << n0 << QStringList{"title"}
+                             << QStringList{"0 による浮動小数点数除算."} << kZeros;
+        QStringList t1 = kDefaultInputs;
+        t1[6] = "1";
+        QTest::newRow("T 1") << t1 << QStringList{"file", "title"}
+                             << QStringList{"exp: OVERFLOW error", "不正な浮動小数点数演算命令."}
+                             << kZeros;
+    }
+
+    void faults() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, results);
+        setTexts(inputBoxes(), inputs);
+        setTexts(resultBoxes(), kTyped);
+
+        MessageBoxRecorder recorder;
+        clickGo();
+        QCOMPARE(recorder.boxes.size(), messages.size());
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            QCOMPARE(recorder.boxes[i].caption, captions[i] == "file" ? executableName() : title());
+            QCOMPARE(recorder.boxes[i].text, messages[i]);
+            QCOMPARE(recorder.boxes[i].icon, QMessageBox::Critical);
+        }
+        QCOMPARE(this->results(), results);
+        QCOMPARE(this->inputs(), inputs);
+        QVERIFY(form_->isVisible());
+    }
+
+    void theWindowGoesOnWorkingAfterAFault() {
+        MessageBoxRecorder recorder;
+        form_->Edit6->setText("0");
+        clickGo();
+        form_->Edit7->setFocus();
+        QTest::keyClicks(form_->Edit7, "5");
+        clickGo();
+        QCOMPARE(recorder.boxes.size(), 2);
+        QCOMPARE(recorder.boxes[1].text, QString("0 による浮動小数点数除算."));
+        QCOMPARE(form_->Edit7->text(), QString("3005"));
+    }
+
+private:
+    // Through the application's event dispatch, where a failed handler's exception is shown.
+    void clickGo() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }
+
+    QList<QLineEdit*> inputBoxes() const {
+        return {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4,
+                form_->Edit5, form_->Edit6, form_->Edit7};
+    }
+    QList<QLineEdit*> resultBoxes() const {
+        return {form_->Edit8,  form_->Edit9,  form_->Edit10, form_->Edit11, form_->Edit12,
+                form_->Edit13, form_->Edit14, form_->Edit15, form_->Edit16};
+    }
+    static void setTexts(const QList<QLineEdit*>& boxes, const QStringList& texts) {
+        for (qsizetype i = 0; i < boxes.size(); ++i) boxes[i]->setText(texts[i]);
+    }
+    static QStringList texts(const QList<QLineEdit*>& boxes) {
+        QStringList texts;
+        for (const QLineEdit* box : boxes) texts.append(box->text());
+        return texts;
+    }
+    QStringList inputs() const { return texts(inputBoxes()); }
+    QStringList results() const { return texts(resultBoxes()); }
+
+    std::unique_ptr<TForm1> form_;
+};
+
+int main(int argc, char** argv) { return runAppTest<GoButtonTest>(argc, argv); }
+
+#include "go_button_test.moc"

@@ -1,0 +1,109 @@
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+#include "HELP.h"
+#include "Unit4.h"
+#include "app_test.h"
+
+namespace {
+
+TApplication& application() { return *static_cast<TApplication*>(QCoreApplication::instance()); }
+
+// Builds the two forms as the start routine does, runs the loop with `during` called from
+// inside it, and returns the loop's exit code. A loop still running after ten seconds ends
+// with code 99, so a close path that fails cannot hang the test.
+int runProgram(const std::function<void(TForm1*, TAboutBox*)>& during) {
+    auto* form = application().CreateForm<TForm1>();
+    auto* about = application().CreateForm<TAboutBox>();
+    QTimer::singleShot(0, form, [=] { during(form, about); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    const int code = application().Run();
+    application().DestroyForms();
+    return code;
+}
+
+QWidgetList visibleWindows() {
+    QWidgetList visible;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) visible.append(w);
+    }
+    return visible;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::function<void(TForm1*)>)
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMainWindowComesFirstAndTheAboutBoxStaysHidden() {
+        bool checked = false;
+        const int code = runProgram([&](TForm1* form, TAboutBox* about) {
+            checked = true;
+            QCOMPARE(application().MainForm(), form);
+            QCOMPARE(visibleWindows(), QWidgetList{form});
+            QVERIFY(about->isHidden());
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QCOMPARE(QApplication::focusWidget(), form->Edit1);
+            form->Exit1->trigger();
+        });
+        QVERIFY(checked);
+        QCOMPARE(code, 0);
+    }
+
+    void everyClosePathEndsTheProgram_data() {
+        using Close = std::function<void(TForm1*)>;
+        QTest::addColumn<Close>("close");
+        QTest::newRow("閉じる") << Close(
+            [](TForm1* f) { QTest::mouseClick(f->Button2, Qt::LeftButton); });
+        QTest::newRow("終了？") << Close([](TForm1* f) { f->N2->trigger(); });
+        QTest::newRow("終了(&X)") << Close([](TForm1* f) { f->Exit1->trigger(); });
+        QTest::newRow("close box") << Close([](TForm1* f) { f->windowHandle()->close(); });
+    }
+
+    void everyClosePathEndsTheProgram() {
+        using Close = std::function<void(TForm1*)>;
+        QFETCH(Close, close);
+        MessageBoxRecorder recorder;
+        bool visibleAfter = true;
+        const int code = runProgram([&](TForm1* form, TAboutBox*) {
+            close(form);
+            visibleAfter = form->isVisible();
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(!visibleAfter);
+        QCOMPARE(recorder.boxes.size(), 0);  // no question, no message
+    }
+
+    void shutdownDestroysTheAboutBoxFirst() {
+        QStringList destroyed;
+        application().CreateForm<TForm1>()->setObjectName("Form1");
+        application().CreateForm<TAboutBox>()->setObjectName("AboutBox");
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const QString name = w->objectName();
+            if (name == "Form1" || name == "AboutBox") {
+                connect(w, &QObject::destroyed, [&destroyed, name] { destroyed.append(name); });
+            }
+        }
+        application().DestroyForms();
+        QCOMPARE(destroyed, (QStringList{"AboutBox", "Form1"}));
+        QCOMPARE(application().MainForm(), nullptr);
+    }
+};
+
+int main(int argc, char** argv) { return runAppTest<StartUpTest>(argc, argv); }
+
+#include "start_up_test.moc"

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server, clicks "Go!", checks on screen that the result
+# boxes changed, and closes the program with "閉じる", which must end it with exit code 0.
+#   go_and_close.sh <helvarin executable> [screenshot.png]
+set -euo pipefail
+program=$1
+screenshot=${2:-}
+work=$(mktemp -d)
+app_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "go_and_close: $*" >&2; exit 1; }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+poll() {
+  local tries=$1; shift
+  until "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+poll 100 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+QT_QPA_PLATFORM=xcb LC_ALL=C "$program" &
+app_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Helvarin$' | head -n 1)
+[ -n "$window" ] || fail "no window titled Helvarin"
+
+# The layout's positions are below the menu bar, whose height is what the client area's
+# 601 rows leave of the window.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 601))
+results="393x169+320+$((392 + menu))"  # GroupBox2 with the nine result boxes
+
+capture() { xwd -silent -id "$window" | convert xwd:- "png:$1"; }
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
+# Two captures a little apart that agree: the window has finished painting.
+settled() {
+  capture "$work/a.png"
+  sleep 0.2
+  capture "$work/b.png"
+  ! differs "$work/a.png" "$work/b.png"
+}
+
+poll 100 settled || fail "the window did not settle"
+convert "$work/b.png" -crop "$results" +repage "$work/before.png"
+
+xdotool mousemove --window "$window" $((176 + 56)) $((296 + 16 + menu)) click 1
+changed() {
+  capture "$work/now.png"
+  convert "$work/now.png" -crop "$results" +repage "$work/after.png"
+  differs "$work/before.png" "$work/after.png"
+}
+poll 1200 changed || fail "the result boxes did not change after Go!"
+poll 100 settled || fail "the window did not settle after Go!"
+[ -z "$screenshot" ] || cp "$work/b.png" "$screenshot"
+
+xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
+code=0
+poll 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "閉じる did not end the program"
+wait "$app_pid" || code=$?
+app_pid=""
+[ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
+echo "go_and_close: result boxes changed, exit code 0"
