@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "application.h"
 #include "control_layout.h"
 
 namespace {
@@ -25,7 +26,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     findChild<QLabel*>(QStringLiteral("Comments"))->setWordWrap(true);
     OKButton = findChild<QPushButton*>(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, eventHandler(this, &TAboutBox::OKButtonClick));
 }
 
 // Closes the box with the OK result.

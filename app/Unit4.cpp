@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "application.h"
 #include "control_layout.h"
 #include "helvarin/chart_frame.h"
 #include "message_box.h"
@@ -68,10 +69,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/circuit.png")));
     PaintBox1->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Button1, &QPushButton::clicked, this, eventHandler(this, &TForm1::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, eventHandler(this, &TForm1::Button2Click));
+    connect(N2, &QAction::triggered, this, eventHandler(this, &TForm1::N2Click));
+    connect(Exit1, &QAction::triggered, this, eventHandler(this, &TForm1::Exit1Click));
 
     for (int i = 0; i < 7; ++i) {
         (*edits[i])->setText(QString::fromStdString(helvarin::kDefaultTexts[i]));
@@ -102,7 +103,9 @@ void TForm1::PaintBox1Paint() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PaintBox1 && event->type() == QEvent::Paint) PaintBox1Paint();
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        eventHandler(this, &TForm1::PaintBox1Paint)();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

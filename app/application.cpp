@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <utility>
 
 #include "helvarin/exceptions.h"
 #include "message_box.h"
@@ -47,13 +48,40 @@ void TApplication::ShowException(const helvarin::Exception& e) {
                    QMessageBox::Critical);
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+void TApplication::RunHandler(const std::function<void()>& handler) {
     try {
-        return QApplication::notify(receiver, event);
+        handler();
     } catch (const helvarin::Exception& e) {
-        // the handler that failed is over; what it did before the fault stays done
+        auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
+        if (app == nullptr) throw;
+        if (app->dispatchDepth_ > 0) {
+            app->pendingException_ = std::current_exception();
+        } else {
+            app->ShowException(e);
+        }
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = true;
+    ++dispatchDepth_;
+    try {
+        handled = QApplication::notify(receiver, event);
+    } catch (const helvarin::Exception&) {
+        pendingException_ = std::current_exception();
+    }
+    --dispatchDepth_;
+    showPendingException();
+    return handled;
+}
+
+// What the failed handler did before the fault stays done; the window goes on working.
+void TApplication::showPendingException() {
+    if (!pendingException_) return;
+    try {
+        std::rethrow_exception(std::exchange(pendingException_, nullptr));
+    } catch (const helvarin::Exception& e) {
         ShowException(e);
-        return true;
     }
 }
 

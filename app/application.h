@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QString>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +46,11 @@ public:
     // The default error display: the message with its final "." rule, captioned with the title.
     void ShowException(const helvarin::Exception& e);
 
+    // Runs an event handler. A failure ends the handler and is shown once the event's dispatch
+    // is back in notify: Qt's own frames between the two are built without exception support
+    // and would be left without their clean-up.
+    static void RunHandler(const std::function<void()>& handler);
+
     bool notify(QObject* receiver, QEvent* event) override;
 
 protected:
@@ -51,7 +58,16 @@ protected:
 
 private:
     void adoptForm(std::unique_ptr<QWidget> form);
+    void showPendingException();
 
     std::vector<std::unique_ptr<QWidget>> forms_;
     QWidget* mainForm_ = nullptr;
+    int dispatchDepth_ = 0;
+    std::exception_ptr pendingException_;
 };
+
+// A handler of `receiver` to bind to a control's event.
+template <class Receiver>
+auto eventHandler(Receiver* receiver, void (Receiver::*handler)()) {
+    return [receiver, handler] { TApplication::RunHandler([&] { (receiver->*handler)(); }); };
+}
