@@ -105,6 +105,16 @@ private slots:
         QCOMPARE(form_->Edit7->text(), QString("3005"));
     }
 
+    // A click made by code rather than by an event goes through the same display.
+    void aFaultOutsideEventDispatchIsShownAtOnce() {
+        MessageBoxRecorder recorder;
+        form_->Edit6->setText("0");
+        form_->Button1->click();
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes[0].caption, title());
+        QCOMPARE(recorder.boxes[0].text, QString("0 による浮動小数点数除算."));
+    }
+
 private:
     // Through the application's event dispatch, where a failed handler's exception is shown.
     void clickGo() { QTest::mouseClick(form_->Button1, Qt::LeftButton); }

@@ -31,7 +31,9 @@ xvfb_pid=$!
 poll 100 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
-QT_QPA_PLATFORM=xcb LC_ALL=C "$program" &
+here=$(cd "$(dirname "$0")" && pwd)
+QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
+  "$program" &
 app_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Helvarin$' | head -n 1)
 [ -n "$window" ] || fail "no window titled Helvarin"
