@@ -4,7 +4,7 @@ namespace {
 
 using enum ControlClass;
 
-constexpr ControlSpec kLayout[] = {
+constexpr LayoutEntry kLayout[] = {
     {"Panel1", Panel, nullptr, 8, 8, 281, 161, nullptr, kWindowFont, 0},
     {"ProgramIcon", Image, "Panel1", 8, 8, 65, 57, nullptr, kWindowFont, -1},
     {"ProductName", Label, "Panel1", 88, 16, 152, 12, "Helvarin (Helvarin team)", kWindowFont, -1},
@@ -17,4 +17,4 @@ constexpr ControlSpec kLayout[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> aboutBoxLayout() { return kLayout; }
+std::span<const LayoutEntry> aboutBoxLayout() { return kLayout; }

@@ -50,9 +50,9 @@ bool sameName(const char* a, const char* b) {
     return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
 }
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    switch (spec.kind) {
+QWidget* createControl(const LayoutEntry& entry, QWidget* parent) {
+    const QString caption = QString::fromUtf8(entry.caption ? entry.caption : "");
+    switch (entry.kind) {
         case ControlClass::PaintBox: {
             auto* box = new QWidget(parent);
             box->setAutoFillBackground(true);
@@ -74,7 +74,7 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
         case ControlClass::GroupBox:
             return new QGroupBox(caption, parent);
         case ControlClass::Edit:
-            return new QLineEdit(QString::fromUtf8(spec.name), parent);
+            return new QLineEdit(QString::fromUtf8(entry.name), parent);
         case ControlClass::Button: {
             auto* button = new QPushButton(caption, parent);
             button->setAutoDefault(false);
@@ -86,38 +86,39 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent) {
 
 // Labels size themselves to their text: the substitute fonts run wider than the faces the
 // listed widths were measured in, and a label never cuts its caption short.
-int layoutWidth(const ControlSpec& spec, const QWidget* control) {
-    if (spec.kind != ControlClass::Label || spec.caption == nullptr) return spec.width;
-    const int textWidth = control->fontMetrics().horizontalAdvance(QString::fromUtf8(spec.caption));
-    return std::max(spec.width, textWidth);
+int layoutWidth(const LayoutEntry& entry, const QWidget* control) {
+    if (entry.kind != ControlClass::Label || entry.caption == nullptr) return entry.width;
+    const int textWidth =
+        control->fontMetrics().horizontalAdvance(QString::fromUtf8(entry.caption));
+    return std::max(entry.width, textWidth);
 }
 
 // The tab stops below `parent` in tab order, each container replaced by its own tab stops.
-void collectTabStops(std::span<const ControlSpec> layout, const char* parent, QWidget* client,
+void collectTabStops(std::span<const LayoutEntry> layout, const char* parent, QWidget* client,
                      std::vector<QWidget*>& stops) {
-    std::vector<const ControlSpec*> children;
-    for (const ControlSpec& spec : layout) {
-        if (sameName(spec.parent, parent) && spec.tabOrder >= 0) children.push_back(&spec);
+    std::vector<const LayoutEntry*> children;
+    for (const LayoutEntry& entry : layout) {
+        if (sameName(entry.parent, parent) && entry.tabOrder >= 0) children.push_back(&entry);
     }
     std::stable_sort(children.begin(), children.end(),
                      [](const auto* a, const auto* b) { return a->tabOrder < b->tabOrder; });
-    for (const ControlSpec* spec : children) {
-        if (isContainer(spec->kind)) {
-            collectTabStops(layout, spec->name, client, stops);
+    for (const LayoutEntry* entry : children) {
+        if (isContainer(entry->kind)) {
+            collectTabStops(layout, entry->name, client, stops);
         } else {
-            stops.push_back(client->findChild<QWidget*>(QString::fromUtf8(spec->name)));
+            stops.push_back(client->findChild<QWidget*>(QString::fromUtf8(entry->name)));
         }
     }
 }
 
 }  // namespace
 
-QFont layoutFont(const FontSpec& spec) {
-    QFont font;
-    font.setFamilies(families(spec.face));
-    font.setStyleHint(styleHint(spec.face));
-    font.setPixelSize(std::abs(spec.height));
-    return font;
+QFont layoutFont(const ControlFont& font) {
+    QFont qfont;
+    qfont.setFamilies(families(font.face));
+    qfont.setStyleHint(styleHint(font.face));
+    qfont.setPixelSize(std::abs(font.height));
+    return qfont;
 }
 
 QColor layoutColor(TextColor color) {
@@ -134,17 +135,17 @@ QColor layoutColor(TextColor color) {
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-void buildLayout(QWidget* client, std::span<const ControlSpec> layout) {
-    for (const ControlSpec& spec : layout) {
-        QWidget* parent = spec.parent == nullptr
+void buildLayout(QWidget* client, std::span<const LayoutEntry> layout) {
+    for (const LayoutEntry& entry : layout) {
+        QWidget* parent = entry.parent == nullptr
                               ? client
-                              : client->findChild<QWidget*>(QString::fromUtf8(spec.parent));
-        QWidget* control = createControl(spec, parent);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setFont(layoutFont(spec.font));
-        control->setGeometry(spec.left, spec.top, layoutWidth(spec, control), spec.height);
+                              : client->findChild<QWidget*>(QString::fromUtf8(entry.parent));
+        QWidget* control = createControl(entry, parent);
+        control->setObjectName(QString::fromUtf8(entry.name));
+        control->setFont(layoutFont(entry.font));
+        control->setGeometry(entry.left, entry.top, layoutWidth(entry, control), entry.height);
         QPalette palette = control->palette();
-        const QColor color = layoutColor(spec.font.color);
+        const QColor color = layoutColor(entry.font.color);
         for (QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
             palette.setColor(role, color);

@@ -4,16 +4,16 @@ namespace {
 
 using enum ControlClass;
 
-constexpr FontSpec kHeading = {FontFace::PGothic, -32, TextColor::WindowText};
-constexpr FontSpec kChartHeading = {FontFace::PGothic, -27, TextColor::Navy};
-constexpr FontSpec kNote = {FontFace::PMincho, -12, TextColor::Red};
-constexpr FontSpec kInputGroup = {FontFace::Gothic, -16, TextColor::Black};
-constexpr FontSpec kResultGroup = {FontFace::PGothic, -15, TextColor::Black};
-constexpr FontSpec kCaption = {FontFace::PGothic, -15, TextColor::WindowText};
-constexpr FontSpec kSmallCaption = {FontFace::PGothic, -13, TextColor::WindowText};
-constexpr FontSpec kGoButton = {FontFace::PGothic, -24, TextColor::WindowText};
+constexpr ControlFont kHeading = {FontFace::PGothic, -32, TextColor::WindowText};
+constexpr ControlFont kChartHeading = {FontFace::PGothic, -27, TextColor::Navy};
+constexpr ControlFont kNote = {FontFace::PMincho, -12, TextColor::Red};
+constexpr ControlFont kInputGroup = {FontFace::Gothic, -16, TextColor::Black};
+constexpr ControlFont kResultGroup = {FontFace::PGothic, -15, TextColor::Black};
+constexpr ControlFont kCaption = {FontFace::PGothic, -15, TextColor::WindowText};
+constexpr ControlFont kSmallCaption = {FontFace::PGothic, -13, TextColor::WindowText};
+constexpr ControlFont kGoButton = {FontFace::PGothic, -24, TextColor::WindowText};
 
-constexpr ControlSpec kLayout[] = {
+constexpr LayoutEntry kLayout[] = {
     {"PaintBox1", PaintBox, nullptr, 320, 64, 313, 313, nullptr, kWindowFont, -1},
     {"Label28", Label, nullptr, 24, 8, 268, 32, "Helvarin", kHeading, -1},
     {"Image1", Image, nullptr, 32, 368, 273, 161, nullptr, kWindowFont, -1},
@@ -82,4 +82,4 @@ constexpr ControlSpec kLayout[] = {
 
 }  // namespace
 
-std::span<const ControlSpec> form1Layout() { return kLayout; }
+std::span<const LayoutEntry> form1Layout() { return kLayout; }
