@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <span>
 #include <thread>
 
 #include "helvarin/diode_model.h"
@@ -14,128 +13,184 @@ namespace {
 
 // A range spanning no more rows than this is evaluated row by row.
 constexpr int kLeafSpan = 4;
-// The rows probed first lie this far on either side of the hint; the gallop outward from them
+// The rows probed first lie this far on either side of a hint; the gallop outward from them
 // starts with twice this step.
-constexpr int kHintMargin = 2;
+constexpr int kHintMargin = 1;
+// Hints kept for the next column.
+constexpr std::size_t kMostCrossings = 4;
 
-// Takes one evaluated row into the events; false once the row faults and the column ends.
-bool take_row(ColumnEvents& events, int row, const PointEvaluation& point, bool& want_overflow) {
-    if (point.fault != Fault::None) {
-        events.fault_row = row;
-        return false;
+// Collects a column's events from its rows and ranges of rows, taken in increasing order.
+class EventCollector {
+public:
+    explicit EventCollector(bool want_overflow) : want_overflow_(want_overflow) {}
+
+    bool want_overflow() const { return want_overflow_; }
+
+    // False once the row faults and the column ends.
+    bool take_row(int row, const PointEvaluation& point) {
+        if (point.fault != Fault::None) {
+            events.fault_row = row;
+            return false;
+        }
+        if (want_overflow_ && point.exp_overflow) {
+            events.overflow_row = row;
+            want_overflow_ = false;
+        }
+        note_side(row, point.d >= -kTolerance);
+        if (point.accepted) events.accepted.push_back(row);
+        return true;
     }
-    if (want_overflow && point.exp_overflow) {
-        events.overflow_row = row;
-        want_overflow = false;
+
+    // Takes a range that needs no closer look.
+    void take_range(int first, int last, RangeVerdict verdict) {
+        note_side(first, verdict != RangeVerdict::Below);
+        if (verdict == RangeVerdict::AllAccepted) {
+            for (int row = first; row <= last; ++row) events.accepted.push_back(row);
+        }
     }
-    if (events.crossing < 0 && point.d >= -kTolerance) events.crossing = row;
-    if (point.accepted) events.accepted.push_back(row);
-    return true;
-}
+
+    ColumnEvents events;
+
+private:
+    void note_side(int row, bool rising) {
+        const int side = rising ? 1 : 0;
+        if (side_ >= 0 && side != side_ && events.crossings.size() < kMostCrossings) {
+            events.crossings.push_back(row);
+        }
+        side_ = side;
+    }
+
+    bool want_overflow_;
+    int side_ = -1;  // whether d was at or above −5e-8 in the last row taken, −1 before any
+};
 
 ColumnEvents scan_rows(const CalculationState& cell, double V, bool want_overflow, int begin,
                        int end) {
-    ColumnEvents events;
-    events.every_row = true;
+    EventCollector collector(want_overflow);
+    collector.events.every_row = true;
     const std::span<const double> currents = current_grid();
     for (int row = begin; row < end; ++row) {
-        ++events.evaluations;
-        if (!take_row(events, row, evaluate_model(cell, V, currents[row]), want_overflow)) break;
+        ++collector.events.evaluations;
+        if (!collector.take_row(row, evaluate_model(cell, V, currents[row]))) break;
     }
-    return events;
+    return std::move(collector.events);
 }
 
 class ColumnSearch {
 public:
     ColumnSearch(const CalculationState& cell, double V, bool want_overflow, long budget)
         : cell_(cell),
-          V_(V),
+          column_(cell, V),
           currents_(current_grid()),
-          photocurrent_(cell.Jph * static_cast<Extended>(cell.S)),
-          want_overflow_(want_overflow),
+          collector_(want_overflow),
           budget_(budget) {}
 
     // False when the search gave up.
-    bool run(int hint) {
-        const RowProbe first = probe(0);
-        const RowProbe last = probe(kRows - 1);
-        search(first, last, Split::AroundRow, hint);
+    bool run(std::span<const int> hints, const ColumnEdges* edges) {
+        // With Rs > 0 Vd falls along the column: its first row has the highest Vd, which a later
+        // column's first row exceeds; its last row the lowest, below an earlier column's.
+        const double Rs = cell_.Rs;
+        const RowProbe first = edges == nullptr || Rs == 0
+                                   ? probe(0)
+                                   : stand_in(Rs > 0 ? edges->first_after : edges->first_before);
+        const RowProbe last = edges == nullptr || Rs == 0
+                                  ? probe(kRows - 1)
+                                  : stand_in(Rs > 0 ? edges->last_before : edges->last_after);
+        if (!settled(first, last)) around_hints(first, last, hints);
         return !gave_up_;
     }
 
-    ColumnEvents events;
+    ColumnEvents& events() { return collector_.events; }
 
 private:
     // How a range that needs a closer look is split.
     enum class Split {
         Halves,
-        AroundRow,     // a few rows around a given row, galloping outward from them
         UpFromLow,     // a range of `step` rows above the low end, then the rest, doubling
         DownFromHigh,  // the mirror image
+        FromBothEnds,  // halves, galloping from the low end up and from the high end down
     };
 
     RowProbe probe(int row) {
-        if (++events.evaluations > budget_) stopped_ = gave_up_ = true;
-        return probe_row(cell_, V_, row, currents_[row]);
+        if (++events().evaluations > budget_) stopped_ = gave_up_ = true;
+        return probe_row(cell_, column_.V, row, currents_[row]);
     }
 
-    void search(const RowProbe& low, const RowProbe& high, Split split, int at) {
+    static RowProbe stand_in(const RowProbe& neighbour) {
+        RowProbe p = neighbour;
+        p.own_column = false;
+        return p;
+    }
+
+    RowProbe own(const RowProbe& p) { return p.own_column ? p : probe(p.row); }
+
+    // Probes a few rows around each hint, and gallops outward from them.
+    void around_hints(const RowProbe& low, const RowProbe& high, std::span<const int> hints) {
+        RowProbe left = low;
+        bool first_gap = true;
+        for (const int hint : hints) {
+            const int below = std::max(left.row + 1, hint - kHintMargin);
+            const int above = std::min(high.row - 1, hint + kHintMargin);
+            if (below >= above) continue;
+            const RowProbe window_low = probe(below);
+            search(left, window_low, first_gap ? Split::DownFromHigh : Split::FromBothEnds,
+                   2 * kHintMargin);
+            if (stopped_) return;
+            const RowProbe window_high = probe(above);
+            search(window_low, window_high, Split::Halves, 0);
+            left = window_high;
+            first_gap = false;
+        }
+        search(left, high, first_gap ? Split::Halves : Split::UpFromLow, 2 * kHintMargin);
+    }
+
+    void search(const RowProbe& low, const RowProbe& high, Split split, int step) {
         if (stopped_ || high.row < next_row_ || settled(low, high)) return;
+        if (!low.own_column || !high.own_column) {
+            search(own(low), own(high), split, step);
+            return;
+        }
         if (high.row - low.row <= kLeafSpan) {
             evaluate_rows(low, high);
             return;
         }
+        const int middle_row = low.row + (high.row - low.row) / 2;
         switch (split) {
-            case Split::AroundRow: {
-                const int below = std::max(low.row + 1, at - kHintMargin);
-                const int above = std::min(high.row - 1, at + kHintMargin);
-                if (at < 0 || below >= above) break;
-                const RowProbe first = probe(below);
-                search(low, first, Split::DownFromHigh, 2 * kHintMargin);
-                if (stopped_) return;
-                const RowProbe second = probe(above);
-                search(first, second, Split::Halves, 0);
-                search(second, high, Split::UpFromLow, 2 * kHintMargin);
+            case Split::UpFromLow:
+                if (low.row + step < high.row) {
+                    const RowProbe middle = probe(low.row + step);
+                    search(low, middle, Split::Halves, 0);
+                    search(middle, high, Split::UpFromLow, 2 * step);
+                    return;
+                }
+                break;
+            case Split::DownFromHigh:
+                if (high.row - step > low.row) {
+                    const RowProbe middle = probe(high.row - step);
+                    search(low, middle, Split::DownFromHigh, 2 * step);
+                    search(middle, high, Split::Halves, 0);
+                    return;
+                }
+                break;
+            case Split::FromBothEnds: {
+                const RowProbe middle = probe(middle_row);
+                search(low, middle, Split::UpFromLow, step);
+                search(middle, high, Split::DownFromHigh, step);
                 return;
             }
-            case Split::UpFromLow:
-                if (low.row + at >= high.row) break;
-                {
-                    const RowProbe middle = probe(low.row + at);
-                    search(low, middle, Split::Halves, 0);
-                    search(middle, high, Split::UpFromLow, 2 * at);
-                }
-                return;
-            case Split::DownFromHigh:
-                if (high.row - at <= low.row) break;
-                {
-                    const RowProbe middle = probe(high.row - at);
-                    search(low, middle, Split::DownFromHigh, 2 * at);
-                    search(middle, high, Split::Halves, 0);
-                }
-                return;
             case Split::Halves:
                 break;
         }
-        const RowProbe middle = probe(low.row + (high.row - low.row) / 2);
+        const RowProbe middle = probe(middle_row);
         search(low, middle, Split::Halves, 0);
         search(middle, high, Split::Halves, 0);
     }
 
-    // Applies the range's verdict; true when it leaves nothing to look at.
+    // Takes the range if its bounds leave nothing to look at.
     bool settled(const RowProbe& low, const RowProbe& high) {
-        switch (judge_range(low, high, photocurrent_, want_overflow_)) {
-            case RangeVerdict::Nothing:
-                break;
-            case RangeVerdict::AllAccepted: {
-                const int first = std::max(low.row, next_row_);
-                if (events.crossing < 0) events.crossing = first;
-                for (int row = first; row <= high.row; ++row) events.accepted.push_back(row);
-                break;
-            }
-            case RangeVerdict::Unknown:
-                return false;
-        }
+        const RangeVerdict verdict = judge_range(column_, low, high, collector_.want_overflow());
+        if (verdict == RangeVerdict::Unknown) return false;
+        collector_.take_range(std::max(low.row, next_row_), high.row, verdict);
         next_row_ = high.row + 1;
         return true;
     }
@@ -145,16 +200,15 @@ private:
             const PointEvaluation point = row == low.row    ? low.point
                                           : row == high.row ? high.point
                                                             : probe(row).point;
-            if (!take_row(events, row, point, want_overflow_)) stopped_ = true;
+            if (!collector_.take_row(row, point)) stopped_ = true;
             next_row_ = row + 1;
         }
     }
 
     const CalculationState& cell_;
-    const double V_;
+    const ColumnTerms column_;
     const std::span<const double> currents_;
-    const Extended photocurrent_;
-    bool want_overflow_;
+    EventCollector collector_;
     const long budget_;
     int next_row_ = 0;  // every row below it is done
     bool stopped_ = false;
@@ -184,16 +238,26 @@ ColumnEvents scan_column_rows(const CalculationState& cell, double V, bool want_
     events.fault_row = upper.fault_row;
     events.accepted.insert(events.accepted.end(), upper.accepted.begin(), upper.accepted.end());
     if (events.overflow_row < 0) events.overflow_row = upper.overflow_row;
-    if (events.crossing < 0) events.crossing = upper.crossing;
+    for (const int row : upper.crossings) {
+        if (events.crossings.size() < kMostCrossings) events.crossings.push_back(row);
+    }
     return events;
 }
 
-ColumnEvents search_column(const CalculationState& cell, double V, bool want_overflow, int hint,
-                           long budget) {
+ColumnEdges column_edges(const CalculationState& cell, double V_before, double V_after) {
+    const std::span<const double> currents = current_grid();
+    return {probe_row(cell, V_before, 0, currents.front()),
+            probe_row(cell, V_after, 0, currents.front()),
+            probe_row(cell, V_before, kRows - 1, currents.back()),
+            probe_row(cell, V_after, kRows - 1, currents.back())};
+}
+
+ColumnEvents search_column(const CalculationState& cell, double V, bool want_overflow,
+                           std::span<const int> hints, long budget, const ColumnEdges* edges) {
     ColumnSearch search(cell, V, want_overflow, budget);
-    if (search.run(hint)) return std::move(search.events);
+    if (search.run(hints, edges)) return std::move(search.events());
     ColumnEvents events = scan_column_rows(cell, V, want_overflow);
-    events.evaluations += search.events.evaluations;
+    events.evaluations += search.events().evaluations;
     return events;
 }
 

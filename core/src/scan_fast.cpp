@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "helvarin/grid.h"
 #include "helvarin/scan_column.h"
@@ -12,24 +13,55 @@ namespace {
 
 // Past this many evaluations a column is cheaper to evaluate row by row on two threads.
 constexpr long kColumnBudget = 20000;
+// The first and last rows of every so many columns stand in for those of the columns between.
+constexpr int kEdgeStride = 16;
 
-// Neighbouring columns cross the curve at nearby rows: extrapolates from the last two.
+// Neighbouring columns cross the curve at nearby rows: extrapolates each crossing from the
+// last two columns when they crossed as often, else takes the last column's.
 class CrossingPredictor {
 public:
-    int predict() const {
-        if (last_ < 0) return -1;
-        if (before_ < 0) return last_;
-        return std::clamp(2 * last_ - before_, 0, kRows - 1);
+    std::span<const int> predict() {
+        predicted_ = last_;
+        if (before_.size() == last_.size()) {
+            for (std::size_t k = 0; k < last_.size(); ++k) {
+                predicted_[k] = std::clamp(2 * last_[k] - before_[k], 0, kRows - 1);
+            }
+            std::sort(predicted_.begin(), predicted_.end());
+        }
+        return predicted_;
     }
 
-    void observe(int crossing) {
-        before_ = last_;
-        last_ = crossing;
+    void observe(const std::vector<int>& crossings) {
+        before_ = std::move(last_);
+        last_ = crossings;
     }
 
 private:
-    int last_ = -1;
+    std::vector<int> last_;
+    std::vector<int> before_;
+    std::vector<int> predicted_;
+};
+
+// The edges of the columns around each column searched, evaluated once for many columns.
+class EdgeSampler {
+public:
+    explicit EdgeSampler(const CalculationState& cell) : cell_(cell) {}
+
+    const ColumnEdges& around(int column, ScanStats* stats) {
+        const int before = column / kEdgeStride * kEdgeStride;
+        if (before != before_) {
+            before_ = before;
+            const int after = std::min(before + kEdgeStride, kColumns - 1);
+            edges_ = column_edges(cell_, voltage_grid()[before], voltage_grid()[after]);
+            if (stats != nullptr) stats->evaluations += 4;
+        }
+        return edges_;
+    }
+
+private:
+    const CalculationState& cell_;
     int before_ = -1;
+    ColumnEdges edges_;
 };
 
 }  // namespace
@@ -56,10 +88,12 @@ void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats) {
 
     bool overflow_told = false;
     CrossingPredictor predictor;
+    EdgeSampler edges(state);
     for (int column = 0; column < kColumns; ++column) {
-        const ColumnEvents events = search_column(state, voltages[column], !overflow_told,
-                                                  predictor.predict(), kColumnBudget);
-        predictor.observe(events.crossing);
+        const ColumnEvents events =
+            search_column(state, voltages[column], !overflow_told, predictor.predict(),
+                          kColumnBudget, &edges.around(column, stats));
+        predictor.observe(events.crossings);
         if (stats != nullptr) {
             stats->evaluations += events.evaluations;
             if (events.every_row) ++stats->every_row_columns;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cfloat>
@@ -72,6 +73,12 @@ std::string compare(const CalculationState& cell, double V, const ColumnEvents& 
     return out.str();
 }
 
+std::string rows_text(const std::vector<int>& rows) {
+    std::string text;
+    for (const int row : rows) text += (text.empty() ? "" : " ") + std::to_string(row);
+    return "{" + text + "}";
+}
+
 std::string describe(const CalculationState& c, int column) {
     std::ostringstream out;
     out.precision(17);
@@ -107,6 +114,17 @@ public:
 
     int column() { return std::uniform_int_distribution<int>(0, kColumns - 1)(random_); }
     int row() { return std::uniform_int_distribution<int>(0, kRows - 1)(random_); }
+
+    // Up to three hints in increasing order, some of them close together.
+    std::vector<int> rows() {
+        std::vector<int> hints;
+        const int count = std::uniform_int_distribution<int>(1, 3)(random_);
+        for (int k = 0; k < count; ++k) {
+            hints.push_back(chance(0.5) || hints.empty() ? row() : hints.back() + 3);
+        }
+        std::sort(hints.begin(), hints.end());
+        return hints;
+    }
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
 private:
@@ -156,7 +174,9 @@ struct Pair {
     CalculationState cell;
     int column = 0;
     bool want_overflow = true;
-    int hint = -1;
+    std::vector<int> hints;
+    int before = 0;  // columns whose edges stand in for this one's
+    int after = 0;
 };
 
 // How many of the drawn columns held each kind of event, to show what the draw reaches.
@@ -164,8 +184,9 @@ struct Reach {
     std::atomic<int> accepted{0}, fault{0}, overflow{0}, quiet{0};
 };
 
-// Draws the pairs, compares each column searched from no hint and from a drawn one with the
-// reference, on two threads, and returns one line per disagreement.
+// Draws the pairs and compares each column with the reference, searched once from nothing and
+// once from drawn hints and the edges of drawn columns around it; on two threads. Returns one
+// line per disagreement.
 std::vector<std::string> random_pair_mismatches(std::uint64_t seed, int count, Reach& reach) {
     ParameterDraw draw(seed);
     std::vector<Pair> pairs(count);
@@ -173,7 +194,10 @@ std::vector<std::string> random_pair_mismatches(std::uint64_t seed, int count, R
         p.cell = draw.cell_state();
         p.column = draw.column();
         p.want_overflow = draw.chance(0.8);
-        p.hint = draw.row();
+        p.hints = draw.rows();
+        p.before = draw.chance(0.3) ? p.column : draw.column() % (p.column + 1);
+        p.after =
+            draw.chance(0.3) ? p.column : kColumns - 1 - draw.column() % (kColumns - p.column);
     }
     std::vector<std::string> mismatches(count);
     const auto check = [&](int first) {
@@ -187,15 +211,18 @@ std::vector<std::string> random_pair_mismatches(std::uint64_t seed, int count, R
             if (expected.accepted.empty() && expected.fault_row < 0 && expected.overflow_row < 0) {
                 ++reach.quiet;
             }
-            for (const int hint : {-1, p.hint}) {
-                const ColumnEvents actual =
-                    search_column(p.cell, V, p.want_overflow, hint, kNoBudget);
-                const std::string difference = compare(p.cell, V, expected, actual);
-                if (!difference.empty()) {
-                    mismatches[k] += describe(p.cell, p.column) + ", overflow wanted " +
-                                     std::to_string(p.want_overflow) + ", hint " +
-                                     std::to_string(hint) + ":" + difference + "\n";
-                }
+            const ColumnEdges edges =
+                column_edges(p.cell, voltage_grid()[p.before], voltage_grid()[p.after]);
+            const std::string differences =
+                compare(p.cell, V, expected,
+                        search_column(p.cell, V, p.want_overflow, {}, kNoBudget)) +
+                compare(p.cell, V, expected,
+                        search_column(p.cell, V, p.want_overflow, p.hints, kNoBudget, &edges));
+            if (!differences.empty()) {
+                mismatches[k] = describe(p.cell, p.column) + ", overflow wanted " +
+                                std::to_string(p.want_overflow) + ", hints " + rows_text(p.hints) +
+                                ", edges of columns " + std::to_string(p.before) + " and " +
+                                std::to_string(p.after) + ":" + differences + "\n";
             }
         }
     };
@@ -235,21 +262,36 @@ struct ColumnCase {
 
 class SearchColumnCase : public testing::TestWithParam<ColumnCase> {};
 
-// Each search starts without a hint, from a hint far off, and from one close by; all must find
-// what the reference finds, and so must the search that gives up at once.
+// Each search starts from no hint, hints far off and close by, with and without the edges of
+// columns around it; all must find what the reference finds, and so must the search that
+// gives up at once.
 TEST_P(SearchColumnCase, AgreesWithEveryRow) {
     const ColumnCase& c = GetParam();
     const double V = voltage_grid()[c.column];
+    const std::vector<ColumnEdges> edges = {
+        column_edges(c.cell, V, V),
+        column_edges(c.cell, voltage_grid()[std::max(c.column - 1, 0)],
+                     voltage_grid()[std::min(c.column + 1, kColumns - 1)]),
+        column_edges(c.cell, voltage_grid().front(), voltage_grid().back())};
     for (const bool want_overflow : {true, false}) {
         const ColumnEvents expected = reference_column(c.cell, V, want_overflow);
         const int near = expected.accepted.empty() ? kRows / 2 : expected.accepted.front() + 3;
-        for (const int hint : {-1, 0, kRows - 1, near}) {
+        for (const std::vector<int>& hints :
+             std::vector<std::vector<int>>{{}, {0}, {kRows - 1}, {near}, {0, near, kRows - 1}}) {
             EXPECT_EQ(compare(c.cell, V, expected,
-                              search_column(c.cell, V, want_overflow, hint, kNoBudget)),
+                              search_column(c.cell, V, want_overflow, hints, kNoBudget)),
                       "")
-                << "hint " << hint << ", overflow wanted " << want_overflow;
+                << "hints " << rows_text(hints) << ", overflow wanted " << want_overflow;
+            for (std::size_t k = 0; k < edges.size(); ++k) {
+                EXPECT_EQ(
+                    compare(c.cell, V, expected,
+                            search_column(c.cell, V, want_overflow, hints, kNoBudget, &edges[k])),
+                    "")
+                    << "hints " << rows_text(hints) << ", edges " << k << ", overflow wanted "
+                    << want_overflow;
+            }
         }
-        const ColumnEvents every_row = search_column(c.cell, V, want_overflow, -1, 0);
+        const ColumnEvents every_row = search_column(c.cell, V, want_overflow, {}, 0);
         EXPECT_TRUE(every_row.every_row);
         EXPECT_EQ(compare(c.cell, V, expected, every_row), "") << "every row";
     }

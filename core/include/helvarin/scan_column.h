@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "helvarin/calculation_state.h"
+#include "helvarin/scan_range.h"
 
 namespace helvarin {
 
@@ -12,19 +14,30 @@ struct ColumnEvents {
     int fault_row = -1;         // the first row whose evaluation faults
     std::vector<int> accepted;  // the accepted rows before it, in order
     int overflow_row = -1;      // if asked for: the first row before it whose exponential overflows
-    int crossing = -1;       // a row where d rose to −5e-8 or above, a hint for the next column
-    long evaluations = 0;    // model evaluations spent
-    bool every_row = false;  // the search gave up and every row was evaluated
+    std::vector<int> crossings;  // rows where d rose to −5e-8 or above or fell below: hints
+    long evaluations = 0;        // model evaluations spent
+    bool every_row = false;      // the search gave up and every row was evaluated
 };
 
 // Evaluates every row, the lower and the upper half of the column on two threads.
 ColumnEvents scan_column_rows(const CalculationState& cell, double V, bool want_overflow);
 
+// The first and the last row of a column at or before and of a column at or after the one
+// searched. Vd = V − Rs·I rises with V along a row, and every step of the model is monotone in
+// Vd, so these rows bound the searched column's own first and last rows without evaluating them.
+struct ColumnEdges {
+    RowProbe first_before, first_after, last_before, last_after;
+};
+
+ColumnEdges column_edges(const CalculationState& cell, double V_before, double V_after);
+
 // Finds the same events from a few rows: ranges of rows whose bounds rule out every event are
 // skipped, the others are split until they are small enough to evaluate. The search starts
-// around `hint` (a row, or −1 for none); past `budget` evaluations it gives up and evaluates
-// every row instead.
-ColumnEvents search_column(const CalculationState& cell, double V, bool want_overflow, int hint,
-                           long budget);
+// around the `hints` (rows, in increasing order) and gallops outward from them; past `budget`
+// evaluations it gives up and evaluates every row instead. With `edges` it evaluates its own
+// first and last rows only where those of its neighbours leave something open.
+ColumnEvents search_column(const CalculationState& cell, double V, bool want_overflow,
+                           std::span<const int> hints, long budget,
+                           const ColumnEdges* edges = nullptr);
 
 }  // namespace helvarin
