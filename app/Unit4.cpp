@@ -1,7 +1,6 @@
 #include "Unit4.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,9 @@
 
 #include "application.h"
 #include "control_layout.h"
+#include "helvarin/chart_drawing.h"
 #include "helvarin/chart_frame.h"
+#include "helvarin/colours.h"
 #include "message_box.h"
 
 namespace {
@@ -39,6 +40,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     N1 = MainMenu1->addMenu(QStringLiteral("ファイル(&F)"));
     N1->setObjectName(QStringLiteral("N1"));
+    ClearChart1 = N1->addAction(QStringLiteral("グラフ消去(&C)"));
+    ClearChart1->setObjectName(QStringLiteral("ClearChart1"));
     N2 = N1->addAction(QStringLiteral("終了？"));
     N2->setObjectName(QStringLiteral("N2"));
     Exit1 = N1->addAction(QStringLiteral("終了(&X)"));
@@ -60,7 +63,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (int i = 0; i < 16; ++i) {
         *edits[i] = control<QLineEdit>(client_, QStringLiteral("Edit%1").arg(i + 1));
     }
-    PaintBox1 = control<QWidget>(client_, "PaintBox1");
+    PaintBox1 = control<helvarin::PaintBox>(client_, "PaintBox1");
     Image1 = control<QLabel>(client_, "Image1");
     GroupBox1 = control<QGroupBox>(client_, "GroupBox1");
     GroupBox2 = control<QGroupBox>(client_, "GroupBox2");
@@ -68,9 +71,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Button2 = control<QPushButton>(client_, "Button2");
 
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/circuit.png")));
-    PaintBox1->installEventFilter(this);
+    PaintBox1->OnPaint = eventHandler(this, &TForm1::PaintBox1Paint);
     connect(Button1, &QPushButton::clicked, this, eventHandler(this, &TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, eventHandler(this, &TForm1::Button2Click));
+    connect(ClearChart1, &QAction::triggered, this, eventHandler(this, &TForm1::ClearChart1Click));
     connect(N2, &QAction::triggered, this, eventHandler(this, &TForm1::N2Click));
     connect(Exit1, &QAction::triggered, this, eventHandler(this, &TForm1::Exit1Click));
 
@@ -97,19 +101,23 @@ void TForm1::N2Click() { close(); }
 
 void TForm1::Exit1Click() { close(); }
 
-// Records the box's size and axis position, from which the next run takes its plot scales.
-void TForm1::PaintBox1Paint() {
-    helvarin::lay_out_chart(state_, PaintBox1->width(), PaintBox1->height());
+// The chart box keeps its picture, so only clearing it draws the bare frame again.
+void TForm1::ClearChart1Click() { DrawChart(); }
+
+// The box's first paint draws the frame; later paints show the box's picture as it stands.
+void TForm1::PaintBox1Paint() { DrawChart(); }
+
+// Draws the bare frame and records the box's size and axis position, from which the next run
+// takes its plot scales.
+void TForm1::DrawChart() {
+    helvarin::draw_chart_frame(
+        PaintBox1->canvas(),
+        helvarin::lay_out_chart(state_, PaintBox1->width(), PaintBox1->height()));
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
-        eventHandler(this, &TForm1::PaintBox1Paint)();
-    }
-    return QMainWindow::eventFilter(watched, event);
+void TForm1::plot_point(double, double, int x, int y) {
+    PaintBox1->canvas().Pixels(x, y, helvarin::clRed);
 }
-
-void TForm1::plot_point(double, double, int, int) {}
 
 void TForm1::show_text(helvarin::ResultBox box, const std::string& text) {
     resultBox(box)->setText(QString::fromStdString(text));

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "helvarin/calculation_state.h"
+#include "helvarin/paint_box.h"
 #include "helvarin/run.h"
 
 class QAction;
@@ -29,23 +30,22 @@ public:
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
     QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
-    QWidget* PaintBox1;
+    helvarin::PaintBox* PaintBox1;
     QLabel* Image1;
     QGroupBox *GroupBox1, *GroupBox2;
     QPushButton *Button1, *Button2;
     QMenuBar* MainMenu1;
     QMenu* N1;
-    QAction *N2, *Exit1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QAction *ClearChart1, *N2, *Exit1;
 
 private:
     void Button1Click();
     void Button2Click();
     void N2Click();
     void Exit1Click();
+    void ClearChart1Click();
     void PaintBox1Paint();
+    void DrawChart();
 
     void plot_point(double V, double I, int x, int y) override;
     void show_text(helvarin::ResultBox box, const std::string& text) override;

@@ -1,5 +1,7 @@
 #include "control_layout.h"
 
+#include "helvarin/paint_box.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -53,11 +55,8 @@ bool sameName(const char* a, const char* b) {
 QWidget* createControl(const LayoutEntry& entry, QWidget* parent) {
     const QString caption = QString::fromUtf8(entry.caption ? entry.caption : "");
     switch (entry.kind) {
-        case ControlClass::PaintBox: {
-            auto* box = new QWidget(parent);
-            box->setAutoFillBackground(true);
-            return box;
-        }
+        case ControlClass::PaintBox:
+            return new helvarin::PaintBox(parent);
         case ControlClass::Label:
         case ControlClass::Image: {
             auto* label = new QLabel(caption, parent);

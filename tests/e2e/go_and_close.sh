@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program on a private X server, clicks "Go!", checks on screen that the result
-# boxes changed, and closes the program with "閉じる", which must end it with exit code 0.
+# boxes changed and that the chart shows the default curve's 309 red pixels, and closes the program with "閉じる", which must end it with exit code 0.
 #   go_and_close.sh <helvarin executable> [screenshot.png]
 set -euo pipefail
 program=$1
@@ -43,6 +43,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Helvarin$' | he
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 601))
 results="393x169+320+$((392 + menu))"  # GroupBox2 with the nine result boxes
+chart="313x313+320+$((64 + menu))"      # PaintBox1
 
 capture() { xwd -silent -id "$window" | convert xwd:- "png:$1"; }
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
@@ -66,6 +67,9 @@ changed() {
 poll 1200 changed || fail "the result boxes did not change after Go!"
 poll 100 settled || fail "the window did not settle after Go!"
 [ -z "$screenshot" ] || cp "$work/b.png" "$screenshot"
+red=$(convert "$work/b.png" -crop "$chart" +repage -fill black +opaque '#FF0000' \
+  -fill white -opaque '#FF0000' -format '%[fx:round(mean*w*h)]' info:)
+[ "$red" -eq 309 ] || fail "the chart shows $red red pixels, not 309"
 
 xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
 code=0
@@ -73,4 +77,4 @@ poll 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "閉じる did not end
 wait "$app_pid" || code=$?
 app_pid=""
 [ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
-echo "go_and_close: result boxes changed, exit code 0"
+echo "go_and_close: result boxes changed, 309 red pixels on the chart, exit code 0"
