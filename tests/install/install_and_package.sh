@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks what lands there, validates the desktop
+# entry and the AppStream metainfo, then builds the .deb and checks its dependencies and files.
+#   install_and_package.sh <build directory>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "install_and_package: $*" >&2; exit 1; }
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+expected="usr/bin/helvarin
+usr/bin/helvarin-scan
+usr/share/applications/helvarin.desktop
+usr/share/icons/hicolor/128x128/apps/helvarin.png
+usr/share/icons/hicolor/16x16/apps/helvarin.png
+usr/share/icons/hicolor/24x24/apps/helvarin.png
+usr/share/icons/hicolor/256x256/apps/helvarin.png
+usr/share/icons/hicolor/32x32/apps/helvarin.png
+usr/share/icons/hicolor/48x48/apps/helvarin.png
+usr/share/icons/hicolor/64x64/apps/helvarin.png
+usr/share/man/man1/helvarin-scan.1
+usr/share/metainfo/io.github.helvarin.Helvarin.metainfo.xml"
+installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$installed") || true)"
+
+desktop-file-validate "$work/root/usr/share/applications/helvarin.desktop" \
+  || fail "desktop entry invalid"
+appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.helvarin.Helvarin.metainfo.xml" \
+  || fail "metainfo invalid"
+for size in 16 24 32 48 64 128 256; do
+  identify -format '%wx%h' "$work/root/usr/share/icons/hicolor/${size}x${size}/apps/helvarin.png" \
+    | grep -qx "${size}x${size}" || fail "icon ${size}x${size} has the wrong size"
+done
+"$work/root/usr/bin/helvarin-scan" --version | grep -qx 'helvarin-scan 1.1' || fail "--version"
+
+(cd "$work" && cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null)
+deb=$(ls "$work"/deb/helvarin_*.deb)
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafont-gothic \
+              fonts-ipafont-mincho; do
+  grep -q "$needed" <<<"$depends" || fail "the .deb does not depend on $needed: $depends"
+done
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+for file in ./usr/bin/helvarin ./usr/bin/helvarin-scan ./usr/share/applications/helvarin.desktop \
+            ./usr/share/icons/hicolor/256x256/apps/helvarin.png; do
+  grep -qx "$file" <<<"$contents" || fail "the .deb lacks $file"
+done
+echo "install_and_package: $(wc -l <<<"$installed") files installed, $(basename "$deb") depends on: $depends"
