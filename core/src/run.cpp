@@ -10,11 +10,27 @@
 namespace helvarin {
 namespace {
 
-// The V and I of the latest accepted point of this run that met each secant's condition.
-struct SecantSamples {
-    double OcBelowV = 0, OcBelowI = 0, OcAboveV = 0, OcAboveI = 0;
-    double ScBelowV = 0, ScBelowI = 0, ScAboveV = 0, ScAboveI = 0;
-    bool oc_below = false, oc_above = false, sc_below = false, sc_above = false;
+// A secant resistance ΔV/ΔI between the latest accepted points of this run on either side of
+// a line; it is formed only once both sides hold a point.
+struct Secant {
+    double BelowV = 0, BelowI = 0, AboveV = 0, AboveI = 0;
+    bool below = false, above = false;
+
+    void take_below(double V, double I) {
+        BelowV = V;
+        BelowI = I;
+        below = true;
+    }
+    void take_above(double V, double I) {
+        AboveV = V;
+        AboveI = I;
+        above = true;
+    }
+    bool formed() const { return below && above; }
+    double resistance() const {
+        return store(divide(AboveV - static_cast<Extended>(BelowV),
+                            AboveI - static_cast<Extended>(BelowI)));
+    }
 };
 
 class Run final : public ScanSink {
@@ -78,34 +94,16 @@ private:
             show(ResultBox::Vmax, s_.Vmax);
             show(ResultBox::Imax, s_.Imax * 1000.0L);
         }
-        if (-0.5 < I && I < 0) {
-            samples_.OcBelowV = V;
-            samples_.OcBelowI = I;
-            samples_.oc_below = true;
-        }
-        if (0 < I && I < 0.5) {
-            samples_.OcAboveV = V;
-            samples_.OcAboveI = I;
-            samples_.oc_above = true;
-        }
-        if (samples_.oc_below && samples_.oc_above) {
-            s_.Roc = store(divide(samples_.OcAboveV - static_cast<Extended>(samples_.OcBelowV),
-                                  samples_.OcAboveI - static_cast<Extended>(samples_.OcBelowI)));
+        if (-0.5 < I && I < 0) open_circuit_.take_below(V, I);
+        if (0 < I && I < 0.5) open_circuit_.take_above(V, I);
+        if (open_circuit_.formed()) {
+            s_.Roc = open_circuit_.resistance();
             show(ResultBox::Roc, s_.Roc);
         }
-        if (-0.011 < V && V < -0.009) {
-            samples_.ScBelowV = V;
-            samples_.ScBelowI = I;
-            samples_.sc_below = true;
-        }
-        if (0.009 < V && V < 0.011) {
-            samples_.ScAboveV = V;
-            samples_.ScAboveI = I;
-            samples_.sc_above = true;
-        }
-        if (samples_.sc_below && samples_.sc_above) {
-            s_.Rsc = store(divide(samples_.ScAboveV - static_cast<Extended>(samples_.ScBelowV),
-                                  samples_.ScAboveI - static_cast<Extended>(samples_.ScBelowI)));
+        if (-0.011 < V && V < -0.009) short_circuit_.take_below(V, I);
+        if (0.009 < V && V < 0.011) short_circuit_.take_above(V, I);
+        if (short_circuit_.formed()) {
+            s_.Rsc = short_circuit_.resistance();
             show(ResultBox::Rsc, s_.Rsc);
         }
     }
@@ -126,7 +124,8 @@ private:
 
     CalculationState& s_;
     RunObserver& observer_;
-    SecantSamples samples_;
+    Secant open_circuit_;   // across zero current
+    Secant short_circuit_;  // across zero voltage
     bool overflow_reported_ = false;
 };
 
