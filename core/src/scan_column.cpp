@@ -96,7 +96,9 @@ public:
         const RowProbe last = edges == nullptr || Rs == 0
                                   ? probe(kRows - 1)
                                   : stand_in(Rs > 0 ? edges->last_before : edges->last_after);
-        if (!settled(first, last)) around_hints(first, last, hints);
+        // a column that crossed the curve before is likely to cross it again: no use bounding
+        // all of it first
+        if (!hints.empty() || !settled(first, last)) around_hints(first, last, hints);
         return !gave_up_;
     }
 
@@ -138,6 +140,7 @@ private:
             if (stopped_) return;
             const RowProbe window_high = probe(above);
             search(window_low, window_high, Split::Halves, 0);
+            if (stopped_) return;
             left = window_high;
             first_gap = false;
         }

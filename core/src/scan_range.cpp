@@ -6,13 +6,15 @@
 namespace helvarin {
 namespace {
 
-// The exponential overflows from this argument on (see runtime_exp).
+// The exponential overflows from this argument on, and is 0 at and below the other (see
+// runtime_exp).
 constexpr double kExpOverflowLimit = 709.7822265625;
+constexpr double kExpZeroLimit = -708.39599609375;
 // Above every finite value the exponential gives: exp(709.7822265625) ≈ 1.79682e308.
 constexpr Extended kExpFiniteMax = 1.8e308L;
 // The exponential is monotone but for a stray of at most two units in its last place (expl is
-// within one of exp); below 2^-40 it is 1 + x rounded, monotone without any stray. A test checks
-// both on runs of consecutive doubles.
+// within one of exp); below 2^-40 it is 1 + x rounded, and from the far limit down exactly 0,
+// monotone without any stray. A test checks it on runs of consecutive doubles.
 constexpr double kExpExactBelow = 0x1p-40;
 // How far a row's Id may then stray outside the Ids of the two rows around it: the stray of e
 // times |I0|, plus the roundings of Id to double, plus something for subnormal Ids.
@@ -71,7 +73,9 @@ RangeVerdict judge_range(const ColumnTerms& column, const RowProbe& low, const R
     for (const double id : {a.Id, b.Id}) {
         if (!std::isinf(id)) largest_finite = std::max(largest_finite, std::fabs(Extended{id}));
     }
-    const bool exact_exp = std::max(std::fabs(a.DiodeArg), std::fabs(b.DiodeArg)) < kExpExactBelow;
+    const bool exact_exp =
+        std::max(std::fabs(a.DiodeArg), std::fabs(b.DiodeArg)) < kExpExactBelow ||
+        std::max(a.DiodeArg, b.DiodeArg) <= kExpZeroLimit;
     const Extended slack = exact_exp ? 0
                                      : (largest_finite + magnitude_I0) * kIdStrayOfE +
                                            largest_finite * kIdStrayOfRounding + kIdSlackAbsolute;
@@ -119,6 +123,10 @@ RangeVerdict judge_range(const ColumnTerms& column, const RowProbe& low, const R
     if (std::isinf(id_low) && std::isinf(id_high)) return found;
     const Extended finite_low = std::isinf(id_low) ? -kExpFiniteMax * magnitude_I0 : id_low;
     const Extended finite_high = std::isinf(id_high) ? kExpFiniteMax * magnitude_I0 : id_high;
+    const Extended largest = std::max(std::fabs(finite_low), std::fabs(finite_high)) +
+                             std::fabs(photocurrent) +
+                             std::max(std::fabs(shunt_low), std::fabs(shunt_high));
+    if (largest < 1e308L) return found;
     if (overflows(finite_low) || overflows(finite_high) ||
         overflows((finite_low - photocurrent) + shunt_low) ||
         overflows((finite_high - photocurrent) + shunt_high)) {
