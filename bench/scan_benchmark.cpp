@@ -1,0 +1,138 @@
+// Times the exhaustive and the fast scan on the same inputs in one run and prints how many times
+// faster the fast one is (its median over several repetitions against one exhaustive scan).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "helvarin/exceptions.h"
+#include "helvarin/grid.h"
+#include "helvarin/scan.h"
+#include "helvarin/scan_fast.h"
+
+namespace {
+
+using namespace helvarin;
+
+struct Regime {
+    const char* name;
+    std::array<double, 7> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
+};
+
+constexpr Regime kRegimes[] = {
+    {"default", {0.5, 0.01, 10, 5000, 1e-13, 1, 300}},
+    // the exponential overflows on most of the grid
+    {"one_kelvin", {0.5, 0.01, 10, 5000, 1e-13, 1, 1}},
+    // Rs < 0: from 0.4 V on, d rises and falls along each column and crosses the curve twice
+    {"negative_rs", {0.5, 0.01, -20, 5000, 1e-13, 1, 300}},
+    // Rs = −Rsh: I and Vd ÷ Rsh cancel, d hardly changes along a column, and every row of the
+    // column at 0 V is accepted
+    {"cancelling_resistances", {1, 0, -1e4, 1e4, 0, 1, 1e6}},
+};
+
+class CountingSink final : public ScanSink {
+public:
+    void exp_overflow() override {}
+    void accepted() override { ++points; }
+    long points = 0;
+};
+
+// How many grid points the exhaustive scan evaluated before it ended where the state shows.
+double points_visited(const CalculationState& state, bool completed) {
+    if (completed) return static_cast<double>(kColumns) * kRows;
+    const auto voltages = voltage_grid();
+    const auto currents = current_grid();
+    const auto column = std::find(voltages.begin(), voltages.end(), state.V) - voltages.begin();
+    const auto row = std::find(currents.begin(), currents.end(), state.I) - currents.begin();
+    return static_cast<double>(column) * kRows + static_cast<double>(row) + 1;
+}
+
+void time_scan(benchmark::State& timer, const Regime& regime, bool exhaustive) {
+    CalculationState cell;
+    for (std::size_t k = 0; k < regime.parameters.size(); ++k) {
+        cell.*kParameters[k] = regime.parameters[k];
+    }
+    CalculationState state;
+    ScanStats stats;
+    CountingSink sink;
+    bool completed = true;
+    for (auto _ : timer) {
+        state = cell;
+        sink = CountingSink();
+        stats = ScanStats();
+        completed = true;
+        try {
+            if (exhaustive) {
+                scan_exhaustive(state, sink);
+            } else {
+                scan_fast(state, sink, &stats);
+            }
+        } catch (const Exception&) {
+            completed = false;
+        }
+        benchmark::DoNotOptimize(state);
+    }
+    timer.counters["accepted"] = static_cast<double>(sink.points);
+    timer.counters["evaluations"] =
+        exhaustive ? points_visited(state, completed) : static_cast<double>(stats.evaluations);
+    timer.counters["every_row_columns"] =
+        exhaustive ? std::ceil(points_visited(state, completed) / kRows) : stats.every_row_columns;
+}
+
+// Keeps each scan's time in seconds (the median for the repeated fast scans) for the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (single || median) {
+                seconds[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    voltage_grid();
+    current_grid();
+    for (const Regime& regime : kRegimes) {
+        const std::string name = regime.name;
+        benchmark::RegisterBenchmark(("exhaustive/" + name).c_str(), time_scan, regime, true)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("fast/" + name).c_str(), time_scan, regime, false)
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true)
+            ->UseRealTime()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-24s %14s %14s %10s\n", "inputs", "exhaustive", "fast (median)", "ratio");
+    for (const Regime& regime : kRegimes) {
+        const std::string name = regime.name;
+        const auto exhaustive = reporter.seconds.find("exhaustive/" + name);
+        const auto fast = reporter.seconds.find("fast/" + name);
+        if (exhaustive == reporter.seconds.end() || fast == reporter.seconds.end()) continue;
+        std::printf("%-24s %12.3f s %11.3f ms %10.0f\n", regime.name, exhaustive->second,
+                    fast->second * 1e3, exhaustive->second / fast->second);
+    }
+    return 0;
+}
