@@ -37,7 +37,10 @@ public:
             want_overflow_ = false;
         }
         note_side(row, point.d >= -kTolerance);
-        if (point.accepted) events.accepted.push_back(row);
+        if (point.accepted) {
+            events.accepted.push_back(row);
+            events.stored.push_back({true, point.Vd, point.I0, point.Id});
+        }
         return true;
     }
 
@@ -46,6 +49,7 @@ public:
         note_side(first, verdict != RangeVerdict::Below);
         if (verdict == RangeVerdict::AllAccepted) {
             for (int row = first; row <= last; ++row) events.accepted.push_back(row);
+            events.stored.resize(events.accepted.size());
         }
     }
 
@@ -240,6 +244,7 @@ ColumnEvents scan_column_rows(const CalculationState& cell, double V, bool want_
     if (events.fault_row >= 0) return events;
     events.fault_row = upper.fault_row;
     events.accepted.insert(events.accepted.end(), upper.accepted.begin(), upper.accepted.end());
+    events.stored.insert(events.stored.end(), upper.stored.begin(), upper.stored.end());
     if (events.overflow_row < 0) events.overflow_row = upper.overflow_row;
     for (const int row : upper.crossings) {
         if (events.crossings.size() < kMostCrossings) events.crossings.push_back(row);

@@ -105,9 +105,21 @@ void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats) {
                 overflow_told = true;
             }
         };
-        for (const int row : events.accepted) {
+        for (std::size_t k = 0; k < events.accepted.size(); ++k) {
+            const int row = events.accepted[k];
             tell_overflow_before(row);
-            if (visit(column, row)) sink.accepted();
+            const StoredByRow& stored = events.stored[k];
+            if (stored.known) {
+                // what evaluating the accepted point stores; it faults nowhere and overflows not
+                state.V = voltages[column];
+                state.I = currents[row];
+                state.Vd = stored.Vd;
+                state.I0 = stored.I0;
+                state.Id = stored.Id;
+                sink.accepted();
+            } else if (visit(column, row)) {
+                sink.accepted();
+            }
         }
         tell_overflow_before(kRows);
 

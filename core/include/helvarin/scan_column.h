@@ -8,12 +8,19 @@
 
 namespace helvarin {
 
+// What an accepted row stores in the state, where its evaluation is at hand.
+struct StoredByRow {
+    bool known = false;  // false for rows accepted as a range, without evaluating them
+    double Vd = 0, I0 = 0, Id = 0;
+};
+
 // What one column (one V) holds for the scan, found without touching the state or the sink.
 // Rows are indices into current_grid(); −1 stands for none.
 struct ColumnEvents {
-    int fault_row = -1;         // the first row whose evaluation faults
-    std::vector<int> accepted;  // the accepted rows before it, in order
-    int overflow_row = -1;      // if asked for: the first row before it whose exponential overflows
+    int fault_row = -1;               // the first row whose evaluation faults
+    std::vector<int> accepted;        // the accepted rows before it, in order
+    std::vector<StoredByRow> stored;  // for each accepted row
+    int overflow_row = -1;  // if asked for: the first row before it whose exponential overflows
     std::vector<int> crossings;  // rows where d rose to −5e-8 or above or fell below: hints
     long evaluations = 0;        // model evaluations spent
     bool every_row = false;      // the search gave up and every row was evaluated
