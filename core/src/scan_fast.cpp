@@ -110,7 +110,7 @@ void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats) {
             tell_overflow_before(row);
             const StoredByRow& stored = events.stored[k];
             if (stored.known) {
-                // what evaluating the accepted point stores; it faults nowhere and overflows not
+                // an accepted point neither faults nor overflows: evaluating it stores just these
                 state.V = voltages[column];
                 state.I = currents[row];
                 state.Vd = stored.Vd;
