@@ -54,7 +54,8 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 }
 
 void Canvas::Pixels(int x, int y, const QColor& colour) {
-    if (!image_.rect().contains(x, y)) return;
+    // a pixel that already has the colour changes nothing and needs no repaint
+    if (!image_.rect().contains(x, y) || image_.pixel(x, y) == colour.rgb()) return;
     image_.setPixel(x, y, colour.rgb());
     changed(QRect(x, y, 1, 1));
 }

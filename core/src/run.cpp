@@ -1,7 +1,10 @@
 #include "helvarin/run.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
+#include "helvarin/exceptions.h"
 #include "helvarin/extended.h"
 #include "helvarin/number_text.h"
 #include "helvarin/scan.h"
@@ -43,9 +46,7 @@ public:
         s_.Pmax = 0;
         // every figure starts from zero so that a run depends only on its inputs
         s_.Voc = s_.Isc = s_.FF = s_.Eta = s_.Roc = s_.Rsc = 0;
-        for (int box = 0; box < kResultBoxes; ++box) {
-            observer_.show_text(static_cast<ResultBox>(box), "0");
-        }
+        for (int box = 0; box < kResultBoxes; ++box) show(static_cast<ResultBox>(box), 0);
         s_.ScaleX = store(s_.ChartW * 0.05L);
         s_.ScaleY = store(s_.ChartH * 0.05L);
     }
@@ -53,6 +54,7 @@ public:
     void exp_overflow() override {
         if (overflow_reported_) return;
         overflow_reported_ = true;
+        flush_texts();  // the window can repaint while the report is on screen
         observer_.report_exp_overflow();
     }
 
@@ -67,6 +69,14 @@ public:
         s_.Pin = 0.1;
         s_.Eta = store(divide(s_.Pmax, s_.Pin * static_cast<Extended>(s_.S)));
         show(ResultBox::Eta, s_.Eta * 100.0L);
+    }
+
+    void flush_texts() {
+        for (int box = 0; box < kResultBoxes; ++box) {
+            if (!pending_[box]) continue;
+            observer_.show_text(static_cast<ResultBox>(box), FormatFloat(*pending_[box]));
+            pending_[box].reset();
+        }
     }
 
 private:
@@ -120,13 +130,21 @@ private:
         }
     }
 
-    void show(ResultBox box, Extended value) { observer_.show_text(box, FormatFloat(value)); }
+    // A figure's text reaches its box when the run hands control back to the window: at its
+    // end, at a fault, or before the overflow report, the only moments a student can see the
+    // boxes. Formatting every intermediate figure would cost more than the scan when a run
+    // accepts millions of points.
+    void show(ResultBox box, Extended value) {
+        pending_[static_cast<int>(box)] = value;
+    }
+
 
     CalculationState& s_;
     RunObserver& observer_;
     Secant open_circuit_;   // across zero current
     Secant short_circuit_;  // across zero voltage
     bool overflow_reported_ = false;
+    std::array<std::optional<Extended>, kResultBoxes> pending_;
 };
 
 }  // namespace
@@ -137,13 +155,19 @@ void run_calculation(CalculationState& state, const ParameterTexts& texts, RunOb
         state.*kParameters[box] = read_parameter(texts[box]);
     }
     Run run(state, observer);
-    run.start();
-    if (method == ScanMethod::Exhaustive) {
-        scan_exhaustive(state, run);
-    } else {
-        scan_fast(state, run);
+    try {
+        run.start();
+        if (method == ScanMethod::Exhaustive) {
+            scan_exhaustive(state, run);
+        } else {
+            scan_fast(state, run);
+        }
+        run.finish();
+    } catch (const Exception&) {
+        run.flush_texts();
+        throw;
     }
-    run.finish();
+    run.flush_texts();
 }
 
 }  // namespace helvarin

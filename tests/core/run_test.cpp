@@ -9,6 +9,7 @@
 #include "helvarin/chart_frame.h"
 #include "helvarin/exceptions.h"
 #include "helvarin/grid.h"
+#include "helvarin/number_text.h"
 #include "helvarin/run.h"
 
 namespace helvarin {
@@ -29,7 +30,11 @@ struct Window final : RunObserver {
         boxes[static_cast<int>(box)] = text;
         ++writes;
     }
-    void report_exp_overflow() override { ++overflow_reports; }
+    void report_exp_overflow() override {
+        ++overflow_reports;
+        boxes_at_report = boxes;
+        state_at_report = state;
+    }
 
     // Runs "Go!" and returns the class of the exception that ended it ("" if none).
     std::string go(const ParameterTexts& texts) {
@@ -58,6 +63,8 @@ struct Window final : RunObserver {
     Boxes boxes = kZeros;
     int writes = 0;
     int overflow_reports = 0;
+    Boxes boxes_at_report;
+    CalculationState state_at_report;
     std::string message;
 };
 
@@ -210,6 +217,24 @@ TEST(Run, ExponentOverflowIsReportedOnceAndTheScanGoesOn) {
     w.go(with({{6, "1"}}));
     EXPECT_EQ(w.overflow_reports, 1);
     EXPECT_EQ(w.state.V, 0.8000000000000008) << "the scan completed";
+}
+
+// The window repaints while the report is on screen, so by then every box shows its figure as
+// it stands.
+TEST(Run, BoxesAreUpToDateWhenTheOverflowIsReported) {
+    Window w = painted_window();
+    // without a series resistance the flat reverse branch is found before the exponential
+    // overflows in the last columns
+    w.go(with({{2, "0"}, {6, "13"}}));
+    ASSERT_EQ(w.overflow_reports, 1);
+    const CalculationState& s = w.state_at_report;
+    ASSERT_NE(s.Isc, 0) << "figures were found before the first overflow";
+    const Boxes expected = {FormatFloat(s.Voc, '.'),          FormatFloat(s.Isc * 1000.0L, '.'),
+                            FormatFloat(s.Pmax * 1000.0L, '.'), FormatFloat(s.Vmax, '.'),
+                            FormatFloat(s.Imax * 1000.0L, '.'), FormatFloat(s.FF, '.'),
+                            FormatFloat(s.Eta * 100.0L, '.'),   FormatFloat(s.Roc, '.'),
+                            FormatFloat(s.Rsc, '.')};
+    EXPECT_EQ(w.boxes_at_report, expected);
 }
 
 TEST(Run, ExponentOverflowWithZeroAreaIsInvalid) {
