@@ -1,5 +1,6 @@
 // Seven arbitrary texts, one a line: either a reading error, or a run whose result boxes all
-// keep the figure format and whose fault, if any, is one of the three arithmetic faults.
+// keep the figure format and whose fault, if any, is one of the three arithmetic faults; and
+// on one column picked by the input, the fast search finds what evaluating every row finds.
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,10 @@
 
 #include "helvarin/chart_frame.h"
 #include "helvarin/exceptions.h"
+#include "helvarin/grid.h"
+#include "helvarin/number_text.h"
 #include "helvarin/run.h"
+#include "helvarin/scan_column.h"
 
 namespace {
 
@@ -39,6 +43,28 @@ helvarin::ParameterTexts split(std::string_view input) {
     return texts;
 }
 
+bool readable(const helvarin::ParameterTexts& texts, helvarin::CalculationState& cell) {
+    try {
+        for (std::size_t box = 0; box < texts.size(); ++box) {
+            cell.*helvarin::kParameters[box] = helvarin::read_parameter(texts[box]);
+        }
+        return true;
+    } catch (const helvarin::Exception&) {
+        return false;
+    }
+}
+
+void compare_column(const helvarin::CalculationState& cell, std::size_t pick) {
+    const double V = helvarin::voltage_grid()[pick % helvarin::kColumns];
+    const helvarin::ColumnEvents every_row = helvarin::scan_column_rows(cell, V, true);
+    const helvarin::ColumnEvents searched =
+        helvarin::search_column(cell, V, true, {}, helvarin::kRows);
+    if (searched.fault_row != every_row.fault_row || searched.accepted != every_row.accepted ||
+        searched.overflow_row != every_row.overflow_row) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -48,6 +74,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto texts = split({reinterpret_cast<const char*>(data), size});
+    helvarin::CalculationState cell;
+    if (readable(texts, cell))
+        compare_column(cell,
+                       std::hash<std::string_view>()({reinterpret_cast<const char*>(data), size}));
     helvarin::CalculationState state;
     helvarin::lay_out_chart(state, 313, 313);
     Checker checker;
