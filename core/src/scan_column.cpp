@@ -19,6 +19,16 @@ constexpr int kHintMargin = 1;
 // Hints kept for the next column.
 constexpr std::size_t kMostCrossings = 4;
 
+// Appends rows that follow every row already in `accepted`, joining them to the last range
+// when they continue it.
+void add_accepted(std::vector<RowRange>& accepted, RowRange rows) {
+    if (!accepted.empty() && accepted.back().last + 1 == rows.first) {
+        accepted.back().last = rows.last;
+    } else {
+        accepted.push_back(rows);
+    }
+}
+
 // Collects a column's events from its rows and ranges of rows, taken in increasing order.
 class EventCollector {
 public:
@@ -37,20 +47,14 @@ public:
             want_overflow_ = false;
         }
         note_side(row, point.d >= -kTolerance);
-        if (point.accepted) {
-            events.accepted.push_back(row);
-            events.stored.push_back({true, point.Vd, point.I0, point.Id});
-        }
+        if (point.accepted) add_accepted(events.accepted, {row, row});
         return true;
     }
 
     // Takes a range that needs no closer look.
     void take_range(int first, int last, RangeVerdict verdict) {
         note_side(first, verdict != RangeVerdict::Below);
-        if (verdict == RangeVerdict::AllAccepted) {
-            for (int row = first; row <= last; ++row) events.accepted.push_back(row);
-            events.stored.resize(events.accepted.size());
-        }
+        if (verdict == RangeVerdict::AllAccepted) add_accepted(events.accepted, {first, last});
     }
 
     ColumnEvents events;
@@ -243,8 +247,7 @@ ColumnEvents scan_column_rows(const CalculationState& cell, double V, bool want_
     events.evaluations += upper.evaluations;
     if (events.fault_row >= 0) return events;
     events.fault_row = upper.fault_row;
-    events.accepted.insert(events.accepted.end(), upper.accepted.begin(), upper.accepted.end());
-    events.stored.insert(events.stored.end(), upper.stored.begin(), upper.stored.end());
+    for (const RowRange& rows : upper.accepted) add_accepted(events.accepted, rows);
     if (events.overflow_row < 0) events.overflow_row = upper.overflow_row;
     for (const int row : upper.crossings) {
         if (events.crossings.size() < kMostCrossings) events.crossings.push_back(row);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "helvarin/diode_model.h"
 #include "helvarin/grid.h"
 #include "helvarin/scan_column.h"
 
@@ -64,6 +65,24 @@ private:
     ColumnEdges edges_;
 };
 
+// Hands an accepted point to the sink without evaluating it again. Vd, I0 and Id are seen only
+// once the scan stops, at an overflow report or at a fault, which evaluate their own points, or
+// when the sink throws: only then are this point's values stored, as evaluating it would have
+// stored them. An accepted point neither faults nor overflows, so that is all it stores.
+void accept(CalculationState& state, ScanSink& sink, double V, double I) {
+    state.V = V;
+    state.I = I;
+    try {
+        sink.accepted();
+    } catch (...) {
+        const PointEvaluation point = evaluate_model(state, V, I);
+        state.Vd = point.Vd;
+        state.I0 = point.I0;
+        state.Id = point.Id;
+        throw;
+    }
+}
+
 }  // namespace
 
 void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats) {
@@ -105,20 +124,10 @@ void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats) {
                 overflow_told = true;
             }
         };
-        for (std::size_t k = 0; k < events.accepted.size(); ++k) {
-            const int row = events.accepted[k];
-            tell_overflow_before(row);
-            const StoredByRow& stored = events.stored[k];
-            if (stored.known) {
-                // an accepted point neither faults nor overflows: evaluating it stores just these
-                state.V = voltages[column];
-                state.I = currents[row];
-                state.Vd = stored.Vd;
-                state.I0 = stored.I0;
-                state.Id = stored.Id;
-                sink.accepted();
-            } else if (visit(column, row)) {
-                sink.accepted();
+        for (const RowRange& rows : events.accepted) {
+            tell_overflow_before(rows.first);
+            for (int row = rows.first; row <= rows.last; ++row) {
+                accept(state, sink, voltages[column], currents[row]);
             }
         }
         tell_overflow_before(kRows);

@@ -1,3 +1,7 @@
+#include "helvarin/scan_column.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -12,18 +16,16 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "helvarin/diode_model.h"
 #include "helvarin/grid.h"
-#include "helvarin/scan_column.h"
 
 namespace helvarin {
 namespace {
 
 constexpr long kNoBudget = LONG_MAX;
 
-// The column as the exhaustive scan meets it, row after row.
+// The column as the exhaustive scan meets it, row after row; consecutive accepted rows form
+// one range.
 ColumnEvents reference_column(const CalculationState& cell, double V, bool want_overflow) {
     ColumnEvents events;
     const auto currents = current_grid();
@@ -36,7 +38,12 @@ ColumnEvents reference_column(const CalculationState& cell, double V, bool want_
         if (want_overflow && point.exp_overflow && events.overflow_row < 0) {
             events.overflow_row = row;
         }
-        if (point.accepted) events.accepted.push_back(row);
+        if (!point.accepted) continue;
+        if (!events.accepted.empty() && events.accepted.back().last == row - 1) {
+            ++events.accepted.back().last;
+        } else {
+            events.accepted.push_back({row, row});
+        }
     }
     return events;
 }
@@ -58,13 +65,18 @@ std::string compare(const CalculationState& cell, double V, const ColumnEvents& 
     }
     if (expected.accepted != actual.accepted) {
         out << " " << expected.accepted.size() << " vs " << actual.accepted.size()
-            << " accepted rows";
+            << " ranges of accepted rows";
+        const auto range_text = [](const std::vector<RowRange>& ranges, std::size_t k) {
+            return k < ranges.size()
+                       ? std::to_string(ranges[k].first) + ".." + std::to_string(ranges[k].last)
+                       : std::string("none");
+        };
         for (std::size_t k = 0; k < std::max(expected.accepted.size(), actual.accepted.size());
              ++k) {
-            const int e = k < expected.accepted.size() ? expected.accepted[k] : -1;
-            const int a = k < actual.accepted.size() ? actual.accepted[k] : -1;
-            if (e != a) {
-                out << ", first difference at #" << k << ": " << e << " vs " << a;
+            if (k >= expected.accepted.size() || k >= actual.accepted.size() ||
+                expected.accepted[k] != actual.accepted[k]) {
+                out << ", first difference at #" << k << ": " << range_text(expected.accepted, k)
+                    << " vs " << range_text(actual.accepted, k);
                 break;
             }
         }
@@ -275,7 +287,8 @@ TEST_P(SearchColumnCase, AgreesWithEveryRow) {
         column_edges(c.cell, voltage_grid().front(), voltage_grid().back())};
     for (const bool want_overflow : {true, false}) {
         const ColumnEvents expected = reference_column(c.cell, V, want_overflow);
-        const int near = expected.accepted.empty() ? kRows / 2 : expected.accepted.front() + 3;
+        const int near =
+            expected.accepted.empty() ? kRows / 2 : expected.accepted.front().first + 3;
         for (const std::vector<int>& hints :
              std::vector<std::vector<int>>{{}, {0}, {kRows - 1}, {near}, {0, near, kRows - 1}}) {
             EXPECT_EQ(compare(c.cell, V, expected,

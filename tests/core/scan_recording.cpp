@@ -1,5 +1,6 @@
 #include "scan_recording.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "helvarin/diode_model.h"
 #include "helvarin/exceptions.h"
+#include "helvarin/grid.h"
 
 namespace helvarin {
 namespace {
@@ -32,19 +34,59 @@ public:
         }
         if (told_) return;
         told_ = true;
-        note("exp overflow");
+        flush();
+        record_.events.push_back("exp overflow V=" + bits(state_.V) + " I=" + bits(state_.I) +
+                                 " Vd=" + bits(state_.Vd) + " I0=" + bits(state_.I0) +
+                                 " Id=" + bits(state_.Id));
     }
 
     void accepted() override {
-        note("accepted");
+        if (!continues_run()) {
+            flush();
+            run_ = {state_.V, state_.I, row_of(state_.I), 1};
+        }
         if (++accepted_ == stop_at_) throw StoppedBySink{};
     }
 
+    // Writes out the run of accepted points in hand.
+    void flush() {
+        if (run_.points == 0) return;
+        std::string event = "accepted V=" + bits(run_.V) + " I=" + bits(run_.first_I);
+        if (run_.points > 1) {
+            event += " to I=" + bits(current_grid()[run_.last_row]) + " (" +
+                     std::to_string(run_.points) + " points)";
+        }
+        record_.events.push_back(event);
+        run_ = {};
+    }
+
 private:
-    void note(const char* what) {
-        record_.events.push_back(std::string(what) + " V=" + bits(state_.V) +
-                                 " I=" + bits(state_.I) + " Vd=" + bits(state_.Vd) +
-                                 " I0=" + bits(state_.I0) + " Id=" + bits(state_.Id));
+    // Accepted points on consecutive rows of one column, as the scans give them by the million.
+    struct AcceptedRun {
+        double V = 0;
+        double first_I = 0;
+        int last_row = -1;  // −1 when I is no grid current
+        int points = 0;
+    };
+
+    static int row_of(double I) {
+        const auto currents = current_grid();
+        const auto found = std::lower_bound(currents.begin(), currents.end(), I);
+        return found != currents.end() && *found == I ? static_cast<int>(found - currents.begin())
+                                                      : -1;
+    }
+
+    // Whether the point in V and I is the row after the last of the run in hand, in its column.
+    bool continues_run() {
+        if (run_.points == 0 || run_.last_row < 0 || run_.last_row + 1 >= kRows) return false;
+        if (std::bit_cast<std::uint64_t>(state_.V) != std::bit_cast<std::uint64_t>(run_.V) ||
+            std::bit_cast<std::uint64_t>(state_.I) !=
+                std::bit_cast<std::uint64_t>(current_grid()[run_.last_row + 1])) {
+            return false;
+        }
+        ++run_.last_row;
+        ++run_.points;
+        return true;
     }
 
     CalculationState& state_;
@@ -53,6 +95,7 @@ private:
     const int stop_at_;
     bool told_ = false;
     int accepted_ = 0;
+    AcceptedRun run_;
 };
 
 }  // namespace
@@ -67,6 +110,7 @@ ScanRecord record_scan(CalculationState state, const Scan& scan, bool audit, int
     } catch (const StoppedBySink&) {
         record.ending = "stopped by the sink";
     }
+    recorder.flush();
     static_assert(sizeof(CalculationState) == 37 * sizeof(double));
     std::array<double, 37> members;
     std::memcpy(members.data(), &state, sizeof state);

@@ -11,8 +11,10 @@ namespace helvarin {
 
 // What a scan told its sink and left in the state, as text that compares bit for bit.
 struct ScanRecord {
-    // "accepted" or "exp overflow", with the bit patterns of V, I, Vd, I0 and Id at the call;
-    // an overflow counts only the first time, as the run reports it.
+    // "exp overflow" with the bit patterns of V, I, Vd, I0 and Id at the call, counted only the
+    // first time, as the run reports it; "accepted" with those of V and I, the points on
+    // consecutive rows of a column as one event. During accepted() a scan need not have stored
+    // the point's Vd, I0 and Id; `state` shows them where the sink stops the scan.
     std::vector<std::string> events;
     std::string ending;            // the class of the exception that ended the scan, "" if none
     std::string state;             // every member's bit pattern after the scan

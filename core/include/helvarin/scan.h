@@ -4,7 +4,9 @@
 
 namespace helvarin {
 
-// What a scan tells the run, in scan order, while V and I hold the point concerned.
+// What a scan tells the run, in scan order, while V and I hold the point concerned. Vd, I0 and
+// Id hold it during exp_overflow(); during accepted() they may hold an earlier point's values,
+// but once accepted() throws, the scan leaves this point's values in them before it ends.
 class ScanSink {
 public:
     virtual ~ScanSink() = default;

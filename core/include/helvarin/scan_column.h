@@ -8,18 +8,22 @@
 
 namespace helvarin {
 
-// What an accepted row stores in the state, where its evaluation is at hand.
-struct StoredByRow {
-    bool known = false;  // false for rows accepted as a range, without evaluating them
-    double Vd = 0, I0 = 0, Id = 0;
+// The rows from `first` to `last`, both included. Accepted rows are kept as ranges so that a
+// column of 151,001 accepted rows costs no more to hold than one.
+struct RowRange {
+    int first = 0;
+    int last = 0;
+
+    friend bool operator==(const RowRange&, const RowRange&) = default;
 };
 
 // What one column (one V) holds for the scan, found without touching the state or the sink.
 // Rows are indices into current_grid(); −1 stands for none.
 struct ColumnEvents {
-    int fault_row = -1;               // the first row whose evaluation faults
-    std::vector<int> accepted;        // the accepted rows before it, in order
-    std::vector<StoredByRow> stored;  // for each accepted row
+    int fault_row = -1;  // the first row whose evaluation faults
+    // The accepted rows before it, in order: one range for each run of consecutive accepted
+    // rows, so that the same rows always give the same ranges.
+    std::vector<RowRange> accepted;
     int overflow_row = -1;  // if asked for: the first row before it whose exponential overflows
     std::vector<int> crossings;  // rows where d rose to −5e-8 or above or fell below: hints
     long evaluations = 0;        // model evaluations spent
