@@ -1,6 +1,7 @@
+#include "helvarin/scan_fast.h"
+
 #include <gtest/gtest.h>
 
-#include "helvarin/scan_fast.h"
 #include "scan_recording.h"
 
 namespace helvarin {
@@ -42,9 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
                  cell_state(1.7996881, -1e308, 0, 1e-306, 0, 1, 300)},
         ScanCase{"SinkThrowsAtTheFifthAcceptedPoint",
                  cell_state(0.5, 0.01, 10, 5000, 1e-13, 1, 300), 5},
-        // Rs = −Rsh and Jph·S = −V ÷ Rsh: every row of the first column is accepted
+        // Rs = −Rsh and Jph·S = −V ÷ Rsh: every row of the first column is accepted, as one
+        // range of rows that the scan hands on without evaluating them
         ScanCase{"SinkThrowsInAColumnOfAcceptedRows", cell_state(1, -2e-7, -1e6, 1e6, 0, 1, 1e6),
-                 1000}),
+                 1000},
+        // the same with a diode current: rows 0 to 54,391 of the first column are accepted, and
+        // Id changes from row to row, so a stale Id would show where the sink stops the scan
+        ScanCase{"SinkThrowsAmidAcceptedRowsWithADiodeCurrent",
+                 cell_state(1, -2e-7, -1e6, 1e6, 1e-9, 1, 1e6), 30000}),
     [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -11,6 +11,7 @@ void fast(CalculationState& state, ScanSink& sink) { scan_fast(state, sink); }
 struct GridCase {
     const char* name;
     CalculationState cell;
+    int stop_at = 0;  // the accepted point at which the sink throws, 0 for none
 };
 
 // The fast scan against every point of the grid: each case costs a full exhaustive scan.
@@ -18,8 +19,8 @@ class FastScanFullGrid : public testing::TestWithParam<GridCase> {};
 
 TEST_P(FastScanFullGrid, MatchesTheExhaustiveScan) {
     const GridCase& c = GetParam();
-    const ScanRecord expected = record_scan(c.cell, scan_exhaustive, false);
-    const ScanRecord actual = record_scan(c.cell, fast, true);
+    const ScanRecord expected = record_scan(c.cell, scan_exhaustive, false, c.stop_at);
+    const ScanRecord actual = record_scan(c.cell, fast, true, c.stop_at);
     EXPECT_EQ(first_difference(expected, actual), "");
 }
 
@@ -38,7 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
         // n·k·T so small that Vd ÷ n·k·T overflows once |V| passes 0.2 V: the first such
         // point opens column 401, and its I0 and Id are those of column 400's last row
         GridCase{"DiodeArgOverflowsAtAColumnStart",
-                 cell_state(0.5, 0.01, 0, 5000, 1e-13, 4.32e-308, 300)}),
+                 cell_state(0.5, 0.01, 0, 5000, 1e-13, 4.32e-308, 300)},
+        // Rs = −Rsh: I − Vd ÷ Rsh hardly changes along a column, and 15,114,408 points are
+        // accepted, in the 101 columns from −0.05 V to 0.05 V, most of them whole
+        GridCase{"FlatCurve", cell_state(1, 0, -1e6, 1e6, 0, 1, 1e6)},
+        // the same with a diode current: 5,553,705 points in 252 columns
+        GridCase{"FlatCurveWithADiodeCurrent", cell_state(1, 0, -1e6, 1e6, 1e-9, 1, 1e6)},
+        // a whole run on these inputs ends when the short-circuit slope divides by zero at
+        // the 8,991,897th accepted point, the last row of the column at 0.009 V
+        GridCase{"FlatCurveStoppedBySink", cell_state(1, 0, -1e6, 1e6, 0, 1, 1e6), 8991897}),
     [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
 }  // namespace
