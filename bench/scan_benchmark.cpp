@@ -1,5 +1,6 @@
 // Times the exhaustive and the fast scan on the same inputs in one run and prints how many times
-// faster the fast one is (its median over several repetitions against one exhaustive scan).
+// faster the fast one is (its median over several repetitions against one exhaustive scan), and
+// times whole "Go!" runs with the fast scan, the figures and the plot included.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,6 +13,7 @@
 
 #include "helvarin/exceptions.h"
 #include "helvarin/grid.h"
+#include "helvarin/run.h"
 #include "helvarin/scan.h"
 #include "helvarin/scan_fast.h"
 
@@ -33,12 +35,24 @@ constexpr Regime kRegimes[] = {
     // Rs = −Rsh: I and Vd ÷ Rsh cancel, d hardly changes along a column, and every row of the
     // column at 0 V is accepted
     {"cancelling_resistances", {1, 0, -1e4, 1e4, 0, 1, 1e6}},
+    // the same at Rs −1e6: whole columns accepted from −0.05 V to 0.05 V, 15,114,408 points;
+    // the run ends at the 8,991,897th, where the short-circuit slope divides by zero
+    {"flat_curve", {1, 0, -1e6, 1e6, 0, 1, 1e6}},
 };
 
 class CountingSink final : public ScanSink {
 public:
     void exp_overflow() override {}
     void accepted() override { ++points; }
+    long points = 0;
+};
+
+// A window that only counts what it is asked to draw.
+class CountingObserver final : public RunObserver {
+public:
+    void plot_point(double, double, int, int) override { ++points; }
+    void show_text(ResultBox, const std::string&) override {}
+    void report_exp_overflow() override {}
     long points = 0;
 };
 
@@ -84,7 +98,27 @@ void time_scan(benchmark::State& timer, const Regime& regime, bool exhaustive) {
         exhaustive ? std::ceil(points_visited(state, completed) / kRows) : stats.every_row_columns;
 }
 
-// Keeps each scan's time in seconds (the median for the repeated fast scans) for the ratios.
+void time_run(benchmark::State& timer, const Regime& regime) {
+    ParameterTexts texts;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", regime.parameters[k]);
+        texts[k] = text;
+    }
+    CountingObserver observer;
+    for (auto _ : timer) {
+        CalculationState state;
+        observer = CountingObserver();
+        try {
+            run_calculation(state, texts, observer);
+        } catch (const Exception&) {
+        }
+        benchmark::DoNotOptimize(state);
+    }
+    timer.counters["plotted"] = static_cast<double>(observer.points);
+}
+
+// Keeps each benchmark's time in seconds (the median for the repeated ones) for the table.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -118,6 +152,11 @@ int main(int argc, char** argv) {
             ->ReportAggregatesOnly(true)
             ->UseRealTime()
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("run/" + name).c_str(), time_run, regime)
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -125,14 +164,20 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-24s %14s %14s %10s\n", "inputs", "exhaustive", "fast (median)", "ratio");
+    std::printf("\n%-24s %14s %14s %10s %14s\n", "inputs", "exhaustive", "fast (median)", "ratio",
+                "run (median)");
+    const auto seconds = [&](const std::string& name) {
+        const auto found = reporter.seconds.find(name);
+        return found == reporter.seconds.end() ? NAN : found->second;
+    };
     for (const Regime& regime : kRegimes) {
         const std::string name = regime.name;
-        const auto exhaustive = reporter.seconds.find("exhaustive/" + name);
-        const auto fast = reporter.seconds.find("fast/" + name);
-        if (exhaustive == reporter.seconds.end() || fast == reporter.seconds.end()) continue;
-        std::printf("%-24s %12.3f s %11.3f ms %10.0f\n", regime.name, exhaustive->second,
-                    fast->second * 1e3, exhaustive->second / fast->second);
+        const double exhaustive = seconds("exhaustive/" + name);
+        const double fast = seconds("fast/" + name);
+        const double run = seconds("run/" + name);
+        if (std::isnan(exhaustive) && std::isnan(fast) && std::isnan(run)) continue;
+        std::printf("%-24s %12.3f s %11.3f ms %10.0f %11.3f ms\n", regime.name, exhaustive,
+                    fast * 1e3, exhaustive / fast, run * 1e3);
     }
     return 0;
 }
