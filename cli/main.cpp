@@ -3,7 +3,6 @@
 #include <clocale>
 #include <cstdio>
 #include <iostream>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,14 +35,20 @@ struct Point {
     int x, y;
 };
 
-// Records what a window would show.
+// Records what a window would show. A run may accept millions of points, so they are kept
+// only when asked for.
 class Recorder final : public helvarin::RunObserver {
 public:
+    explicit Recorder(bool keep_points) : keep_points_(keep_points) {}
+
     void plot_point(double V, double I, int x, int y) override {
-        points.push_back({V, I, x, y});
+        ++accepted;
+        if (keep_points_) points.push_back({V, I, x, y});
         if (x >= 0 && x < kChartSize && y >= 0 && y < kChartSize) {
             ++plotted;
-            pixels.insert({x, y});
+            char& lit = lit_[y * kChartSize + x];
+            pixels += lit == 0;
+            lit = 1;
         }
     }
     void show_text(ResultBox box, const std::string& text) override {
@@ -52,10 +57,15 @@ public:
     void report_exp_overflow() override { exp_overflow = true; }
 
     std::vector<Point> points;
-    int plotted = 0;
-    std::set<std::pair<int, int>> pixels;
+    long accepted = 0;
+    long plotted = 0;
+    int pixels = 0;
     std::string boxes[helvarin::kResultBoxes] = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
     bool exp_overflow = false;
+
+private:
+    bool keep_points_;
+    std::vector<char> lit_ = std::vector<char>(kChartSize * kChartSize);  // pixels set
 };
 
 struct Options {
@@ -130,9 +140,9 @@ void print_json(const Recorder& r, const helvarin::Exception* error, bool with_p
     nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
     for (int i = 0; i < helvarin::kResultBoxes; ++i) boxes[kBoxes[i].caption] = r.boxes[i];
     out["boxes"] = boxes;
-    out["accepted"] = r.points.size();
+    out["accepted"] = r.accepted;
     out["plotted"] = r.plotted;
-    out["pixels"] = r.pixels.size();
+    out["pixels"] = r.pixels;
     out["expOverflow"] = r.exp_overflow;
     if (error != nullptr) {
         out["error"] = {{"class", error->ClassName()}, {"message", error->Message}};
@@ -186,7 +196,7 @@ int main(int argc, char** argv) {
 
     helvarin::CalculationState state;
     helvarin::lay_out_chart(state, kChartSize, kChartSize);
-    Recorder recorder;
+    Recorder recorder(options.points);
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
     try {
