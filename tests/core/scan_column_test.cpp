@@ -19,6 +19,8 @@
 #include "helvarin/diode_model.h"
 #include "helvarin/grid.h"
 
+#include "scan_recording.h"
+
 namespace helvarin {
 namespace {
 
@@ -99,29 +101,17 @@ std::string describe(const CalculationState& c, int column) {
     return out.str();
 }
 
-CalculationState cell(double S, double Jph, double Rs, double Rsh, double Jo, double n, double T) {
-    CalculationState c;
-    c.S = S;
-    c.Jph = Jph;
-    c.Rs = Rs;
-    c.Rsh = Rsh;
-    c.Jo = Jo;
-    c.n = n;
-    c.T = T;
-    return c;
-}
-
 // Draws parameter sets over every regime: near the defaults, scaled by powers of ten, with
 // either sign, zero, subnormal, huge, and the double range's own edges.
 class ParameterDraw {
 public:
     explicit ParameterDraw(std::uint64_t seed) : random_(seed) {}
 
-    CalculationState cell_state() {
+    CalculationState cell() {
         static constexpr std::array<double, 7> kDefaults = {0.5, 0.01, 10, 5000, 1e-13, 1, 300};
         std::array<double, 7> p;
         for (std::size_t k = 0; k < p.size(); ++k) p[k] = parameter(kDefaults[k]);
-        return cell(p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
+        return helvarin::cell_state(p[0], p[1], p[2], p[3], p[4], p[5], p[6]);
     }
 
     int column() { return std::uniform_int_distribution<int>(0, kColumns - 1)(random_); }
@@ -203,7 +193,7 @@ std::vector<std::string> random_pair_mismatches(std::uint64_t seed, int count, R
     ParameterDraw draw(seed);
     std::vector<Pair> pairs(count);
     for (Pair& p : pairs) {
-        p.cell = draw.cell_state();
+        p.cell = draw.cell();
         p.column = draw.column();
         p.want_overflow = draw.chance(0.8);
         p.hints = draw.rows();
@@ -310,7 +300,7 @@ TEST_P(SearchColumnCase, AgreesWithEveryRow) {
     }
 }
 
-const CalculationState kDefault = cell(0.5, 0.01, 10, 5000, 1e-13, 1, 300);
+const CalculationState kDefault = cell_state(0.5, 0.01, 10, 5000, 1e-13, 1, 300);
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, SearchColumnCase,
@@ -319,16 +309,16 @@ INSTANTIATE_TEST_SUITE_P(
         // the crossing climbs by hundreds of rows from one column to the next
         ColumnCase{"DefaultWhereTheCurveIsSteep", kDefault, 959},
         // Rs = −Rsh: I and Imodel rise together and every row of the column is accepted
-        ColumnCase{"WholeColumnAccepted", cell(1, 0, -1e6, 1e6, 0, 1, 1e6), 200},
+        ColumnCase{"WholeColumnAccepted", cell_state(1, 0, -1e6, 1e6, 0, 1, 1e6), 200},
         // the exponential overflows from row 112,520 on
-        ColumnCase{"OverflowInTheUpperHalf", cell(0.5, 0.01, -3000, 5000, 1e-13, 1, 300), 100},
+        ColumnCase{"OverflowInTheUpperHalf", cell_state(0.5, 0.01, -3000, 5000, 1e-13, 1, 300), 100},
         // ∞ × 0 at M5 from row 112,520 on, after three accepted rows
-        ColumnCase{"FaultInTheUpperHalf", cell(0, 0.01, -3000, 5000, 1e-13, 1, 300), 100},
+        ColumnCase{"FaultInTheUpperHalf", cell_state(0, 0.01, -3000, 5000, 1e-13, 1, 300), 100},
         // ∞ × 0 at M5 from row 69,456 on: nothing of the upper half counts
-        ColumnCase{"FaultInTheLowerHalf", cell(0, 0.01, -10000, 5000, 1e-13, 1, 300), 100},
+        ColumnCase{"FaultInTheLowerHalf", cell_state(0, 0.01, -10000, 5000, 1e-13, 1, 300), 100},
         // Rs < 0: d rises and falls along the column and is accepted near both crossings
-        ColumnCase{"NegativeSeriesResistance", cell(0.5, 0.01, -20, 5000, 1e-13, 1, 300), 690},
-        ColumnCase{"NegativeTemperature", cell(0.5, 0.01, 10, 5000, 1e-13, 1, -300), 100}),
+        ColumnCase{"NegativeSeriesResistance", cell_state(0.5, 0.01, -20, 5000, 1e-13, 1, 300), 690},
+        ColumnCase{"NegativeTemperature", cell_state(0.5, 0.01, 10, 5000, 1e-13, 1, -300), 100}),
     [](const testing::TestParamInfo<ColumnCase>& info) { return info.param.name; });
 
 }  // namespace

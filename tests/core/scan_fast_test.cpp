@@ -7,8 +7,6 @@
 namespace helvarin {
 namespace {
 
-void fast(CalculationState& state, ScanSink& sink) { scan_fast(state, sink); }
-
 struct ScanCase {
     const char* name;
     CalculationState cell;

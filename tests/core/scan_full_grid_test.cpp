@@ -6,8 +6,6 @@
 namespace helvarin {
 namespace {
 
-void fast(CalculationState& state, ScanSink& sink) { scan_fast(state, sink); }
-
 struct GridCase {
     const char* name;
     CalculationState cell;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "helvarin/diode_model.h"
+#include "helvarin/scan_fast.h"
 #include "helvarin/exceptions.h"
 #include "helvarin/grid.h"
 
@@ -117,6 +118,8 @@ ScanRecord record_scan(CalculationState state, const Scan& scan, bool audit, int
     for (const double m : members) record.state += bits(m) + " ";
     return record;
 }
+
+void fast(CalculationState& state, ScanSink& sink) { scan_fast(state, sink); }
 
 CalculationState cell_state(double S, double Jph, double Rs, double Rsh, double Jo, double n,
                             double T) {

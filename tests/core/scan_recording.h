@@ -25,6 +25,9 @@ using Scan = std::function<void(CalculationState&, ScanSink&)>;
 
 // Runs a scan from `state` into a recording sink, which throws at its `stop_at`-th accepted
 // point when that is positive. Auditing checks every overflow call against the model.
+// scan_fast with its defaults, as a Scan.
+void fast(CalculationState& state, ScanSink& sink);
+
 ScanRecord record_scan(CalculationState state, const Scan& scan, bool audit, int stop_at = 0);
 
 // The state with the seven parameters set and the members a scan stores given values of their
