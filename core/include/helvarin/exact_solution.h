@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace helvarin::exact {
+
+// The single-diode cell in physical quantities, with the main window's sign convention: the
+// current is negative while the cell delivers power,
+//   I = I0·(exp((V − Rs·I)/a) − 1) − IL + (V − Rs·I)/Rsh.
+struct DiodeCell {
+    double IL = 0;   // photocurrent, A
+    double I0 = 0;   // saturation current, A
+    double Rs = 0;   // series resistance, Ω
+    double Rsh = 0;  // shunt resistance, Ω; +inf for none
+    double a = 0;    // thermal term n·k·T/q (times the cells in series), V
+};
+
+// The seven inputs of the main window (S cm², Jph A/cm², Rs Ω, Rsh Ω, Jo A/cm², n, T K) as a
+// cell, with the model's own constants q = 1.602e-19 C and k = 1.381e-23 J/K.
+DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double Jo, double n,
+                           double T);
+
+// The first condition of the domain (Rs ≥ 0, Rsh > 0, I0 ≥ 0, a > 0, every quantity a number,
+// IL finite) that the cell fails, as a short Japanese sentence; nothing when it lies inside.
+// Every other function here expects a cell inside the domain.
+std::optional<std::string> domain_violation(const DiodeCell& cell);
+
+// I(V) and V(I), exact through the Lambert W function, finite for every finite argument.
+double current_at(const DiodeCell& cell, double V);
+double voltage_at(const DiodeCell& cell, double I);
+// The local slope resistance dV/dI at the point (V, I(V)), from the implicit derivative.
+double slope_resistance_at(const DiodeCell& cell, double V);
+
+// The nine figures in SI units (V, A, W, a fraction for FF and Eta, Ω); a figure that does not
+// exist for this cell is absent (FF of a dark cell, Eta without an area, Voc with no zero
+// current at any voltage).
+struct Figures {
+    std::optional<double> Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc;
+};
+// `area` is S in cm², for the efficiency under 0.1 W/cm².
+Figures exact_figures(const DiodeCell& cell, double area);
+
+struct CurvePoint {
+    double V, I;
+};
+// `count` points equally spaced in voltage from `from` to `to`, both included.
+std::vector<CurvePoint> curve(const DiodeCell& cell, double from, double to, int count);
+// The curve from `from` to `to` with points placed densely where it bends and sparsely where it
+// is straight, so that straight lines between them stay within `tolerance` of the exact curve
+// relative to the curve's current span; at most `max_points`.
+std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double to,
+                                     double tolerance = 1e-3, int max_points = 2000);
+
+}  // namespace helvarin::exact
