@@ -35,12 +35,12 @@ std::string normalised(std::string_view field) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 9> replacements{{
-        {"\xC2\xB5", "u"},         // µ micro sign
-        {"\xCE\xBC", "u"},         // μ Greek mu
-        {"\xC2\xB2", "2"},         // ²
-        {"\xC2\xB7", ""},          // ·
-        {"\xE3\x83\xBB", ""},      // ・
-        {"\xEF\xBC\x88", "("},     // full-width brackets
+        {"\xC2\xB5", "u"},      // µ micro sign
+        {"\xCE\xBC", "u"},      // μ Greek mu
+        {"\xC2\xB2", "2"},      // ²
+        {"\xC2\xB7", ""},       // ·
+        {"\xE3\x83\xBB", ""},   // ・
+        {"\xEF\xBC\x88", "("},  // full-width brackets
         {"\xEF\xBC\x89", ")"},
         {"\xEF\xBC\xBB", "["},
         {"\xEF\xBC\xBD", "]"},
@@ -91,8 +91,8 @@ std::optional<Quantity> quantity_named(std::string_view text, bool& density) {
         name.starts_with("volt") || has("電圧")) {
         return Quantity::Voltage;
     }
-    if (any_of(name, {"i", "imeas", "isrc", "iset", "icell", "iout"}) ||
-        name.starts_with("curr") || name.starts_with("amp") || has("電流")) {
+    if (any_of(name, {"i", "imeas", "isrc", "iset", "icell", "iout"}) || name.starts_with("curr") ||
+        name.starts_with("amp") || has("電流")) {
         return Quantity::Current;
     }
     return std::nullopt;

@@ -1,8 +1,7 @@
 #include <cmath>
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "field_number.h"
 #include "helvarin/ivcurves.h"
@@ -84,13 +83,14 @@ std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
             return *x;
         };
         parameters[static_cast<int>(value(index))] = {value(il), value(i0), value(rs), value(rsh),
-                                                     value(n)};
+                                                      value(n)};
     }
     return parameters;
 }
 
 IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
-    if (!entry.is_object()) refuse("曲線 " + std::to_string(position) + " がオブジェクトではありません");
+    if (!entry.is_object())
+        refuse("曲線 " + std::to_string(position) + " がオブジェクトではありません");
     IvcurvesCurve curve;
     const std::optional<double> index = member(entry, "Index");
     curve.index = index && *index >= 0 && *index < 1e9 ? static_cast<int>(*index) : position;
@@ -101,8 +101,8 @@ IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
         refuse("曲線 " + std::to_string(curve.index) + " の電圧と電流の数が違います");
     }
     if (V.size() < static_cast<std::size_t>(minimum_points)) {
-        refuse("曲線 " + std::to_string(curve.index) + " のデータ点が " +
-               std::to_string(V.size()) + " 個しかありません");
+        refuse("曲線 " + std::to_string(curve.index) + " のデータ点が " + std::to_string(V.size()) +
+               " 個しかありません");
     }
     // the test sets count the delivered current as positive
     for (std::size_t k = 0; k < V.size(); ++k) curve.points.push_back({V[k], 0.0 - I[k]});

@@ -40,8 +40,8 @@ std::string describe_format(const TextFormat& format) {
     std::string text = std::string("区切り: ") + separator +
                        "、小数点: " + (format.decimal_mark == ',' ? "カンマ" : "ピリオド") +
                        "、電圧: " + std::to_string(format.voltage_column + 1) + " 列目 [" +
-                       unit_symbol(format.voltage_unit) + "]、電流: " +
-                       std::to_string(format.current_column + 1) + " 列目 [" +
+                       unit_symbol(format.voltage_unit) +
+                       "]、電流: " + std::to_string(format.current_column + 1) + " 列目 [" +
                        unit_symbol(format.current_unit) + "]";
     if (format.area) {
         char area[32];
@@ -54,8 +54,8 @@ std::string describe_format(const TextFormat& format) {
 }
 
 std::string describe_skipped(const SkippedLine& skipped) {
-    return std::to_string(skipped.line) + " 行目はデータではないので読み飛ばしました: " +
-           skipped.text;
+    return std::to_string(skipped.line) +
+           " 行目はデータではないので読み飛ばしました: " + skipped.text;
 }
 
 }  // namespace helvarin::measurement

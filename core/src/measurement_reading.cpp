@@ -71,10 +71,17 @@ int numeric_fields(const std::vector<std::string_view>& fields, char decimal_mar
 }
 
 // The separator and decimal mark under which most lines consist of numbers only, then under
-// which most fields are numbers; ties go to the earlier, more common pair.
+// which most fields are numbers; ties go to the earlier, more common pair. Commas as both
+// separator and mark work only with quoted numbers.
 std::pair<char, char> choose_separator(const std::vector<Line>& lines) {
-    static constexpr std::array<std::pair<char, char>, 7> candidates{{
-        {',', '.'}, {';', '.'}, {';', ','}, {'\t', '.'}, {'\t', ','}, {' ', '.'}, {' ', ','}}};
+    static constexpr std::array<std::pair<char, char>, 8> candidates{{{',', '.'},
+                                                                      {';', '.'},
+                                                                      {';', ','},
+                                                                      {'\t', '.'},
+                                                                      {'\t', ','},
+                                                                      {' ', '.'},
+                                                                      {' ', ','},
+                                                                      {',', ','}}};
     std::pair<char, char> best = candidates.front();
     std::pair<long, long> best_score{-1, -1};
     for (const auto& [separator, mark] : candidates) {
@@ -82,8 +89,9 @@ std::pair<char, char> choose_separator(const std::vector<Line>& lines) {
         for (const Line& line : lines) {
             const auto fields = split_fields(line.text, separator);
             const int numbers = numeric_fields(fields, mark);
-            const auto empty = std::count_if(fields.begin(), fields.end(),
-                                             [](std::string_view f) { return unquoted(f).empty(); });
+            const auto empty = std::count_if(fields.begin(), fields.end(), [](std::string_view f) {
+                return unquoted(f).empty();
+            });
             if (numbers >= 2 && numbers + empty == static_cast<long>(fields.size())) ++score.first;
             score.second += numbers;
         }
@@ -159,10 +167,10 @@ bool delivered_current_positive(std::vector<MeasuredPoint> points) {
     }
     for (const MeasuredPoint& p : points) largest = std::max(largest, std::abs(p.I));
     if (std::abs(high - low) > 0.05 * largest) return high < low;
-    const auto positive = std::count_if(points.begin(), points.end(),
-                                        [](const MeasuredPoint& p) { return p.I > 0; });
-    const auto negative = std::count_if(points.begin(), points.end(),
-                                        [](const MeasuredPoint& p) { return p.I < 0; });
+    const auto positive =
+        std::count_if(points.begin(), points.end(), [](const MeasuredPoint& p) { return p.I > 0; });
+    const auto negative =
+        std::count_if(points.begin(), points.end(), [](const MeasuredPoint& p) { return p.I < 0; });
     return positive > negative;
 }
 
@@ -201,9 +209,9 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     double current_factor = current_scale(format.current_unit);
     if (is_current_density(format.current_unit)) {
         if (!area) {
-            throw EMeasurementError(
-                "area-required", std::string("電流密度 (") + unit_symbol(format.current_unit) +
-                                     ") の列を電流に換算するには、セルの面積 S が必要です");
+            throw EMeasurementError("area-required",
+                                    std::string("電流密度 (") + unit_symbol(format.current_unit) +
+                                        ") の列を電流に換算するには、セルの面積 S が必要です");
         }
         if (!(std::isfinite(*area) && *area > 0)) {
             throw EMeasurementError("area-invalid",
@@ -231,7 +239,8 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     const int found = static_cast<int>(curve.points.size());
     if (found < minimum_points) {
         throw EMeasurementError("too-few-points",
-                                "データ点が " + std::to_string(found) + " 個しかありません (少なくとも " +
+                                "データ点が " + std::to_string(found) +
+                                    " 個しかありません (少なくとも " +
                                     std::to_string(minimum_points) + " 個必要です)",
                                 found);
     }

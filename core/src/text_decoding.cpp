@@ -61,7 +61,8 @@ std::string utf8_text(std::string_view bytes) {
 
 std::string file_bytes(const std::filesystem::path& path) {
     const auto unreadable = [&] {
-        return EMeasurementError("unreadable-file", "ファイル '" + path.string() + "' を読めません");
+        return EMeasurementError("unreadable-file",
+                                 "ファイル '" + path.string() + "' を読めません");
     };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw unreadable();
