@@ -140,10 +140,12 @@ ColumnHeading recognise_heading(std::string_view field) {
 }
 
 void merge_heading(ColumnHeading& earlier, const ColumnHeading& later) {
-    if (!earlier.quantity) earlier.quantity = later.quantity;
+    if (later.quantity) {
+        earlier.quantity = later.quantity;
+        earlier.named_density = later.named_density;
+    }
     if (later.voltage_unit) earlier.voltage_unit = later.voltage_unit;
     if (later.current_unit) earlier.current_unit = later.current_unit;
-    earlier.named_density = earlier.named_density || later.named_density;
 }
 
 }  // namespace helvarin::measurement

@@ -22,8 +22,8 @@ struct ColumnHeading {
 
 ColumnHeading recognise_heading(std::string_view field);
 
-// `later` completes `earlier`: a quantity is kept from the first line that names it, a unit is
-// taken from the last line that gives one.
+// `later` completes `earlier`: what a later header line says about a column replaces what an
+// earlier one said (a line of names, then a line of units; a remark above the real header).
 void merge_heading(ColumnHeading& earlier, const ColumnHeading& later);
 
 }  // namespace helvarin::measurement

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -122,9 +123,33 @@ double current_scale(CurrentUnit unit) {
     return 1.0;
 }
 
-// The columns named by the header, else the first numeric columns of the first data line.
-void choose_columns(const std::vector<ColumnHeading>& headings,
-                    const std::vector<std::string_view>& first_data, TextFormat& format) {
+// The first two numeric columns of most data lines: a line of settings among them does not
+// move the columns.
+std::array<int, 2> usual_numeric_columns(const std::vector<Line>& lines, std::size_t from,
+                                         const TextFormat& format) {
+    std::map<std::array<int, 2>, int> counts;
+    std::array<int, 2> usual{0, 1};
+    int most = 0;
+    for (std::size_t k = from; k < lines.size(); ++k) {
+        const auto fields = split_fields(lines[k].text, format.separator);
+        std::array<int, 2> columns{-1, -1};
+        for (std::size_t i = 0, found = 0; i < fields.size() && found < 2; ++i) {
+            if (read_field_number(fields[i], format.decimal_mark)) {
+                columns[found++] = static_cast<int>(i);
+            }
+        }
+        if (columns[1] < 0) continue;
+        if (const int count = ++counts[columns]; count > most) {
+            most = count;
+            usual = columns;
+        }
+    }
+    return usual;
+}
+
+// The columns named by the header, else the usual numeric ones.
+void choose_columns(const std::vector<ColumnHeading>& headings, std::array<int, 2> numeric,
+                    TextFormat& format) {
     const auto named = [&](Quantity quantity) -> std::optional<int> {
         for (std::size_t i = 0; i < headings.size(); ++i) {
             if (headings[i].quantity == quantity) return static_cast<int>(i);
@@ -133,13 +158,9 @@ void choose_columns(const std::vector<ColumnHeading>& headings,
     };
     std::optional<int> voltage = named(Quantity::Voltage);
     std::optional<int> current = named(Quantity::Current);
-    for (std::size_t i = 0; i < first_data.size() && !(voltage && current); ++i) {
-        const int column = static_cast<int>(i);
-        if (column == voltage || column == current ||
-            !read_field_number(first_data[i], format.decimal_mark)) {
-            continue;
-        }
-        (voltage ? current : voltage) = column;
+    for (const int column : numeric) {
+        if (voltage && current) break;
+        if (column != voltage && column != current) (voltage ? current : voltage) = column;
     }
     format.voltage_column = voltage.value_or(0);
     format.current_column = current.value_or(1);
@@ -174,6 +195,57 @@ bool delivered_current_positive(std::vector<MeasuredPoint> points) {
     return positive > negative;
 }
 
+// Reads the header lines above the data into `headings` and reports the other lines there as
+// skipped; returns the index of the first data line.
+std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
+                        std::vector<ColumnHeading>& headings) {
+    std::vector<bool> numeric;
+    std::vector<std::vector<ColumnHeading>> rows;
+    for (const Line& line : lines) {
+        const auto fields = split_fields(line.text, curve.format.separator);
+        numeric.push_back(numeric_fields(fields, curve.format.decimal_mark) >= 2);
+        auto& row = rows.emplace_back();
+        if (!numeric.back()) {
+            for (std::string_view field : fields) row.push_back(recognise_heading(field));
+        }
+    }
+    const auto is_header = [&](std::size_t k) {
+        return std::any_of(rows[k].begin(), rows[k].end(),
+                           [](const auto& h) { return h.recognised(); });
+    };
+    const auto next_numeric = [&](std::size_t from) {
+        return static_cast<std::size_t>(std::find(numeric.begin() + from, numeric.end(), true) -
+                                        numeric.begin());
+    };
+    // The data start after the last header line before the first two data lines in a row;
+    // a line of numbers above a header is a setting of the instrument, not a point.
+    std::size_t run = next_numeric(0);
+    if (run == lines.size()) {
+        throw EMeasurementError(
+            "no-data", "読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)");
+    }
+    for (std::size_t k = run; k + 1 < lines.size(); ++k) {
+        if (numeric[k] && numeric[k + 1]) {
+            run = k;
+            break;
+        }
+    }
+    std::size_t first_data = next_numeric(0);
+    for (std::size_t k = 0; k < run; ++k) {
+        if (is_header(k)) first_data = next_numeric(k + 1);
+    }
+    for (std::size_t k = 0; k < first_data; ++k) {
+        if (!is_header(k)) {
+            curve.skipped.push_back({lines[k].number, std::string(lines[k].text)});
+            continue;
+        }
+        curve.format.header_lines.push_back(lines[k].number);
+        if (headings.size() < rows[k].size()) headings.resize(rows[k].size());
+        for (std::size_t i = 0; i < rows[k].size(); ++i) merge_heading(headings[i], rows[k][i]);
+    }
+    return first_data;
+}
+
 }  // namespace
 
 MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> area) {
@@ -183,28 +255,9 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     TextFormat& format = curve.format;
     std::tie(format.separator, format.decimal_mark) = choose_separator(lines);
 
-    const auto first_data = std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
-        return numeric_fields(split_fields(line.text, format.separator), format.decimal_mark) >= 2;
-    });
-    if (first_data == lines.end()) {
-        throw EMeasurementError(
-            "no-data", "読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)");
-    }
     std::vector<ColumnHeading> headings;
-    for (auto line = lines.begin(); line != first_data; ++line) {
-        std::vector<ColumnHeading> row;
-        for (std::string_view field : split_fields(line->text, format.separator)) {
-            row.push_back(recognise_heading(field));
-        }
-        if (std::none_of(row.begin(), row.end(), [](const auto& h) { return h.recognised(); })) {
-            curve.skipped.push_back({line->number, std::string(line->text)});
-            continue;
-        }
-        format.header_lines.push_back(line->number);
-        if (headings.size() < row.size()) headings.resize(row.size());
-        for (std::size_t i = 0; i < row.size(); ++i) merge_heading(headings[i], row[i]);
-    }
-    choose_columns(headings, split_fields(first_data->text, format.separator), format);
+    const std::size_t first_data = read_header(lines, curve, headings);
+    choose_columns(headings, usual_numeric_columns(lines, first_data, format), format);
 
     double current_factor = current_scale(format.current_unit);
     if (is_current_density(format.current_unit)) {
@@ -221,7 +274,7 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
         current_factor *= *area;
     }
     const double voltage_factor = voltage_scale(format.voltage_unit);
-    for (auto line = first_data; line != lines.end(); ++line) {
+    for (auto line = lines.begin() + first_data; line != lines.end(); ++line) {
         const auto fields = split_fields(line->text, format.separator);
         const auto value = [&](int column) -> std::optional<double> {
             if (column >= static_cast<int>(fields.size())) return std::nullopt;

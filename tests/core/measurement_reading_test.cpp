@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "電圧（V）,電流（mA）\n0,-30\n0.1,-29.8\n0.2,-29\n0.3,-26\n0.4,-15\n0.5,4\n", {}, ',', '.', 0, 1, V, mA, false, {1}},
         Readable{"NamesThenUnitsOnTwoLines",
                  "Voltage,Current\nV,mA\n0,-30\n0.1,-29.8\n0.2,-29\n0.3,-26\n0.4,-15\n0.5,4\n", {}, ',', '.', 0, 1, V, mA, false, {1, 2}},
+        Readable{"RemarkAboveTheHeader",
+                 "Current limit: 0.1 A\nV,I (mA)\n0,-30\n0.1,-29.8\n0.2,-29\n0.3,-26\n0.4,-15\n0.5,4\n", {}, ',', '.', 0, 1, V, mA, false, {1, 2}},
         Readable{"ColumnsChosenByTheHeader",
                  "Time (s),Current (mA),Temperature,Voltage (V)\n1,-30,25,0\n2,-29.8,25,0.1\n"
                  "3,-29,25,0.2\n4,-26,25,0.3\n5,-15,25,0.4\n6,4,25,0.5\n", {}, ',', '.', 3, 1, V, mA, false, {1}},
@@ -182,6 +184,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "Sample: cell 3\r\nOperator: K.\r\nV,I\r\n0,-0.03\r\n0.1,-0.0298\r\n"
                      "0.2,-0.029\r\n0.3,-0.026\r\n0.4,-0.015\r\n",
                      {{1, "Sample: cell 3"}, {2, "Operator: K."}},
+                     5},
+        WithBadLines{"SettingsWithNumbersAboveTheHeader",
+                     "Points,5,Step,0.1\nV,I\n0,-0.03\n0.1,-0.0298\n0.2,-0.029\n0.3,-0.026\n"
+                     "0.4,-0.015\n",
+                     {{1, "Points,5,Step,0.1"}},
+                     5},
+        WithBadLines{"SettingsWithNumbersWithoutHeader",
+                     "Points,5,Step,0.1\n0,-0.03\n0.1,-0.0298\n0.2,-0.029\n0.3,-0.026\n"
+                     "0.4,-0.015\n",
+                     {{1, "Points,5,Step,0.1"}},
                      5},
         WithBadLines{"UnrecognisedHeader",
                      "foo,bar\n0,-0.03\n0.1,-0.0298\n0.2,-0.029\n0.3,-0.026\n0.4,-0.015\n",
