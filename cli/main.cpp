@@ -130,8 +130,8 @@ void print_help() {
 // Machine-readable numbers always use ".", whatever the locale; std::to_chars ignores it.
 std::string c_number(double value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value,
-                                   std::chars_format::general, 17).ptr;
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
     return std::string(text, end);
 }
 

@@ -16,7 +16,9 @@ struct Formatted {
 
 class FormatsAs : public testing::TestWithParam<Formatted> {};
 
-TEST_P(FormatsAs, ResultBoxPattern) { EXPECT_EQ(FormatFloat(GetParam().value, "."), GetParam().text); }
+TEST_P(FormatsAs, ResultBoxPattern) {
+    EXPECT_EQ(FormatFloat(GetParam().value, "."), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ResultBoxes, FormatsAs,
@@ -50,6 +52,9 @@ struct FormattedWithSeparator {
     std::string text;
 };
 
+// U+066B, the Arabic decimal separator, is two bytes in UTF-8 (D9 AB).
+const std::string kArabicSeparator = "\u066B";
+
 class FormatsWithSeparator : public testing::TestWithParam<FormattedWithSeparator> {};
 
 TEST_P(FormatsWithSeparator, PutsTheWholeSeparator) {
@@ -60,10 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     Separators, FormatsWithSeparator,
     testing::Values(FormattedWithSeparator{"Comma", ",", 0.53L, "0,53"},
                     FormattedWithSeparator{"CommaExponentForm", ",", 1.5e20L, "1,5E20"},
-                    FormattedWithSeparator{"Arabic", "\u066B", 0.53L, "0\u066B" "53"},
-                    FormattedWithSeparator{"ArabicExponentForm", "\u066B", 1.5e20L,
-                                           "1\u066B" "5E20"},
-                    FormattedWithSeparator{"ArabicWhole", "\u066B", 5000.0L, "5000"}),
+                    FormattedWithSeparator{"Arabic", kArabicSeparator, 0.53L,
+                                           "0" + kArabicSeparator + "53"},
+                    FormattedWithSeparator{"ArabicExponentForm", kArabicSeparator, 1.5e20L,
+                                           "1" + kArabicSeparator + "5E20"},
+                    FormattedWithSeparator{"ArabicWhole", kArabicSeparator, 5000.0L, "5000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LocaleFormat {
@@ -86,7 +92,7 @@ TEST_P(FormatsUnderLocale, SeparatorFollowsLcNumeric) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, FormatsUnderLocale,
     testing::Values(LocaleFormat{"German", "de_DE.UTF-8", "12,346"},
-                    LocaleFormat{"Pashto", "ps_AF.UTF-8", "12\u066B" "346"}),
+                    LocaleFormat{"Pashto", "ps_AF.UTF-8", "12" + kArabicSeparator + "346"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
