@@ -13,9 +13,9 @@ namespace helvarin {
 std::string decimal_separator();
 
 // Reads a number the way the input boxes accept it: blanks around an optionally signed
-// mantissa with at most one separator, and an optional exponent whose digits may be missing.
-// The value is formed in extended precision. Throws EConvertError for anything else and for
-// numbers beyond the extended range.
+// mantissa with at most one separator (a non-empty text), and an optional exponent whose digits
+// may be missing. The value is formed in extended precision. Throws EConvertError for anything
+// else and for numbers beyond the extended range.
 Extended StrToFloat(std::string_view text, std::string_view separator);
 Extended StrToFloat(std::string_view text);
 
