@@ -11,8 +11,9 @@ namespace helvarin {
 class Exception;
 }
 
-// The title the program goes by: the executable's file name without its directory and without
-// everything from the first dot on, every letter after the first one in lower case.
+// The title the program goes by, as its window reads: the executable's file name without its
+// directory and without everything from the first dot on, the first letter in upper case and
+// every one after it in lower case.
 QString applicationTitle(const QString& executablePath);
 
 // The application object: owns the forms, ends the run when the main form closes, and is the

@@ -1,7 +1,7 @@
 // helvarin-scan: one "Go!" run from the command line, as on a fresh window whose 313 × 313
 // chart has been painted once.
+#include <charconv>
 #include <clocale>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -127,12 +127,20 @@ void print_help() {
                  "error.\n";
 }
 
+// Machine-readable numbers always use ".", whatever the locale; std::to_chars ignores it.
+std::string c_number(double value) {
+    char text[32];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
+    return std::string(text, end);
+}
+
 void print_points(const Recorder& r) {
     std::cout << "V,I,x,y\n";
     for (const Point& p : r.points) {
-        std::printf("%.17g,%.17g,%d,%d\n", p.V, p.I, p.x, p.y);
+        std::cout << c_number(p.V) << ',' << c_number(p.I) << ',' << p.x << ',' << p.y << '\n';
     }
-    std::fflush(stdout);
+    std::cout.flush();
 }
 
 void print_json(const Recorder& r, const helvarin::Exception* error, bool with_points) {

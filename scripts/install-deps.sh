@@ -14,5 +14,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-# the tests read and write numbers with a comma separator as well
-locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' || $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+# the tests read and write numbers with a comma and with a two-byte separator (U+066B) as well
+for name in de_DE ps_AF; do
+  locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8\$" || $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+done

@@ -12,6 +12,15 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// The length of the UTF-8 sequence that starts with this byte; 0 for a byte that starts none.
+std::size_t utf8_length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 // strtold in the "C" locale, whatever LC_NUMERIC says, for the canonical text built below.
 Extended parse_canonical(const std::string& canonical) {
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
@@ -53,7 +62,7 @@ Decimal18 to_decimal18(Extended value) {
     return d;
 }
 
-std::string exponent_form(const Decimal18& d, char separator) {
+std::string exponent_form(const Decimal18& d, std::string_view separator) {
     std::string digits = d.digits.substr(0, 15);
     int exponent = d.exponent;
     if (d.digits[15] >= '5') {
@@ -75,12 +84,17 @@ std::string exponent_form(const Decimal18& d, char separator) {
 
 }  // namespace
 
-char decimal_separator() {
+std::string decimal_separator() {
     const char* point = std::localeconv()->decimal_point;
-    return (point != nullptr && point[0] != '\0') ? point[0] : '.';
+    if (point == nullptr || point[0] == '\0') return ".";
+    const std::size_t length = utf8_length(static_cast<unsigned char>(point[0]));
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(point[i]) & 0xC0) != 0x80) return ".";
+    }
+    return length == 0 ? "." : std::string(point, length);
 }
 
-Extended StrToFloat(std::string_view text, char separator) {
+Extended StrToFloat(std::string_view text, std::string_view separator) {
     const auto fail = [&] { throw EConvertError(std::string(text)); };
     std::size_t i = 0;
     const std::size_t end = text.size();
@@ -98,9 +112,10 @@ Extended StrToFloat(std::string_view text, char separator) {
         if (is_digit(text[i])) {
             mantissa += text[i];
             has_digit = true;
-        } else if (text[i] == separator && !has_separator) {
+        } else if (!has_separator && text.substr(i).starts_with(separator)) {
             mantissa += '.';
             has_separator = true;
+            i += separator.size() - 1;
         } else {
             break;
         }
@@ -128,7 +143,7 @@ Extended StrToFloat(std::string_view text) { return StrToFloat(text, decimal_sep
 
 double read_parameter(std::string_view text) { return store(StrToFloat(text)); }
 
-std::string FormatFloat(Extended value, char separator) {
+std::string FormatFloat(Extended value, std::string_view separator) {
     if (value == 0) return "0";
     const Decimal18 d = to_decimal18(value);
     if (d.exponent >= 18) return exponent_form(d, separator);

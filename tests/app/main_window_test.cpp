@@ -323,7 +323,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
         QTest::newRow("plain") << "/usr/bin/helvarin"
-                               << "helvarin";
+                               << "Helvarin";
         QTest::newRow("upper case") << "/opt/HELVARIN.EXE"
                                     << "Helvarin";
         QTest::newRow("first dot") << "/opt/Cell.Demo.exe"
@@ -332,6 +332,8 @@ private slots:
                                     << "Helvarin";
         QTest::newRow("non-ASCII") << "/x/ÄRGER.bin"
                                    << "Ärger";
+        QTest::newRow("non-ASCII lower case") << "/x/ärger"
+                                              << "Ärger";
         QTest::newRow("leading dot") << "/x/.helvarin"
                                      << "";
     }

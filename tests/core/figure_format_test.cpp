@@ -16,7 +16,9 @@ struct Formatted {
 
 class FormatsAs : public testing::TestWithParam<Formatted> {};
 
-TEST_P(FormatsAs, ResultBoxPattern) { EXPECT_EQ(FormatFloat(GetParam().value, '.'), GetParam().text); }
+TEST_P(FormatsAs, ResultBoxPattern) {
+    EXPECT_EQ(FormatFloat(GetParam().value, "."), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ResultBoxes, FormatsAs,
@@ -43,17 +45,55 @@ INSTANTIATE_TEST_SUITE_P(
         Formatted{"ExponentFormCarry", 9.999999999999999e30L, "1E31"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FigureFormat, CommaSeparator) {
-    EXPECT_EQ(FormatFloat(0.53L, ','), "0,53");
-    EXPECT_EQ(FormatFloat(1.5e20L, ','), "1,5E20");
+struct FormattedWithSeparator {
+    const char* name;
+    std::string separator;
+    Extended value;
+    std::string text;
+};
+
+// U+066B, the Arabic decimal separator, is two bytes in UTF-8 (D9 AB).
+const std::string kArabicSeparator = "\u066B";
+
+class FormatsWithSeparator : public testing::TestWithParam<FormattedWithSeparator> {};
+
+TEST_P(FormatsWithSeparator, PutsTheWholeSeparator) {
+    EXPECT_EQ(FormatFloat(GetParam().value, GetParam().separator), GetParam().text);
 }
 
-TEST(FigureFormat, SeparatorFollowsLcNumeric) {
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
+INSTANTIATE_TEST_SUITE_P(
+    Separators, FormatsWithSeparator,
+    testing::Values(FormattedWithSeparator{"Comma", ",", 0.53L, "0,53"},
+                    FormattedWithSeparator{"CommaExponentForm", ",", 1.5e20L, "1,5E20"},
+                    FormattedWithSeparator{"Arabic", kArabicSeparator, 0.53L,
+                                           "0" + kArabicSeparator + "53"},
+                    FormattedWithSeparator{"ArabicExponentForm", kArabicSeparator, 1.5e20L,
+                                           "1" + kArabicSeparator + "5E20"},
+                    FormattedWithSeparator{"ArabicWhole", kArabicSeparator, 5000.0L, "5000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LocaleFormat {
+    const char* name;
+    const char* locale;
+    std::string text;
+};
+
+class FormatsUnderLocale : public testing::TestWithParam<LocaleFormat> {};
+
+TEST_P(FormatsUnderLocale, SeparatorFollowsLcNumeric) {
+    if (std::setlocale(LC_NUMERIC, GetParam().locale) == nullptr) {
+        GTEST_SKIP() << "no " << GetParam().locale;
+    }
     const std::string text = FormatFloat(12.34567L);
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(text, "12,346");
+    EXPECT_EQ(text, GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FormatsUnderLocale,
+    testing::Values(LocaleFormat{"German", "de_DE.UTF-8", "12,346"},
+                    LocaleFormat{"Pashto", "ps_AF.UTF-8", "12" + kArabicSeparator + "346"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace helvarin

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "helvarin/grid.h"
@@ -23,6 +26,27 @@ TEST(Grid, CurrentsAccumulateFromMinusFivePointOneMilliamperes) {
     EXPECT_EQ(i[51001], 1.000000004466627e-07);
     EXPECT_EQ(i.back(), 0.00999999999999532);
     EXPECT_EQ(current_after_grid(), 0.01000009999999532);
+}
+
+// The grids are built by the compiler; its constant arithmetic must round the way the
+// processor's does. The volatile step keeps this accumulation at run time.
+std::vector<double> accumulated_at_run_time(double start, double step, double bound) {
+    volatile double run_time_step = step;
+    std::vector<double> values;
+    for (double value = start; value < bound;
+         value = static_cast<double>(static_cast<long double>(value) + run_time_step)) {
+        values.push_back(value);
+    }
+    return values;
+}
+
+TEST(Grid, EqualsTheAccumulationAtRunTime) {
+    const std::vector<double> v = accumulated_at_run_time(-0.2, 0.001, 0.8);
+    const std::vector<double> i = accumulated_at_run_time(-0.0051, 1e-7, 0.01);
+    ASSERT_EQ(voltage_grid().size(), v.size());
+    ASSERT_EQ(current_grid().size(), i.size());
+    EXPECT_EQ(std::memcmp(voltage_grid().data(), v.data(), v.size() * sizeof(double)), 0);
+    EXPECT_EQ(std::memcmp(current_grid().data(), i.data(), i.size() * sizeof(double)), 0);
 }
 
 }  // namespace

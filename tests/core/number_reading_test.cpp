@@ -1,5 +1,8 @@
 #include <bit>
+#include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -83,17 +86,71 @@ TEST(NumberReading, BeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_THROW(read_parameter("-1e400"), EOverflow);
 }
 
-TEST(NumberReading, TheSeparatorIsTheLocalesOne) {
-    EXPECT_EQ(StrToFloat("0,5", ','), 0.5L);
-    EXPECT_THROW(StrToFloat("0.5", ','), EConvertError);
+struct WithSeparator {
+    const char* name;
+    std::string separator;
+    std::string text;
+    Extended value;  // NaN: the text is rejected
+};
+
+class ReadsWithSeparator : public testing::TestWithParam<WithSeparator> {};
+
+TEST_P(ReadsWithSeparator, AcceptsOnlyThatSeparator) {
+    const WithSeparator& c = GetParam();
+    if (std::isnan(c.value)) {
+        EXPECT_THROW(StrToFloat(c.text, c.separator), EConvertError);
+    } else {
+        EXPECT_EQ(StrToFloat(c.text, c.separator), c.value);
+    }
 }
 
-TEST(NumberReading, SeparatorFollowsLcNumeric) {
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
-    const double value = read_parameter("0,25");
+// U+066B, the Arabic decimal separator, is two bytes in UTF-8 (D9 AB).
+const std::string kArabicSeparator = "\u066B";
+constexpr Extended kRejected = std::numeric_limits<Extended>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, ReadsWithSeparator,
+    testing::Values(WithSeparator{"Comma", ",", "0,5", 0.5L},
+                    WithSeparator{"DotUnderComma", ",", "0.5", kRejected},
+                    WithSeparator{"Arabic", kArabicSeparator, "0" + kArabicSeparator + "25", 0.25L},
+                    WithSeparator{"ArabicLeading", kArabicSeparator, kArabicSeparator + "5", 0.5L},
+                    WithSeparator{"ArabicLone", kArabicSeparator, kArabicSeparator, 0.0L},
+                    WithSeparator{"ArabicWithExponent", kArabicSeparator,
+                                  "2" + kArabicSeparator + "5e1", 25.0L},
+                    WithSeparator{"ArabicFirstByteOnly", kArabicSeparator,
+                                  "0" + kArabicSeparator.substr(0, 1) + "25", kRejected},
+                    WithSeparator{"ArabicTwice", kArabicSeparator,
+                                  "1" + kArabicSeparator + "2" + kArabicSeparator, kRejected},
+                    WithSeparator{"DotUnderArabic", kArabicSeparator, "0.5", kRejected}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LocaleReading {
+    const char* name;
+    const char* locale;
+    std::string separator;
+    std::string text;
+    double value;
+};
+
+class ReadsUnderLocale : public testing::TestWithParam<LocaleReading> {};
+
+TEST_P(ReadsUnderLocale, SeparatorFollowsLcNumeric) {
+    const LocaleReading& c = GetParam();
+    if (std::setlocale(LC_NUMERIC, c.locale) == nullptr) GTEST_SKIP() << "no " << c.locale;
+    const std::string separator = decimal_separator();
+    const double value = read_parameter(c.text);
     std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(value, 0.25);
+    EXPECT_EQ(separator, c.separator);
+    EXPECT_EQ(value, c.value);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ReadsUnderLocale,
+    testing::Values(LocaleReading{"C", "C", ".", "0.25", 0.25},
+                    LocaleReading{"German", "de_DE.UTF-8", ",", "0,25", 0.25},
+                    LocaleReading{"Pashto", "ps_AF.UTF-8", kArabicSeparator,
+                                  "0" + kArabicSeparator + "25", 0.25}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace helvarin

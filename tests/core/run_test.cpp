@@ -229,11 +229,11 @@ TEST(Run, BoxesAreUpToDateWhenTheOverflowIsReported) {
     ASSERT_EQ(w.overflow_reports, 1);
     const CalculationState& s = w.state_at_report;
     ASSERT_NE(s.Isc, 0) << "figures were found before the first overflow";
-    const Boxes expected = {FormatFloat(s.Voc, '.'),          FormatFloat(s.Isc * 1000.0L, '.'),
-                            FormatFloat(s.Pmax * 1000.0L, '.'), FormatFloat(s.Vmax, '.'),
-                            FormatFloat(s.Imax * 1000.0L, '.'), FormatFloat(s.FF, '.'),
-                            FormatFloat(s.Eta * 100.0L, '.'),   FormatFloat(s.Roc, '.'),
-                            FormatFloat(s.Rsc, '.')};
+    const Boxes expected = {FormatFloat(s.Voc, "."),          FormatFloat(s.Isc * 1000.0L, "."),
+                            FormatFloat(s.Pmax * 1000.0L, "."), FormatFloat(s.Vmax, "."),
+                            FormatFloat(s.Imax * 1000.0L, "."), FormatFloat(s.FF, "."),
+                            FormatFloat(s.Eta * 100.0L, "."),   FormatFloat(s.Roc, "."),
+                            FormatFloat(s.Rsc, ".")};
     EXPECT_EQ(w.boxes_at_report, expected);
 }
 

@@ -32,8 +32,9 @@ poll 100 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
 here=$(cd "$(dirname "$0")" && pwd)
+# The program takes no options: Qt's own would mirror the window and move it under the clicks.
 QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
-  "$program" &
+  "$program" -reverse -geometry 500x400+10+10 &
 app_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Helvarin$' | head -n 1)
 [ -n "$window" ] || fail "no window titled Helvarin"

@@ -12,6 +12,7 @@ DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 expected="usr/bin/helvarin
 usr/bin/helvarin-scan
 usr/share/applications/helvarin.desktop
+usr/share/doc/helvarin/copyright
 usr/share/icons/hicolor/128x128/apps/helvarin.png
 usr/share/icons/hicolor/16x16/apps/helvarin.png
 usr/share/icons/hicolor/24x24/apps/helvarin.png
@@ -25,6 +26,7 @@ installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 
+grep -qx 'License: MIT' "$work/root/usr/share/doc/helvarin/copyright" || fail "copyright file"
 desktop-file-validate "$work/root/usr/share/applications/helvarin.desktop" \
   || fail "desktop entry invalid"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.helvarin.Helvarin.metainfo.xml" \
@@ -44,7 +46,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafon
 done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 for file in ./usr/bin/helvarin ./usr/bin/helvarin-scan ./usr/share/applications/helvarin.desktop \
-            ./usr/share/icons/hicolor/256x256/apps/helvarin.png; do
+            ./usr/share/icons/hicolor/256x256/apps/helvarin.png ./usr/share/doc/helvarin/copyright; do
   grep -qx "$file" <<<"$contents" || fail "the .deb lacks $file"
 done
 echo "install_and_package: $(wc -l <<<"$installed") files installed, $(basename "$deb") depends on: $depends"
