@@ -41,6 +41,30 @@ long double shunt_conductance(const DiodeCell& cell) {
     return std::isinf(cell.Rsh) ? 0.0L : 1.0L / cell.Rsh;
 }
 
+// The closed forms lose the digits of the terms they cancel, `cancelled` in size: a current far
+// smaller than I0 + IL (a huge I0, a faint photocurrent) loses its leading ones. One Newton step
+// on the model's own residual, whose error the slope divides, restores them. A step larger than
+// the loss it mends comes from a residual that cannot be evaluated accurately there (Vd itself
+// cancelled, or its exponential out of range), and the closed form stands.
+constexpr long double kMendable = 1e-16L;
+
+long double polish_current(const DiodeCell& cell, long double V, long double I, long double g,
+                           long double cancelled) {
+    const long double Vd = V - cell.Rs * I;
+    const long double residual =
+        cell.I0 * expm1l(Vd / cell.a) - cell.IL + shunt_conductance(cell) * Vd - I;
+    const long double step = residual / (1 + cell.Rs * g);
+    return fabsl(step) <= kMendable * cancelled ? I + step : I;
+}
+
+long double polish_junction_voltage(const DiodeCell& cell, long double I, long double Vd,
+                                    long double g, long double cancelled) {
+    const long double residual =
+        cell.I0 * expm1l(Vd / cell.a) + shunt_conductance(cell) * Vd - (I + cell.IL);
+    const long double step = residual / g;
+    return fabsl(step) <= kMendable * cancelled ? Vd - step : Vd;
+}
+
 }  // namespace
 
 DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double Jo, double n,
@@ -82,16 +106,40 @@ OperatingPoint at_voltage(const DiodeCell& cell, long double V) {
         const long double I = (G * V - IL) / (1 + Rs * G);
         return {V, I, G};
     }
+    // A dark cell passes exactly through the origin.
+    if (V == 0 && IL == 0) return {0, 0, I0 / a + G};
     if (Rs == 0) {
         const long double I = I0 * expm1l(V / a) - IL + G * V;
         return {V, I, I0 * expl(V / a) / a + G};
     }
     const long double c = 1 + Rs * G;
     const long double B = (V + Rs * (I0 + IL)) / c;
-    const long double x = logl(Rs) + logl(I0) - logl(a) - logl(c) + B / a;
-    const long double diode =
-        x < kVanishingBelow ? expl(logl(I0) - logl(c) + B / a) : a / Rs * lambert_w0_of_exp(x);
-    const long double I = diode + (G * V - (I0 + IL)) / c;
+    const long double log_Rs = logl(Rs), log_I0 = logl(I0), log_a = logl(a), log_c = logl(c);
+    const long double log_prefactor = log_Rs + log_I0 - log_a - log_c;
+    const long double x = log_prefactor + B / a;
+    const long double rest = (G * V - (I0 + IL)) / c;
+    long double diode, I;
+    if (x < kVanishingBelow) {
+        diode = expl(log_I0 - log_c + B / a);
+        I = diode + rest;
+    } else {
+        const long double W = lambert_w0_of_exp(x);
+        diode = a / Rs * W;
+        // I = diode + rest loses the digits of I0 + IL that cancel; I = (V − Vd)/Rs with
+        // Vd = a·(log W − log prefactor) those of the logarithms: take the smaller loss.
+        const long double log_W = logl(W);
+        const long double cancelled_by_sum = fabsl(diode) + fabsl(rest);
+        const long double cancelled_by_logs =
+            (fabsl(V) +
+             a * (fabsl(log_W) + fabsl(log_Rs) + fabsl(log_I0) + fabsl(log_a) + fabsl(log_c))) /
+            Rs;
+        if (cancelled_by_sum <= cancelled_by_logs) {
+            I = polish_current(cell, V, diode + rest, c * diode / a + G, cancelled_by_sum);
+        } else {
+            I = polish_current(cell, V, (V - a * (log_W - log_prefactor)) / Rs, c * diode / a + G,
+                               cancelled_by_logs);
+        }
+    }
     return {V, I, c * diode / a + G};
 }
 
@@ -102,7 +150,10 @@ OperatingPoint at_current(const DiodeCell& cell, long double I) {
     const long double G = shunt_conductance(cell);
     const long double s = (I + IL) + I0;
     long double Vd, g;
-    if (G == 0) {
+    if (I + IL == 0 && I0 > 0) {
+        Vd = 0;
+        g = I0 / a + G;
+    } else if (G == 0) {
         // Without a shunt the curve never reaches currents at or below −(IL + I0).
         if (I0 == 0) {
             Vd = s > 0 ? kInf : s < 0 ? -kInf : kNaN;
@@ -116,11 +167,21 @@ OperatingPoint at_current(const DiodeCell& cell, long double I) {
         Vd = s / G;
         g = G;
     } else {
-        const long double L = logl(I0) - logl(a) - logl(G);
+        const long double log_I0 = logl(I0), log_a = logl(a), log_Rsh = logl(cell.Rsh);
+        const long double L = log_I0 - log_a + log_Rsh;
         const long double W = lambert_w0_of_exp(L + s / (a * G));
-        // s/G and a·W nearly cancel once W is large; there Vd = a·(log W − L) instead.
-        Vd = W <= 1 ? s / G - a * W : a * (logl(W) - L);
+        // Vd = s·Rsh − a·W, or Vd = a·(log W − L) where those two nearly cancel (W large):
+        // take the form with the smaller terms.
+        const long double log_W = logl(W);
+        const long double cancelled_by_difference = fabsl(s / G) + a * W;
+        const long double cancelled_by_logs =
+            a * (fabsl(log_W) + fabsl(log_I0) + fabsl(log_a) + fabsl(log_Rsh));
         g = G * (1 + W);
+        if (cancelled_by_difference <= cancelled_by_logs) {
+            Vd = polish_junction_voltage(cell, I, s / G - a * W, g, cancelled_by_difference);
+        } else {
+            Vd = polish_junction_voltage(cell, I, a * (log_W - L), g, cancelled_by_logs);
+        }
     }
     return {Vd + Rs * I, I, g};
 }
