@@ -307,7 +307,7 @@ RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
 
     RunResult result;
     const auto& shortfalls = run.shortfalls();
-    if (std::none_of(shortfalls.begin(), shortfalls.end(), [](const auto& s) { return s; })) {
+    if (std::none_of(shortfalls.begin(), shortfalls.end(), [](const auto& s) { return s.has_value(); })) {
         return result;
     }
     const exact::DiodeCell cell = exact::cell_from_inputs(state.S, state.Jph, state.Rs, state.Rsh,
