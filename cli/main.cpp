@@ -78,7 +78,7 @@ void print_help() {
     std::cout << kUsage << "\n\n"
               << "Computes the I-V characteristic of an illuminated solar cell from the seven\n"
                  "parameters of the single-diode model and prints the nine figures. A figure\n"
-                 "the grid cannot determine prints as \"－\", followed by the reason.\n\n"
+                 "the grid cannot determine prints as \"－\"; its reason follows the nine lines.\n\n"
                  "  S    cell area [cm2]              Jph  photocurrent density [A/cm2]\n"
                  "  Rs   series resistance [ohm]      Rsh  shunt resistance [ohm]\n"
                  "  Jo   saturation current [A/cm2]   n    ideality factor\n"
@@ -88,8 +88,8 @@ void print_help() {
                  "  --points      print the accepted points as CSV V,I,x,y\n"
                  "  --exact       add the exact figures of the same cell (Lambert W solution)\n"
                  "  --help        show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a run that ended normally, 1 after a fault, 2 for a usage "
-                 "error.\n";
+                 "Exit status: 0 after a run that ended normally (undetermined figures included),\n"
+                 "1 after a fault, 2 for a usage error.\n";
 }
 
 void print_points(const RunRecord& r) {
