@@ -3,75 +3,34 @@
 #include <charconv>
 #include <clocale>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "helvarin/chart_frame.h"
-#include "helvarin/exceptions.h"
+#include "exact_column.h"
+#include "helvarin/number_text.h"
 #include "helvarin/run.h"
+#include "run_json.h"
+#include "run_record.h"
 
 namespace {
 
-using helvarin::ResultBox;
+using helvarin_scan::kBoxNames;
+using helvarin_scan::Point;
+using helvarin_scan::RunRecord;
 
-constexpr int kChartSize = 313;
-
-struct BoxCaption {
-    const char* caption;
-    const char* unit;
-};
-constexpr BoxCaption kBoxes[helvarin::kResultBoxes] = {
-    {"Voc", "V"}, {"Isc", "mA"}, {"Pmax", "mW"}, {"Vmax", "V"}, {"Imax", "mA"},
-    {"FF", ""},   {"Eta", "%"},  {"Roc", "Ω"},  {"Rsc", "Ω"}};
+constexpr const char* kUnits[helvarin::kResultBoxes] = {"V", "mA", "mW", "V", "mA",
+                                                        "",  "%",  "Ω",  "Ω"};
 
 constexpr const char* kUsage =
-    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--] S Jph Rs Rsh Jo n T";
-
-struct Point {
-    double V, I;
-    int x, y;
-};
-
-// Records what a window would show. A run may accept millions of points, so they are kept
-// only when asked for.
-class Recorder final : public helvarin::RunObserver {
-public:
-    explicit Recorder(bool keep_points) : keep_points_(keep_points) {}
-
-    void plot_point(double V, double I, int x, int y) override {
-        ++accepted;
-        if (keep_points_) points.push_back({V, I, x, y});
-        if (x >= 0 && x < kChartSize && y >= 0 && y < kChartSize) {
-            ++plotted;
-            char& lit = lit_[y * kChartSize + x];
-            pixels += lit == 0;
-            lit = 1;
-        }
-    }
-    void show_text(ResultBox box, const std::string& text) override {
-        boxes[static_cast<int>(box)] = text;
-    }
-    void report_exp_overflow() override { exp_overflow = true; }
-
-    std::vector<Point> points;
-    long accepted = 0;
-    long plotted = 0;
-    int pixels = 0;
-    std::string boxes[helvarin::kResultBoxes] = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    bool exp_overflow = false;
-
-private:
-    bool keep_points_;
-    std::vector<char> lit_ = std::vector<char>(kChartSize * kChartSize);  // pixels set
-};
+    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--exact] [--] S Jph Rs Rsh Jo n T";
 
 struct Options {
     bool exhaustive = false;
     bool json = false;
     bool points = false;
+    bool exact = false;
     helvarin::ParameterTexts texts;
 };
 
@@ -92,6 +51,8 @@ Parse parse(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (arg == "--points") {
             options.points = true;
+        } else if (arg == "--exact") {
+            options.exact = true;
         } else if (arg == "--help" || arg == "-h") {
             return Parse::Help;
         } else if (arg == "--version") {
@@ -114,7 +75,8 @@ Parse parse(int argc, char** argv, Options& options) {
 void print_help() {
     std::cout << kUsage << "\n\n"
               << "Computes the I-V characteristic of an illuminated solar cell from the seven\n"
-                 "parameters of the single-diode model and prints the nine figures.\n\n"
+                 "parameters of the single-diode model and prints the nine figures. A figure\n"
+                 "the grid cannot determine prints as \"－\"; its reason follows the nine lines.\n\n"
                  "  S    cell area [cm2]              Jph  photocurrent density [A/cm2]\n"
                  "  Rs   series resistance [ohm]      Rsh  shunt resistance [ohm]\n"
                  "  Jo   saturation current [A/cm2]   n    ideality factor\n"
@@ -122,9 +84,10 @@ void print_help() {
                  "  --exhaustive  evaluate every grid point (the slow reference scan)\n"
                  "  --json        print one JSON object with the boxes and counts\n"
                  "  --points      print the accepted points as CSV V,I,x,y\n"
+                 "  --exact       add the exact figures of the same cell (Lambert W solution)\n"
                  "  --help        show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a run that ended normally, 1 after a fault, 2 for a usage "
-                 "error.\n";
+                 "Exit status: 0 after a run that ended normally (undetermined figures included),\n"
+                 "1 after a fault, 2 for a usage error.\n";
 }
 
 // Machine-readable numbers always use ".", whatever the locale; std::to_chars ignores it.
@@ -135,7 +98,7 @@ std::string c_number(double value) {
     return std::string(text, end);
 }
 
-void print_points(const Recorder& r) {
+void print_points(const RunRecord& r) {
     std::cout << "V,I,x,y\n";
     for (const Point& p : r.points) {
         std::cout << c_number(p.V) << ',' << c_number(p.I) << ',' << p.x << ',' << p.y << '\n';
@@ -143,44 +106,50 @@ void print_points(const Recorder& r) {
     std::cout.flush();
 }
 
-void print_json(const Recorder& r, const helvarin::Exception* error, bool with_points) {
-    nlohmann::ordered_json out;
-    nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-    for (int i = 0; i < helvarin::kResultBoxes; ++i) boxes[kBoxes[i].caption] = r.boxes[i];
-    out["boxes"] = boxes;
-    out["accepted"] = r.accepted;
-    out["plotted"] = r.plotted;
-    out["pixels"] = r.pixels;
-    out["expOverflow"] = r.exp_overflow;
-    if (error != nullptr) {
-        out["error"] = {{"class", error->ClassName()}, {"message", error->Message}};
-    } else {
-        out["error"] = nullptr;
+// The exact figure in the second column, with the same decimal separator as the boxes.
+std::string exact_text(const std::optional<double>& figure) {
+    if (!figure) return helvarin::kUndeterminedText;
+    char digits[32];
+    const auto [end, ec] =
+        std::to_chars(digits, digits + sizeof digits, *figure, std::chars_format::general, 6);
+    std::string text(digits, end);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, helvarin::decimal_separator());
     }
-    if (with_points) {
-        out["points"] = nlohmann::ordered_json::array();
-        for (const Point& p : r.points) out["points"].push_back({p.V, p.I, p.x, p.y});
-    }
-    std::cout << out.dump() << "\n";
+    return text;
 }
 
-void print_plain(const Recorder& r) {
+void print_plain(const RunRecord& r, bool with_exact) {
+    std::optional<helvarin_scan::ExactColumn> exact;
+    if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state);
+    const bool column = exact && !exact->outside;
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
-        std::cout << kBoxes[i].caption << " " << r.boxes[i];
-        if (*kBoxes[i].unit != '\0') std::cout << " " << kBoxes[i].unit;
+        const bool has_unit = *kUnits[i] != '\0';
+        std::cout << kBoxNames[i] << " " << r.boxes[i];
+        if (has_unit && r.boxes[i] != helvarin::kUndeterminedText) std::cout << " " << kUnits[i];
+        if (column) {
+            const std::string text = exact_text(exact->figures[i]);
+            std::cout << "\t" << text;
+            if (has_unit && exact->figures[i]) std::cout << " " << kUnits[i];
+        }
         std::cout << "\n";
     }
+    for (const helvarin::UndeterminedFigure& figure : r.result.undetermined) {
+        std::cout << kBoxNames[static_cast<int>(figure.box)] << ": " << figure.reason << "\n";
+    }
+    if (exact && exact->outside) std::cout << "exact: " << *exact->outside << "\n";
 }
 
-void report(const Recorder& r, const Options& options, const helvarin::Exception* error) {
+void report(const RunRecord& r, const Options& options) {
     if (options.json) {
-        print_json(r, error, options.points);
+        const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
+        std::cout << helvarin_scan::run_json(r, json).dump() << "\n";
     } else if (options.points) {
         print_points(r);
     } else {
-        print_plain(r);
+        print_plain(r, options.exact);
     }
-    if (error != nullptr && !options.json) std::cerr << helvarin::displayed_message(*error) << "\n";
+    if (r.error && !options.json) std::cerr << r.error->displayed << "\n";
 }
 
 }  // namespace
@@ -202,17 +171,9 @@ int main(int argc, char** argv) {
             break;
     }
 
-    helvarin::CalculationState state;
-    helvarin::lay_out_chart(state, kChartSize, kChartSize);
-    Recorder recorder(options.points);
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
-    try {
-        helvarin::run_calculation(state, options.texts, recorder, method);
-    } catch (const helvarin::Exception& e) {
-        report(recorder, options, &e);
-        return 1;
-    }
-    report(recorder, options, nullptr);
-    return 0;
+    const RunRecord record = helvarin_scan::record_run(options.texts, method, options.points);
+    report(record, options);
+    return record.error ? 1 : 0;
 }
