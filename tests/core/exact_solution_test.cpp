@@ -362,6 +362,19 @@ TEST(ExactFigures, FlatCurveHasNoVocAndNoSlopeResistance) {
     EXPECT_FALSE(f.Pmax);
 }
 
+// a 1e-304 V: Voc and Isc are about 1e-302 V and 1e-303 A, so Pmax, about 1e-605 W, is no
+// double, and neither is its FF shown.
+TEST(ExactFigures, AFigureBelowTheDoubleRangeIsAbsent) {
+    const Figures f = exact_figures({0.005, 5e-14, 10, 5000, 8.6e-304}, 1);
+    ASSERT_TRUE(f.Voc);
+    EXPECT_GT(*f.Voc, 0);
+    ASSERT_TRUE(f.Isc);
+    EXPECT_LT(*f.Isc, 0);
+    EXPECT_FALSE(f.Pmax);
+    EXPECT_FALSE(f.FF);
+    EXPECT_FALSE(f.Eta);
+}
+
 // The ivcurves sets: 32 curves of 100 points each, computed with 40-digit arithmetic, for
 // modules of Ns cells in the generator convention (I_ours = −I_theirs).
 struct IvcurvesCurve {
