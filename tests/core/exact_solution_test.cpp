@@ -318,7 +318,7 @@ TEST_P(ExactOutsideTheDomain, SaysWhichConditionFailsAndAnswersNothing) {
     for (const auto& figure : {f.Voc, f.Isc, f.Pmax, f.Vmax, f.Imax, f.FF, f.Eta, f.Roc, f.Rsc}) {
         EXPECT_FALSE(figure);
     }
-    EXPECT_EQ(smooth_curve(c.cell, -0.2, 0.8).size(), 17u);
+    for (const CurvePoint& p : smooth_curve(c.cell, -0.2, 0.8)) EXPECT_TRUE(std::isnan(p.I));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, ExactOutsideTheDomain, testing::ValuesIn(kOutside),
@@ -362,8 +362,8 @@ TEST(ExactFigures, FlatCurveHasNoVocAndNoSlopeResistance) {
     EXPECT_FALSE(f.Pmax);
 }
 
-// a 1e-304 V: Voc and Isc are about 1e-302 V and 1e-303 A, so Pmax, about 1e-605 W, is no
-// double, and neither is its FF shown.
+// With a = 8.6e-304 V, Voc and Isc are about 1e-302 V and 1e-303 A, so Pmax, about 1e-605 W,
+// is no double, and no FF is shown without it.
 TEST(ExactFigures, AFigureBelowTheDoubleRangeIsAbsent) {
     const Figures f = exact_figures({0.005, 5e-14, 10, 5000, 8.6e-304}, 1);
     ASSERT_TRUE(f.Voc);
@@ -497,6 +497,12 @@ TEST(ExactSmoothCurve, SpendsACapOfPointsWhereTheCurveBends) {
         reverse += p.V <= 0.2;
     }
     EXPECT_GT(knee, 4 * reverse);
+}
+
+TEST(ExactSmoothCurve, DegenerateRequestsGiveAtMostOnePoint) {
+    EXPECT_EQ(smooth_curve(kGood, 0.3, 0.3).size(), 1u);
+    EXPECT_EQ(smooth_curve(kGood, -0.2, 0.8, 1e-3, 1).size(), 1u);
+    EXPECT_TRUE(smooth_curve(kGood, -0.2, 0.8, 1e-3, 0).empty());
 }
 
 TEST(ExactCurve, SpacesItsPointsEquallyAndEndsAtTheLastVoltage) {
