@@ -375,6 +375,40 @@ TEST(ExactFigures, AFigureBelowTheDoubleRangeIsAbsent) {
     EXPECT_FALSE(f.Eta);
 }
 
+// The implicit derivatives against central differences of I(V) itself, at voltages around the
+// knee, for the parameters a fit varies.
+TEST(ExactCurrentSensitivity, MatchesCentralDifferences) {
+    const DiodeCell cells[] = {kGood, {1, 5e-10, 0.1, 300, 1.3 * 72 * 0.025693}};
+    for (const DiodeCell& cell : cells) {
+        const double Voc = *exact_figures(cell, 1).Voc;
+        for (double fraction : {-0.5, 0.0, 0.5, 0.8, 0.95, 1.0, 1.1}) {
+            const double V = fraction * Voc;
+            const CurrentSensitivity s = current_sensitivity_at(cell, V);
+            EXPECT_EQ(s.I, current_at(cell, V));
+            // A relative step of 1e-5 leaves a truncation error near 1e-10 relative, and the
+            // rounding of I, about 1e-16·|I|, divided by the step.
+            const auto check = [&](double derivative, double DiodeCell::*field) {
+                const double h = 1e-5 * cell.*field;
+                DiodeCell up = cell, down = cell;
+                up.*field += h;
+                down.*field -= h;
+                const double expected =
+                    (current_at(up, V) - current_at(down, V)) / (up.*field - down.*field);
+                const double noise = 1e-15 * (std::fabs(s.I) + std::fabs(cell.IL)) / h;
+                EXPECT_NEAR(derivative, expected, 1e-6 * std::fabs(expected) + noise)
+                    << "at " << V << " V";
+            };
+            check(s.dIL, &DiodeCell::IL);
+            check(s.dI0, &DiodeCell::I0);
+            check(s.dRs, &DiodeCell::Rs);
+            check(s.dRsh, &DiodeCell::Rsh);
+            check(s.da, &DiodeCell::a);
+        }
+    }
+    EXPECT_EQ(current_sensitivity_at({0.005, 5e-14, 10, kInf, 0.0258}, 0.5).dRsh, 0);
+    EXPECT_TRUE(std::isnan(current_sensitivity_at(with(&DiodeCell::Rs, -1), 0.5).dRs));
+}
+
 // The ivcurves sets: 32 curves of 100 points each, computed with 40-digit arithmetic, for
 // modules of Ns cells in the generator convention (I_ours = −I_theirs).
 struct IvcurvesCurve {
