@@ -47,8 +47,8 @@ OperatingPoint power_maximum(const Solver& solver, long double lo, long double h
 }
 
 // With a negative photocurrent the power is delivered between Voc < 0 and 0, where the curve's
-// convexity no longer makes the power single-peaked: every rise of h found on a grid of the
-// interval is searched, and the largest maximum kept.
+// convexity no longer makes the power single-peaked: wherever h turns from negative to positive
+// between two points of a grid over the interval a maximum is searched, and the largest kept.
 OperatingPoint power_maximum_reverse(const Solver& solver, long double Voc) {
     constexpr int kSamples = 64;
     OperatingPoint best{0, 0, 0};
