@@ -1,9 +1,10 @@
+#include "helvarin/exact_solution.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "exact_solver.h"
-#include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
 

@@ -1,7 +1,9 @@
+#include "helvarin/exact_solution.h"
+
 #include <cmath>
+#include <optional>
 
 #include "exact_solver.h"
-#include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
 

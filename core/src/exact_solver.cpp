@@ -1,9 +1,10 @@
 #include "exact_solver.h"
 
-#include <boost/math/policies/policy.hpp>
-#include <boost/math/special_functions/lambert_w.hpp>
 #include <cmath>
 #include <limits>
+
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/lambert_w.hpp>
 
 namespace helvarin::exact::detail {
 

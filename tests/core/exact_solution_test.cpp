@@ -1,15 +1,15 @@
-#include "helvarin/exact_solution.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
 namespace {
