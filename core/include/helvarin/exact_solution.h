@@ -38,6 +38,14 @@ double voltage_at(const DiodeCell& cell, double I);
 // The local slope resistance dV/dI at the point (V, I(V)), from the implicit derivative.
 double slope_resistance_at(const DiodeCell& cell, double V);
 
+// I(V) and its partial derivatives with respect to the cell's quantities at fixed V, from the
+// implicit derivative of the model, for fitting the cell to a measured curve. Outside the
+// domain, or for a non-finite V, every member is NaN; without a shunt dI/dRsh is 0.
+struct CurrentSensitivity {
+    double I, dIL, dI0, dRs, dRsh, da;
+};
+CurrentSensitivity current_sensitivity_at(const DiodeCell& cell, double V);
+
 // The nine figures in SI units (V, A, W, a fraction for FF and Eta, Ω); a figure that does not
 // exist for this cell is absent:
 // - Voc (I = 0) without a zero current (no shunt and IL ≤ −I0, or a flat curve); Isc (V = 0)
@@ -63,7 +71,8 @@ struct CurvePoint {
 std::vector<CurvePoint> curve(const DiodeCell& cell, double from, double to, int count);
 // The curve from `from` to `to` with points placed densely where it bends and sparsely where it
 // is straight, so that straight lines between them stay within `tolerance` of the exact curve
-// relative to the curve's current span; at most `max_points`.
+// relative to the curve's current span; at most `max_points` (a single point for an empty
+// range).
 std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double to,
                                      double tolerance = 1e-3, int max_points = 2000);
 
