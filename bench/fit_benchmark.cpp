@@ -1,10 +1,10 @@
 // The fit against the public ivcurves test sets: first the six scores beside those of the
 // sets' reference method, then the time of one curve and of a joint fit of fifty.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "helvarin/fit.h"
 #include "ivcurves_sets.h"
@@ -17,7 +17,7 @@ using helvarin::ivcurves::TestSet;
 Conditions conditions_of(const TestSet& set) { return {1, set.temperature, set.cells}; }
 
 struct Score {
-    double score;  // as the sets' scorer gives it
+    double score;   // as the sets' scorer gives it
     double excess;  // above a perfect fit, for case1 and case2
     double seconds;
 };
@@ -51,9 +51,8 @@ void print_scores() {
         double reference;
         double perfect;  // 0 for the sets scored by their parameters
     };
-    const Row rows[] = {{"case1", 30.0007, 30},   {"case2", 31.0003, 31},
-                        {"case3a", 4.2597, 0},    {"case3b", 0.0569, 0},
-                        {"case3c", 0.3410, 0},    {"case3d", 0.5965, 0}};
+    const Row rows[] = {{"case1", 30.0007, 30}, {"case2", 31.0003, 31}, {"case3a", 4.2597, 0},
+                        {"case3b", 0.0569, 0},  {"case3c", 0.3410, 0},  {"case3d", 0.5965, 0}};
     std::printf("%-7s %14s %12s %12s %10s\n", "set", "score", "reference", "above best",
                 "time [s]");
     for (const Row& row : rows) {

@@ -66,8 +66,9 @@ CurveFeatures curve_features(const Curve& pooled) {
         }
     }
     if (best_power == 0) {
-        throw Refusal("電池が電力を出している点 (電圧が正で電流が負の点) がありません。"
-                      "光を当てた電池の曲線を測ってください。");
+        throw Refusal(
+            "電池が電力を出している点 (電圧が正で電流が負の点) がありません。"
+            "光を当てた電池の曲線を測ってください。");
     }
 
     // The ends of the curve: a line through the lowest and the highest tenth of the voltages.
@@ -84,8 +85,9 @@ CurveFeatures curve_features(const Curve& pooled) {
     double bend = 0;
     for (const auto& p : pooled) bend = std::max(bend, std::abs(p.I - whole.at(p.V)));
     if (bend < 0.01 * std::abs(f.Isc)) {
-        throw Refusal("測定点がほぼ一直線に並んでいて、ダイオードの曲がりが見えません。"
-                      "開放電圧の近くまで測ってください。");
+        throw Refusal(
+            "測定点がほぼ一直線に並んでいて、ダイオードの曲がりが見えません。"
+            "開放電圧の近くまで測ってください。");
     }
 
     // Voc where the current first reaches zero, else where the last points' line does.

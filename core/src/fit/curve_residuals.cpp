@@ -8,15 +8,15 @@ namespace {
 // The partial derivatives of F(I, V) = I0·(exp((V − Rs·I)/a) − 1) − IL + (V − Rs·I)/Rsh − I
 // at a point of the curve.
 struct Partials {
-    double dI;      // ∂F/∂I, always negative
-    double dV;      // ∂F/∂V
-    Unknowns dx;    // ∂F/∂x for the scaled unknowns
+    double dI;    // ∂F/∂I, always negative
+    double dV;    // ∂F/∂V
+    Unknowns dx;  // ∂F/∂x for the scaled unknowns
 };
 
 Partials partials_at(const exact::DiodeCell& cell, const Scales& s, double V, double I) {
     const double Vd = V - cell.Rs * I;
     const double diode = std::exp(std::log(cell.I0) + Vd / cell.a);  // I0·exp(Vd/a), no overflow
-    const double g = diode / cell.a + 1 / cell.Rsh;                   // ∂F/∂Vd
+    const double g = diode / cell.a + 1 / cell.Rsh;                  // ∂F/∂Vd
     Partials p;
     p.dI = -1 - cell.Rs * g;
     p.dV = g;
@@ -72,16 +72,16 @@ bool CurveResiduals::Evaluate(double const* const* parameters, double* residuals
     return true;
 }
 
-std::vector<double> normal_weights(const exact::DiodeCell& cell, const Curve& points,
-                                   const Scales& s) {
-    std::vector<double> weights;
-    weights.reserve(points.size());
+std::vector<PointMiss> point_misses(const exact::DiodeCell& cell, const Curve& points,
+                                    const Scales& s) {
+    std::vector<PointMiss> misses;
+    misses.reserve(points.size());
     for (const auto& point : points) {
-        const Partials p = partials_at(cell, s, point.V, exact::current_at(cell, point.V));
-        const double slope = -p.dV / p.dI * s.voltage / s.current;
-        weights.push_back(1 / std::sqrt(1 + slope * slope));
+        const double I = exact::current_at(cell, point.V);
+        const Partials p = partials_at(cell, s, point.V, I);
+        misses.push_back({(I - point.I) / s.current, -p.dV / p.dI * s.voltage / s.current});
     }
-    return weights;
+    return misses;
 }
 
 }  // namespace helvarin::fit

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <ceres/cost_function.h>
+
 #include <array>
 #include <vector>
-
-#include <ceres/cost_function.h>
 
 #include "helvarin/fit.h"
 
@@ -40,9 +40,12 @@ private:
     Scales scales_;
 };
 
-// Weights that turn the current residuals into distances normal to the curve, with V measured
-// in Voc and I in |Isc|: 1/sqrt(1 + s²), s the curve's slope in those units at each point.
-std::vector<double> normal_weights(const exact::DiodeCell& cell, const Curve& points,
-                                   const Scales& scales);
+// How the model misses a point: (I_model − I)/current, and the model's slope dI/dV there in
+// units of current/voltage.
+struct PointMiss {
+    double miss, slope;
+};
+std::vector<PointMiss> point_misses(const exact::DiodeCell& cell, const Curve& points,
+                                    const Scales& scales);
 
 }  // namespace helvarin::fit

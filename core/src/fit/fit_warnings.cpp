@@ -30,7 +30,8 @@ std::string bound_warning(Unknown k, const Result& r) {
                          "Rsh はとても大きいとしか言えません。"
                        : "並列抵抗 Rsh が下限まで小さくなりました。測定データを確かめてください。";
         default:
-            return std::string(kNames[k]) + " が探索範囲の端で止まりました。測定データを確かめてください。";
+            return std::string(kNames[k]) +
+                   " が探索範囲の端で止まりました。測定データを確かめてください。";
     }
 }
 
@@ -42,8 +43,9 @@ std::vector<std::string> fit_warnings(const Result& r, const std::vector<Unknown
     for (Unknown k : at_bounds) warnings.push_back(bound_warning(k, r));
 
     if (no_covariance) {
-        warnings.push_back("パラメータどうしの影響が区別できず、標準誤差を計算できません。"
-                           "短絡から開放電圧の先まで、曲線全体を測ってください。");
+        warnings.push_back(
+            "パラメータどうしの影響が区別できず、標準誤差を計算できません。"
+            "短絡から開放電圧の先まで、曲線全体を測ってください。");
     } else {
         const Estimate* estimates[5] = {&r.IL, &r.I0, &r.a, &r.Rs, &r.Rsh};
         for (int k = 0; k < 5; ++k) {
@@ -51,8 +53,8 @@ std::vector<std::string> fit_warnings(const Result& r, const std::vector<Unknown
             const double relative = estimates[k]->error / std::abs(estimates[k]->value);
             if (relative > 0.5) {
                 warnings.push_back(std::string(kNames[k]) + " の標準誤差が値の " +
-                                   percent(relative) + " もあります。このデータでは " +
-                                   kNames[k] + " はほとんど決まりません。");
+                                   percent(relative) + " もあります。このデータでは " + kNames[k] +
+                                   " はほとんど決まりません。");
             }
         }
     }
@@ -60,10 +62,10 @@ std::vector<std::string> fit_warnings(const Result& r, const std::vector<Unknown
     if (r.rms > kResolvedRms) {
         if (structure.runs_z < -3 && structure.runs < kFewRuns * structure.expected_runs) {
             char text[160];
-            std::snprintf(text, sizeof text, "(符号の並びが %.0f 回しか変わらず、偶然なら約 %.0f 回)",
+            std::snprintf(text, sizeof text,
+                          "(符号の並びが %.0f 回しか変わらず、偶然なら約 %.0f 回)",
                           structure.runs - 1, structure.expected_runs - 1);
-            warnings.push_back(std::string("残差が曲線に沿って長く同じ符号を続けています ") +
-                               text +
+            warnings.push_back(std::string("残差が曲線に沿って長く同じ符号を続けています ") + text +
                                "。曲線に 1 ダイオードモデルでは表せない形 (折れ曲がりなど) "
                                "があり、フィットは信頼できません。");
         } else if (r.rms > kLargeRms && r.rms > 10 * structure.noise) {
