@@ -29,7 +29,7 @@ Score score_single_curves(const TestSet& set, double perfect) {
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < set.curves.size(); ++i) {
         const auto result = helvarin::fit::fit_curves({set.curves[i]}, conditions_of(set));
-        const auto known = helvarin::ivcurves::cell_of(set.truth[i]);
+        const auto known = helvarin::ivcurves::cell_of(set, set.truth[i]);
         excess += helvarin::ivcurves::curve_score(known, result.cell) -
                   helvarin::ivcurves::curve_score(known, known);
     }
@@ -41,8 +41,7 @@ Score score_joint(const TestSet& set) {
     const auto start = std::chrono::steady_clock::now();
     const auto result = helvarin::fit::fit_curves(set.curves, conditions_of(set));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return {helvarin::ivcurves::parameter_score(set.truth[0], result.cell, set.cells), 0,
-            took.count()};
+    return {helvarin::ivcurves::parameter_score(set, result.cell), 0, took.count()};
 }
 
 void print_scores() {

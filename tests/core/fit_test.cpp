@@ -208,10 +208,10 @@ TEST_P(IvcurvesCurve, RecoversItsParameters) {
     const int i = GetParam().index;
     const Result r = fit_curves({set.curves[i]}, {1, set.temperature, set.cells});
     const ivcurves::TrueParameters& t = set.truth[i];
-    EXPECT_NEAR(r.IL.value / t.IL, 1, 1e-10);
-    EXPECT_NEAR(r.I0.value / t.I0, 1, 1e-10);
-    EXPECT_NEAR(r.Rs.value / t.Rs, 1, 1e-10);
-    EXPECT_NEAR(r.Rsh.value / t.Rsh, 1, 1e-10);
+    EXPECT_NEAR(r.IL.value / t.photocurrent, 1, 1e-10);
+    EXPECT_NEAR(r.I0.value / t.saturation_current, 1, 1e-10);
+    EXPECT_NEAR(r.Rs.value / t.resistance_series, 1, 1e-10);
+    EXPECT_NEAR(r.Rsh.value / t.resistance_shunt, 1, 1e-10);
     EXPECT_NEAR(ivcurves::ideality_of(r.a.value, set.cells) / t.n, 1, 1e-10);
     EXPECT_LT(r.rms, 1e-14);
     EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Fit, IvcurvesCurve,
 TEST(JointFit, OfFiftyNoisyCurvesBeatsTheReferenceScore) {
     const ivcurves::TestSet set = ivcurves::load_test_set("case3b");
     const Result r = fit_curves(set.curves, {1, set.temperature, set.cells});
-    EXPECT_LT(ivcurves::parameter_score(set.truth[0], r.cell, set.cells), 0.0569);
+    EXPECT_LT(ivcurves::parameter_score(set, r.cell), 0.0569);
     EXPECT_EQ(r.residuals.size(), 50u);
 }
 

@@ -1,39 +1,10 @@
 #include "ivcurves_sets.h"
 
-#include <charconv>
 #include <cmath>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace helvarin::ivcurves {
 namespace {
-
-constexpr double kBoltzmann = 1.380649e-23;
-constexpr double kCharge = 1.602176634e-19;
-constexpr double kTemperature = 298.15;
-
-double number(const std::string& text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        throw std::runtime_error("not a number in a test set: " + text);
-    }
-    return value;
-}
-
-double number(const nlohmann::json& j) {
-    return j.is_string() ? number(j.get<std::string>()) : j.get<double>();
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Where the exact curve meets the line I = slope·V, by bisection: I(V) − slope·V rises with V.
 double ray_crossing(const exact::DiodeCell& cell, double slope, double to) {
@@ -41,7 +12,9 @@ double ray_crossing(const exact::DiodeCell& cell, double slope, double to) {
     while (exact::current_at(cell, hi) - slope * hi < 0) hi *= 2;
     for (;;) {
         const double mid = 0.5 * (lo + hi);
-        if (mid <= lo || mid >= hi) return exact::current_at(cell, hi) - slope * hi == 0 ? hi : mid;
+        if (mid <= lo || mid >= hi) {
+            return exact::current_at(cell, hi) - slope * hi == 0 ? hi : mid;
+        }
         (exact::current_at(cell, mid) - slope * mid < 0 ? lo : hi) = mid;
     }
 }
@@ -49,46 +22,29 @@ double ray_crossing(const exact::DiodeCell& cell, double slope, double to) {
 }  // namespace
 
 TestSet load_test_set(const std::string& name) {
-    const std::string base = std::string(HELVARIN_IVCURVES_DIR) + "/" + name;
-    const auto json = nlohmann::json::parse(read_file(base + ".json"));
+    const auto curves =
+        measurement::read_ivcurves_file(std::string(HELVARIN_IVCURVES_DIR) + "/" + name + ".json");
     TestSet set;
     set.name = name;
-    set.cells = json.at("cells_in_series").get<int>();
-    for (const auto& c : json.at("IV Curves")) {
+    for (const auto& c : curves) {
+        if (!c.parameters) throw std::runtime_error(name + ": a curve without its parameters");
         fit::Curve curve;
-        const auto& V = c.at("Voltages");
-        const auto& I = c.at("Currents");
-        for (std::size_t i = 0; i < V.size(); ++i) curve.push_back({number(V[i]), -number(I[i])});
-        set.temperature = number(c.at("Temperature"));
+        for (const auto& p : c.points) curve.push_back({p.V, p.I});
         set.curves.push_back(std::move(curve));
-    }
-    std::istringstream csv(read_file(base + ".csv"));
-    std::string line;
-    std::getline(csv, line);
-    while (std::getline(csv, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<std::string> fields;
-        std::istringstream row(line);
-        for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-        if (fields.size() != 7) throw std::runtime_error("bad row in " + base + ".csv: " + line);
-        set.truth.push_back({number(fields[1]), number(fields[2]), number(fields[3]),
-                             number(fields[4]), number(fields[5]),
-                             static_cast<int>(number(fields[6]))});
+        set.truth.push_back(*c.parameters);
+        set.cells = c.cells_in_series;
+        set.temperature = c.temperature.value_or(set.temperature);
     }
     return set;
 }
 
-double thermal_term(double n, int cells) {
-    return n * cells * (kBoltzmann * kTemperature / kCharge);
-}
-
 double ideality_of(double a, int cells) {
-    return a / (cells * (kBoltzmann * kTemperature / kCharge));
+    constexpr double k = 1.380649e-23, q = 1.602176634e-19, T = 298.15;
+    return a / (cells * k * T / q);
 }
 
-exact::DiodeCell cell_of(const TrueParameters& p) {
-    return {p.IL, p.I0, p.Rs, p.Rsh, thermal_term(p.n, p.cells)};
+exact::DiodeCell cell_of(const TestSet& set, const TrueParameters& p) {
+    return measurement::ivcurves_cell(p, set.cells, set.temperature);
 }
 
 double curve_score(const exact::DiodeCell& known, const exact::DiodeCell& fitted) {
@@ -107,10 +63,12 @@ double curve_score(const exact::DiodeCell& known, const exact::DiodeCell& fitted
     return score;
 }
 
-double parameter_score(const TrueParameters& known, const exact::DiodeCell& fitted, int cells) {
+double parameter_score(const TestSet& set, const exact::DiodeCell& fitted) {
+    const TrueParameters& t = set.truth.front();
     const auto miss = [](double truth, double value) { return std::abs(value - truth) / truth; };
-    return miss(known.IL, fitted.IL) + miss(known.I0, fitted.I0) + miss(known.Rs, fitted.Rs) +
-           miss(known.Rsh, fitted.Rsh) + miss(known.n, ideality_of(fitted.a, cells));
+    return miss(t.photocurrent, fitted.IL) + miss(t.saturation_current, fitted.I0) +
+           miss(t.resistance_series, fitted.Rs) + miss(t.resistance_shunt, fitted.Rsh) +
+           miss(t.n, ideality_of(fitted.a, set.cells));
 }
 
 }  // namespace helvarin::ivcurves

@@ -5,17 +5,14 @@
 
 #include "helvarin/exact_solution.h"
 #include "helvarin/fit.h"
+#include "helvarin/ivcurves.h"
 
 namespace helvarin::ivcurves {
 
-// The parameters of one curve in the sets' own terms: n with CODATA constants at 298.15 K.
-struct TrueParameters {
-    double IL = 0, I0 = 0, Rs = 0, Rsh = 0, n = 0;
-    int cells = 1;
-};
+using TrueParameters = measurement::IvcurvesParameters;
 
-// One test set: its curves in the program's convention and the parameters they were made from
-// (one row for every curve of case1 and case2, a single row for a case3 set).
+// One test set: its curves in the program's convention and the parameters each was made from
+// (the same for every curve of a case3 set).
 struct TestSet {
     std::string name;
     int cells = 1;
@@ -24,13 +21,12 @@ struct TestSet {
     std::vector<TrueParameters> truth;
 };
 
-// Reads `<name>.json` and `<name>.csv` from the sets' folder.
+// Reads `<name>.json` and the table `<name>.csv` beside it from the sets' folder.
 TestSet load_test_set(const std::string& name);
 
-// a = n·Ns·k·T/q with the sets' constants, and back.
-double thermal_term(double n, int cells);
+// The ideality factor of a thermal term a with the sets' constants, and their cell.
 double ideality_of(double a, int cells);
-exact::DiodeCell cell_of(const TrueParameters& p);
+exact::DiodeCell cell_of(const TestSet& set, const TrueParameters& p);
 
 // The sets' curve score of case1 and case2 for one curve: ten points of the fitted curve from
 // 0 V to its Voc, each compared with the point where its ray from the origin meets the exact
@@ -38,6 +34,6 @@ exact::DiodeCell cell_of(const TrueParameters& p);
 double curve_score(const exact::DiodeCell& known, const exact::DiodeCell& fitted);
 
 // The score of case3: the sum of |fitted − true|/true over IL, I0, Rs, Rsh and n.
-double parameter_score(const TrueParameters& known, const exact::DiodeCell& fitted, int cells);
+double parameter_score(const TestSet& set, const exact::DiodeCell& fitted);
 
 }  // namespace helvarin::ivcurves
