@@ -110,6 +110,12 @@ TEST(FitWarnings, TwoCellsInParallelGiveAKinkTheModelCannotFollow) {
     EXPECT_TRUE(warns(r, "1 ダイオードモデルでは表せない形")) << testing::PrintToString(r.warnings);
 }
 
+TEST(FitWarnings, ScatterFarBeyondAnyTracersIsNotTrusted) {
+    Curve scattered = measured({Cell{1, 0.035, 0.5, 1000, 1e-12, 1.2}.physical()}, 0.15, 6);
+    const Result r = fit_curves({scattered}, {1, kTemperature, 1});
+    EXPECT_TRUE(warns(r, "ばらつきが大きすぎて")) << testing::PrintToString(r.warnings);
+}
+
 struct WarningCase {
     const char* name;
     Cell cell;

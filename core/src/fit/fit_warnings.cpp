@@ -68,6 +68,10 @@ std::vector<std::string> fit_warnings(const Result& r, const std::vector<Unknown
             warnings.push_back(std::string("残差が曲線に沿って長く同じ符号を続けています ") + text +
                                "。曲線に 1 ダイオードモデルでは表せない形 (折れ曲がりなど) "
                                "があり、フィットは信頼できません。");
+        } else if (r.rms > kScatteredRms) {
+            warnings.push_back(
+                "残差 (RMS " + percent(r.rms) + ") が短絡電流の " + percent(kScatteredRms) +
+                " を超えています。測定点のばらつきが大きすぎて、値は信頼できません。");
         } else if (r.rms > kLargeRms && r.rms > 10 * structure.noise) {
             warnings.push_back("残差 (RMS " + percent(r.rms) + ") が測定点ごとのばらつき (" +
                                percent(structure.noise) +

@@ -15,6 +15,8 @@ inline constexpr double kResolvedRms = 1e-4;
 // when their RMS exceeds this share of |Isc| and ten times the point-to-point noise.
 inline constexpr double kFewRuns = 0.3;
 inline constexpr double kLargeRms = 0.01;
+// Scatter beyond this share of |Isc| leaves no value worth trusting, whatever its pattern.
+inline constexpr double kScatteredRms = 0.05;
 
 // Sentences for a student about what the fit cannot vouch for: unknowns that ended at a bound,
 // values the data leave undetermined (relative standard error above 50 %, or no covariance at
