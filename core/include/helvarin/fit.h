@@ -39,9 +39,11 @@ struct Result {
     exact::DiodeCell cell;  // IL, I0, Rs, Rsh and a of the whole curve
     Estimate IL, I0, Rs, Rsh, a;
     Inputs inputs;
-    // The residuals of every point, curve by curve, in the units of the RMS below.
+    // The residual of every point, curve by curve in the order given: (I_model − I)/|Isc|,
+    // weighted by the point's scatter (1 where the curve is flat; less where it is steep and
+    // the measurement's voltage noise shows in the current).
     std::vector<std::vector<double>> residuals;
-    // The root mean square of the residuals, relative to |Isc|.
+    // Their root mean square.
     double rms = 0;
     int iterations = 0;
     // Short Japanese sentences about what the fit cannot vouch for.
