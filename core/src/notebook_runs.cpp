@@ -54,7 +54,10 @@ NotebookRun compute_run(const ParameterTexts& texts) {
     lay_out_chart(state, kFreshChartSize, kFreshChartSize);
     ResultRecorder recorder(run.results);
     try {
-        run_calculation(state, texts, recorder);
+        const RunResult result = run_calculation(state, texts, recorder);
+        for (const UndeterminedFigure& figure : result.undetermined) {
+            run.reasons[static_cast<int>(figure.box)] = figure.reason;
+        }
     } catch (const Exception& e) {
         run.error = e.Message;
     }
