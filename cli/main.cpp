@@ -2,12 +2,16 @@
 // chart has been painted once.
 #include <clocale>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "helvarin/run.h"
+#include "helvarin/sweep.h"
+#include "many_runs.h"
 #include "run_json.h"
 #include "run_record.h"
 
@@ -21,12 +25,18 @@ constexpr const char* kUnits[helvarin::kResultBoxes] = {"V", "mA", "mW", "V", "m
                                                         "",  "%",  "Ω",  "Ω"};
 
 constexpr const char* kUsage =
-    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--] S Jph Rs Rsh Jo n T";
+    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--] S Jph Rs Rsh Jo n T\n"
+    "       helvarin-scan --sweep PARAM=FROM:TO:STEPS[:log] [--exact] [--json] [--] S Jph Rs Rsh "
+    "Jo n T\n"
+    "       helvarin-scan --batch FILE [--exact]";
 
 struct Options {
     bool exhaustive = false;
     bool json = false;
     bool points = false;
+    bool exact = false;
+    std::optional<std::string> sweep;
+    std::optional<std::string> batch;
     helvarin::ParameterTexts texts;
 };
 
@@ -47,6 +57,10 @@ Parse parse(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (arg == "--points") {
             options.points = true;
+        } else if (arg == "--exact") {
+            options.exact = true;
+        } else if ((arg == "--sweep" || arg == "--batch") && i + 1 < argc) {
+            (arg == "--sweep" ? options.sweep : options.batch) = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             return Parse::Help;
         } else if (arg == "--version") {
@@ -58,8 +72,18 @@ Parse parse(int argc, char** argv, Options& options) {
             return Parse::Error;
         }
     }
-    if (values.size() != options.texts.size()) {
-        std::cerr << "helvarin-scan: expected 7 values, got " << values.size() << "\n";
+    if ((options.sweep || options.batch) && options.points) {
+        std::cerr << "helvarin-scan: --points makes one run only\n";
+        return Parse::Error;
+    }
+    if (options.sweep && options.batch) {
+        std::cerr << "helvarin-scan: --sweep and --batch do not go together\n";
+        return Parse::Error;
+    }
+    const std::size_t expected = options.batch ? 0 : options.texts.size();
+    if (values.size() != expected) {
+        std::cerr << "helvarin-scan: expected " << expected << " values, got " << values.size()
+                  << "\n";
         return Parse::Error;
     }
     std::move(values.begin(), values.end(), options.texts.begin());
@@ -77,9 +101,17 @@ void print_help() {
                  "  --exhaustive  evaluate every grid point (the slow reference scan)\n"
                  "  --json        print one JSON object with the boxes and counts\n"
                  "  --points      print the accepted points as CSV V,I,x,y\n"
+                 "  --exact       add the exact figures of the same cell\n"
+                 "  --sweep PARAM=FROM:TO:STEPS[:log]\n"
+                 "                step one of S, Jph, Rs, Rsh, Jo, n, T in STEPS values from FROM\n"
+                 "                to TO (both included), equally or logarithmically spaced, and\n"
+                 "                print a table, or with --json one array of run objects\n"
+                 "  --batch FILE  run each line of FILE (seven values, CSV or blank-separated;\n"
+                 "                - for standard input) and print one JSON object per line\n"
                  "  --help        show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a run that ended normally, 1 after a fault, 2 for a usage "
-                 "error.\n";
+                 "Sweeps and batches run on every core.\n\n"
+                 "Exit status: 0 after runs that ended normally, 1 after a fault or a bad batch "
+                 "line, 2 for a usage error.\n";
 }
 
 void print_points(const RunRecord& r) {
@@ -114,6 +146,31 @@ void report(const RunRecord& r, const Options& options) {
     if (r.error && !options.json) std::cerr << r.error->displayed << "\n";
 }
 
+int run_many(const Options& options, helvarin::ScanMethod method) {
+    const helvarin_scan::JsonOptions json{.exact = options.exact};
+    if (options.batch) {
+        if (*options.batch == "-")
+            return helvarin_scan::print_batch(std::cin, json, method, std::cout);
+        std::ifstream file(*options.batch);
+        if (!file) {
+            std::cerr << "helvarin-scan: cannot read " << *options.batch << "\n";
+            return 2;
+        }
+        return helvarin_scan::print_batch(file, json, method, std::cout);
+    }
+    const auto sweep = helvarin::parse_sweep(*options.sweep);
+    if (!sweep) {
+        std::cerr << "helvarin-scan: --sweep wants PARAM=FROM:TO:STEPS[:log], PARAM one of S, Jph, "
+                     "Rs, Rsh, Jo, n, T\n";
+        return 2;
+    }
+    if (const auto problem = helvarin::sweep_problem(*sweep)) {
+        std::cerr << "helvarin-scan: " << *problem << "\n";
+        return 2;
+    }
+    return helvarin_scan::print_sweep(*sweep, options.texts, options.json, json, method, std::cout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +192,7 @@ int main(int argc, char** argv) {
 
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
+    if (options.sweep || options.batch) return run_many(options, method);
     const RunRecord record = helvarin_scan::record_run(options.texts, method, options.points);
     report(record, options);
     return record.error ? 1 : 0;
