@@ -16,6 +16,7 @@
 #include "helvarin/chart_frame.h"
 #include "helvarin/colours.h"
 #include "message_box.h"
+#include "undetermined_message.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void TForm1::Button1Click() {
     const QLineEdit* inputs[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
     helvarin::ParameterTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = inputs[i]->text().toStdString();
-    helvarin::run_calculation(state_, texts, *this);
+    showUndeterminedFigures(helvarin::run_calculation(state_, texts, *this));
 }
 
 void TForm1::Button2Click() { close(); }

@@ -1,0 +1,28 @@
+#include "undetermined_message.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include "application.h"
+#include "message_box.h"
+
+namespace {
+
+QString undeterminedFiguresText(const helvarin::RunResult& result) {
+    QStringList lines;
+    for (const helvarin::UndeterminedFigure& figure : result.undetermined) {
+        lines.append(QString::fromUtf8(helvarin::figure_name(figure.box)) + QStringLiteral(": ") +
+                     QString::fromStdString(figure.reason));
+    }
+    return QStringLiteral("格子では、次の値を決められませんでした（結果の欄は「－」です）。\n\n") +
+           lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void showUndeterminedFigures(const helvarin::RunResult& result) {
+    if (result.undetermined.empty()) return;
+    showMessageBox(applicationTitle(QCoreApplication::applicationFilePath()),
+                   undeterminedFiguresText(result), QMessageBox::Information);
+}
