@@ -63,7 +63,11 @@ Parse parse(int argc, char** argv, Options& options) {
             options.points = true;
         } else if (arg == "--exact") {
             options.exact = true;
-        } else if ((arg == "--sweep" || arg == "--batch") && i + 1 < argc) {
+        } else if (arg == "--sweep" || arg == "--batch") {
+            if (i + 1 == argc) {
+                std::cerr << "helvarin-scan: " << arg << " wants a value\n";
+                return Parse::Error;
+            }
             (arg == "--sweep" ? options.sweep : options.batch) = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             return Parse::Help;
@@ -116,7 +120,7 @@ void print_help() {
                  "  --help        show this help      --version  show the version\n\n"
                  "Sweeps and batches run on every core.\n\n"
                  "Exit status: 0 after runs that ended normally, 1 after a fault or a bad batch "
-                 "line, 2 for a usage error.\n";
+                 "line,\n2 for a usage error.\n";
 }
 
 void print_points(const RunRecord& r) {
