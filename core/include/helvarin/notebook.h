@@ -29,8 +29,8 @@ struct NotebookRun {
     bool shown = true;
     std::string name;
     int group = 0;  // runs of one sweep share a group above zero
-    // The measured curve and the fit made to it, once the fit fills them in; kept and written
-    // back as it is until then, so a file from a later version loses nothing here.
+    // The measured curve and the fit made to it, for the fitting to fill in: null for none. The
+    // file keeps whatever JSON it holds as it is.
     nlohmann::json fit;
 };
 
