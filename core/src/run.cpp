@@ -188,7 +188,9 @@ private:
     // The maximum is inside the grid only once a point at a higher voltage delivers less.
     std::optional<Shortfall> max_power_shortfall() const {
         if (!isc_found_) return Shortfall::NeedsIsc;
-        if (!(s_.Pmax > 0)) return Shortfall::NoPowerDelivered;
+        // the short-circuit column lies only a rounding residue above 0 V, so its power is no
+        // power: the maximum must come from a later column
+        if (!(s_.Pmax > 0) || !(s_.Vmax > 0.00001)) return Shortfall::NoPowerDelivered;
         if (!power_falls_beyond_max_) return Shortfall::MaxPowerBeyondGrid;
         return std::nullopt;
     }
