@@ -1,47 +1,11 @@
 #include "helvarin/exact_solution.h"
 
-#include <boost/math/policies/policy.hpp>
-#include <boost/math/special_functions/lambert_w.hpp>
 #include <cmath>
-#include <limits>
 
-#include "exact_operating_point.h"
+#include "exact_solver.h"
 #include "helvarin/diode_model.h"
-#include "helvarin/extended.h"
 
 namespace helvarin::exact {
-
-namespace {
-
-using namespace boost::math::policies;
-using Quiet = policy<domain_error<ignore_error>, overflow_error<ignore_error>,
-                     evaluation_error<ignore_error>>;
-
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
-
-// Beyond this exponent W(e^x) comes from w + log w = x, where e^x would leave the range.
-constexpr long double kLogDomainFrom = 100;
-// Below this exponent e^x vanishes even in extended precision, and so does W(e^x).
-constexpr long double kVanishingBelow = -11000;
-
-// W(e^x), the principal branch of the Lambert W function of e^x.
-long double lambert_w0_of_exp(long double x) {
-    if (x < kLogDomainFrom) return boost::math::lambert_w0(expl(x), Quiet());
-    long double w = x - logl(x);
-    for (int i = 0; i < 8; ++i) {
-        const long double step = (w + logl(w) - x) * w / (w + 1);
-        w -= step;
-        if (fabsl(step) <= w * 1e-19L) break;
-    }
-    return w;
-}
-
-long double shunt_conductance(const DiodeCell& cell) {
-    return std::isinf(cell.Rsh) ? 0.0L : 1.0L / cell.Rsh;
-}
-
-}  // namespace
 
 DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double Jo, double n,
                            double T) {
@@ -65,95 +29,20 @@ std::optional<std::string> domain_violation(const DiodeCell& cell) {
     return std::nullopt;
 }
 
-namespace detail {
-
-bool in_domain(const DiodeCell& cell) {
-    return std::isfinite(cell.Rs) && cell.Rs >= 0 && cell.Rsh > 0 && std::isfinite(cell.I0) &&
-           cell.I0 >= 0 && std::isfinite(cell.a) && cell.a > 0 && std::isfinite(cell.IL);
-}
-
-// With Vd = V − Rs·I the junction voltage and c = 1 + Rs/Rsh, the model rearranges to
-// u·e^u = θ with u = (B − Vd)/a, B = (V + Rs·(I0 + IL))/c and θ = Rs·I0/(a·c)·e^(B/a); the
-// diode's current I0·e^(Vd/a) is then c·(a/Rs)·W(θ). θ is handled through its logarithm.
-OperatingPoint at_voltage(const DiodeCell& cell, long double V) {
-    const long double Rs = cell.Rs, I0 = cell.I0, IL = cell.IL, a = cell.a;
-    const long double G = shunt_conductance(cell);
-    if (I0 == 0) {
-        const long double I = (G * V - IL) / (1 + Rs * G);
-        return {V, I, G};
-    }
-    if (Rs == 0) {
-        const long double I = I0 * expm1l(V / a) - IL + G * V;
-        return {V, I, I0 * expl(V / a) / a + G};
-    }
-    const long double c = 1 + Rs * G;
-    const long double B = (V + Rs * (I0 + IL)) / c;
-    const long double x = logl(Rs) + logl(I0) - logl(a) - logl(c) + B / a;
-    const long double diode =
-        x < kVanishingBelow ? expl(logl(I0) - logl(c) + B / a) : a / Rs * lambert_w0_of_exp(x);
-    const long double I = diode + (G * V - (I0 + IL)) / c;
-    return {V, I, c * diode / a + G};
-}
-
-// With s = I + IL + I0 the junction voltage solves I0·e^(Vd/a) + Vd/Rsh = s, that is
-// u·e^u = θ with u = (s·Rsh − Vd)/a and θ = I0·Rsh/a·e^(s·Rsh/a).
-OperatingPoint at_current(const DiodeCell& cell, long double I) {
-    const long double Rs = cell.Rs, I0 = cell.I0, IL = cell.IL, a = cell.a;
-    const long double G = shunt_conductance(cell);
-    const long double s = (I + IL) + I0;
-    long double Vd, g;
-    if (G == 0) {
-        // Without a shunt the curve never reaches currents at or below −(IL + I0).
-        if (I0 == 0) {
-            Vd = s > 0 ? kInf : s < 0 ? -kInf : kNaN;
-            g = 0;
-        } else {
-            const long double r = (I + IL) / I0;
-            Vd = r > -1 ? a * log1pl(r) : -kInf;
-            g = s / a;
-        }
-    } else if (I0 == 0) {
-        Vd = s / G;
-        g = G;
-    } else {
-        const long double L = logl(I0) - logl(a) - logl(G);
-        const long double W = lambert_w0_of_exp(L + s / (a * G));
-        // s/G and a·W nearly cancel once W is large; there Vd = a·(log W − L) instead.
-        Vd = W <= 1 ? s / G - a * W : a * (logl(W) - L);
-        g = G * (1 + W);
-    }
-    return {Vd + Rs * I, I, g};
-}
-
-long double slope_resistance(const DiodeCell& cell, const OperatingPoint& p) {
-    return cell.Rs + 1 / p.g;
-}
-
-long double slope(const DiodeCell& cell, const OperatingPoint& p) {
-    return p.g / (1 + cell.Rs * p.g);
-}
-
-long double curvature(const DiodeCell& cell, const OperatingPoint& p) {
-    const long double diode_g = p.g - shunt_conductance(cell);
-    const long double d = 1 + cell.Rs * p.g;
-    return diode_g / cell.a / (d * d * d);
-}
-
-}  // namespace detail
-
 double current_at(const DiodeCell& cell, double V) {
     if (!detail::in_domain(cell) || !std::isfinite(V)) return std::nan("");
-    return static_cast<double>(detail::at_voltage(cell, V).I);
+    return static_cast<double>(detail::Solver(cell).at_voltage(V).I);
 }
 
 double voltage_at(const DiodeCell& cell, double I) {
     if (!detail::in_domain(cell) || !std::isfinite(I)) return std::nan("");
-    return static_cast<double>(detail::at_current(cell, I).V);
+    return static_cast<double>(detail::Solver(cell).at_current(I).V);
 }
 
 double slope_resistance_at(const DiodeCell& cell, double V) {
     if (!detail::in_domain(cell) || !std::isfinite(V)) return std::nan("");
-    return static_cast<double>(detail::slope_resistance(cell, detail::at_voltage(cell, V)));
+    const detail::Solver solver(cell);
+    return static_cast<double>(solver.slope_resistance(solver.at_voltage(V)));
 }
 
 }  // namespace helvarin::exact
