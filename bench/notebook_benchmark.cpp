@@ -1,5 +1,6 @@
 // Runs for the notebook: a batch of ordinary cells on every core against one core, and a sweep
-// of 100 steps with the exact figures, both in wall-clock time.
+// of 100 steps with the exact figures, in wall-clock time. The CPU time is that of every thread,
+// so that on a shared machine runs ÷ CPU time × cores tells what free cores would do.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -40,6 +41,7 @@ void every_core(benchmark::State& timer) {
 BENCHMARK(every_core)
     ->Name("runs/ordinary_cells/every_core")
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 void one_core(benchmark::State& timer) {
@@ -64,6 +66,7 @@ void sweep(benchmark::State& timer) {
 BENCHMARK(sweep)
     ->Name("sweep/Rs_0_to_50_in_100_steps")
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
