@@ -35,6 +35,11 @@ ordered_json run_object(const helvarin::ParameterTexts& texts, const RunRecord& 
     return out;
 }
 
+// A file or an argument need not be UTF-8; bytes that are not become U+FFFD.
+std::string dumped(const ordered_json& object) {
+    return object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
@@ -85,7 +90,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         const RunRecord record = record_run(texts[k], method, false);
         if (record.error) faulted = true;
         if (json) {
-            lines[k] = run_object(texts[k], record, options).dump();
+            lines[k] = dumped(run_object(texts[k], record, options));
             return;
         }
         lines[k] = texts[k][sweep.parameter];
@@ -133,7 +138,7 @@ int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMeth
                 const ordered_json run = run_object(*texts, record, options);
                 for (const auto& [key, value] : run.items()) object[key] = value;
             }
-            objects[k] = object.dump();
+            objects[k] = dumped(object);
         });
         for (const std::string& object : objects) out << object << "\n";
         out.flush();

@@ -101,7 +101,7 @@ TEST_F(Batch, ReportsABadLineAndRunsTheOthers) {
         "\n"
         "# a zero ideality factor\n"
         "0.5 0.01 10 5000 1e-13 0 300\n"
-        "1 2 3\n"
+        "1 2 \xff\n"
         "\"0.5\";\"0.01\";\"50\";\"5000\";\"1e-13\";\"1\";\"300\"\r\n");
     const Output out = scan("--batch " + path);
     EXPECT_EQ(out.status, 1);
@@ -113,6 +113,7 @@ TEST_F(Batch, ReportsABadLineAndRunsTheOthers) {
     EXPECT_EQ(lines[1]["error"]["class"], "EZeroDivide");
     EXPECT_EQ(lines[2]["line"], 6);
     EXPECT_EQ(lines[2]["error"]["message"], "expected 7 values, got 3");
+    EXPECT_EQ(lines[2]["text"], "1 2 \uFFFD");
     EXPECT_EQ(lines[3]["line"], 7);
     EXPECT_EQ(lines[3]["inputs"]["Rs"], "50");
     EXPECT_TRUE(lines[3]["error"].is_null());
