@@ -166,7 +166,10 @@ void print_plain(const RunRecord& r, bool with_exact) {
 void report(const RunRecord& r, const Options& options) {
     if (options.json) {
         const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
-        std::cout << helvarin_scan::run_json(r, json).dump() << "\n";
+        // an argument need not be UTF-8: its bad bytes print as U+FFFD
+        std::cout << helvarin_scan::run_json(r, json).dump(
+                         -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << "\n";
     } else if (options.points) {
         print_points(r);
     } else {

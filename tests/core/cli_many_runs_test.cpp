@@ -85,6 +85,12 @@ TEST(Sweep, RefusesWhatItCannotSweep) {
     EXPECT_EQ(scan("--sweep Rs=0:50:11 --points " + std::string(kDefaultCell)).status, 2);
 }
 
+TEST(SingleRun, PrintsATextThatIsNotUtf8) {
+    const Output out = scan("--json -- 0.5 0.01 10 5000 1e-13 1 $(printf '\\377')");
+    EXPECT_EQ(out.status, 1);
+    EXPECT_EQ(json::parse(out.text)["error"]["message"], "'\uFFFD' は浮動小数点数ではありません");
+}
+
 class Batch : public testing::Test {
 protected:
     std::string write(const std::string& content) {
