@@ -45,8 +45,11 @@ double slope_resistance_at(const DiodeCell& cell, double V);
 // - Pmax, Vmax, Imax (the largest −V·I, between 0 and Voc) when Voc is absent or no power is
 //   delivered (Voc = 0 or Isc = 0); with IL < 0 the maximum lies in reverse bias (Voc < 0).
 // - FF = Pmax/|Isc·Voc| and Eta = Pmax/(0.1 W/cm²·S) with Pmax; Eta also needs S > 0.
-// - Roc (dV/dI at I = 0) without Voc, Roc and Rsc where the curve is flat (infinite slope).
-// Any figure beyond the double range is absent too.
+// - Roc (dV/dI at I = 0) without Voc; Roc and Rsc (dV/dI at V = 0) where the curve is flat
+//   there (an infinite slope resistance).
+// Any figure beyond the double range is absent too. Every figure, like I(V) and V(I), lies
+// within 1e-12 of the exact value relative to itself (a current near zero: relative to
+// |IL| + I0; a voltage near zero: relative to a).
 struct Figures {
     std::optional<double> Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc;
 };
