@@ -1,8 +1,8 @@
 #include "helvarin/number_text.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <langinfo.h>
 #include <locale.h>
 
 #include "helvarin/exceptions.h"
@@ -84,8 +84,10 @@ std::string exponent_form(const Decimal18& d, std::string_view separator) {
 
 }  // namespace
 
+// nl_langinfo only reads the locale, where localeconv fills one shared structure: runs on
+// several threads read their texts at the same time.
 std::string decimal_separator() {
-    const char* point = std::localeconv()->decimal_point;
+    const char* point = nl_langinfo(RADIXCHAR);
     if (point == nullptr || point[0] == '\0') return ".";
     const std::size_t length = utf8_length(static_cast<unsigned char>(point[0]));
     for (std::size_t i = 1; i < length; ++i) {
