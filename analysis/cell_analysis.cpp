@@ -53,7 +53,7 @@ InputReading readInputs(const ParameterTexts& texts) {
         try {
             reading.values[box] = read_parameter(texts[box]);
         } catch (const Exception& e) {
-            reading.problem = InputProblem{box, displayed_message(e)};
+            reading.problem = InputProblem{box, e.Message};
             return reading;
         }
     }
@@ -76,7 +76,7 @@ GridRun runGrid(const ParameterTexts& texts) {
         run_calculation(state, texts, recorder);
     } catch (const Exception& e) {
         const std::string reason =
-            "格子の計算は「" + displayed_message(e) + "」で止まりました。この値はその時点のものです。";
+            "格子の計算は「" + e.Message + "」で止まりました。この値はその時点のものです。";
         run.reasons.fill(reason);
     }
     return run;
