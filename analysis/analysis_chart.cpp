@@ -6,6 +6,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPen>
 #include <QScatterSeries>
@@ -47,6 +48,23 @@ QList<QPointF> clippedLine(QPointF p, double slope, const QRectF& box) {
 }
 
 QString formatted(double value) { return QString::number(value, 'g', 4); }
+
+// Ticks at round multiples (1, 2 or 5 times a power of ten) that fall on zero.
+void roundTicks(QValueAxis* axis, double low, double high) {
+    axis->setRange(low, high);
+    const double span = high - low;
+    if (!(span > 0) || !std::isfinite(span)) return;
+    const double rough = span / 6;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = decade;
+    for (double m : {2.0, 5.0, 10.0}) {
+        if (step < rough) step = m * decade;
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%.4g"));
+}
 
 }  // namespace
 
@@ -100,7 +118,9 @@ void AnalysisChart::createSeries() {
 
     curve_ = addLine(QStringLiteral("厳密解"), kCurveColour, 2);
     logCurve_ = addLine(QStringLiteral("|I| 光照射"), kCurveColour, 2);
-    darkCurve_ = addLine(QStringLiteral("|I| 暗状態（傾き q/nkT、切片 Jo·S）"), kDarkColour, 2);
+    darkCurve_ = addLine(QStringLiteral("|I| 暗状態"), kDarkColour, 2);
+    diodeLine_ = addLine(QStringLiteral("Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）"), kDarkColour, 1);
+    diodeLine_->setPen(QPen(kDarkColour, 1, Qt::DashLine));
     tangents_[0] = addLine(QStringLiteral("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"),
                            QColor(150, 0, 150), 1);
     tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
@@ -109,7 +129,7 @@ void AnalysisChart::createSeries() {
     gridDots_->setName(QStringLiteral("メイン画面の格子の点"));
     gridDots_->setColor(Qt::red);
     gridDots_->setBorderColor(Qt::red);
-    gridDots_->setMarkerSize(4);
+    gridDots_->setMarkerSize(3);
 
     const QString names[3] = {QStringLiteral("Isc"), QStringLiteral("Voc"),
                               QStringLiteral("Pmax")};
@@ -134,15 +154,19 @@ void AnalysisChart::createSeries() {
         s->attachAxis(axisV_);
         s->attachAxis(axisLinear_);
     }
-    for (QAbstractSeries* s : QList<QAbstractSeries*>{logCurve_, darkCurve_}) {
+    for (QAbstractSeries* s : QList<QAbstractSeries*>{logCurve_, darkCurve_, diodeLine_}) {
         c->addSeries(s);
         s->attachAxis(axisV_);
         s->attachAxis(axisLog_);
     }
-    // the markers carry their own labels, and the second tangent shares the first one's entry
+}
+
+// The markers carry their own labels, and the second tangent shares the first one's entry. The
+// legend shows a marker again whenever its series is shown, so this follows every change.
+void AnalysisChart::hideFromLegend() {
     const QList<QAbstractSeries*> unlisted = {markers_[0], markers_[1], markers_[2], tangents_[1]};
     for (QAbstractSeries* s : unlisted) {
-        for (QLegendMarker* m : c->legend()->markers(s)) m->setVisible(false);
+        for (QLegendMarker* m : chart()->legend()->markers(s)) m->setVisible(false);
     }
 }
 
@@ -191,6 +215,7 @@ void AnalysisChart::refresh() {
     curve_->setVisible(!log);
     logCurve_->setVisible(log);
     darkCurve_->setVisible(log);
+    diodeLine_->setVisible(log);
     cornerRect_->setVisible(iv);
     maxPowerRect_->setVisible(iv);
     for (QLineSeries* t : tangents_) t->setVisible(iv && options_.tangents);
@@ -199,6 +224,7 @@ void AnalysisChart::refresh() {
     markers_[VocMarker]->setVisible(iv);
     markers_[PmaxMarker]->setVisible(!log);
     for (QXYSeries* s : overlays_) s->setVisible(!log);
+    hideFromLegend();
     if (!shown_) return;
 
     const CellAnalysis& a = *shown_;
@@ -213,13 +239,21 @@ void AnalysisChart::refresh() {
 }
 
 void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
-                                const QString& label) {
+                                const QString& label, LabelSide side) {
     QScatterSeries* series = markers_[marker];
     if (!V || !y) {
         series->clear();
         return;
     }
-    series->setPointLabelsFormat(label);
+    // a point's label is centred above it: blanks as wide as the text move it to the left
+    QString text = label;
+    if (side == LabelSide::Left) {
+        const QFontMetricsF metrics(series->pointLabelsFont());
+        const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        const int blanks = static_cast<int>(std::ceil((metrics.horizontalAdvance(label) + 12) / blank));
+        text += QString(blanks, QLatin1Char(' '));
+    }
+    series->setPointLabelsFormat(text);
     series->replace(QList<QPointF>{{*V, *y}});
 }
 
@@ -255,11 +289,16 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     const exact::Figures& f = a.figures;
     const std::optional<double> isc = f.Isc ? std::optional(sign * *f.Isc) : std::nullopt;
     const std::optional<double> imax = f.Imax ? std::optional(sign * *f.Imax) : std::nullopt;
-    placeMarker(IscMarker, 0.0, isc, isc ? QStringLiteral("Isc %1 mA").arg(formatted(*isc)) : QString());
+    placeMarker(IscMarker, 0.0, isc, isc ? QStringLiteral("Isc %1 mA").arg(formatted(*isc)) : QString(),
+                LabelSide::Above);
     placeMarker(VocMarker, f.Voc, 0.0,
-                f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString());
+                f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString(),
+                LabelSide::Left);
     placeMarker(PmaxMarker, f.Vmax, imax,
-                f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString());
+                f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),
+                LabelSide::Left);
+    maxPowerRect_->setName(f.FF ? QStringLiteral("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
+                                : QStringLiteral("Vmax × Imax"));
 
     const bool corner = f.Voc && isc;
     cornerRect_->upperSeries()->replace(corner ? rectangle(*f.Voc, 0) : QList<QPointF>{});
@@ -303,7 +342,8 @@ void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
     placeMarker(PmaxMarker, f.Vmax, pmax,
                 pmax && f.Vmax ? QStringLiteral("Pmax %1 mW（%2 V）")
                                      .arg(formatted(*pmax), formatted(*f.Vmax))
-                               : QString());
+                               : QString(),
+                LabelSide::Above);
 }
 
 void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
@@ -325,8 +365,16 @@ void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
         }
         return points;
     };
-    logCurve_->replace(magnitudes(a.curve));
+    logCurve_->replace(magnitudes(a.log_curve));
     darkCurve_->replace(magnitudes(a.dark_curve));
+    // a straight line on the logarithmic axis, drawn through its two ends
+    const double I0 = a.cell.I0 * 1e3;
+    if (I0 > 0) {
+        diodeLine_->replace({{from, I0 * std::exp(from / a.cell.a)}, {to, I0 * std::exp(to / a.cell.a)}});
+        low = std::min(low, I0);
+    } else {
+        diodeLine_->clear();
+    }
     if (!(high > 0)) high = 1, low = 1e-3;
     // twelve decades at most, or the dip where the lit current changes sign would flatten all
     low = std::max(low, high * 1e-12);
@@ -336,11 +384,11 @@ void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
 
 void AnalysisChart::applyRanges() {
     if (!shown_) return;
-    axisV_->setRange(range_.left(), range_.right());
+    roundTicks(axisV_, range_.left(), range_.right());
     if (options_.kind == ChartKind::SemiLog) {
         axisLog_->setRange(range_.top(), range_.bottom());
     } else {
-        axisLinear_->setRange(range_.top(), range_.bottom());
+        roundTicks(axisLinear_, range_.top(), range_.bottom());
     }
 }
 

@@ -51,6 +51,7 @@ public:
     QLineSeries* curve() const { return curve_; }
     QLineSeries* logCurve() const { return logCurve_; }
     QLineSeries* darkCurve() const { return darkCurve_; }
+    QLineSeries* diodeLine() const { return diodeLine_; }
     QScatterSeries* gridDots() const { return gridDots_; }
     QScatterSeries* marker(int figure) const { return markers_[figure]; }
     QValueAxis* axisV() const { return axisV_; }
@@ -70,9 +71,12 @@ private:
     void fillPowerVoltage(const CellAnalysis& a);
     void fillSemiLog(const CellAnalysis& a);
     void applyRanges();
+    // The label goes beside the point, on the side away from the curve.
+    enum class LabelSide { Above, Left };
     void placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
-                     const QString& label);
+                     const QString& label, LabelSide side);
     QLineSeries* addLine(const QString& name, const QColor& color, qreal width);
+    void hideFromLegend();
 
     ChartOptions options_;
     std::optional<CellAnalysis> shown_;
@@ -85,6 +89,7 @@ private:
     QLineSeries* curve_;  // I–V or P–V
     QLineSeries* logCurve_;   // |I| of the lit cell
     QLineSeries* darkCurve_;  // |I| of the same cell in the dark
+    QLineSeries* diodeLine_;  // Jo·S·exp(V/a): slope and intercept of the dark curve
     QScatterSeries* gridDots_;
     std::array<QScatterSeries*, 3> markers_;
     std::array<QLineSeries*, 2> tangents_;

@@ -17,6 +17,7 @@ constexpr int kMainChartSize = 313;
 // The main window's fixed voltage range.
 constexpr double kGridFrom = -0.2;
 constexpr double kGridTo = 0.8;
+constexpr int kLogPoints = 400;
 
 // The input a cell outside the domain is blamed on, checked in the order the domain's
 // conditions are.
@@ -96,9 +97,10 @@ CellAnalysis analyseCell(const ParameterTexts& texts, const InputValues& values)
     const double from = std::min(a.from, kGridFrom);
     const double to = std::max(a.to, kGridTo);
     a.curve = exact::smooth_curve(a.cell, from, to);
+    a.log_curve = exact::curve(a.cell, from, to, kLogPoints);
     exact::DiodeCell dark = a.cell;
     dark.IL = 0;
-    a.dark_curve = exact::smooth_curve(dark, from, to);
+    a.dark_curve = exact::curve(dark, from, to, kLogPoints);
 
     a.grid = runGrid(texts);
     return a;

@@ -43,9 +43,11 @@ struct CellAnalysis {
     exact::Figures figures;
     // The voltages the cell's own view spans: a little below 0 V to a little past Voc.
     double from = 0, to = 0;
-    // The exact curve of the lit and of the dark cell, over the cell's span and the main
-    // window's fixed range together, so that either view finds its points.
-    std::vector<exact::CurvePoint> curve, dark_curve;
+    // The exact curve over the cell's span and the main window's fixed range together, so that
+    // either range finds its points: dense where it bends, for the linear views; and the lit
+    // and the dark cell's curves equally spaced in voltage, for the logarithmic view, where
+    // the currents far below the curve's span bend too.
+    std::vector<exact::CurvePoint> curve, log_curve, dark_curve;
     GridRun grid;
 };
 

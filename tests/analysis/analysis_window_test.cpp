@@ -19,6 +19,7 @@
 #include "figures_table.h"
 #include "helvarin/chart_frame.h"
 #include "helvarin/exact_solution.h"
+#include "helvarin/exceptions.h"
 #include "helvarin/run.h"
 #include "parameter_panel.h"
 
@@ -89,7 +90,9 @@ private slots:
         QCOMPARE(cell(0, FiguresTable::GridColumn), QString("0.653"));
         const auto exact = exactFigures(helvarin::kDefaultTexts);
         QCOMPARE(cell(0, FiguresTable::ExactColumn), QString::number(*exact.Voc, 'g', 6));
-        QVERIFY(chart()->curve()->count() > 50);
+        // the curve spans the whole view
+        QVERIFY(chart()->curve()->at(0).x() <= chart()->axisV()->min());
+        QVERIFY(chart()->curve()->points().back().x() >= chart()->axisV()->max());
         for (int m = 0; m < 3; ++m) QCOMPARE(chart()->marker(m)->count(), 1);
         QCOMPARE(chart()->marker(AnalysisChart::VocMarker)->at(0), QPointF(*exact.Voc, 0));
     }
