@@ -22,20 +22,31 @@ struct DiodeCell {
 DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double Jo, double n,
                            double T);
 
-// The first condition of the domain (Rs ≥ 0, Rsh > 0, I0 ≥ 0, a > 0, every quantity a number,
-// IL finite) that the cell fails, as a short Japanese sentence; nothing when it lies inside.
-// Every other function here expects a cell inside the domain.
+// The first condition of the domain (Rs ≥ 0, Rsh > 0, I0 ≥ 0, a > 0, every quantity a finite
+// number except Rsh, which may be +inf) that the cell fails, as a short Japanese sentence;
+// nothing when it lies inside. Outside it the functions below answer NaN, no figures and
+// curves of NaN currents; nothing throws.
 std::optional<std::string> domain_violation(const DiodeCell& cell);
 
-// I(V) and V(I), exact through the Lambert W function, finite for every finite argument.
+// I(V) and V(I), exact through the Lambert W function (in extended precision, through its
+// logarithm where its argument leaves the range), finite for every finite argument wherever the
+// exact value is a finite double. V(I) is −inf for a current the curve never reaches (below
+// −(IL + I0) without a shunt) and +inf/−inf/NaN on a flat curve (I0 = 0, no shunt). A
+// non-finite argument gives NaN.
 double current_at(const DiodeCell& cell, double V);
 double voltage_at(const DiodeCell& cell, double I);
 // The local slope resistance dV/dI at the point (V, I(V)), from the implicit derivative.
 double slope_resistance_at(const DiodeCell& cell, double V);
 
 // The nine figures in SI units (V, A, W, a fraction for FF and Eta, Ω); a figure that does not
-// exist for this cell is absent (FF of a dark cell, Eta without an area, Voc with no zero
-// current at any voltage).
+// exist for this cell is absent:
+// - Voc (I = 0) without a zero current (no shunt and IL ≤ −I0, or a flat curve); Isc (V = 0)
+//   always exists. A dark cell has Voc = Isc = 0.
+// - Pmax, Vmax, Imax (the largest −V·I, between 0 and Voc) when Voc is absent or no power is
+//   delivered (Voc = 0 or Isc = 0); with IL < 0 the maximum lies in reverse bias (Voc < 0).
+// - FF = Pmax/|Isc·Voc| and Eta = Pmax/(0.1 W/cm²·S) with Pmax; Eta also needs S > 0.
+// - Roc (dV/dI at I = 0) without Voc, Roc and Rsc where the curve is flat (infinite slope).
+// Any figure beyond the double range is absent too.
 struct Figures {
     std::optional<double> Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc;
 };

@@ -1,0 +1,101 @@
+#include <cmath>
+
+#include "exact_operating_point.h"
+#include "helvarin/exact_solution.h"
+
+namespace helvarin::exact {
+
+namespace {
+
+using detail::OperatingPoint;
+
+std::optional<double> finite(long double x) {
+    const double stored = static_cast<double>(x);
+    return std::isfinite(stored) ? std::optional<double>(stored) : std::nullopt;
+}
+
+long double power(const OperatingPoint& p) { return -p.V * p.I; }
+
+// dP/dV = −(I + V·dI/dV). The curve is convex (d²I/dV² ≥ 0), so h = I + V·dI/dV rises with
+// V wherever V ≥ 0 and its zero between `lo` (h < 0) and `hi` (h > 0) is found by Newton's
+// method, kept inside the bracket by bisection.
+OperatingPoint power_maximum(const DiodeCell& cell, long double lo, long double hi, long double V) {
+    OperatingPoint p = detail::at_voltage(cell, V);
+    for (int i = 0; i < 200; ++i) {
+        const long double dI = detail::slope(cell, p);
+        const long double h = p.I + p.V * dI;
+        const long double dh = 2 * dI + p.V * detail::curvature(cell, p);
+        if (h < 0) {
+            lo = p.V;
+        } else if (h > 0) {
+            hi = p.V;
+        } else {
+            break;
+        }
+        long double next = p.V - h / dh;
+        if (!(next > lo && next < hi)) next = lo + (hi - lo) / 2;
+        const long double step = next - p.V;
+        if (next == p.V || hi - lo <= 1e-19L * fabsl(hi)) break;
+        p = detail::at_voltage(cell, next);
+        if (fabsl(step) <= 1e-16L * fabsl(next)) break;
+    }
+    return p;
+}
+
+// With a negative photocurrent the power is delivered between Voc < 0 and 0, where the curve's
+// convexity no longer makes the power single-peaked: every rise of h found on a grid of the
+// interval is searched, and the largest maximum kept.
+OperatingPoint power_maximum_reverse(const DiodeCell& cell, long double Voc) {
+    constexpr int kSamples = 64;
+    OperatingPoint best{0, 0, 0};
+    long double prev_V = Voc, prev_h = -1;
+    for (int k = 1; k <= kSamples; ++k) {
+        const long double V = Voc * (kSamples - k) / kSamples;
+        const OperatingPoint p = detail::at_voltage(cell, V);
+        const long double h = p.I + p.V * detail::slope(cell, p);
+        if (prev_h < 0 && h >= 0) {
+            const OperatingPoint m = power_maximum(cell, prev_V, V, prev_V + (V - prev_V) / 2);
+            if (power(m) > power(best)) best = m;
+        }
+        prev_V = V;
+        prev_h = h;
+    }
+    return best;
+}
+
+}  // namespace
+
+Figures exact_figures(const DiodeCell& cell, double area) {
+    Figures f;
+    if (!detail::in_domain(cell)) return f;
+    const OperatingPoint sc = detail::at_voltage(cell, 0);
+    f.Isc = finite(sc.I);
+    f.Rsc = finite(detail::slope_resistance(cell, sc));
+
+    const OperatingPoint oc = detail::at_current(cell, 0);
+    f.Voc = finite(oc.V);
+    if (!f.Voc) return f;
+    f.Roc = finite(detail::slope_resistance(cell, oc));
+    if (oc.V == 0 || sc.I == 0) return f;
+
+    OperatingPoint mpp;
+    if (oc.V > 0) {
+        // The classic estimate Voc − a·ln(1 + Voc/a) lies inside (0, Voc) and near the
+        // maximum of an exponential cell; Newton's method corrects it for the others.
+        const long double guess = oc.V - cell.a * log1pl(oc.V / cell.a);
+        mpp = power_maximum(cell, 0, oc.V, guess);
+    } else {
+        mpp = power_maximum_reverse(cell, oc.V);
+    }
+    const long double Pmax = power(mpp);
+    if (!(Pmax > 0)) return f;
+    f.Pmax = finite(Pmax);
+    f.Vmax = finite(mpp.V);
+    f.Imax = finite(mpp.I);
+    f.FF = finite(Pmax / fabsl(sc.I * oc.V));
+    if (area > 0 && std::isfinite(area)) f.Eta = finite(Pmax / (0.1L * area));
+    if (!f.Pmax || !f.Vmax || !f.Imax) f.Pmax = f.Vmax = f.Imax = f.FF = f.Eta = std::nullopt;
+    return f;
+}
+
+}  // namespace helvarin::exact
