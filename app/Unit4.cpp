@@ -17,6 +17,7 @@
 #include "helvarin/chart_frame.h"
 #include "helvarin/colours.h"
 #include "message_box.h"
+#include "undetermined_message.h"
 
 namespace {
 
@@ -93,7 +94,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     resize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
 }
 
-void TForm1::Button1Click() { helvarin::run_calculation(state_, inputTexts(), *this); }
+void TForm1::Button1Click() {
+    showUndeterminedFigures(helvarin::run_calculation(state_, inputTexts(), *this));
+}
 
 void TForm1::Button2Click() { close(); }
 

@@ -7,66 +7,21 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "helvarin/chart_frame.h"
-#include "helvarin/exceptions.h"
 #include "helvarin/run.h"
+#include "run_json.h"
+#include "run_record.h"
 
 namespace {
 
-using helvarin::ResultBox;
+using helvarin_scan::kBoxNames;
+using helvarin_scan::Point;
+using helvarin_scan::RunRecord;
 
-constexpr int kChartSize = 313;
-
-struct BoxCaption {
-    const char* caption;
-    const char* unit;
-};
-constexpr BoxCaption kBoxes[helvarin::kResultBoxes] = {
-    {"Voc", "V"}, {"Isc", "mA"}, {"Pmax", "mW"}, {"Vmax", "V"}, {"Imax", "mA"},
-    {"FF", ""},   {"Eta", "%"},  {"Roc", "Ω"},  {"Rsc", "Ω"}};
+constexpr const char* kUnits[helvarin::kResultBoxes] = {"V", "mA", "mW", "V", "mA",
+                                                        "",  "%",  "Ω",  "Ω"};
 
 constexpr const char* kUsage =
     "usage: helvarin-scan [--exhaustive] [--json] [--points] [--] S Jph Rs Rsh Jo n T";
-
-struct Point {
-    double V, I;
-    int x, y;
-};
-
-// Records what a window would show. A run may accept millions of points, so they are kept
-// only when asked for.
-class Recorder final : public helvarin::RunObserver {
-public:
-    explicit Recorder(bool keep_points) : keep_points_(keep_points) {}
-
-    void plot_point(double V, double I, int x, int y) override {
-        ++accepted;
-        if (keep_points_) points.push_back({V, I, x, y});
-        if (x >= 0 && x < kChartSize && y >= 0 && y < kChartSize) {
-            ++plotted;
-            char& lit = lit_[y * kChartSize + x];
-            pixels += lit == 0;
-            lit = 1;
-        }
-    }
-    void show_text(ResultBox box, const std::string& text) override {
-        boxes[static_cast<int>(box)] = text;
-    }
-    void report_exp_overflow() override { exp_overflow = true; }
-
-    std::vector<Point> points;
-    long accepted = 0;
-    long plotted = 0;
-    int pixels = 0;
-    std::string boxes[helvarin::kResultBoxes] = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    bool exp_overflow = false;
-
-private:
-    bool keep_points_;
-    std::vector<char> lit_ = std::vector<char>(kChartSize * kChartSize);  // pixels set
-};
 
 struct Options {
     bool exhaustive = false;
@@ -127,7 +82,7 @@ void print_help() {
                  "error.\n";
 }
 
-void print_points(const Recorder& r) {
+void print_points(const RunRecord& r) {
     std::cout << "V,I,x,y\n";
     for (const Point& p : r.points) {
         std::printf("%.17g,%.17g,%d,%d\n", p.V, p.I, p.x, p.y);
@@ -135,44 +90,28 @@ void print_points(const Recorder& r) {
     std::fflush(stdout);
 }
 
-void print_json(const Recorder& r, const helvarin::Exception* error, bool with_points) {
-    nlohmann::ordered_json out;
-    nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-    for (int i = 0; i < helvarin::kResultBoxes; ++i) boxes[kBoxes[i].caption] = r.boxes[i];
-    out["boxes"] = boxes;
-    out["accepted"] = r.accepted;
-    out["plotted"] = r.plotted;
-    out["pixels"] = r.pixels;
-    out["expOverflow"] = r.exp_overflow;
-    if (error != nullptr) {
-        out["error"] = {{"class", error->ClassName()}, {"message", error->Message}};
-    } else {
-        out["error"] = nullptr;
-    }
-    if (with_points) {
-        out["points"] = nlohmann::ordered_json::array();
-        for (const Point& p : r.points) out["points"].push_back({p.V, p.I, p.x, p.y});
-    }
-    std::cout << out.dump() << "\n";
-}
-
-void print_plain(const Recorder& r) {
+void print_plain(const RunRecord& r) {
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
-        std::cout << kBoxes[i].caption << " " << r.boxes[i];
-        if (*kBoxes[i].unit != '\0') std::cout << " " << kBoxes[i].unit;
+        std::cout << kBoxNames[i] << " " << r.boxes[i];
+        if (*kUnits[i] != '\0' && r.boxes[i] != helvarin::kUndeterminedText) {
+            std::cout << " " << kUnits[i];
+        }
         std::cout << "\n";
     }
+    for (const helvarin::UndeterminedFigure& figure : r.result.undetermined) {
+        std::cout << kBoxNames[static_cast<int>(figure.box)] << ": " << figure.reason << "\n";
+    }
 }
 
-void report(const Recorder& r, const Options& options, const helvarin::Exception* error) {
+void report(const RunRecord& r, const Options& options) {
     if (options.json) {
-        print_json(r, error, options.points);
+        std::cout << helvarin_scan::run_json(r, {.points = options.points}).dump() << "\n";
     } else if (options.points) {
         print_points(r);
     } else {
         print_plain(r);
     }
-    if (error != nullptr && !options.json) std::cerr << helvarin::displayed_message(*error) << "\n";
+    if (r.error && !options.json) std::cerr << r.error->displayed << "\n";
 }
 
 }  // namespace
@@ -194,17 +133,9 @@ int main(int argc, char** argv) {
             break;
     }
 
-    helvarin::CalculationState state;
-    helvarin::lay_out_chart(state, kChartSize, kChartSize);
-    Recorder recorder(options.points);
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
-    try {
-        helvarin::run_calculation(state, options.texts, recorder, method);
-    } catch (const helvarin::Exception& e) {
-        report(recorder, options, &e);
-        return 1;
-    }
-    report(recorder, options, nullptr);
-    return 0;
+    const RunRecord record = helvarin_scan::record_run(options.texts, method, options.points);
+    report(record, options);
+    return record.error ? 1 : 0;
 }

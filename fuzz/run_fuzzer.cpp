@@ -1,6 +1,7 @@
 // Seven arbitrary texts, one a line: either a reading error, or a run whose result boxes all
-// keep the figure format and whose fault, if any, is one of the three arithmetic faults; and
-// on one column picked by the input, the fast search finds what evaluating every row finds.
+// keep the figure format or show "－", and whose fault, if any, is one of the three arithmetic
+// faults; and on one column picked by the input, the fast search finds what evaluating every
+// row finds.
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 namespace {
 
 bool is_figure_text(const std::string& text) {
+    if (text == helvarin::kUndeterminedText) return true;
     static const std::regex fixed(R"(-?[0-9]+(\.[0-9]{0,2}[1-9])?)");
     static const std::regex exponent(R"(-?[1-9](\.[0-9]{0,13}[1-9])?E[1-9][0-9]*)");
     return text != "-0" && (std::regex_match(text, fixed) || std::regex_match(text, exponent));

@@ -9,6 +9,7 @@
 #include "helvarin/number_text.h"
 #include "helvarin/scan.h"
 #include "helvarin/scan_fast.h"
+#include "shortfall_reason.h"
 
 namespace helvarin {
 namespace {
@@ -30,9 +31,24 @@ struct Secant {
         above = true;
     }
     bool formed() const { return below && above; }
+    // Two points on the same current row give no slope.
+    bool resolvable() const { return AboveI != BelowI; }
     double resistance() const {
         return store(divide(AboveV - static_cast<Extended>(BelowV),
                             AboveI - static_cast<Extended>(BelowI)));
+    }
+};
+
+// The accepted point of the ±0.1 mA band closest to zero current; the later one on a tie.
+struct NearestToZero {
+    double V = 0, I = 0;
+    bool found = false;
+
+    void offer(double pointV, double pointI) {
+        if (found && std::fabs(pointI) > std::fabs(I)) return;
+        V = pointV;
+        I = pointI;
+        found = true;
     }
 };
 
@@ -63,12 +79,38 @@ public:
         update_figures();
     }
 
+    // Decides which figures the grid has determined, forms the fill factor and the efficiency
+    // from those it has, and shows "－" for the rest.
     void finish() {
-        s_.FF = store(divide(s_.Pmax, std::fabs(s_.Isc) * static_cast<Extended>(s_.Voc)));
-        show(ResultBox::FF, s_.FF);
+        if (isc_found_ && std::fabs(s_.Isc) <= 0.0001 && near_zero_current_.found) {
+            // the band then holds the whole flat part of the curve, so its last point can lie
+            // far from zero current
+            s_.Voc = near_zero_current_.V;
+            show(ResultBox::Voc, s_.Voc);
+        }
+        if (!reached_zero_current_) {
+            undetermined(ResultBox::Voc, Shortfall::NoZeroCurrent);
+        } else if (!near_zero_current_.found) {
+            undetermined(ResultBox::Voc, Shortfall::ZeroCurrentSkipped);
+        }
+        if (!isc_found_) undetermined(ResultBox::Isc, Shortfall::NoShortCircuitPoint);
+        if (const auto cause = max_power_shortfall()) {
+            for (ResultBox box : {ResultBox::Pmax, ResultBox::Vmax, ResultBox::Imax}) {
+                undetermined(box, *cause);
+            }
+        }
+        form_fill_factor();
         s_.Pin = 0.1;
-        s_.Eta = store(divide(s_.Pmax, s_.Pin * static_cast<Extended>(s_.S)));
-        show(ResultBox::Eta, s_.Eta * 100.0L);
+        form_efficiency();
+        if (!open_circuit_.below) undetermined(ResultBox::Roc, Shortfall::NoSampleBelow);
+        else if (!open_circuit_.above) undetermined(ResultBox::Roc, Shortfall::NoSampleAbove);
+        if (!short_circuit_.below) undetermined(ResultBox::Rsc, Shortfall::NoSampleBelow);
+        else if (!short_circuit_.above) undetermined(ResultBox::Rsc, Shortfall::NoSampleAbove);
+        else if (!short_circuit_resolved_) undetermined(ResultBox::Rsc, Shortfall::EqualCurrents);
+    }
+
+    const std::array<std::optional<Shortfall>, kResultBoxes>& shortfalls() const {
+        return shortfalls_;
     }
 
     void flush_texts() {
@@ -93,10 +135,13 @@ private:
         if (-0.0001 <= I && I <= 0.0001) {
             s_.Voc = V;
             show(ResultBox::Voc, s_.Voc);
+            near_zero_current_.offer(V, I);
         }
+        if (I >= 0) reached_zero_current_ = true;
         if (-0.00001 <= V && V <= 0.00001) {
             s_.Isc = I;
             show(ResultBox::Isc, s_.Isc * 1000.0L);
+            isc_found_ = true;
         }
         if (I <= 0 && s_.Isc <= I) {
             TrackMaxPower();
@@ -104,6 +149,7 @@ private:
             show(ResultBox::Vmax, s_.Vmax);
             show(ResultBox::Imax, s_.Imax * 1000.0L);
         }
+        if (V > s_.Vmax && -(V * static_cast<Extended>(I)) < s_.Pmax) power_falls_beyond_max_ = true;
         if (-0.5 < I && I < 0) open_circuit_.take_below(V, I);
         if (0 < I && I < 0.5) open_circuit_.take_above(V, I);
         if (open_circuit_.formed()) {
@@ -113,8 +159,11 @@ private:
         if (-0.011 < V && V < -0.009) short_circuit_.take_below(V, I);
         if (0.009 < V && V < 0.011) short_circuit_.take_above(V, I);
         if (short_circuit_.formed()) {
-            s_.Rsc = short_circuit_.resistance();
-            show(ResultBox::Rsc, s_.Rsc);
+            short_circuit_resolved_ = short_circuit_.resolvable();
+            if (short_circuit_resolved_) {
+                s_.Rsc = short_circuit_.resistance();
+                show(ResultBox::Rsc, s_.Rsc);
+            }
         }
     }
 
@@ -127,7 +176,55 @@ private:
             s_.Pmax = s_.Pcand;
             s_.Vmax = s_.Vcand;
             s_.Imax = s_.Icand;
+            power_falls_beyond_max_ = false;
         }
+    }
+
+    // The maximum is inside the grid only once a point at a higher voltage delivers less.
+    std::optional<Shortfall> max_power_shortfall() const {
+        if (!isc_found_) return Shortfall::NeedsIsc;
+        if (!(s_.Pmax > 0)) return Shortfall::NoPowerDelivered;
+        if (!power_falls_beyond_max_) return Shortfall::MaxPowerBeyondGrid;
+        return std::nullopt;
+    }
+
+    void form_fill_factor() {
+        if (!determined(ResultBox::Voc) || !determined(ResultBox::Isc) ||
+            !determined(ResultBox::Pmax)) {
+            undetermined(ResultBox::FF, Shortfall::NeedsFigures);
+            return;
+        }
+        const Extended product = std::fabs(s_.Isc) * static_cast<Extended>(s_.Voc);
+        const double FF = product > 0 ? static_cast<double>(s_.Pmax / product) : 0;
+        if (!(0 < FF && FF <= 1)) {
+            undetermined(ResultBox::FF, Shortfall::FillFactorOutOfRange);
+            return;
+        }
+        s_.FF = FF;
+        show(ResultBox::FF, s_.FF);
+    }
+
+    void form_efficiency() {
+        if (!determined(ResultBox::Pmax)) {
+            undetermined(ResultBox::Eta, Shortfall::NeedsFigures);
+            return;
+        }
+        double Eta = 0;
+        if (!(s_.S > 0) || try_store(s_.Pmax / (s_.Pin * static_cast<Extended>(s_.S)), Eta) !=
+                               Fault::None) {
+            undetermined(ResultBox::Eta, Shortfall::AreaTooSmall);
+            return;
+        }
+        s_.Eta = Eta;
+        show(ResultBox::Eta, s_.Eta * 100.0L);
+    }
+
+    bool determined(ResultBox box) const { return !shortfalls_[static_cast<int>(box)]; }
+
+    void undetermined(ResultBox box, Shortfall cause) {
+        shortfalls_[static_cast<int>(box)] = cause;
+        pending_[static_cast<int>(box)].reset();
+        observer_.show_text(box, kUndeterminedText);
     }
 
     // A figure's text reaches its box when the run hands control back to the window: at its
@@ -143,14 +240,38 @@ private:
     RunObserver& observer_;
     Secant open_circuit_;   // across zero current
     Secant short_circuit_;  // across zero voltage
+    bool short_circuit_resolved_ = false;
+    NearestToZero near_zero_current_;
+    bool reached_zero_current_ = false;
+    bool isc_found_ = false;
+    bool power_falls_beyond_max_ = false;
+    std::array<std::optional<Shortfall>, kResultBoxes> shortfalls_;
     bool overflow_reported_ = false;
     std::array<std::optional<Extended>, kResultBoxes> pending_;
 };
 
 }  // namespace
 
-void run_calculation(CalculationState& state, const ParameterTexts& texts, RunObserver& observer,
-                     ScanMethod method) {
+const UndeterminedFigure* RunResult::find(ResultBox box) const {
+    for (const UndeterminedFigure& figure : undetermined) {
+        if (figure.box == box) return &figure;
+    }
+    return nullptr;
+}
+
+const char* figure_name(ResultBox box) {
+    constexpr const char* kNames[kResultBoxes] = {"Voc", "Isc", "Pmax", "Vmax", "Imax",
+                                                  "FF",  "η",   "Roc",  "Rsc"};
+    return kNames[static_cast<int>(box)];
+}
+
+double display_scale(ResultBox box) {
+    constexpr double kScales[kResultBoxes] = {1, 1000, 1000, 1, 1000, 1, 100, 1, 1};
+    return kScales[static_cast<int>(box)];
+}
+
+RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
+                          RunObserver& observer, ScanMethod method) {
     for (std::size_t box = 0; box < texts.size(); ++box) {
         state.*kParameters[box] = read_parameter(texts[box]);
     }
@@ -168,6 +289,16 @@ void run_calculation(CalculationState& state, const ParameterTexts& texts, RunOb
         throw;
     }
     run.flush_texts();
+
+    RunResult result;
+    const ReasonFacts facts{run.shortfalls(), nullptr};
+    for (int box = 0; box < kResultBoxes; ++box) {
+        if (const auto& cause = run.shortfalls()[box]) {
+            const auto figure = static_cast<ResultBox>(box);
+            result.undetermined.push_back({figure, *cause, shortfall_reason(figure, *cause, facts)});
+        }
+    }
+    return result;
 }
 
 }  // namespace helvarin

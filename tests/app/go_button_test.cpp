@@ -65,11 +65,14 @@ private slots:
         n0[5] = "0";
         QTest::newRow("n 0") << n0 << QStringList{"title"}
                              << QStringList{"0 による浮動小数点数除算."} << kZeros;
-        QStringList t1 = kDefaultInputs;
-        t1[6] = "1";
-        QTest::newRow("T 1") << t1 << QStringList{"file", "title"}
-                             << QStringList{"exp: OVERFLOW error", "不正な浮動小数点数演算命令."}
-                             << kZeros;
+        QStringList t0 = kDefaultInputs;
+        t0[6] = "0";
+        QTest::newRow("T 0") << t0 << QStringList{"title"}
+                             << QStringList{"0 による浮動小数点数除算."} << kZeros;
+        QStringList rsh0 = kDefaultInputs;
+        rsh0[3] = "0";
+        QTest::newRow("Rsh 0") << rsh0 << QStringList{"title"}
+                               << QStringList{"0 による浮動小数点数除算."} << kZeros;
     }
 
     void faults() {
@@ -91,6 +94,57 @@ private slots:
         QCOMPARE(this->results(), results);
         QCOMPARE(this->inputs(), inputs);
         QVERIFY(form_->isVisible());
+    }
+
+    // A run whose figures the grid cannot all determine ends normally: "－" in their boxes and
+    // one information box that names each with its reason.
+    void undeterminedFigures_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("lines");  // the lines after the heading
+        QTest::addColumn<bool>("expOverflow");
+
+        const QString d = QStringLiteral("－");
+        QStringList square = kDefaultInputs;
+        square[0] = "1";
+        QTest::newRow("S 1") << square << QStringList{d, d, d, d, d, d, d, "11.864", d}
+                             << QStringList{"Voc: ", "Isc: ", "Pmax・Vmax・Imax: ", "FF: ", "η: ",
+                                            "Rsc: "}
+                             << false;
+        QStringList n2 = kDefaultInputs;
+        n2[5] = "2";
+        QTest::newRow("n 2") << n2 << QStringList{d, "-4.99", d, d, d, d, d, d, "5000"}
+                             << QStringList{"Voc: ", "Pmax・Vmax・Imax: ", "FF: ", "η: ", "Roc: "}
+                             << false;
+        QStringList t1 = kDefaultInputs;
+        t1[6] = "1";
+        QTest::newRow("T 1") << t1 << QStringList{d, d, d, d, d, d, d, d, d}
+                             << QStringList{"Voc: ", "Isc: ", "Pmax・Vmax・Imax: ", "FF: ", "η: ",
+                                            "Roc: ", "Rsc: "}
+                             << true;
+    }
+
+    void undeterminedFigures() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, expOverflow);
+        setTexts(inputBoxes(), inputs);
+
+        MessageBoxRecorder recorder;
+        clickGo();
+        QCOMPARE(this->results(), results);
+        QCOMPARE(recorder.boxes.size(), expOverflow ? 2 : 1);
+        if (expOverflow) QCOMPARE(recorder.boxes[0].text, QString("exp: OVERFLOW error"));
+        const ShownBox& shown = recorder.boxes.last();
+        QCOMPARE(shown.caption, title());
+        QCOMPARE(shown.icon, QMessageBox::Information);
+        const QStringList shownLines = shown.text.split('\n').mid(2);
+        QCOMPARE(shownLines.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(shownLines[i].startsWith(lines[i]), qPrintable(shownLines[i]));
+            QVERIFY(shownLines[i].size() > lines[i].size() + 4);
+        }
     }
 
     void theWindowGoesOnWorkingAfterAFault() {

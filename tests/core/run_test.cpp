@@ -1,4 +1,6 @@
 #include <array>
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -41,8 +43,9 @@ struct Window final : RunObserver {
         points.clear();
         overflow_reports = 0;
         writes = 0;
+        result = {};
         try {
-            run_calculation(state, texts, *this);
+            result = run_calculation(state, texts, *this);
         } catch (const Exception& e) {
             message = displayed_message(e);
             return e.ClassName();
@@ -66,6 +69,7 @@ struct Window final : RunObserver {
     Boxes boxes_at_report;
     CalculationState state_at_report;
     std::string message;
+    RunResult result;
 };
 
 // A window whose chart has been painted once.
@@ -131,37 +135,123 @@ TEST(Run, DependsOnlyOnItsInputs) {
     EXPECT_EQ(after_default.boxes, expected);
 }
 
-TEST(Run, PhotocurrentOutsideTheGridEndsInTheFillFactorsZeroByZero) {
-    Window w = painted_window();
-    ASSERT_EQ(w.go(kDefaultTexts), "");
-    EXPECT_EQ(w.go(with({{0, "1"}})), "EInvalidOp");
-    EXPECT_EQ(w.message, "不正な浮動小数点数演算命令.");
-    EXPECT_EQ(w.boxes[0], "0");  // Voc
-    EXPECT_EQ(w.boxes[1], "0");  // Isc
-    EXPECT_EQ(w.boxes[2], "0");  // Pmax
-    EXPECT_EQ(w.boxes[5], "0") << "the failed fill factor is not shown";
-    EXPECT_EQ(w.state.Voc, 0);
+using Causes = std::map<ResultBox, Shortfall>;
+
+Causes causes(const RunResult& result) {
+    Causes found;
+    for (const UndeterminedFigure& figure : result.undetermined) {
+        EXPECT_FALSE(figure.reason.empty()) << figure_name(figure.box);
+        found[figure.box] = figure.cause;
+    }
+    return found;
 }
 
-TEST(Run, NoOpenCircuitBelowPointEightVolts) {
+struct HonestRun {
+    const char* name;
+    ParameterTexts texts;
+    Boxes boxes;
+    Causes undetermined;
+};
+
+std::ostream& operator<<(std::ostream& out, const HonestRun& run) { return out << run.name; }
+
+const char* const kDash = kUndeterminedText;
+
+// Each run ends normally; the grid's figures are shown as they always were, and the ones it
+// cannot determine show "－" with their cause.
+class Honest : public testing::TestWithParam<HonestRun> {};
+
+TEST_P(Honest, FiguresAndCauses) {
+    const HonestRun& run = GetParam();
     Window w = painted_window();
-    EXPECT_EQ(w.go(with({{5, "2"}})), "EZeroDivide");
-    EXPECT_EQ(w.message, "0 による浮動小数点数除算.");
-    EXPECT_EQ(w.boxes[0], "0");
-    EXPECT_EQ(w.boxes[3], "0.799") << "maximum power in the last column";
-    EXPECT_EQ(w.boxes[7], "0") << "the upper Roc sample is never taken";
-    EXPECT_EQ(w.state.V, 0.8000000000000008) << "the scan completed";
+    ASSERT_EQ(w.go(run.texts), "") << w.message;
+    EXPECT_EQ(w.boxes, run.boxes);
+    EXPECT_EQ(causes(w.result), run.undetermined);
+    for (int box = 0; box < kResultBoxes; ++box) {
+        EXPECT_EQ(w.result.find(static_cast<ResultBox>(box)) != nullptr, w.boxes[box] == kDash)
+            << figure_name(static_cast<ResultBox>(box));
+    }
 }
 
-TEST(Run, HugeShuntPutsBothShortCircuitSamplesOnOneRow) {
-    Window w = painted_window();
-    EXPECT_EQ(w.go(with({{3, "1e7"}})), "EZeroDivide");
-    EXPECT_NEAR(w.state.V, 0.009, 1e-12) << "stops at the nominal +0.009 V column";
-    EXPECT_NE(w.boxes[2], "0") << "Pmax already shown";
-    EXPECT_NE(w.boxes[3], "0") << "Vmax already shown";
-    EXPECT_EQ(w.boxes[8], "0") << "Rsc never formed";
-    EXPECT_EQ(w.boxes[5], "0");
+using enum ResultBox;
+using enum Shortfall;
+
+const Causes kNoPowerQuadrant = {{Pmax, NeedsIsc}, {Vmax, NeedsIsc}, {Imax, NeedsIsc},
+                                 {FF, NeedsFigures}, {Eta, NeedsFigures}};
+const Causes kNoPower = {{Pmax, NoPowerDelivered}, {Vmax, NoPowerDelivered},
+                         {Imax, NoPowerDelivered}, {FF, NeedsFigures}, {Eta, NeedsFigures}};
+const Causes kBeyondTheGrid = {{Voc, NoZeroCurrent},      {Pmax, MaxPowerBeyondGrid},
+                               {Vmax, MaxPowerBeyondGrid}, {Imax, MaxPowerBeyondGrid},
+                               {FF, NeedsFigures},        {Eta, NeedsFigures},
+                               {Roc, NoSampleAbove}};
+
+Causes with_causes(Causes base, const Causes& more) {
+    base.insert(more.begin(), more.end());
+    return base;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Run, Honest,
+    testing::Values(
+        HonestRun{"Default", kDefaultTexts, kDefaultBoxes, {}},
+        HonestRun{"LeakyDimCell",
+                  with({{1, "0.004"}, {4, "1e-6"}}),
+                  {"0.216", "-1.995", "0.248", "0.15", "-1.654", "0.576", "0.496", "15.023",
+                   "4081.633"},
+                  {}},
+        // the photocurrent, 10 mA, lies below the grid's -5.1 mA
+        HonestRun{"SquareCentimetre",
+                  with({{0, "1"}}),
+                  {kDash, kDash, kDash, kDash, kDash, kDash, kDash, "11.864", kDash},
+                  with_causes(kNoPowerQuadrant, {{Voc, ZeroCurrentSkipped},
+                                                 {Isc, NoShortCircuitPoint},
+                                                 {Rsc, NoSampleBelow}})},
+        HonestRun{"IdealityOneAndAHalf",
+                  with({{5, "1.5"}}),
+                  {kDash, "-4.99", kDash, kDash, kDash, kDash, kDash, kDash, "5000"},
+                  kBeyondTheGrid},
+        HonestRun{"IdealityTwo",
+                  with({{5, "2"}}),
+                  {kDash, "-4.99", kDash, kDash, kDash, kDash, kDash, kDash, "5000"},
+                  kBeyondTheGrid},
+        // every current from -0.011 V to +0.011 V lies on one row
+        HonestRun{"HugeShunt",
+                  with({{3, "1e7"}}),
+                  {"0.655", "-5", "2.518", "0.531", "-4.741", "0.769", "5.035", "12.846", kDash},
+                  {{Rsc, EqualCurrents}}},
+        // the +0.009 V column shares its row with -0.010 V; the +0.010 V column does not
+        HonestRun{"ShuntResolvedByTheLaterColumn",
+                  with({{3, "2.36e5"}}),
+                  {"0.655", "-5", "2.517", "0.53", "-4.748", "0.768", "5.033", "12.946",
+                   "200000"},
+                  {}},
+        // the ±0.1 mA band holds the whole flat part: Voc is its point nearest zero current
+        HonestRun{"OnePercentLight",
+                  with({{1, "0.0001"}}),
+                  {"0.25", "-0.05", "0.003", "0.126", "-0.025", "0.25", "0.006", "53.252",
+                   "5000"},
+                  {}},
+        HonestRun{"Dark",
+                  with({{1, "0"}}),
+                  {"0", "0", kDash, kDash, kDash, kDash, kDash, "77.67", "5000"},
+                  kNoPower},
+        // the last column's point within ±0.1 mA is only the grid's edge
+        HonestRun{"OpenCircuitBeyondTheEdge",
+                  {"0.1", "0.0025", "5", "5000", "2e-12", "1.5", "350"},
+                  {kDash, "-0.25", "0.078", "0.624", "-0.125", kDash, "0.779", kDash,
+                   "5128.205"},
+                  {{Voc, NoZeroCurrent}, {FF, NeedsFigures}, {Roc, NoSampleAbove}}},
+        HonestRun{"SiliconCell",
+                  {"1", "0.035", "0.5", "1000", "1e-12", "1.2", "300"},
+                  {kDash, kDash, kDash, kDash, kDash, kDash, kDash, "1.306", kDash},
+                  with_causes(kNoPowerQuadrant, {{Voc, ZeroCurrentSkipped},
+                                                 {Isc, NoShortCircuitPoint},
+                                                 {Rsc, NoSampleBelow}})},
+        HonestRun{"NegativeArea",
+                  with({{0, "-0.5"}}),
+                  {"0.656", "4.99", kDash, kDash, kDash, kDash, kDash, "2.58", "5000"},
+                  kNoPower}),
+    [](const testing::TestParamInfo<HonestRun>& info) { return info.param.name; });
 
 class StopsAtTheFirstPoint : public testing::TestWithParam<std::pair<int, const char*>> {};
 
@@ -214,9 +304,10 @@ TEST(Run, NumberBeyondTheDoubleRange) {
 
 TEST(Run, ExponentOverflowIsReportedOnceAndTheScanGoesOn) {
     Window w = painted_window();
-    w.go(with({{6, "1"}}));
+    EXPECT_EQ(w.go(with({{6, "1"}})), "");
     EXPECT_EQ(w.overflow_reports, 1);
     EXPECT_EQ(w.state.V, 0.8000000000000008) << "the scan completed";
+    EXPECT_EQ(w.result.undetermined.size(), std::size_t{kResultBoxes}) << "at 1 K the grid finds none";
 }
 
 // The window repaints while the report is on screen, so by then every box shows its figure as

@@ -1,0 +1,31 @@
+#include "run_json.h"
+
+namespace helvarin_scan {
+
+nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options) {
+    nlohmann::ordered_json out;
+    nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
+    for (int i = 0; i < helvarin::kResultBoxes; ++i) boxes[kBoxNames[i]] = run.boxes[i];
+    out["boxes"] = boxes;
+    out["accepted"] = run.accepted;
+    out["plotted"] = run.plotted;
+    out["pixels"] = run.pixels;
+    out["expOverflow"] = run.exp_overflow;
+    if (run.error) {
+        out["error"] = {{"class", run.error->class_name}, {"message", run.error->message}};
+    } else {
+        out["error"] = nullptr;
+    }
+    nlohmann::ordered_json undetermined = nlohmann::ordered_json::object();
+    for (const helvarin::UndeterminedFigure& figure : run.result.undetermined) {
+        undetermined[kBoxNames[static_cast<int>(figure.box)]] = figure.reason;
+    }
+    out["undetermined"] = undetermined;
+    if (options.points) {
+        out["points"] = nlohmann::ordered_json::array();
+        for (const Point& p : run.points) out["points"].push_back({p.V, p.I, p.x, p.y});
+    }
+    return out;
+}
+
+}  // namespace helvarin_scan

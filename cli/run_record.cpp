@@ -1,0 +1,42 @@
+#include "run_record.h"
+
+#include "helvarin/chart_frame.h"
+#include "helvarin/exceptions.h"
+#include "helvarin/number_text.h"
+
+namespace helvarin_scan {
+
+RunRecord::RunRecord(bool keep_points) : keep_points_(keep_points) {
+    helvarin::lay_out_chart(state, kChartSize, kChartSize);
+}
+
+void RunRecord::plot_point(double V, double I, int x, int y) {
+    ++accepted;
+    if (keep_points_) points.push_back({V, I, x, y});
+    if (x >= 0 && x < kChartSize && y >= 0 && y < kChartSize) {
+        ++plotted;
+        char& lit = lit_[y * kChartSize + x];
+        pixels += lit == 0;
+        lit = 1;
+    }
+}
+
+void RunRecord::show_text(helvarin::ResultBox box, const std::string& text) {
+    boxes[static_cast<int>(box)] = text;
+}
+
+RunRecord record_run(const helvarin::ParameterTexts& texts, helvarin::ScanMethod method,
+                     bool keep_points) {
+    RunRecord record(keep_points);
+    try {
+        // the same reading the run starts with, to tell a text it cannot read from a fault
+        for (const std::string& text : texts) helvarin::read_parameter(text);
+        record.parameters_read = true;
+        record.result = helvarin::run_calculation(record.state, texts, record, method);
+    } catch (const helvarin::Exception& e) {
+        record.error = RunError{e.ClassName(), e.Message, helvarin::displayed_message(e)};
+    }
+    return record;
+}
+
+}  // namespace helvarin_scan

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "helvarin/calculation_state.h"
+#include "helvarin/run.h"
+
+namespace helvarin_scan {
+
+inline constexpr int kChartSize = 313;
+
+struct Point {
+    double V, I;
+    int x, y;
+};
+
+struct RunError {
+    std::string class_name;
+    std::string message;    // as the exception holds it
+    std::string displayed;  // as a message box shows it
+};
+
+// What one "Go!" run on a fresh window, whose 313 × 313 chart has been painted once, leaves
+// behind. A run may accept millions of points, so they are kept only when asked for.
+class RunRecord final : public helvarin::RunObserver {
+public:
+    explicit RunRecord(bool keep_points);
+
+    void plot_point(double V, double I, int x, int y) override;
+    void show_text(helvarin::ResultBox box, const std::string& text) override;
+    void report_exp_overflow() override { exp_overflow = true; }
+
+    helvarin::CalculationState state;
+    std::vector<Point> points;
+    long accepted = 0;
+    long plotted = 0;
+    int pixels = 0;
+    std::string boxes[helvarin::kResultBoxes] = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    bool exp_overflow = false;
+    bool parameters_read = false;
+    helvarin::RunResult result;
+    std::optional<RunError> error;
+
+private:
+    bool keep_points_;
+    std::vector<char> lit_ = std::vector<char>(kChartSize * kChartSize);  // pixels set
+};
+
+// Runs the seven texts; a fault ends the run and is kept in the record rather than thrown.
+RunRecord record_run(const helvarin::ParameterTexts& texts, helvarin::ScanMethod method,
+                     bool keep_points);
+
+}  // namespace helvarin_scan
