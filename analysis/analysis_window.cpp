@@ -24,13 +24,15 @@ namespace helvarin::analysis {
 namespace {
 
 const char* const kInputNames[kInputs] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
+// Wide enough for the four columns of the figures table.
+constexpr int kDockWidth = 440;
 
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("解析 - Helvarin"));
     setFont(analysisFont(12));
-    resize(1120, 720);
+    resize(1060, 700);
     createActions();
     createMenus();
     createToolBar();
@@ -43,8 +45,11 @@ void AnalysisWindow::createActions() {
     viewGroup_ = new QActionGroup(this);
     const QString viewNames[3] = {QStringLiteral("I–V 特性(&I)"), QStringLiteral("P–V 特性(&P)"),
                                   QStringLiteral("片対数 |I|–V(&L)")};
+    const QString shortNames[3] = {QStringLiteral("I–V"), QStringLiteral("P–V"),
+                                   QStringLiteral("片対数")};
     for (int kind = 0; kind < 3; ++kind) {
         QAction* action = viewGroup_->addAction(viewNames[kind]);
+        action->setIconText(shortNames[kind]);
         action->setCheckable(true);
         action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + kind)));
         viewActions_[kind] = action;
@@ -52,20 +57,26 @@ void AnalysisWindow::createActions() {
     viewActions_[0]->setChecked(true);
     connect(viewGroup_, &QActionGroup::triggered, this, &AnalysisWindow::optionsChanged);
 
-    auto toggle = [this](const QString& text, QKeySequence key) {
+    // the tool bar shows the short texts, the menu the long ones with their access keys
+    auto toggle = [this](const QString& text, const QString& shortText, QKeySequence key) {
         auto* action = new QAction(text, this);
+        action->setIconText(shortText);
         action->setCheckable(true);
         action->setShortcut(key);
         connect(action, &QAction::toggled, this, &AnalysisWindow::optionsChanged);
         return action;
     };
-    gridPointsAction = toggle(QStringLiteral("メイン画面の格子の点(&G)"), Qt::CTRL | Qt::Key_G);
-    generatorSignAction =
-        toggle(QStringLiteral("発電電流を正に(&S)"), Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    tangentsAction = toggle(QStringLiteral("Isc と Voc の接線(&T)"), Qt::CTRL | Qt::Key_T);
-    mainRangeAction = toggle(QStringLiteral("メイン画面の範囲(&R)"), Qt::CTRL | Qt::Key_R);
+    gridPointsAction = toggle(QStringLiteral("メイン画面の格子の点(&G)"),
+                              QStringLiteral("格子の点"), Qt::CTRL | Qt::Key_G);
+    generatorSignAction = toggle(QStringLiteral("発電電流を正に(&S)"), QStringLiteral("発電を正"),
+                                 Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    tangentsAction = toggle(QStringLiteral("Isc と Voc の接線(&T)"), QStringLiteral("接線"),
+                            Qt::CTRL | Qt::Key_T);
+    mainRangeAction = toggle(QStringLiteral("メイン画面の範囲(&R)"),
+                             QStringLiteral("メイン画面の範囲"), Qt::CTRL | Qt::Key_R);
 
     resetZoomAction = new QAction(QStringLiteral("ズームを戻す(&Z)"), this);
+    resetZoomAction->setIconText(QStringLiteral("ズームを戻す"));
     resetZoomAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
     connect(resetZoomAction, &QAction::triggered, this, [this] { chart_->resetZoom(); });
 
@@ -123,7 +134,6 @@ void AnalysisWindow::createPanels() {
     connect(takeMainButton_, &QPushButton::clicked, this, &AnalysisWindow::takeMainTexts);
     inputsLayout->addWidget(parameters_);
     inputsLayout->addWidget(takeMainButton_, 0, Qt::AlignLeft);
-    inputsLayout->addStretch();
     auto* parametersDock = new QDockWidget(QStringLiteral("パラメータ"), this);
     parametersDock->setObjectName(QStringLiteral("parametersDock"));
     parametersDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -136,6 +146,9 @@ void AnalysisWindow::createPanels() {
     figuresDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     figuresDock->setWidget(figures_);
     addDockWidget(Qt::LeftDockWidgetArea, figuresDock);
+    resizeDocks({parametersDock, figuresDock},
+                {parametersDock->sizeHint().height(), figures_->sizeHint().height()}, Qt::Vertical);
+    resizeDocks({parametersDock}, {kDockWidth}, Qt::Horizontal);
 
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -74,7 +74,10 @@ GridRun runGrid(const ParameterTexts& texts) {
     lay_out_chart(state, kMainChartSize, kMainChartSize);
     GridRecorder recorder(run);
     try {
-        run_calculation(state, texts, recorder);
+        const RunResult result = run_calculation(state, texts, recorder);
+        for (const UndeterminedFigure& figure : result.undetermined) {
+            run.reasons[static_cast<int>(figure.box)] = figure.reason;
+        }
     } catch (const Exception& e) {
         const std::string reason =
             "格子の計算は「" + e.Message + "」で止まりました。この値はその時点のものです。";

@@ -27,7 +27,7 @@ struct GridPoint {
 // What the main window's "Go!" gives for the same texts.
 struct GridRun {
     std::array<std::string, kResultBoxes> texts;
-    // Why a box shows no figure of the cell; empty where it does.
+    // Why a box shows no figure of the cell ("－", or the figure at a fault); empty where it does.
     std::array<std::string, kResultBoxes> reasons;
     // The accepted points in scan order; a run may accept millions, so only the first
     // kMaxGridPoints are kept, while `accepted` counts them all.

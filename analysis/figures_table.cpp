@@ -14,6 +14,14 @@ FiguresTable::FiguresTable(QWidget* parent) : QTableWidget(kResultBoxes, 4, pare
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
     setAccessibleName(QStringLiteral("特性値"));
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+}
+
+// Tall enough for all nine rows without scrolling.
+QSize FiguresTable::sizeHint() const {
+    const int rows = verticalHeader()->defaultSectionSize() * rowCount();
+    return {QTableWidget::sizeHint().width(),
+            horizontalHeader()->sizeHint().height() + rows + 2 * frameWidth()};
 }
 
 void FiguresTable::showRows(const std::vector<FigureRow>& rows) {

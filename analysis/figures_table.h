@@ -17,6 +17,7 @@ public:
 
     void showRows(const std::vector<FigureRow>& rows);
     const std::vector<FigureRow>& rows() const { return rows_; }
+    QSize sizeHint() const override;
 
     enum Column { NameColumn, ExactColumn, GridColumn, DifferenceColumn };
 

@@ -54,7 +54,7 @@ const QString kProblemStyle = QStringLiteral("QLineEdit { border: 2px solid red;
 
 }  // namespace
 
-ParameterPanel::ParameterPanel(QWidget* parent) : QGroupBox(QStringLiteral("パラメータ"), parent) {
+ParameterPanel::ParameterPanel(QWidget* parent) : QGroupBox(parent) {
     auto* grid = new QGridLayout(this);
     for (int box = 0; box < kInputs; ++box) {
         const InputScale& s = kScales[box];
@@ -62,6 +62,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QGroupBox(QStringLiteral("パ�
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("input%1").arg(box + 1));
         edit->setAccessibleName(QString::fromUtf8(s.caption));
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000")));
         caption->setBuddy(edit);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setRange(0, kSteps);

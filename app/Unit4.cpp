@@ -95,7 +95,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::Button1Click() {
-    showUndeterminedFigures(helvarin::run_calculation(state_, inputTexts(), *this));
+    const helvarin::ParameterTexts texts = inputTexts();
+    if (showUndeterminedFigures(helvarin::run_calculation(state_, texts, *this))) {
+        showAnalysisWindow(texts);
+    }
 }
 
 void TForm1::Button2Click() { close(); }
@@ -107,15 +110,17 @@ void TForm1::Exit1Click() { close(); }
 // The chart box keeps its picture, so only clearing it draws the bare frame again.
 void TForm1::ClearChart1Click() { DrawChart(); }
 
-// Opens the analysis window beside this one with the texts of the input boxes; it stays open,
-// one instance, until it is closed or the program ends.
-void TForm1::AnalysisWindow1Click() {
+void TForm1::AnalysisWindow1Click() { showAnalysisWindow(inputTexts()); }
+
+// Shows the analysis window beside this one with the given texts; it stays open, one instance,
+// until it is closed or the program ends.
+void TForm1::showAnalysisWindow(const helvarin::ParameterTexts& texts) {
     if (analysisWindow_ == nullptr) {
         analysisWindow_ = new helvarin::analysis::AnalysisWindow(this);
         analysisWindow_->setWindowFlag(Qt::Window);
         analysisWindow_->setMainTextsSource([this] { return inputTexts(); });
     }
-    analysisWindow_->takeMainTexts();
+    analysisWindow_->setTexts(texts);
     analysisWindow_->show();
     analysisWindow_->raise();
     analysisWindow_->activateWindow();

@@ -55,6 +55,7 @@ private:
     void PaintBox1Paint();
     void DrawChart();
     helvarin::ParameterTexts inputTexts() const;
+    void showAnalysisWindow(const helvarin::ParameterTexts& texts);
 
     void plot_point(double V, double I, int x, int y) override;
     void show_text(helvarin::ResultBox box, const std::string& text) override;
