@@ -86,7 +86,7 @@ private:
     QValueAxis* axisV_;
     QValueAxis* axisLinear_;
     QLogValueAxis* axisLog_;
-    QLineSeries* curve_;  // I–V or P–V
+    QLineSeries* curve_;      // I–V or P–V
     QLineSeries* logCurve_;   // |I| of the lit cell
     QLineSeries* darkCurve_;  // |I| of the same cell in the dark
     QLineSeries* diodeLine_;  // Jo·S·exp(V/a): slope and intercept of the dark curve

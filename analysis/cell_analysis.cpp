@@ -59,8 +59,8 @@ InputReading readInputs(const ParameterTexts& texts) {
         }
     }
     const InputValues& v = reading.values;
-    const exact::DiodeCell cell = exact::cell_from_inputs(v[S], v[Jph], v[Rs], v[Rsh], v[Jo],
-                                                          v[n], v[T]);
+    const exact::DiodeCell cell =
+        exact::cell_from_inputs(v[S], v[Jph], v[Rs], v[Rsh], v[Jo], v[n], v[T]);
     if (auto violation = exact::domain_violation(cell)) {
         reading.problem = InputProblem{blamedInput(cell, v), *violation};
     }
