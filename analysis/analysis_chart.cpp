@@ -3,6 +3,8 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -45,6 +47,17 @@ QList<QPointF> clippedLine(QPointF p, double slope, const QRectF& box) {
     }
     if (ends.size() < 2) return {};
     return {ends.front(), ends.back()};
+}
+
+QImage dotImage(const QColor& colour, int diameter) {
+    QImage image(diameter * 4, diameter * 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(image.rect());
+    return image;
 }
 
 QString formatted(double value) { return QString::number(value, 'g', 4); }
@@ -131,6 +144,8 @@ void AnalysisChart::createSeries() {
     gridDots_->setColor(Qt::red);
     gridDots_->setBorderColor(Qt::red);
     gridDots_->setMarkerSize(3);
+    // an image marker is painted point by point, not kept as one scene item per point
+    gridDots_->setLightMarker(dotImage(Qt::red, 3));
 
     const QString names[3] = {QStringLiteral("Isc"), QStringLiteral("Voc"), QStringLiteral("Pmax")};
     for (int i = 0; i < 3; ++i) {
