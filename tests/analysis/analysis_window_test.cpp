@@ -172,6 +172,10 @@ private slots:
             cell(row, FiguresTable::ExactColumn).toDouble(&number);
             QVERIFY2(number, qPrintable(cell(row, 0)));
         }
+        // the grid cannot reach its short-circuit current and says why
+        QCOMPARE(cell(1, FiguresTable::GridColumn), QString("－"));
+        QVERIFY(!window_->figures()->item(1, FiguresTable::GridColumn)->toolTip().isEmpty());
+        QVERIFY(cell(1, FiguresTable::DifferenceColumn).isEmpty());
         // the view reaches from below 0 V past Voc and from Isc to above zero current
         QVERIFY(chart()->axisV()->min() < 0);
         QVERIFY(chart()->axisV()->max() > *exact.Voc);
