@@ -1,18 +1,18 @@
 #include "analysis_chart.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,9 +62,13 @@ QImage dotImage(const QColor& colour, int diameter) {
 
 QString formatted(double value) { return QString::number(value, 'g', 4); }
 
-// Ticks at round multiples (1, 2 or 5 times a power of ten) that fall on zero.
-void roundTicks(QValueAxis* axis, double low, double high) {
+// Ticks at round multiples (1, 2 or 5 times a power of ten), zero among them, each labelled
+// with the decimals its step needs; the labels are formed here, so rounding cannot show a
+// "-0.000" where zero is.
+void roundTicks(QCategoryAxis* axis, double low, double high) {
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
     axis->setRange(low, high);
+    axis->setStartValue(low);
     const double span = high - low;
     if (!(span > 0) || !std::isfinite(span)) return;
     const double rough = span / 6;
@@ -73,10 +77,12 @@ void roundTicks(QValueAxis* axis, double low, double high) {
     for (double m : {2.0, 5.0, 10.0}) {
         if (step < rough) step = m * decade;
     }
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-    axis->setLabelFormat(QStringLiteral("%.4g"));
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    for (double k = std::ceil(low / step); k * step <= high; ++k) {
+        const double value = k * step;
+        if (value <= low) continue;
+        axis->append(k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals), value);
+    }
 }
 
 }  // namespace
@@ -103,9 +109,11 @@ QLineSeries* AnalysisChart::addLine(const QString& name, const QColor& color, qr
 
 void AnalysisChart::createSeries() {
     QChart* c = chart();
-    axisV_ = new QValueAxis(this);
+    axisV_ = new QCategoryAxis(this);
     axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
-    axisLinear_ = new QValueAxis(this);
+    axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisLinear_ = new QCategoryAxis(this);
+    axisLinear_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisLog_ = new QLogValueAxis(this);
     axisLog_->setBase(10);
     axisLog_->setLabelFormat(QStringLiteral("%.0e"));
@@ -311,11 +319,13 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     const exact::Figures& f = a.figures;
     const std::optional<double> isc = f.Isc ? std::optional(sign * *f.Isc) : std::nullopt;
     const std::optional<double> imax = f.Imax ? std::optional(sign * *f.Imax) : std::nullopt;
+    const QString iscLabel = isc ? QStringLiteral("Isc %1 mA").arg(formatted(*isc)) : QString();
+    const QString vocLabel = f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString();
+    // a dark cell has both at the origin: one point, one label
+    const bool atOrigin = isc && f.Voc && *isc == 0 && *f.Voc == 0;
     placeMarker(IscMarker, 0.0, isc,
-                isc ? QStringLiteral("Isc %1 mA").arg(formatted(*isc)) : QString(),
-                LabelSide::Above);
-    placeMarker(VocMarker, f.Voc, 0.0,
-                f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString(),
+                atOrigin ? vocLabel + QStringLiteral("、") + iscLabel : iscLabel, LabelSide::Above);
+    placeMarker(VocMarker, f.Voc, atOrigin ? std::nullopt : std::optional(0.0), vocLabel,
                 LabelSide::Left);
     placeMarker(PmaxMarker, f.Vmax, imax,
                 f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),

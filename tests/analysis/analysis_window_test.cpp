@@ -10,7 +10,7 @@
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
