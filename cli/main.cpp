@@ -1,12 +1,17 @@
 // helvarin-scan: one "Go!" run from the command line, as on a fresh window whose 313 × 313
 // chart has been painted once.
+#include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "exact_column.h"
+#include "helvarin/number_text.h"
 #include "helvarin/run.h"
 #include "run_json.h"
 #include "run_record.h"
@@ -21,12 +26,13 @@ constexpr const char* kUnits[helvarin::kResultBoxes] = {"V", "mA", "mW", "V", "m
                                                         "",  "%",  "Ω",  "Ω"};
 
 constexpr const char* kUsage =
-    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--] S Jph Rs Rsh Jo n T";
+    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--exact] [--] S Jph Rs Rsh Jo n T";
 
 struct Options {
     bool exhaustive = false;
     bool json = false;
     bool points = false;
+    bool exact = false;
     helvarin::ParameterTexts texts;
 };
 
@@ -47,6 +53,8 @@ Parse parse(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (arg == "--points") {
             options.points = true;
+        } else if (arg == "--exact") {
+            options.exact = true;
         } else if (arg == "--help" || arg == "-h") {
             return Parse::Help;
         } else if (arg == "--version") {
@@ -69,7 +77,8 @@ Parse parse(int argc, char** argv, Options& options) {
 void print_help() {
     std::cout << kUsage << "\n\n"
               << "Computes the I-V characteristic of an illuminated solar cell from the seven\n"
-                 "parameters of the single-diode model and prints the nine figures.\n\n"
+                 "parameters of the single-diode model and prints the nine figures. A figure\n"
+                 "the grid cannot determine prints as \"－\"; its reason follows the nine lines.\n\n"
                  "  S    cell area [cm2]              Jph  photocurrent density [A/cm2]\n"
                  "  Rs   series resistance [ohm]      Rsh  shunt resistance [ohm]\n"
                  "  Jo   saturation current [A/cm2]   n    ideality factor\n"
@@ -77,9 +86,10 @@ void print_help() {
                  "  --exhaustive  evaluate every grid point (the slow reference scan)\n"
                  "  --json        print one JSON object with the boxes and counts\n"
                  "  --points      print the accepted points as CSV V,I,x,y\n"
+                 "  --exact       add the exact figures of the same cell (Lambert W solution)\n"
                  "  --help        show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a run that ended normally, 1 after a fault, 2 for a usage "
-                 "error.\n";
+                 "Exit status: 0 after a run that ended normally (undetermined figures included),\n"
+                 "1 after a fault, 2 for a usage error.\n";
 }
 
 void print_points(const RunRecord& r) {
@@ -90,26 +100,46 @@ void print_points(const RunRecord& r) {
     std::fflush(stdout);
 }
 
-void print_plain(const RunRecord& r) {
+// The exact figure in the second column, with the same decimal separator as the boxes.
+std::string exact_text(const std::optional<double>& figure) {
+    if (!figure) return helvarin::kUndeterminedText;
+    char digits[32];
+    const auto [end, ec] =
+        std::to_chars(digits, digits + sizeof digits, *figure, std::chars_format::general, 6);
+    std::string text(digits, end);
+    std::replace(text.begin(), text.end(), '.', helvarin::decimal_separator());
+    return text;
+}
+
+void print_plain(const RunRecord& r, bool with_exact) {
+    std::optional<helvarin_scan::ExactColumn> exact;
+    if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state);
+    const bool column = exact && !exact->outside;
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
+        const bool has_unit = *kUnits[i] != '\0';
         std::cout << kBoxNames[i] << " " << r.boxes[i];
-        if (*kUnits[i] != '\0' && r.boxes[i] != helvarin::kUndeterminedText) {
-            std::cout << " " << kUnits[i];
+        if (has_unit && r.boxes[i] != helvarin::kUndeterminedText) std::cout << " " << kUnits[i];
+        if (column) {
+            const std::string text = exact_text(exact->figures[i]);
+            std::cout << "\t" << text;
+            if (has_unit && exact->figures[i]) std::cout << " " << kUnits[i];
         }
         std::cout << "\n";
     }
     for (const helvarin::UndeterminedFigure& figure : r.result.undetermined) {
         std::cout << kBoxNames[static_cast<int>(figure.box)] << ": " << figure.reason << "\n";
     }
+    if (exact && exact->outside) std::cout << "exact: " << *exact->outside << "\n";
 }
 
 void report(const RunRecord& r, const Options& options) {
     if (options.json) {
-        std::cout << helvarin_scan::run_json(r, {.points = options.points}).dump() << "\n";
+        const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
+        std::cout << helvarin_scan::run_json(r, json).dump() << "\n";
     } else if (options.points) {
         print_points(r);
     } else {
-        print_plain(r);
+        print_plain(r, options.exact);
     }
     if (r.error && !options.json) std::cerr << r.error->displayed << "\n";
 }
