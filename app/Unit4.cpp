@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "analysis_window.h"
 #include "application.h"
 #include "control_layout.h"
 #include "helvarin/chart_drawing.h"
@@ -43,6 +44,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     N1->setObjectName(QStringLiteral("N1"));
     ClearChart1 = N1->addAction(QStringLiteral("グラフ消去(&C)"));
     ClearChart1->setObjectName(QStringLiteral("ClearChart1"));
+    AnalysisWindow1 = N1->addAction(QStringLiteral("解析ウィンドウ(&A)..."));
+    AnalysisWindow1->setObjectName(QStringLiteral("AnalysisWindow1"));
     N2 = N1->addAction(QStringLiteral("終了？"));
     N2->setObjectName(QStringLiteral("N2"));
     Exit1 = N1->addAction(QStringLiteral("終了(&X)"));
@@ -76,6 +79,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(Button1, &QPushButton::clicked, this, eventHandler(this, &TForm1::Button1Click));
     connect(Button2, &QPushButton::clicked, this, eventHandler(this, &TForm1::Button2Click));
     connect(ClearChart1, &QAction::triggered, this, eventHandler(this, &TForm1::ClearChart1Click));
+    connect(AnalysisWindow1, &QAction::triggered, this,
+            eventHandler(this, &TForm1::AnalysisWindow1Click));
     connect(N2, &QAction::triggered, this, eventHandler(this, &TForm1::N2Click));
     connect(Exit1, &QAction::triggered, this, eventHandler(this, &TForm1::Exit1Click));
 
@@ -90,10 +95,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::Button1Click() {
-    const QLineEdit* inputs[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    helvarin::ParameterTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = inputs[i]->text().toStdString();
-    showUndeterminedFigures(helvarin::run_calculation(state_, texts, *this));
+    const helvarin::ParameterTexts texts = inputTexts();
+    if (showUndeterminedFigures(helvarin::run_calculation(state_, texts, *this))) {
+        showAnalysisWindow(texts);
+    }
 }
 
 void TForm1::Button2Click() { close(); }
@@ -104,6 +109,29 @@ void TForm1::Exit1Click() { close(); }
 
 // The chart box keeps its picture, so only clearing it draws the bare frame again.
 void TForm1::ClearChart1Click() { DrawChart(); }
+
+void TForm1::AnalysisWindow1Click() { showAnalysisWindow(inputTexts()); }
+
+// Shows the analysis window beside this one with the given texts; it stays open, one instance,
+// until it is closed or the program ends.
+void TForm1::showAnalysisWindow(const helvarin::ParameterTexts& texts) {
+    if (analysisWindow_ == nullptr) {
+        analysisWindow_ = new helvarin::analysis::AnalysisWindow(this);
+        analysisWindow_->setWindowFlag(Qt::Window);
+        analysisWindow_->setMainTextsSource([this] { return inputTexts(); });
+    }
+    analysisWindow_->setTexts(texts);
+    analysisWindow_->show();
+    analysisWindow_->raise();
+    analysisWindow_->activateWindow();
+}
+
+helvarin::ParameterTexts TForm1::inputTexts() const {
+    const QLineEdit* inputs[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+    helvarin::ParameterTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = inputs[i]->text().toStdString();
+    return texts;
+}
 
 // The box's first paint draws the frame; later paints show the box's picture as it stands.
 void TForm1::PaintBox1Paint() { DrawChart(); }

@@ -15,6 +15,10 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 
+namespace helvarin::analysis {
+class AnalysisWindow;
+}
+
 // The main window: the input and result boxes, "Go!", the chart box, the circuit picture and
 // the File menu, over the calculation state that "Go!" works on.
 class TForm1 : public QMainWindow, private helvarin::RunObserver {
@@ -36,7 +40,10 @@ public:
     QPushButton *Button1, *Button2;
     QMenuBar* MainMenu1;
     QMenu* N1;
-    QAction *ClearChart1, *N2, *Exit1;
+    QAction *ClearChart1, *AnalysisWindow1, *N2, *Exit1;
+
+    // The analysis window, once opened; one for the main window's life.
+    helvarin::analysis::AnalysisWindow* analysisWindow() const { return analysisWindow_; }
 
 private:
     void Button1Click();
@@ -44,8 +51,11 @@ private:
     void N2Click();
     void Exit1Click();
     void ClearChart1Click();
+    void AnalysisWindow1Click();
     void PaintBox1Paint();
     void DrawChart();
+    helvarin::ParameterTexts inputTexts() const;
+    void showAnalysisWindow(const helvarin::ParameterTexts& texts);
 
     void plot_point(double V, double I, int x, int y) override;
     void show_text(helvarin::ResultBox box, const std::string& text) override;
@@ -56,4 +66,5 @@ private:
     QScrollArea* scrollArea_;
     QWidget* client_;
     helvarin::CalculationState state_;
+    helvarin::analysis::AnalysisWindow* analysisWindow_ = nullptr;
 };

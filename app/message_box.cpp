@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPushButton>
 #include <utility>
 
 namespace {
@@ -9,6 +10,11 @@ namespace {
 MessageBoxHook& installedHook() {
     static MessageBoxHook hook;
     return hook;
+}
+
+bool& hookedButtonAnswer() {
+    static bool chosen = false;
+    return chosen;
 }
 
 }  // namespace
@@ -26,6 +32,22 @@ void showMessageBox(const QString& caption, const QString& text, QMessageBox::Ic
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
+
+bool showMessageBoxWithButton(const QString& caption, const QString& text, QMessageBox::Icon icon,
+                              const QString& button) {
+    if (installedHook()) {
+        installedHook()(caption, text, icon);
+        return hookedButtonAnswer();
+    }
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    QPushButton* extra = box.addButton(button, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == extra;
+}
+
+bool setHookedButtonAnswer(bool chosen) { return std::exchange(hookedButtonAnswer(), chosen); }
 
 void reportMathError(const QString& function, const QString& kind) {
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();

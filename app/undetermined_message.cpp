@@ -21,8 +21,9 @@ QString undeterminedFiguresText(const helvarin::RunResult& result) {
 
 }  // namespace
 
-void showUndeterminedFigures(const helvarin::RunResult& result) {
-    if (result.undetermined.empty()) return;
-    showMessageBox(applicationTitle(QCoreApplication::applicationFilePath()),
-                   undeterminedFiguresText(result), QMessageBox::Information);
+bool showUndeterminedFigures(const helvarin::RunResult& result) {
+    if (result.undetermined.empty()) return false;
+    return showMessageBoxWithButton(applicationTitle(QCoreApplication::applicationFilePath()),
+                                    undeterminedFiguresText(result), QMessageBox::Information,
+                                    QStringLiteral("解析ウィンドウで見る"));
 }

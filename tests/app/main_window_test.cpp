@@ -186,9 +186,12 @@ private slots:
         QCOMPARE(form_->MainMenu1->actions().size(), 1);
         QCOMPARE(form_->N1->title(), QString("ファイル(&F)"));
         QCOMPARE(form_->N1->actions(),
-                 (QList<QAction*>{form_->ClearChart1, form_->N2, form_->Exit1}));
+                 (QList<QAction*>{form_->ClearChart1, form_->AnalysisWindow1, form_->N2,
+                                  form_->Exit1}));
         QCOMPARE(form_->ClearChart1->text(), QString("グラフ消去(&C)"));
         QVERIFY(form_->ClearChart1->shortcut().isEmpty());
+        QCOMPARE(form_->AnalysisWindow1->text(), QString("解析ウィンドウ(&A)..."));
+        QVERIFY(form_->AnalysisWindow1->shortcut().isEmpty());
         QCOMPARE(form_->N2->text(), QString("終了？"));
         QCOMPARE(form_->Exit1->text(), QString("終了(&X)"));
         QVERIFY(form_->N2->shortcut().isEmpty());

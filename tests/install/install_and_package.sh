@@ -11,6 +11,7 @@ fail() { echo "install_and_package: $*" >&2; exit 1; }
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 expected="usr/bin/helvarin
 usr/bin/helvarin-fit
+usr/bin/helvarin-plot
 usr/bin/helvarin-scan
 usr/share/applications/helvarin.desktop
 usr/share/doc/helvarin/copyright
@@ -22,6 +23,7 @@ usr/share/icons/hicolor/32x32/apps/helvarin.png
 usr/share/icons/hicolor/48x48/apps/helvarin.png
 usr/share/icons/hicolor/64x64/apps/helvarin.png
 usr/share/man/man1/helvarin-fit.1
+usr/share/man/man1/helvarin-plot.1
 usr/share/man/man1/helvarin-scan.1
 usr/share/metainfo/io.github.helvarin.Helvarin.metainfo.xml"
 installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -43,12 +45,12 @@ done
 (cd "$work" && cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$work"/deb/helvarin_*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-ipafont-gothic \
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic \
               fonts-ipafont-mincho; do
   grep -q "$needed" <<<"$depends" || fail "the .deb does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
-for file in ./usr/bin/helvarin ./usr/bin/helvarin-scan ./usr/bin/helvarin-fit \
+for file in ./usr/bin/helvarin ./usr/bin/helvarin-scan ./usr/bin/helvarin-fit ./usr/bin/helvarin-plot \
             ./usr/share/applications/helvarin.desktop \
             ./usr/share/icons/hicolor/256x256/apps/helvarin.png ./usr/share/doc/helvarin/copyright; do
   grep -qx "$file" <<<"$contents" || fail "the .deb lacks $file"

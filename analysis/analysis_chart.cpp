@@ -1,0 +1,434 @@
+#include "analysis_chart.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QScatterSeries>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "analysis_font.h"
+
+namespace helvarin::analysis {
+namespace {
+
+constexpr double kMainFrom = -0.2, kMainTo = 0.8;    // V
+constexpr double kMainLow = -5.1, kMainHigh = 10.0;  // mA
+
+const QColor kCurveColour(0, 0, 160);
+const QColor kDarkColour(110, 110, 110);
+const QColor kMarkerColour(0, 120, 0);
+
+QList<QPointF> rectangle(double V, double I) { return {{0, I}, {V, I}}; }
+
+// The part of the line through `p` with slope `slope` that lies in `box`.
+QList<QPointF> clippedLine(QPointF p, double slope, const QRectF& box) {
+    QList<QPointF> ends;
+    if (!std::isfinite(slope)) return {{p.x(), box.top()}, {p.x(), box.bottom()}};
+    for (double x : {box.left(), box.right()}) {
+        const double y = p.y() + slope * (x - p.x());
+        if (y >= box.top() && y <= box.bottom()) ends << QPointF(x, y);
+    }
+    if (slope != 0) {
+        for (double y : {box.top(), box.bottom()}) {
+            const double x = p.x() + (y - p.y()) / slope;
+            if (x > box.left() && x < box.right()) ends << QPointF(x, y);
+        }
+    }
+    if (ends.size() < 2) return {};
+    return {ends.front(), ends.back()};
+}
+
+QImage dotImage(const QColor& colour, int diameter) {
+    QImage image(diameter * 4, diameter * 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(image.rect());
+    return image;
+}
+
+QString formatted(double value) { return QString::number(value, 'g', 4); }
+
+// Ticks at round multiples (1, 2 or 5 times a power of ten), zero among them, each labelled
+// with the decimals its step needs; the labels are formed here, so rounding cannot show a
+// "-0.000" where zero is.
+void roundTicks(QCategoryAxis* axis, double low, double high) {
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    axis->setRange(low, high);
+    axis->setStartValue(low);
+    const double span = high - low;
+    if (!(span > 0) || !std::isfinite(span)) return;
+    const double rough = span / 6;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = decade;
+    for (double m : {2.0, 5.0, 10.0}) {
+        if (step < rough) step = m * decade;
+    }
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    for (double k = std::ceil(low / step); k * step <= high; ++k) {
+        const double value = k * step;
+        if (value <= low) continue;
+        axis->append(k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals), value);
+    }
+}
+
+}  // namespace
+
+AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::RectangleRubberBand);
+    setMinimumSize(360, 300);
+    QChart* c = chart();
+    c->setFont(analysisFont(12));
+    c->setTitleFont(analysisFont(13));
+    c->legend()->setFont(analysisFont(12));
+    c->legend()->setAlignment(Qt::AlignBottom);
+    createSeries();
+    setOptions(options_);
+}
+
+QLineSeries* AnalysisChart::addLine(const QString& name, const QColor& color, qreal width) {
+    auto* series = new QLineSeries(this);
+    series->setName(name);
+    series->setPen(QPen(color, width));
+    return series;
+}
+
+void AnalysisChart::createSeries() {
+    QChart* c = chart();
+    axisV_ = new QCategoryAxis(this);
+    axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
+    axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisLinear_ = new QCategoryAxis(this);
+    axisLinear_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisLog_ = new QLogValueAxis(this);
+    axisLog_->setBase(10);
+    axisLog_->setLabelFormat(QStringLiteral("%.0e"));
+    axisLog_->setTitleText(QStringLiteral("|I| [mA]"));
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(axisV_), static_cast<QAbstractAxis*>(axisLinear_),
+          static_cast<QAbstractAxis*>(axisLog_)}) {
+        axis->setLabelsFont(analysisFont(11));
+        axis->setTitleFont(analysisFont(12));
+    }
+    c->addAxis(axisV_, Qt::AlignBottom);
+    c->addAxis(axisLinear_, Qt::AlignLeft);
+    c->addAxis(axisLog_, Qt::AlignLeft);
+
+    cornerRect_ = new QAreaSeries(addLine({}, {}, 0), addLine({}, {}, 0));
+    cornerRect_->setName(QStringLiteral("Voc × Isc"));
+    cornerRect_->setPen(QPen(QColor(90, 140, 220), 1, Qt::DashLine));
+    cornerRect_->setBrush(QColor(90, 140, 220, 40));
+    maxPowerRect_ = new QAreaSeries(addLine({}, {}, 0), addLine({}, {}, 0));
+    maxPowerRect_->setName(QStringLiteral("Vmax × Imax（FF = 面積の比）"));
+    maxPowerRect_->setPen(QPen(QColor(230, 140, 30), 1));
+    maxPowerRect_->setBrush(QColor(240, 160, 40, 90));
+
+    curve_ = addLine(QStringLiteral("厳密解"), kCurveColour, 2);
+    logCurve_ = addLine(QStringLiteral("|I| 光照射"), kCurveColour, 2);
+    darkCurve_ = addLine(QStringLiteral("|I| 暗状態"), kDarkColour, 2);
+    diodeLine_ =
+        addLine(QStringLiteral("Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）"), kDarkColour, 1);
+    diodeLine_->setPen(QPen(kDarkColour, 1, Qt::DashLine));
+    tangents_[0] =
+        addLine(QStringLiteral("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
+    tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
+
+    // a line series without a line paints its image markers itself, where a scatter series
+    // keeps a scene item for each of the hundreds of points
+    gridDots_ = addLine(QStringLiteral("メイン画面の格子の点"), Qt::red, 0);
+    gridDots_->setPen(Qt::NoPen);
+    gridDots_->setPointsVisible(true);
+    gridDots_->setMarkerSize(4);
+    gridDots_->setLightMarker(dotImage(Qt::red, 3));
+
+    const QString names[3] = {QStringLiteral("Isc"), QStringLiteral("Voc"), QStringLiteral("Pmax")};
+    for (int i = 0; i < 3; ++i) {
+        auto* marker = new QScatterSeries(this);
+        marker->setName(names[i]);
+        marker->setColor(kMarkerColour);
+        marker->setBorderColor(Qt::white);
+        marker->setMarkerSize(10);
+        marker->setPointLabelsVisible(true);
+        marker->setPointLabelsClipping(false);
+        marker->setPointLabelsFont(analysisFont(12));
+        marker->setPointLabelsColor(kMarkerColour.darker(130));
+        markers_[i] = marker;
+    }
+
+    QList<QAbstractSeries*> linear = {cornerRect_,  maxPowerRect_, curve_,
+                                      tangents_[0], tangents_[1],  gridDots_,
+                                      markers_[0],  markers_[1],   markers_[2]};
+    for (QAbstractSeries* s : linear) {
+        c->addSeries(s);
+        s->attachAxis(axisV_);
+        s->attachAxis(axisLinear_);
+    }
+    for (QAbstractSeries* s : QList<QAbstractSeries*>{logCurve_, darkCurve_, diodeLine_}) {
+        c->addSeries(s);
+        s->attachAxis(axisV_);
+        s->attachAxis(axisLog_);
+    }
+}
+
+// The markers carry their own labels, and the second tangent shares the first one's entry. The
+// legend shows a marker again whenever its series is shown, so this follows every change.
+void AnalysisChart::hideFromLegend() {
+    const QList<QAbstractSeries*> unlisted = {markers_[0], markers_[1], markers_[2], tangents_[1]};
+    for (QAbstractSeries* s : unlisted) {
+        for (QLegendMarker* m : chart()->legend()->markers(s)) m->setVisible(false);
+    }
+    for (QLegendMarker* m : chart()->legend()->markers(gridDots_)) {
+        m->setShape(QLegend::MarkerShapeCircle);
+        m->setBrush(Qt::red);
+    }
+}
+
+void AnalysisChart::setOptions(const ChartOptions& options) {
+    const bool kindChanged = options.kind != options_.kind;
+    options_ = options;
+    if (kindChanged) zoomed_ = false;
+    const bool log = options_.kind == ChartKind::SemiLog;
+    axisLinear_->setVisible(!log);
+    axisLog_->setVisible(log);
+    axisLinear_->setTitleText(options_.kind == ChartKind::PowerVoltage
+                                  ? QStringLiteral("出力電力 P = −V·I [mW]")
+                                  : (options_.generatorSign
+                                         ? QStringLiteral("電流 −I [mA]（発電を正）")
+                                         : QStringLiteral("電流 I [mA]")));
+    refresh();
+}
+
+void AnalysisChart::showAnalysis(const CellAnalysis& analysis) {
+    shown_ = analysis;
+    refresh();
+}
+
+void AnalysisChart::resetZoom() {
+    zoomed_ = false;
+    applyRanges();
+}
+
+void AnalysisChart::addOverlay(QXYSeries* series) {
+    series->setParent(this);
+    chart()->addSeries(series);
+    series->attachAxis(axisV_);
+    series->attachAxis(axisLinear_);
+    overlays_ << series;
+}
+
+void AnalysisChart::mouseReleaseEvent(QMouseEvent* event) {
+    // a rubber band (left button) zooms in and the right button zooms out
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) zoomed_ = true;
+    QChartView::mouseReleaseEvent(event);
+}
+
+void AnalysisChart::refresh() {
+    const bool iv = options_.kind == ChartKind::CurrentVoltage;
+    const bool pv = options_.kind == ChartKind::PowerVoltage;
+    const bool log = options_.kind == ChartKind::SemiLog;
+    curve_->setVisible(!log);
+    logCurve_->setVisible(log);
+    darkCurve_->setVisible(log);
+    diodeLine_->setVisible(log);
+    cornerRect_->setVisible(iv);
+    maxPowerRect_->setVisible(iv);
+    for (QLineSeries* t : tangents_) t->setVisible(iv && options_.tangents);
+    gridDots_->setVisible(!log && options_.gridPoints);
+    markers_[IscMarker]->setVisible(iv);
+    markers_[VocMarker]->setVisible(iv);
+    markers_[PmaxMarker]->setVisible(!log);
+    for (QXYSeries* s : overlays_) s->setVisible(!log);
+    hideFromLegend();
+    if (!shown_) return;
+
+    const CellAnalysis& a = *shown_;
+    chart()->setTitle(QStringLiteral("S %1 cm², Jph %2 A/cm², Rs %3 Ω, Rsh %4 Ω, Jo %5 A/cm², "
+                                     "n %6, T %7 K")
+                          .arg(a.inputs[0])
+                          .arg(a.inputs[1])
+                          .arg(a.inputs[2])
+                          .arg(a.inputs[3])
+                          .arg(a.inputs[4])
+                          .arg(a.inputs[5])
+                          .arg(a.inputs[6]));
+    if (iv) fillCurrentVoltage(a);
+    if (pv) fillPowerVoltage(a);
+    if (log) fillSemiLog(a);
+    if (!zoomed_) applyRanges();
+}
+
+void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
+                                const QString& label, LabelSide side) {
+    QScatterSeries* series = markers_[marker];
+    if (!V || !y) {
+        series->clear();
+        return;
+    }
+    // a point's label is centred above it: blanks as wide as the text move it to the left
+    QString text = label;
+    if (side == LabelSide::Left) {
+        const QFontMetricsF metrics(series->pointLabelsFont());
+        const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
+        const int blanks =
+            static_cast<int>(std::ceil((metrics.horizontalAdvance(label) + 12) / blank));
+        text += QString(blanks, QLatin1Char(' '));
+    }
+    series->setPointLabelsFormat(text);
+    series->replace(QList<QPointF>{{*V, *y}});
+}
+
+void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
+    const double sign = options_.generatorSign ? -1e3 : 1e3;  // A to mA, in the chosen sign
+    const double from = options_.mainRange ? kMainFrom : a.from;
+    const double to = options_.mainRange ? kMainTo : a.to;
+
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(a.curve.size()));
+    double low = 0, high = 0;
+    for (const exact::CurvePoint& p : a.curve) {
+        points.append({p.V, sign * p.I});
+        if (p.V >= from && p.V <= to) {
+            low = std::min(low, sign * p.I);
+            high = std::max(high, sign * p.I);
+        }
+    }
+    curve_->replace(points);
+    const double pad = 0.06 * std::max(high - low, 1e-12);
+    range_ = options_.mainRange
+                 ? QRectF(QPointF(kMainFrom, options_.generatorSign ? -kMainHigh : kMainLow),
+                          QPointF(kMainTo, options_.generatorSign ? -kMainLow : kMainHigh))
+                 : QRectF(QPointF(from, low - pad), QPointF(to, high + pad));
+
+    if (options_.gridPoints) {
+        QList<QPointF> dots;
+        dots.reserve(static_cast<qsizetype>(a.grid.points.size()));
+        for (const GridPoint& p : a.grid.points) dots.append({p.V, sign * p.I});
+        gridDots_->replace(dots);
+    }
+
+    const exact::Figures& f = a.figures;
+    const std::optional<double> isc = f.Isc ? std::optional(sign * *f.Isc) : std::nullopt;
+    const std::optional<double> imax = f.Imax ? std::optional(sign * *f.Imax) : std::nullopt;
+    const QString iscLabel = isc ? QStringLiteral("Isc %1 mA").arg(formatted(*isc)) : QString();
+    const QString vocLabel = f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString();
+    // a dark cell has both at the origin: one point, one label
+    const bool atOrigin = isc && f.Voc && *isc == 0 && *f.Voc == 0;
+    placeMarker(IscMarker, 0.0, isc,
+                atOrigin ? vocLabel + QStringLiteral("、") + iscLabel : iscLabel, LabelSide::Above);
+    placeMarker(VocMarker, f.Voc, atOrigin ? std::nullopt : std::optional(0.0), vocLabel,
+                LabelSide::Left);
+    placeMarker(PmaxMarker, f.Vmax, imax,
+                f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),
+                LabelSide::Left);
+    maxPowerRect_->setName(
+        f.FF ? QStringLiteral("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
+             : QStringLiteral("Vmax × Imax"));
+
+    const bool corner = f.Voc && isc;
+    cornerRect_->upperSeries()->replace(corner ? rectangle(*f.Voc, 0) : QList<QPointF>{});
+    cornerRect_->lowerSeries()->replace(corner ? rectangle(*f.Voc, *isc) : QList<QPointF>{});
+    const bool maxPower = f.Vmax && imax;
+    maxPowerRect_->upperSeries()->replace(maxPower ? rectangle(*f.Vmax, 0) : QList<QPointF>{});
+    maxPowerRect_->lowerSeries()->replace(maxPower ? rectangle(*f.Vmax, *imax) : QList<QPointF>{});
+
+    if (options_.tangents) {
+        // dV/dI is in ohms; in the chart's units the slope dI/dV is sign·1e3/R mA per volt
+        tangents_[0]->replace(isc && f.Rsc ? clippedLine({0, *isc}, sign / *f.Rsc, range_)
+                                           : QList<QPointF>{});
+        tangents_[1]->replace(f.Voc && f.Roc ? clippedLine({*f.Voc, 0}, sign / *f.Roc, range_)
+                                             : QList<QPointF>{});
+    }
+}
+
+void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
+    const double from = options_.mainRange ? kMainFrom : a.from;
+    const double to = options_.mainRange ? kMainTo : a.to;
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(a.curve.size()));
+    double high = 0;
+    for (const exact::CurvePoint& p : a.curve) {
+        const double P = -p.V * p.I * 1e3;
+        points.append({p.V, P});
+        if (p.V >= from && p.V <= to) high = std::max(high, P);
+    }
+    curve_->replace(points);
+    if (high <= 0) high = 1;
+    range_ = QRectF(QPointF(from, -0.15 * high), QPointF(to, 1.15 * high));
+
+    if (options_.gridPoints) {
+        QList<QPointF> dots;
+        dots.reserve(static_cast<qsizetype>(a.grid.points.size()));
+        for (const GridPoint& p : a.grid.points) dots.append({p.V, -p.V * p.I * 1e3});
+        gridDots_->replace(dots);
+    }
+    const exact::Figures& f = a.figures;
+    const std::optional<double> pmax = f.Pmax ? std::optional(*f.Pmax * 1e3) : std::nullopt;
+    placeMarker(PmaxMarker, f.Vmax, pmax,
+                pmax && f.Vmax
+                    ? QStringLiteral("Pmax %1 mW（%2 V）").arg(formatted(*pmax), formatted(*f.Vmax))
+                    : QString(),
+                LabelSide::Above);
+}
+
+void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
+    const double from = options_.mainRange ? kMainFrom : a.from;
+    const double to = options_.mainRange ? kMainTo : a.to;
+    double low = std::numeric_limits<double>::infinity(), high = 0;
+    // a logarithmic axis cannot place a zero current, so those points are left out
+    auto magnitudes = [&](const std::vector<exact::CurvePoint>& curve) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(curve.size()));
+        for (const exact::CurvePoint& p : curve) {
+            const double m = std::fabs(p.I) * 1e3;
+            if (!(m > 0)) continue;
+            points.append({p.V, m});
+            if (p.V >= from && p.V <= to) {
+                low = std::min(low, m);
+                high = std::max(high, m);
+            }
+        }
+        return points;
+    };
+    logCurve_->replace(magnitudes(a.log_curve));
+    darkCurve_->replace(magnitudes(a.dark_curve));
+    // a straight line on the logarithmic axis, drawn through its two ends
+    const double I0 = a.cell.I0 * 1e3;
+    if (I0 > 0) {
+        diodeLine_->replace(
+            {{from, I0 * std::exp(from / a.cell.a)}, {to, I0 * std::exp(to / a.cell.a)}});
+        low = std::min(low, I0);
+    } else {
+        diodeLine_->clear();
+    }
+    if (!(high > 0)) high = 1, low = 1e-3;
+    // twelve decades at most, or the dip where the lit current changes sign would flatten all
+    low = std::max(low, high * 1e-12);
+    range_ = QRectF(QPointF(from, std::pow(10.0, std::floor(std::log10(low)))),
+                    QPointF(to, std::pow(10.0, std::ceil(std::log10(high)))));
+}
+
+void AnalysisChart::applyRanges() {
+    if (!shown_) return;
+    roundTicks(axisV_, range_.left(), range_.right());
+    if (options_.kind == ChartKind::SemiLog) {
+        axisLog_->setRange(range_.top(), range_.bottom());
+    } else {
+        roundTicks(axisLinear_, range_.top(), range_.bottom());
+    }
+}
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <array>
+#include <optional>
+
+#include "cell_analysis.h"
+
+class QAreaSeries;
+class QLineSeries;
+class QLogValueAxis;
+class QScatterSeries;
+class QCategoryAxis;
+class QXYSeries;
+
+namespace helvarin::analysis {
+
+enum class ChartKind { CurrentVoltage, PowerVoltage, SemiLog };
+
+struct ChartOptions {
+    ChartKind kind = ChartKind::CurrentVoltage;
+    bool gridPoints = false;     // the main window's accepted points as red dots
+    bool generatorSign = false;  // current positive while the cell delivers power
+    bool tangents = false;       // the tangents at Isc and Voc, of slopes 1/Rsc and 1/Roc
+    bool mainRange = false;      // the main window's fixed −0.2…0.8 V, −5.1…10 mA
+};
+
+// The analysis chart: the exact curve of one cell in three views, its marked figures, the
+// fill factor's two rectangles, the tangents and the grid's points. A rubber band zooms.
+class AnalysisChart : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit AnalysisChart(QWidget* parent = nullptr);
+
+    void setOptions(const ChartOptions& options);
+    const ChartOptions& options() const { return options_; }
+
+    // Replaces the points of every series of the current view, one call per series.
+    void showAnalysis(const CellAnalysis& analysis);
+    // Back to the view's own ranges after a zoom.
+    void resetZoom();
+    bool isZoomed() const { return zoomed_; }
+
+    // Further series (other runs, measured points) drawn over the I–V and P–V axes; the chart
+    // takes ownership and keeps them through view changes.
+    void addOverlay(QXYSeries* series);
+
+    QLineSeries* curve() const { return curve_; }
+    QLineSeries* logCurve() const { return logCurve_; }
+    QLineSeries* darkCurve() const { return darkCurve_; }
+    QLineSeries* diodeLine() const { return diodeLine_; }
+    QLineSeries* gridDots() const { return gridDots_; }
+    QScatterSeries* marker(int figure) const { return markers_[figure]; }
+    QCategoryAxis* axisV() const { return axisV_; }
+    QCategoryAxis* axisLinear() const { return axisLinear_; }
+    QLogValueAxis* axisLog() const { return axisLog_; }
+
+    // The figures marked on the chart.
+    enum Marker { IscMarker, VocMarker, PmaxMarker };
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void createSeries();
+    void refresh();
+    void fillCurrentVoltage(const CellAnalysis& a);
+    void fillPowerVoltage(const CellAnalysis& a);
+    void fillSemiLog(const CellAnalysis& a);
+    void applyRanges();
+    // The label goes beside the point, on the side away from the curve.
+    enum class LabelSide { Above, Left };
+    void placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
+                     const QString& label, LabelSide side);
+    QLineSeries* addLine(const QString& name, const QColor& color, qreal width);
+    void hideFromLegend();
+
+    ChartOptions options_;
+    std::optional<CellAnalysis> shown_;
+    bool zoomed_ = false;
+    QRectF range_;  // the view's own ranges: x volts, y in the view's unit
+
+    QCategoryAxis* axisV_;
+    QCategoryAxis* axisLinear_;
+    QLogValueAxis* axisLog_;
+    QLineSeries* curve_;      // I–V or P–V
+    QLineSeries* logCurve_;   // |I| of the lit cell
+    QLineSeries* darkCurve_;  // |I| of the same cell in the dark
+    QLineSeries* diodeLine_;  // Jo·S·exp(V/a): slope and intercept of the dark curve
+    QLineSeries* gridDots_;   // the main window's accepted points, as dots
+    std::array<QScatterSeries*, 3> markers_;
+    std::array<QLineSeries*, 2> tangents_;
+    QAreaSeries* maxPowerRect_;
+    QAreaSeries* cornerRect_;  // Voc × Isc
+    QList<QXYSeries*> overlays_;
+};
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+
+#include "analysis_chart.h"
+#include "cell_analysis.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QPushButton;
+
+namespace helvarin::analysis {
+
+class FiguresTable;
+class ParameterPanel;
+
+// The analysis window: any cell, redrawn at every change, the exact curve and figures beside
+// what the main window's grid finds. The parameters and the figures are docks, so that more
+// panels can join them.
+class AnalysisWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit AnalysisWindow(QWidget* parent = nullptr);
+
+    // Where "メイン画面の値を取り込む" takes its texts from; without one the button is hidden.
+    void setMainTextsSource(std::function<ParameterTexts()> source);
+    void takeMainTexts();
+    void setTexts(const ParameterTexts& texts);
+
+    // Writes the chart (.png at twice the screen resolution, .svg) or the figures and the
+    // curve (.csv), by the file's suffix; false when the file could not be written.
+    bool exportTo(const QString& path);
+    void copyFigures();
+
+    ParameterPanel* parameters() const { return parameters_; }
+    AnalysisChart* chart() const { return chart_; }
+    FiguresTable* figures() const { return figures_; }
+    QString statusLine() const;
+    const std::optional<CellAnalysis>& analysis() const { return analysis_; }
+
+    QAction* viewAction(ChartKind kind) const { return viewActions_[static_cast<int>(kind)]; }
+    QAction *gridPointsAction, *generatorSignAction, *tangentsAction, *mainRangeAction;
+    QAction *resetZoomAction, *exportAction, *copyAction, *takeMainAction, *closeAction;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createPanels();
+    void analyseTexts();
+    void optionsChanged();
+    void exportWithDialog();
+    void showStatus(const QString& text, bool problem);
+
+    ParameterPanel* parameters_;
+    QPushButton* takeMainButton_;
+    AnalysisChart* chart_;
+    FiguresTable* figures_;
+    QLabel* status_;
+    QActionGroup* viewGroup_;
+    QAction* viewActions_[3];
+    std::function<ParameterTexts()> mainTexts_;
+    std::optional<CellAnalysis> analysis_;
+};
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,104 @@
+#include "figure_rows.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "helvarin/exceptions.h"
+#include "helvarin/number_text.h"
+
+namespace helvarin::analysis {
+namespace {
+
+struct FigureKind {
+    const char* name;
+    const char* unit;
+    std::optional<double> exact::Figures::*figure;
+    double scale;  // from SI units to the result box's unit
+};
+
+constexpr FigureKind kFigures[kResultBoxes] = {
+    {"Voc", "V", &exact::Figures::Voc, 1},      {"Isc", "mA", &exact::Figures::Isc, 1e3},
+    {"Pmax", "mW", &exact::Figures::Pmax, 1e3}, {"Vmax", "V", &exact::Figures::Vmax, 1},
+    {"Imax", "mA", &exact::Figures::Imax, 1e3}, {"FF", "", &exact::Figures::FF, 1},
+    {"η", "%", &exact::Figures::Eta, 1e2},      {"Roc", "Ω", &exact::Figures::Roc, 1},
+    {"Rsc", "Ω", &exact::Figures::Rsc, 1}};
+
+const QString kNone = QStringLiteral("－");
+
+std::optional<double> gridValue(const std::string& text) {
+    try {
+        return static_cast<double>(StrToFloat(text));
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+QString csvField(const QString& field) {
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))) return field;
+    return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+QString csvLine(const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& f : fields) quoted << csvField(f);
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
+    std::vector<FigureRow> rows;
+    for (int box = 0; box < kResultBoxes; ++box) {
+        const FigureKind& kind = kFigures[box];
+        FigureRow row;
+        row.name = QString::fromUtf8(kind.name);
+        row.unit = QString::fromUtf8(kind.unit);
+        const std::optional<double>& exact = analysis.figures.*kind.figure;
+        row.exactValue = exact ? *exact * kind.scale : std::numeric_limits<double>::quiet_NaN();
+        row.exact = exact ? QString::number(row.exactValue, 'g', 6) : kNone;
+        row.grid = QString::fromStdString(analysis.grid.texts[box]);
+        row.gridReason = QString::fromStdString(analysis.grid.reasons[box]);
+        const std::optional<double> grid = gridValue(analysis.grid.texts[box]);
+        if (exact && grid) {
+            const double difference = row.exactValue - *grid;
+            row.difference = (difference > 0 ? QStringLiteral("+") : QString()) +
+                             QString::number(difference, 'g', 3);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QStringList figureHeaders() {
+    return {QStringLiteral("特性値"), QStringLiteral("単位"), QStringLiteral("厳密解"),
+            QStringLiteral("メイン画面の格子"), QStringLiteral("差（厳密解－格子）")};
+}
+
+QString figuresAsTsv(const std::vector<FigureRow>& rows) {
+    QString tsv = figureHeaders().join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const FigureRow& r : rows) {
+        tsv += QStringList{r.name, r.unit, r.exact, r.grid, r.difference}.join(QLatin1Char('\t')) +
+               QLatin1Char('\n');
+    }
+    return tsv;
+}
+
+QByteArray analysisAsCsv(const CellAnalysis& analysis) {
+    QString csv = csvLine(figureHeaders());
+    for (const FigureRow& r : figureRows(analysis)) {
+        // the file keeps every digit of the exact figure; the table rounds for reading
+        const QString exact =
+            std::isnan(r.exactValue) ? kNone : QString::number(r.exactValue, 'g', 17);
+        csv += csvLine({r.name, r.unit, exact, r.grid, r.difference});
+    }
+    csv += QStringLiteral("\r\n");
+    csv += csvLine({QStringLiteral("電圧 V [V]"), QStringLiteral("電流 I [mA]")});
+    for (const exact::CurvePoint& p : analysis.curve) {
+        csv += csvLine({QString::number(p.V, 'g', 17), QString::number(p.I * 1e3, 'g', 17)});
+    }
+    return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
+}
+
+}  // namespace helvarin::analysis

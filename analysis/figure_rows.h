@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "cell_analysis.h"
+
+namespace helvarin::analysis {
+
+// One line of the figures table: a figure exact and as the grid finds it, in the result boxes'
+// units (V, mA, mW, V, mA, —, %, Ω, Ω).
+struct FigureRow {
+    QString name;
+    QString unit;
+    QString exact;       // six significant digits; "－" for a figure the cell does not have
+    double exactValue;   // NaN where the cell has no such figure
+    QString grid;        // the result box's text
+    QString gridReason;  // why the grid gives no figure of the cell; empty where it does
+    QString difference;  // exact minus grid, where both are numbers
+};
+
+std::vector<FigureRow> figureRows(const CellAnalysis& analysis);
+
+// The table's column headers, shared by the window, the clipboard and the CSV file.
+QStringList figureHeaders();
+
+// The figures as tab-separated lines with a header, for the clipboard.
+QString figuresAsTsv(const std::vector<FigureRow>& rows);
+
+// The figures, then the exact curve (V in volts, I in mA, the main window's sign), as CSV
+// with a byte-order mark, so that spreadsheet programs read the Japanese headers as UTF-8.
+QByteArray analysisAsCsv(const CellAnalysis& analysis);
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,125 @@
+#include "parameter_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+#include "helvarin/number_text.h"
+
+namespace helvarin::analysis {
+namespace {
+
+// Slider ranges a teacher would use; the boxes accept any readable value.
+struct InputScale {
+    const char* caption;
+    const char* unit;
+    double low, high;
+    bool logarithmic;
+};
+
+constexpr InputScale kScales[kInputs] = {
+    {"S", "cm²", 0.1, 20, false}, {"Jph", "A/cm²", 1e-5, 0.1, true},  {"Rs", "Ω", 0, 50, false},
+    {"Rsh", "Ω", 10, 1e7, true},  {"Jo", "A/cm²", 1e-16, 1e-6, true}, {"n", "", 0.5, 3, false},
+    {"T", "K", 200, 400, false}};
+
+constexpr int kSteps = 1000;
+
+double valueAt(const InputScale& s, int position) {
+    const double t = static_cast<double>(position) / kSteps;
+    if (s.logarithmic) return s.low * std::pow(s.high / s.low, t);
+    return s.low + (s.high - s.low) * t;
+}
+
+int positionOf(const InputScale& s, double value) {
+    double t = s.logarithmic ? (value > 0 ? std::log(value / s.low) / std::log(s.high / s.low) : 0)
+                             : (value - s.low) / (s.high - s.low);
+    if (!std::isfinite(t)) t = 0;
+    return static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * kSteps));
+}
+
+// Three significant digits, written with the decimal symbol the boxes read.
+QString sliderText(double value) {
+    QString text = QString::number(value, 'g', 3);
+    return text.replace(QLatin1Char('.'), QString::fromStdString(decimal_separator()));
+}
+
+const QString kProblemStyle = QStringLiteral("QLineEdit { border: 2px solid red; }");
+
+}  // namespace
+
+ParameterPanel::ParameterPanel(QWidget* parent) : QGroupBox(parent) {
+    auto* grid = new QGridLayout(this);
+    for (int box = 0; box < kInputs; ++box) {
+        const InputScale& s = kScales[box];
+        auto* caption = new QLabel(QString::fromUtf8(s.caption), this);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("input%1").arg(box + 1));
+        edit->setAccessibleName(QString::fromUtf8(s.caption));
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000")));
+        caption->setBuddy(edit);
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setRange(0, kSteps);
+        slider->setPageStep(kSteps / 20);
+        slider->setMinimumWidth(120);
+        slider->setAccessibleName(QString::fromUtf8(s.caption));
+        grid->addWidget(caption, box, 0);
+        grid->addWidget(edit, box, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(s.unit), this), box, 2);
+        grid->addWidget(slider, box, 3);
+        edits_[box] = edit;
+        sliders_[box] = slider;
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (!settingTexts_) emit textsChanged();
+        });
+        connect(slider, &QSlider::valueChanged, this,
+                [this, box](int position) { sliderMoved(box, position); });
+    }
+    grid->setColumnStretch(3, 1);
+}
+
+ParameterTexts ParameterPanel::texts() const {
+    ParameterTexts texts;
+    for (int box = 0; box < kInputs; ++box) texts[box] = edits_[box]->text().toStdString();
+    return texts;
+}
+
+void ParameterPanel::setTexts(const ParameterTexts& texts) {
+    settingTexts_ = true;
+    for (int box = 0; box < kInputs; ++box) {
+        edits_[box]->setText(QString::fromStdString(texts[box]));
+    }
+    settingTexts_ = false;
+    emit textsChanged();
+}
+
+void ParameterPanel::markProblem(const InputProblem& problem) {
+    clearProblem();
+    marked_ = problem.box;
+    QLineEdit* edit = edits_[problem.box];
+    edit->setStyleSheet(kProblemStyle);
+    edit->setToolTip(QString::fromStdString(problem.reason));
+}
+
+void ParameterPanel::clearProblem() {
+    if (marked_ < 0) return;
+    edits_[marked_]->setStyleSheet(QString());
+    edits_[marked_]->setToolTip(QString());
+    marked_ = -1;
+}
+
+void ParameterPanel::followValues(const InputValues& values) {
+    for (int box = 0; box < kInputs; ++box) {
+        const QSignalBlocker blocker(sliders_[box]);
+        sliders_[box]->setValue(positionOf(kScales[box], values[box]));
+    }
+}
+
+void ParameterPanel::sliderMoved(int box, int position) {
+    edits_[box]->setText(sliderText(valueAt(kScales[box], position)));
+}
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,361 @@
+#include "analysis_window.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QCategoryAxis>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "analysis_test_main.h"
+#include "figures_table.h"
+#include "helvarin/chart_frame.h"
+#include "helvarin/exact_solution.h"
+#include "helvarin/exceptions.h"
+#include "helvarin/run.h"
+#include "parameter_panel.h"
+
+using helvarin::ParameterTexts;
+using helvarin::analysis::AnalysisChart;
+using helvarin::analysis::AnalysisWindow;
+using helvarin::analysis::ChartKind;
+using helvarin::analysis::FiguresTable;
+
+Q_DECLARE_METATYPE(ParameterTexts)
+
+namespace {
+
+const ParameterTexts kSilicon = {"1", "0.035", "0.5", "1000", "1e-12", "1.2", "300"};
+
+helvarin::exact::Figures exactFigures(const ParameterTexts& t) {
+    const auto v = [&](int i) { return std::stod(t[i]); };
+    return helvarin::exact::exact_figures(
+        helvarin::exact::cell_from_inputs(v(0), v(1), v(2), v(3), v(4), v(5), v(6)), v(0));
+}
+
+// The points the main window's run accepts, as helvarin-scan --points lists them.
+class PointRecorder final : public helvarin::RunObserver {
+public:
+    void plot_point(double V, double I, int, int) override { points.append({V, I}); }
+    void show_text(helvarin::ResultBox, const std::string&) override {}
+    void report_exp_overflow() override {}
+    QList<QPointF> points;
+};
+
+QList<QPointF> gridRunPoints(const ParameterTexts& texts) {
+    helvarin::CalculationState state;
+    helvarin::lay_out_chart(state, 313, 313);
+    PointRecorder recorder;
+    try {
+        helvarin::run_calculation(state, texts, recorder);
+    } catch (const helvarin::Exception&) {
+        // the points before a fault are the ones the window drew
+    }
+    return recorder.points;
+}
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AnalysisWindow> window_;
+
+    AnalysisChart* chart() const { return window_->chart(); }
+    QString cell(int row, int column) const {
+        return window_->figures()->item(row, column)->text();
+    }
+    void type(int box, const QString& text) { window_->parameters()->edit(box)->setText(text); }
+
+private slots:
+    void init() {
+        window_ = std::make_unique<AnalysisWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void opensWithTheDefaultCell() {
+        QCOMPARE(window_->windowTitle(), QString("解析 - Helvarin"));
+        QCOMPARE(window_->parameters()->texts(), helvarin::kDefaultTexts);
+        QCOMPARE(cell(0, FiguresTable::GridColumn), QString("0.653"));
+        const auto exact = exactFigures(helvarin::kDefaultTexts);
+        QCOMPARE(cell(0, FiguresTable::ExactColumn), QString::number(*exact.Voc, 'g', 6));
+        // the curve spans the whole view
+        QVERIFY(chart()->curve()->at(0).x() <= chart()->axisV()->min());
+        QVERIFY(chart()->curve()->points().back().x() >= chart()->axisV()->max());
+        for (int m = 0; m < 3; ++m) QCOMPARE(chart()->marker(m)->count(), 1);
+        QCOMPARE(chart()->marker(AnalysisChart::VocMarker)->at(0), QPointF(*exact.Voc, 0));
+    }
+
+    void parameterChangeUpdatesFiguresAndChart() {
+        const QList<QPointF> before = chart()->curve()->points();
+        type(2, "2");
+        const auto exact = exactFigures({"0.5", "0.01", "2", "5000", "1e-13", "1", "300"});
+        QCOMPARE(cell(2, FiguresTable::ExactColumn), QString::number(*exact.Pmax * 1e3, 'g', 6));
+        QVERIFY(chart()->curve()->points() != before);
+        QCOMPARE(chart()->marker(AnalysisChart::PmaxMarker)->at(0),
+                 QPointF(*exact.Vmax, *exact.Imax * 1e3));
+        // the slider follows the box, and moving it writes the box
+        QSlider* rs = window_->parameters()->slider(2);
+        QCOMPARE(rs->value(), 40);
+        rs->setValue(100);
+        QCOMPARE(window_->parameters()->edit(2)->text(), QString("5"));
+        QCOMPARE(cell(2, FiguresTable::ExactColumn).isEmpty(), false);
+    }
+
+    void logarithmicSliderSpansDecades() {
+        QSlider* jo = window_->parameters()->slider(4);
+        jo->setValue(jo->maximum());
+        QCOMPARE(window_->parameters()->edit(4)->text(), QString("1e-06"));
+        jo->setValue(jo->minimum());
+        QCOMPARE(window_->parameters()->edit(4)->text(), QString("1e-16"));
+    }
+
+    void problemKeepsTheLastPicture_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a word in Rs") << 2 << "abc"
+                                      << "'abc' は浮動小数点数ではありません";
+        QTest::newRow("empty T") << 6 << ""
+                                 << "'' は浮動小数点数ではありません";
+        QTest::newRow("negative Rs") << 2 << "-1"
+                                     << "";
+        QTest::newRow("zero Rsh") << 3 << "0"
+                                  << "";
+        QTest::newRow("negative Jo") << 4 << "-1e-13"
+                                     << "";
+        QTest::newRow("zero n") << 5 << "0"
+                                << "";
+        QTest::newRow("negative T") << 6 << "-300"
+                                    << "";
+    }
+    void problemKeepsTheLastPicture() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        const QList<QPointF> curve = chart()->curve()->points();
+        const QString voc = cell(0, FiguresTable::ExactColumn);
+        type(box, text);
+        QLineEdit* edit = window_->parameters()->edit(box);
+        QCOMPARE(window_->parameters()->markedBox(), box);
+        QVERIFY(edit->styleSheet().contains("red"));
+        QVERIFY(!edit->toolTip().isEmpty());
+        if (!reason.isEmpty()) QCOMPARE(edit->toolTip(), reason);
+        QVERIFY(window_->statusLine().contains(edit->toolTip()));
+        QCOMPARE(chart()->curve()->points(), curve);
+        QCOMPARE(cell(0, FiguresTable::ExactColumn), voc);
+        // putting the text right clears the mark and draws again
+        type(box, QString::fromStdString(helvarin::kDefaultTexts[box]));
+        QCOMPARE(window_->parameters()->markedBox(), -1);
+        QVERIFY(edit->styleSheet().isEmpty());
+        QVERIFY(edit->toolTip().isEmpty());
+        QVERIFY(!window_->statusLine().contains("ません"));
+    }
+
+    void siliconCellAppearsWhole() {
+        window_->setTexts(kSilicon);
+        const auto exact = exactFigures(kSilicon);
+        for (int row = 0; row < helvarin::kResultBoxes; ++row) {
+            bool number = false;
+            cell(row, FiguresTable::ExactColumn).toDouble(&number);
+            QVERIFY2(number, qPrintable(cell(row, 0)));
+        }
+        // the grid cannot reach its short-circuit current and says why
+        QCOMPARE(cell(1, FiguresTable::GridColumn), QString("－"));
+        QVERIFY(!window_->figures()->item(1, FiguresTable::GridColumn)->toolTip().isEmpty());
+        QVERIFY(cell(1, FiguresTable::DifferenceColumn).isEmpty());
+        // the view reaches from below 0 V past Voc and from Isc to above zero current
+        QVERIFY(chart()->axisV()->min() < 0);
+        QVERIFY(chart()->axisV()->max() > *exact.Voc);
+        QVERIFY(chart()->axisLinear()->min() < *exact.Isc * 1e3);
+        QVERIFY(chart()->axisLinear()->max() > 0);
+    }
+
+    void views_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("I-V") << static_cast<int>(ChartKind::CurrentVoltage);
+        QTest::newRow("P-V") << static_cast<int>(ChartKind::PowerVoltage);
+        QTest::newRow("semi-log") << static_cast<int>(ChartKind::SemiLog);
+    }
+    void views() {
+        QFETCH(int, kind);
+        window_->viewAction(static_cast<ChartKind>(kind))->trigger();
+        QCOMPARE(chart()->options().kind, static_cast<ChartKind>(kind));
+        const auto exact = exactFigures(helvarin::kDefaultTexts);
+        const bool log = kind == static_cast<int>(ChartKind::SemiLog);
+        QCOMPARE(chart()->axisLog()->isVisible(), log);
+        QCOMPARE(chart()->axisLinear()->isVisible(), !log);
+        QCOMPARE(chart()->curve()->isVisible(), !log);
+        QCOMPARE(chart()->logCurve()->isVisible(), log);
+        QCOMPARE(chart()->darkCurve()->isVisible(), log);
+        QCOMPARE(chart()->marker(AnalysisChart::VocMarker)->isVisible(),
+                 kind == static_cast<int>(ChartKind::CurrentVoltage));
+        if (kind == static_cast<int>(ChartKind::PowerVoltage)) {
+            double highest = 0;
+            for (const QPointF& p : chart()->curve()->points()) highest = std::max(highest, p.y());
+            QVERIFY(std::fabs(highest - *exact.Pmax * 1e3) < 1e-3 * highest);
+            QCOMPARE(chart()->marker(AnalysisChart::PmaxMarker)->at(0),
+                     QPointF(*exact.Vmax, *exact.Pmax * 1e3));
+            QVERIFY(chart()->axisLinear()->max() > *exact.Pmax * 1e3);
+        }
+        if (log) {
+            QVERIFY(chart()->logCurve()->count() > 50);
+            for (const QPointF& p : chart()->logCurve()->points()) QVERIFY(p.y() > 0);
+            // the dark cell's current at a forward voltage is far below the lit one's at 0 V
+            QVERIFY(chart()->axisLog()->min() <= 1e-6);
+            QVERIFY(chart()->axisLog()->max() >= std::fabs(*exact.Isc) * 1e3);
+        }
+    }
+
+    void signToggle() {
+        const QList<QPointF> load = chart()->curve()->points();
+        const QPointF isc = chart()->marker(AnalysisChart::IscMarker)->at(0);
+        QVERIFY(isc.y() < 0);
+        window_->generatorSignAction->trigger();
+        const QList<QPointF> generator = chart()->curve()->points();
+        QCOMPARE(generator.size(), load.size());
+        for (qsizetype i = 0; i < load.size(); ++i) {
+            QCOMPARE(generator[i], QPointF(load[i].x(), -load[i].y()));
+        }
+        QCOMPARE(chart()->marker(AnalysisChart::IscMarker)->at(0), QPointF(0, -isc.y()));
+        window_->mainRangeAction->trigger();
+        QCOMPARE(chart()->axisLinear()->min(), -10.0);
+        QCOMPARE(chart()->axisLinear()->max(), 5.1);
+        window_->generatorSignAction->trigger();
+        QCOMPARE(chart()->axisLinear()->min(), -5.1);
+        QCOMPARE(chart()->axisLinear()->max(), 10.0);
+        QCOMPARE(chart()->axisV()->min(), -0.2);
+        QCOMPARE(chart()->axisV()->max(), 0.8);
+    }
+
+    void zoomAndReset() {
+        const double low = chart()->axisV()->min(), high = chart()->axisV()->max();
+        chart()->chart()->zoomIn(QRectF(100, 100, 80, 60));
+        QTest::mouseRelease(chart()->viewport(), Qt::LeftButton);
+        QVERIFY(chart()->isZoomed());
+        QVERIFY(chart()->axisV()->max() - chart()->axisV()->min() < high - low);
+        window_->resetZoomAction->trigger();
+        QVERIFY(!chart()->isZoomed());
+        QCOMPARE(chart()->axisV()->min(), low);
+        QCOMPARE(chart()->axisV()->max(), high);
+    }
+
+    void gridDotsMatchTheGridRun_data() {
+        QTest::addColumn<ParameterTexts>("texts");
+        QTest::newRow("default") << helvarin::kDefaultTexts;
+        QTest::newRow("silicon") << kSilicon;
+        QTest::newRow("large Rs, several points per column")
+            << ParameterTexts{"0.5", "0.01", "1000", "5000", "1e-13", "1", "300"};
+    }
+    void gridDotsMatchTheGridRun() {
+        QFETCH(ParameterTexts, texts);
+        window_->gridPointsAction->trigger();
+        window_->setTexts(texts);
+        QVERIFY(chart()->gridDots()->isVisible());
+        QList<QPointF> expected;
+        for (const QPointF& p : gridRunPoints(texts)) expected.append({p.x(), p.y() * 1e3});
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(chart()->gridDots()->points(), expected);
+    }
+
+    void figuresTableShowsGridTextsAndDifferences() {
+        for (int row = 0; row < helvarin::kResultBoxes; ++row) {
+            const QString grid = cell(row, FiguresTable::GridColumn);
+            bool number = false;
+            const double g = grid.toDouble(&number);
+            QVERIFY(number);
+            const double e = cell(row, FiguresTable::ExactColumn).toDouble();
+            const double d = cell(row, FiguresTable::DifferenceColumn).toDouble();
+            QVERIFY2(std::fabs(d - (e - g)) <= 1e-2 * std::max(1.0, std::fabs(e - g)),
+                     qPrintable(cell(row, 0)));
+        }
+    }
+
+    void exportsReadBack() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString png = dir.filePath("chart.png");
+        QVERIFY(window_->exportTo(png));
+        QImage image(png);
+        QCOMPARE(image.size(), chart()->size() * 2);
+        // the chart was drawn: the curve's blue is in the picture
+        bool blue = false;
+        for (int y = 0; y < image.height() && !blue; y += 2) {
+            for (int x = 0; x < image.width() && !blue; x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                blue = c.blue() > 120 && c.red() < 60 && c.green() < 60;
+            }
+        }
+        QVERIFY(blue);
+
+        const QString svg = dir.filePath("chart.svg");
+        QVERIFY(window_->exportTo(svg));
+        QFile svgFile(svg);
+        QVERIFY(svgFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svgFile);
+        int elements = 0;
+        QString root;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement) {
+                if (elements++ == 0) root = xml.name().toString();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(root, QString("svg"));
+        QVERIFY(elements > 20);
+
+        const QString csv = dir.filePath("figures.csv");
+        QVERIFY(window_->exportTo(csv));
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csvFile.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n");
+        QCOMPARE(lines[0], QString("特性値,単位,厳密解,メイン画面の格子,差（厳密解－格子）"));
+        QVERIFY(lines[1].startsWith("Voc,V,0.65"));
+        QVERIFY(lines[1].contains(",0.653,"));
+        QCOMPARE(lines[10], QString());
+        QCOMPARE(lines[11], QString("電圧 V [V],電流 I [mA]"));
+        const qsizetype curveRows = lines.size() - 13;  // the file ends with a line break
+        QCOMPARE(static_cast<std::size_t>(curveRows), window_->analysis()->curve.size());
+        const QStringList first = lines[12].split(',');
+        QCOMPARE(first.size(), 2);
+        QCOMPARE(first[0].toDouble(), window_->analysis()->curve.front().V);
+
+        QVERIFY(!window_->exportTo(dir.filePath("missing/dir/chart.png")));
+        QVERIFY(window_->statusLine().contains("書き出せません"));
+    }
+
+    void copiesTheFiguresAsTabSeparatedText() {
+        window_->copyAction->trigger();
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines[0].count('\t'), 4);
+        QVERIFY(lines[1].startsWith("Voc\tV\t"));
+        QVERIFY(lines[1].contains("\t0.653\t"));
+    }
+
+    void takesTheMainWindowsTexts() {
+        QVERIFY(!window_->takeMainAction->isEnabled());
+        ParameterTexts main = kSilicon;
+        window_->setMainTextsSource([&main] { return main; });
+        QVERIFY(window_->takeMainAction->isEnabled());
+        window_->takeMainAction->trigger();
+        QCOMPARE(window_->parameters()->texts(), kSilicon);
+    }
+};
+
+HELVARIN_ANALYSIS_TEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_test.moc"
