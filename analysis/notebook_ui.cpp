@@ -57,6 +57,7 @@ void NotebookUi::createActions() {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &NotebookUi::saveAsWithDialog);
     recordAction = action(QStringLiteral("記録(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Return),
                           &NotebookUi::record);
+    sweepAction = new QAction(QStringLiteral("スイープを追加(&W)"), window_);
     undoAction = action(QStringLiteral("削除を元に戻す(&U)"), QKeySequence::Undo,
                         [this] { store_->undoRemoval(); });
     removeAction = new QAction(QStringLiteral("実行を削除(&D)"), window_);
@@ -79,6 +80,8 @@ void NotebookUi::createDocks() {
     notebookDock_->setObjectName(QStringLiteral("notebookDock"));
     notebookDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     notebookDock_->setWidget(panel_);
+    // under the chart and the sweep, so that the parameters and figures keep their height
+    window_->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window_->addDockWidget(Qt::BottomDockWidgetArea, notebookDock_);
 
     sweeps_ = new SweepPanel(store_, [this] { return window_->parameters()->texts(); }, window_);
@@ -102,6 +105,7 @@ void NotebookUi::createDocks() {
         const auto index = panel_->selectedRun();
         if (index && store_->runs()[*index].group > 0) sweeps_->showGroup(store_->runs()[*index].group);
     });
+    connect(sweepAction, &QAction::triggered, sweeps_, &SweepPanel::addSweep);
     connect(removeAction, &QAction::triggered, panel_, &NotebookPanel::removeSelected);
     connect(removeGroupAction, &QAction::triggered, panel_, &NotebookPanel::removeSelectedGroup);
     connect(moveUpAction, &QAction::triggered, panel_, &NotebookPanel::moveSelectedUp);
@@ -118,7 +122,7 @@ void NotebookUi::createMenus() {
     file->insertSeparator(first);
 
     QMenu* notebook = new QMenu(QStringLiteral("ノート(&N)"), window_);
-    notebook->addActions({recordAction, undoAction});
+    notebook->addActions({recordAction, sweepAction, undoAction});
     notebook->addSeparator();
     notebook->addActions({moveUpAction, moveDownAction, removeAction, removeGroupAction});
     notebook->addSeparator();

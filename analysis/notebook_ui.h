@@ -44,7 +44,8 @@ public:
     void copyTable();
     QStringList recentFiles() const;
 
-    QAction *openAction, *saveAction, *saveAsAction, *recordAction, *undoAction, *removeAction;
+    QAction *openAction, *saveAction, *saveAsAction, *recordAction, *sweepAction, *undoAction;
+    QAction* removeAction;
     QAction *removeGroupAction, *moveUpAction, *moveDownAction, *exportTableAction;
     QAction *copyTableAction, *exportCurvesAction;
 

@@ -85,6 +85,8 @@ void RunOverlays::rebuild() {
         for (QLegendMarker* m : c->legend()->markers(marker)) m->setVisible(false);
         maxPowerPoints_ << marker;
     }
+    // a long list of runs fits beside the chart, not under it
+    c->legend()->setAlignment(curves_.size() > 3 ? Qt::AlignRight : Qt::AlignBottom);
     raiseLiveSeries(live);
 }
 

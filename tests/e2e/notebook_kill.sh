@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The notebook survives a crash: the real program under Xvfb gets "Go!" with Rs 30 and is killed
+# The notebook survives a crash: the real program under Xvfb gets "Go!" with Rs 5 and is killed
 # with SIGKILL right after; the autosave file holds that run. Started again, it has the run
-# back: a second "Go!" leaves two runs in the file. The analysis window then shows the notebook
-# (its screenshot is the README's), and "閉じる" ends the program with exit code 0.
+# back: a second "Go!" leaves two runs in the file. The analysis window then adds a sweep and
+# shows the notebook (its screenshot is the README's); "閉じる" ends the program with exit code 0.
 #   notebook_kill.sh <helvarin executable> [screenshot.png]
 set -euo pipefail
 program=$1
@@ -56,17 +56,17 @@ go_with_rs() {
 }
 
 start
-go_with_rs 30
+go_with_rs 5
 poll 300 runs_saved 1 || fail "no run in $autosave after Go!"
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
-grep -q '"Rs 10 → 30"' "$autosave" || fail "the killed run is not named Rs 10 → 30"
+grep -q '"Rs 10 → 5"' "$autosave" || fail "the killed run is not named Rs 10 → 30"
 
 start
-go_with_rs 50
+go_with_rs 15
 poll 300 runs_saved 2 || fail "the run before the kill did not come back"
-grep -q '"Rs 30 → 50"' "$autosave" || fail "the second run is not named after the restored one"
+grep -q '"Rs 5 → 15"' "$autosave" || fail "the second run is not named after the restored one"
 
 open_analysis() {
   xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
@@ -78,6 +78,14 @@ poll 5 open_analysis || fail "the File menu did not open the analysis window"
 analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
 xdotool windowmove "$analysis" 0 0
 xdotool windowsize "$analysis" 1240 900
+# the sweep as the boxes offer it, Rs 0…50 Ω in 11 steps, from the notebook menu
+sweep() {
+  xdotool key --window "$analysis" alt+n
+  sleep 0.5
+  xdotool key w
+  poll 50 runs_saved 13
+}
+poll 3 sweep || fail "the sweep did not add 11 runs"
 capture() { xwd -silent -id "$analysis" | convert xwd:- "png:$1"; }
 differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
 settled() {
@@ -95,11 +103,12 @@ for colour in '#1F77B4' '#D62728'; do
 done
 [ -z "$screenshot" ] || cp "$work/b.png" "$screenshot"
 
+xdotool windowraise "$window"
 xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
 code=0
 poll 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "閉じる did not end the program"
 wait "$app_pid" || code=$?
 app_pid=""
 [ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
-runs_saved 2 || fail "the notebook changed at exit"
+runs_saved 13 || fail "the notebook changed at exit"
 echo "notebook_kill: the run killed after Go! came back at the next start, exit code 0"
