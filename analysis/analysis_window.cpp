@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "analysis_font.h"
+#include "chart_export.h"
 #include "figure_rows.h"
 #include "figures_table.h"
-#include "chart_export.h"
 #include "notebook_ui.h"
 #include "parameter_panel.h"
 
@@ -38,7 +38,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     createToolBar();
     createPanels();
-    connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::update);
+    connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
 
@@ -78,7 +78,8 @@ void AnalysisWindow::createActions() {
 
     resetZoomAction = new QAction(QStringLiteral("ズームを戻す(&Z)"), this);
     resetZoomAction->setIconText(QStringLiteral("ズームを戻す"));
-    resetZoomAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
+    resetZoomAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
     connect(resetZoomAction, &QAction::triggered, this, [this] { chart_->resetZoom(); });
 
     exportAction = new QAction(QStringLiteral("エクスポート(&E)..."), this);
@@ -171,14 +172,15 @@ void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTex
 
 // One change: read the texts, ask the core, replace the chart's points and the figures. A
 // problem leaves the last good picture in place.
-void AnalysisWindow::update() {
+void AnalysisWindow::analyseTexts() {
     const ParameterTexts texts = parameters_->texts();
     const InputReading reading = readInputs(texts);
     if (reading.problem) {
         parameters_->markProblem(*reading.problem);
-        showStatus(QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputNames[reading.problem->box]),
-                                                QString::fromStdString(reading.problem->reason)),
-                   true);
+        showStatus(
+            QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputNames[reading.problem->box]),
+                                         QString::fromStdString(reading.problem->reason)),
+            true);
         return;
     }
     parameters_->clearProblem();
@@ -186,7 +188,8 @@ void AnalysisWindow::update() {
     analysis_ = analyseCell(texts, reading.values);
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
-    QString status = QStringLiteral("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
+    QString status =
+        QStringLiteral("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
     if (analysis_->grid.points.size() < static_cast<std::size_t>(analysis_->grid.accepted)) {
         status += QStringLiteral("（最初の %1 点を表示）").arg(analysis_->grid.points.size());
     }

@@ -58,7 +58,7 @@ private:
     void createMenus();
     void createToolBar();
     void createPanels();
-    void update();
+    void analyseTexts();
     void optionsChanged();
     void exportWithDialog();
     void showStatus(const QString& text, bool problem);
