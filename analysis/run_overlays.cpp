@@ -7,7 +7,7 @@
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <cmath>
 
 #include "analysis_chart.h"

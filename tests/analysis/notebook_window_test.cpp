@@ -4,7 +4,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QLogValueAxis>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <QColor>
 #include <QDir>
 #include <QFile>
