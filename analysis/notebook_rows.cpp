@@ -15,7 +15,7 @@ const char* const kInputHeaders[7] = {"S [cm²]", "Jph [A/cm²]", "Rs [Ω]", "Rs
 const char* const kFigureHeaders[kResultBoxes] = {"Voc [V]", "Isc [mA]", "Pmax [mW]",
                                                   "Vmax [V]", "Imax [mA]", "FF",
                                                   "η [%]", "Roc [Ω]", "Rsc [Ω]"};
-constexpr int kCurvePoints = 400;
+constexpr int kCurvePoints = 200;
 
 const std::optional<double>& figureOf(const exact::Figures& f, int figure) {
     const std::array<const std::optional<double>*, kResultBoxes> all = {
