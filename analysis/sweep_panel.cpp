@@ -43,6 +43,22 @@ std::optional<int> sweptInput(const std::vector<const NotebookRun*>& runs) {
     return std::nullopt;
 }
 
+// Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
+void roundTicks(QValueAxis* axis, double low, double high) {
+    axis->setRange(low, high);
+    const double rough = (high - low) / 5;
+    if (!(rough > 0) || !std::isfinite(rough)) return;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = decade;
+    for (double m : {2.0, 5.0, 10.0}) {
+        if (step < rough) step = m * decade;
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%.4g"));
+}
+
 }  // namespace
 
 SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> baseTexts,
@@ -215,15 +231,13 @@ void SweepPanel::plot() {
         xAxis = axis;
     } else {
         auto* axis = new QValueAxis;
-        axis->setRange(xLow, xHigh > xLow ? xHigh : xLow + 1);
-        axis->setLabelFormat(QStringLiteral("%.4g"));
+        roundTicks(axis, xLow, xHigh > xLow ? xHigh : xLow + 1);
         xAxis = axis;
     }
     xAxis->setTitleText(xName);
     auto* yAxis = new QValueAxis;
     const double pad = high > low ? 0.08 * (high - low) : std::max(std::fabs(high) * 0.05, 1e-3);
-    yAxis->setRange(low - pad, high + pad);
-    yAxis->setLabelFormat(QStringLiteral("%.4g"));
+    roundTicks(yAxis, low - pad, high + pad);
     yAxis->setTitleText(figure_->currentText());
     for (QAbstractAxis* axis : {xAxis, static_cast<QAbstractAxis*>(yAxis)}) {
         axis->setLabelsFont(analysisFont(10));
