@@ -61,6 +61,7 @@ void NotebookUi::createActions() {
     undoAction = action(QStringLiteral("削除を元に戻す(&U)"), QKeySequence::Undo,
                         [this] { store_->undoRemoval(); });
     removeAction = new QAction(QStringLiteral("実行を削除(&D)"), window_);
+    removeAction->setShortcut(QKeySequence::Delete);
     removeGroupAction = new QAction(QStringLiteral("組を削除(&G)"), window_);
     moveUpAction = new QAction(QStringLiteral("上へ(&P)"), window_);
     moveUpAction->setShortcut(Qt::ALT | Qt::Key_Up);
