@@ -38,8 +38,15 @@ NotebookStore::NotebookStore(QString autosavePath, QObject* parent)
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
     } else {
-        autosaveProblem_ = QStringLiteral("前回のノート %1 を読めません: %2")
-                               .arg(autosavePath_, QString::fromStdString(reading.error));
+        // kept aside, so that the next change does not write over what may still be rescued
+        const QString aside = autosavePath_ + QStringLiteral(".damaged");
+        QFile::remove(aside);
+        file.close();
+        const bool kept = QFile::rename(autosavePath_, aside);
+        autosaveProblem_ = QStringLiteral("前回のノート %1 を読めません: %2%3")
+                               .arg(autosavePath_, QString::fromStdString(reading.error),
+                                    kept ? QStringLiteral("（%1 として残しました）").arg(aside)
+                                         : QString());
     }
 }
 

@@ -347,11 +347,16 @@ private slots:
         QFile::remove(path);
     }
 
-    void damagedAutosaveStartsEmptyAndSaysSo() {
-        writeAll(autosave_, "{\"format\": \"helvarin-notebook\", \"ver");
+    void damagedAutosaveIsKeptAsideAndStartsEmpty() {
+        const QByteArray damaged = "{\"format\": \"helvarin-notebook\", \"ver";
+        writeAll(autosave_, damaged);
         NotebookStore store(autosave_);
         QVERIFY(store.runs().empty());
         QVERIFY(store.autosaveProblem().contains(autosave_));
+        // the damaged file is kept aside, not written over by the next change
+        store.add(helvarin::NotebookRun{});
+        QCOMPARE(readAll(autosave_ + ".damaged"), damaged);
+        QVERIFY(store.autosaveProblem().isEmpty());
     }
 
     void exportsTheTableAndTheShownCurves() {
