@@ -34,14 +34,19 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    recordButton_ = button(QStringLiteral("記録"), QStringLiteral("今のパラメータの実行をノートに加える"));
+    recordButton_ =
+        button(QStringLiteral("記録"), QStringLiteral("今のパラメータの実行をノートに加える"));
     upButton_ = button(QStringLiteral("↑"), QStringLiteral("選んだ実行を上へ"));
     downButton_ = button(QStringLiteral("↓"), QStringLiteral("選んだ実行を下へ"));
     colourButton_ = button(QStringLiteral("色..."), QStringLiteral("選んだ実行の色を変える"));
-    removeButton_ = button(QStringLiteral("削除"), QStringLiteral("選んだ実行を削除（Ctrl+Z で元に戻す）"));
-    showGroupButton_ = button(QStringLiteral("組を表示"), QStringLiteral("選んだ実行の組（スイープ）を全部表示"));
-    hideGroupButton_ = button(QStringLiteral("組を隠す"), QStringLiteral("選んだ実行の組（スイープ）を全部隠す"));
-    for (QPushButton* b : {upButton_, downButton_}) b->setFixedWidth(b->fontMetrics().height() * 2 + 8);
+    removeButton_ =
+        button(QStringLiteral("削除"), QStringLiteral("選んだ実行を削除（Ctrl+Z で元に戻す）"));
+    showGroupButton_ =
+        button(QStringLiteral("組を表示"), QStringLiteral("選んだ実行の組（スイープ）を全部表示"));
+    hideGroupButton_ =
+        button(QStringLiteral("組を隠す"), QStringLiteral("選んだ実行の組（スイープ）を全部隠す"));
+    for (QPushButton* b : {upButton_, downButton_})
+        b->setFixedWidth(b->fontMetrics().height() * 2 + 8);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(recordButton_);
@@ -62,7 +67,8 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     connect(colourButton_, &QPushButton::clicked, this, &NotebookPanel::recolourSelected);
     connect(removeButton_, &QPushButton::clicked, this, &NotebookPanel::removeSelected);
     connect(showGroupButton_, &QPushButton::clicked, this, [this] { setSelectedGroupShown(true); });
-    connect(hideGroupButton_, &QPushButton::clicked, this, [this] { setSelectedGroupShown(false); });
+    connect(hideGroupButton_, &QPushButton::clicked, this,
+            [this] { setSelectedGroupShown(false); });
     connect(table_, &QTableWidget::itemChanged, this, &NotebookPanel::itemChanged);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &NotebookPanel::cellDoubleClicked);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &NotebookPanel::selectionChanged);
@@ -98,14 +104,17 @@ void NotebookPanel::rebuild() {
             if (column == NameColumn) flags |= Qt::ItemIsEditable;
             if (column == ShownColumn) flags |= Qt::ItemIsUserCheckable;
             item->setFlags(flags);
-            if (column == ShownColumn) item->setCheckState(runs[r].shown ? Qt::Checked : Qt::Unchecked);
+            if (column == ShownColumn)
+                item->setCheckState(runs[r].shown ? Qt::Checked : Qt::Unchecked);
             if (column != ColourColumn && column != ShownColumn) item->setText(cells[column]);
             if (column == ColourColumn) {
                 item->setBackground(QColor(QString::fromStdString(runs[r].colour)));
                 item->setToolTip(QStringLiteral("ダブルクリックで色を変える"));
             }
-            if (column >= FirstInputColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (column >= kFirstFigureColumn) item->setToolTip(figureTooltip(runs[r], column - kFirstFigureColumn));
+            if (column >= FirstInputColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column >= kFirstFigureColumn)
+                item->setToolTip(figureTooltip(runs[r], column - kFirstFigureColumn));
         }
     }
     if (selected && *selected < runs.size()) {
@@ -165,9 +174,9 @@ void NotebookPanel::moveSelectedDown() {
 void NotebookPanel::recolourSelected() {
     const auto index = selectedRun();
     if (!index) return;
-    const QColor colour = QColorDialog::getColor(
-        QColor(QString::fromStdString(store_->runs()[*index].colour)), this,
-        QStringLiteral("実行の色"));
+    const QColor colour =
+        QColorDialog::getColor(QColor(QString::fromStdString(store_->runs()[*index].colour)), this,
+                               QStringLiteral("実行の色"));
     if (colour.isValid()) store_->recolour(*index, colour.name());
 }
 
@@ -184,7 +193,8 @@ void NotebookPanel::setSelectedGroupShown(bool shown) {
 
 void NotebookPanel::removeSelectedGroup() {
     const auto index = selectedRun();
-    if (index && store_->runs()[*index].group > 0) store_->removeGroup(store_->runs()[*index].group);
+    if (index && store_->runs()[*index].group > 0)
+        store_->removeGroup(store_->runs()[*index].group);
 }
 
 }  // namespace helvarin::analysis

@@ -10,11 +10,11 @@
 namespace helvarin::analysis {
 namespace {
 
-const char* const kInputHeaders[7] = {"S [cm²]", "Jph [A/cm²]", "Rs [Ω]", "Rsh [Ω]",
-                                      "Jo [A/cm²]", "n", "T [K]"};
-const char* const kFigureHeaders[kResultBoxes] = {"Voc [V]", "Isc [mA]", "Pmax [mW]",
+const char* const kInputHeaders[7] = {"S [cm²]",    "Jph [A/cm²]", "Rs [Ω]", "Rsh [Ω]",
+                                      "Jo [A/cm²]", "n",           "T [K]"};
+const char* const kFigureHeaders[kResultBoxes] = {"Voc [V]",  "Isc [mA]",  "Pmax [mW]",
                                                   "Vmax [V]", "Imax [mA]", "FF",
-                                                  "η [%]", "Roc [Ω]", "Rsc [Ω]"};
+                                                  "η [%]",    "Roc [Ω]",   "Rsc [Ω]"};
 constexpr int kCurvePoints = 200;
 
 const std::optional<double>& figureOf(const exact::Figures& f, int figure) {

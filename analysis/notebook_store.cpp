@@ -30,7 +30,8 @@ NotebookStore::NotebookStore(QString autosavePath, QObject* parent)
     QFile file(autosavePath_);
     if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly)) {
-        autosaveProblem_ = QStringLiteral("%1 を読めません（%2）。").arg(autosavePath_, file.errorString());
+        autosaveProblem_ =
+            QStringLiteral("%1 を読めません（%2）。").arg(autosavePath_, file.errorString());
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -43,10 +44,10 @@ NotebookStore::NotebookStore(QString autosavePath, QObject* parent)
         QFile::remove(aside);
         file.close();
         const bool kept = QFile::rename(autosavePath_, aside);
-        autosaveProblem_ = QStringLiteral("前回のノート %1 を読めません: %2%3")
-                               .arg(autosavePath_, QString::fromStdString(reading.error),
-                                    kept ? QStringLiteral("（%1 として残しました）").arg(aside)
-                                         : QString());
+        autosaveProblem_ =
+            QStringLiteral("前回のノート %1 を読めません: %2%3")
+                .arg(autosavePath_, QString::fromStdString(reading.error),
+                     kept ? QStringLiteral("（%1 として残しました）").arg(aside) : QString());
     }
 }
 
@@ -57,7 +58,8 @@ QString NotebookStore::defaultAutosavePath() {
 
 void NotebookStore::changedNow() {
     if (!autosavePath_.isEmpty()) {
-        autosaveProblem_ = writeWholeFile(autosavePath_, QByteArray::fromStdString(write_notebook(notebook_)));
+        autosaveProblem_ =
+            writeWholeFile(autosavePath_, QByteArray::fromStdString(write_notebook(notebook_)));
     }
     emit changed();
 }
@@ -127,7 +129,8 @@ QString NotebookStore::open(const QString& path) {
     const QByteArray bytes = file.readAll();
     NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
     if (!reading.notebook) {
-        return QStringLiteral("%1 は読めません: %2").arg(path, QString::fromStdString(reading.error));
+        return QStringLiteral("%1 は読めません: %2")
+            .arg(path, QString::fromStdString(reading.error));
     }
     notebook_ = std::move(*reading.notebook);
     filePath_ = path;
@@ -136,7 +139,8 @@ QString NotebookStore::open(const QString& path) {
 }
 
 QString NotebookStore::saveAs(const QString& path) {
-    const QString problem = writeWholeFile(path, QByteArray::fromStdString(write_notebook(notebook_)));
+    const QString problem =
+        writeWholeFile(path, QByteArray::fromStdString(write_notebook(notebook_)));
     if (problem.isEmpty()) filePath_ = path;
     return problem;
 }

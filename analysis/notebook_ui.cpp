@@ -26,7 +26,8 @@ namespace helvarin::analysis {
 namespace {
 
 constexpr int kRecentFiles = 8;
-const QString kNotebookFilter = QStringLiteral("Helvarin ノート (*.helvarin);;すべてのファイル (*)");
+const QString kNotebookFilter =
+    QStringLiteral("Helvarin ノート (*.helvarin);;すべてのファイル (*)");
 
 const QString kOrganisation = QStringLiteral("Helvarin");
 const QString kRecentKey = QStringLiteral("recentNotebooks");
@@ -53,8 +54,9 @@ void NotebookUi::createActions() {
     openAction = action(QStringLiteral("ノートを開く(&O)..."), QKeySequence::Open,
                         &NotebookUi::openWithDialog);
     saveAction = action(QStringLiteral("ノートを保存(&S)"), QKeySequence::Save, &NotebookUi::save);
-    saveAsAction = action(QStringLiteral("ノートに名前を付けて保存(&A)..."),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &NotebookUi::saveAsWithDialog);
+    saveAsAction =
+        action(QStringLiteral("ノートに名前を付けて保存(&A)..."),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &NotebookUi::saveAsWithDialog);
     recordAction = action(QStringLiteral("記録(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Return),
                           &NotebookUi::record);
     sweepAction = new QAction(QStringLiteral("スイープを追加(&W)"), window_);
@@ -69,10 +71,11 @@ void NotebookUi::createActions() {
     moveDownAction->setShortcut(Qt::ALT | Qt::Key_Down);
     exportTableAction = action(QStringLiteral("表を CSV に書き出す(&T)..."), QKeySequence(),
                                [this] { exportWithDialog(false); });
-    copyTableAction = action(QStringLiteral("表をコピー(&C)"),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &NotebookUi::copyTable);
-    exportCurvesAction = action(QStringLiteral("表示中の曲線を CSV に書き出す(&V)..."), QKeySequence(),
-                                [this] { exportWithDialog(true); });
+    copyTableAction =
+        action(QStringLiteral("表をコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+               &NotebookUi::copyTable);
+    exportCurvesAction = action(QStringLiteral("表示中の曲線を CSV に書き出す(&V)..."),
+                                QKeySequence(), [this] { exportWithDialog(true); });
 }
 
 void NotebookUi::createDocks() {
@@ -85,7 +88,8 @@ void NotebookUi::createDocks() {
     window_->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window_->addDockWidget(Qt::BottomDockWidgetArea, notebookDock_);
 
-    sweeps_ = new SweepPanel(store_, [this] { return window_->parameters()->texts(); }, window_);
+    sweeps_ = new SweepPanel(
+        store_, [this] { return window_->parameters()->texts(); }, window_);
     sweepDock_ = new QDockWidget(QStringLiteral("スイープ"), window_);
     sweepDock_->setObjectName(QStringLiteral("sweepDock"));
     sweepDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -104,7 +108,8 @@ void NotebookUi::createDocks() {
     connect(panel_, &NotebookPanel::runChosen, window_, &AnalysisWindow::setTexts);
     connect(panel_, &NotebookPanel::runChosen, this, [this] {
         const auto index = panel_->selectedRun();
-        if (index && store_->runs()[*index].group > 0) sweeps_->showGroup(store_->runs()[*index].group);
+        if (index && store_->runs()[*index].group > 0)
+            sweeps_->showGroup(store_->runs()[*index].group);
     });
     connect(sweepAction, &QAction::triggered, sweeps_, &SweepPanel::addSweep);
     connect(removeAction, &QAction::triggered, panel_, &NotebookPanel::removeSelected);
@@ -137,15 +142,17 @@ void NotebookUi::notebookChanged() {
     undoAction->setEnabled(store_->canUndoRemoval());
     const QString file = store_->filePath();
     window_->setWindowFilePath(file);
-    window_->setWindowTitle(file.isEmpty() ? QStringLiteral("解析 - Helvarin")
-                                           : QStringLiteral("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
+    window_->setWindowTitle(
+        file.isEmpty() ? QStringLiteral("解析 - Helvarin")
+                       : QStringLiteral("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
     if (!store_->autosaveProblem().isEmpty()) say(store_->autosaveProblem());
 }
 
 bool NotebookUi::open(const QString& path) {
     const QString problem = store_->open(path);
     if (!problem.isEmpty()) {
-        refuse(QStringLiteral("ノートを開けません"), problem + QStringLiteral("\n\n開いているノートはそのままです。"));
+        refuse(QStringLiteral("ノートを開けません"),
+               problem + QStringLiteral("\n\n開いているノートはそのままです。"));
         return false;
     }
     rememberFile(path);
@@ -203,8 +210,10 @@ bool NotebookUi::exportCurves(const QString& path) {
 
 void NotebookUi::exportWithDialog(bool curves) {
     const QString path = QFileDialog::getSaveFileName(
-        window_, curves ? QStringLiteral("表示中の曲線を書き出す") : QStringLiteral("ノートの表を書き出す"),
-        curves ? QStringLiteral("曲線.csv") : QStringLiteral("ノート.csv"), QStringLiteral("CSV (*.csv)"));
+        window_,
+        curves ? QStringLiteral("表示中の曲線を書き出す") : QStringLiteral("ノートの表を書き出す"),
+        curves ? QStringLiteral("曲線.csv") : QStringLiteral("ノート.csv"),
+        QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     if (curves) {
         exportCurves(path);
@@ -236,7 +245,8 @@ void NotebookUi::fillRecentMenu() {
     const QStringList files = recentFiles();
     for (int k = 0; k < files.size(); ++k) {
         const QString path = files[k];
-        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName()));
+        QAction* a = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(k + 1).arg(QFileInfo(path).fileName()));
         a->setToolTip(path);
         connect(a, &QAction::triggered, this, [this, path] { open(path); });
     }

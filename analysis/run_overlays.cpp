@@ -1,5 +1,6 @@
 #include "run_overlays.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
@@ -7,7 +8,6 @@
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
-#include <QCategoryAxis>
 #include <cmath>
 
 #include "analysis_chart.h"
@@ -48,7 +48,8 @@ void RunOverlays::rebuild() {
     for (const NotebookRun& run : store_->runs()) {
         if (!run.shown) continue;
         const QString key = curveKey(run);
-        if (!cache_.contains(key)) cache_.insert(key, runCurve(run).value_or(std::vector<exact::CurvePoint>{}));
+        if (!cache_.contains(key))
+            cache_.insert(key, runCurve(run).value_or(std::vector<exact::CurvePoint>{}));
         const std::vector<exact::CurvePoint>& curve = cache_[key];
         if (curve.empty()) continue;
 

@@ -28,9 +28,9 @@
 namespace helvarin::analysis {
 namespace {
 
-const char* const kFigureNames[kResultBoxes] = {"Voc [V]", "Isc [mA]", "Pmax [mW]", "Vmax [V]",
-                                                "Imax [mA]", "FF",     "η [%]",     "Roc [Ω]",
-                                                "Rsc [Ω]"};
+const char* const kFigureNames[kResultBoxes] = {"Voc [V]",  "Isc [mA]",  "Pmax [mW]",
+                                                "Vmax [V]", "Imax [mA]", "FF",
+                                                "η [%]",    "Roc [Ω]",   "Rsc [Ω]"};
 constexpr int kFillFactor = 5;
 
 // The input a group's runs differ in; the first one that does.
@@ -72,7 +72,8 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     steps_->setRange(2, 1000);
     logarithmic_ = new QCheckBox(QStringLiteral("対数"), this);
     sweepButton_ = new QPushButton(QStringLiteral("スイープを追加"), this);
-    sweepButton_->setToolTip(QStringLiteral("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
+    sweepButton_->setToolTip(
+        QStringLiteral("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
     problem_ = new QLabel(this);
     problem_->setStyleSheet(QStringLiteral("color: #c00000;"));
     problem_->setWordWrap(true);
@@ -245,11 +246,13 @@ void SweepPanel::plot() {
     }
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(exact_), static_cast<QAbstractSeries*>(grid_)}) {
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(exact_), static_cast<QAbstractSeries*>(grid_)}) {
         s->attachAxis(xAxis);
         s->attachAxis(yAxis);
     }
-    c->setTitle(QStringLiteral("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
+    c->setTitle(
+        QStringLiteral("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
 }
 
 }  // namespace helvarin::analysis

@@ -1,10 +1,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
-#include <QLogValueAxis>
-#include <QCategoryAxis>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QStandardPaths>
@@ -131,7 +131,8 @@ private slots:
             const helvarin::NotebookRun& run = store.runs().back();
             QLineEdit* results[] = {form.Edit8,  form.Edit9,  form.Edit10, form.Edit11, form.Edit12,
                                     form.Edit13, form.Edit14, form.Edit15, form.Edit16};
-            for (int k = 0; k < 9; ++k) QCOMPARE(QString::fromStdString(run.results[k]), results[k]->text());
+            for (int k = 0; k < 9; ++k)
+                QCOMPARE(QString::fromStdString(run.results[k]), results[k]->text());
         }
         QCOMPARE(store.runs().size(), std::size_t{3});
         QCOMPARE(store.runs()[0].name, std::string("Rs 10 → 0"));
@@ -186,7 +187,8 @@ private slots:
 
         // the autosave holds all three
         const QByteArray saved = readAll(autosave_);
-        const auto reading = helvarin::read_notebook(std::string_view(saved.constData(), saved.size()));
+        const auto reading =
+            helvarin::read_notebook(std::string_view(saved.constData(), saved.size()));
         QVERIFY(reading.notebook);
         QCOMPARE(reading.notebook->runs().size(), std::size_t{3});
     }
@@ -256,7 +258,8 @@ private slots:
         for (const auto& run : store.runs()) determined += run.results[kFillFactor] != "\uFF0D";
         QVERIFY(determined > 0);
         QCOMPARE(sweeps->gridSeries()->points().size(), determined);
-        QCOMPARE(sweeps->gridSeries()->points()[0].y(), QString::fromStdString(store.runs()[0].results[kFillFactor]).toDouble());
+        QCOMPARE(sweeps->gridSeries()->points()[0].y(),
+                 QString::fromStdString(store.runs()[0].results[kFillFactor]).toDouble());
 
         // hidden and deleted together, and back with one undo
         window.notebook()->panel()->selectRun(3);
@@ -293,15 +296,19 @@ private slots:
         NotebookStore other(dir_->filePath("other.helvarin"));
         QCOMPARE(other.open(path), QString());
         QCOMPARE(other.runs().size(), store.runs().size());
-        for (std::size_t k = 0; k < store.runs().size(); ++k) compareRuns(other.runs()[k], store.runs()[k]);
+        for (std::size_t k = 0; k < store.runs().size(); ++k)
+            compareRuns(other.runs()[k], store.runs()[k]);
     }
 
     void unreadableFileIsRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("damaged") << QByteArray("{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [{\"inputs\": 3}]}");
-        QTest::newRow("truncated") << QByteArray("{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [");
+        QTest::newRow("damaged") << QByteArray(
+            "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [{\"inputs\": 3}]}");
+        QTest::newRow("truncated")
+            << QByteArray("{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [");
         QTest::newRow("foreign") << QByteArray("{\"name\": \"package\", \"version\": \"1.0\"}");
-        QTest::newRow("newer") << QByteArray("{\"format\": \"helvarin-notebook\", \"version\": 99, \"runs\": []}");
+        QTest::newRow("newer") << QByteArray(
+            "{\"format\": \"helvarin-notebook\", \"version\": 99, \"runs\": []}");
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
     }
     void unreadableFileIsRefused() {
@@ -381,10 +388,15 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1].split('\t').size(), lines[0].split(',').size());
 
-        window.notebook()->panel()->table()->item(0, NotebookPanel::ShownColumn)->setCheckState(Qt::Unchecked);
+        window.notebook()
+            ->panel()
+            ->table()
+            ->item(0, NotebookPanel::ShownColumn)
+            ->setCheckState(Qt::Unchecked);
         const QString curves = dir_->filePath("curves.csv");
         QVERIFY(window.notebook()->exportCurves(curves));
-        const QStringList points = QString::fromUtf8(readAll(curves).mid(3)).split("\r\n", Qt::SkipEmptyParts);
+        const QStringList points =
+            QString::fromUtf8(readAll(curves).mid(3)).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(points[0], QString("実行,V [V],I [A]"));
         QVERIFY(points.size() > 100);
         for (const QString& line : points.mid(1)) QVERIFY(line.startsWith("Rs 10 → 30,"));
