@@ -18,6 +18,7 @@
 #include "chart_export.h"
 #include "figure_rows.h"
 #include "figures_table.h"
+#include "notebook_ui.h"
 #include "parameter_panel.h"
 
 namespace helvarin::analysis {
@@ -82,7 +83,8 @@ void AnalysisWindow::createActions() {
     connect(resetZoomAction, &QAction::triggered, this, [this] { chart_->resetZoom(); });
 
     exportAction = new QAction(QStringLiteral("エクスポート(&E)..."), this);
-    exportAction->setShortcut(QKeySequence::Save);
+    // Ctrl+S saves the notebook
+    exportAction->setShortcut(Qt::CTRL | Qt::Key_E);
     connect(exportAction, &QAction::triggered, this, &AnalysisWindow::exportWithDialog);
     copyAction = new QAction(QStringLiteral("特性値をコピー(&C)"), this);
     copyAction->setShortcut(QKeySequence::Copy);
@@ -232,6 +234,10 @@ void AnalysisWindow::exportWithDialog() {
 void AnalysisWindow::copyFigures() {
     QGuiApplication::clipboard()->setText(figuresAsTsv(figures_->rows()));
     showStatus(QStringLiteral("特性値をクリップボードにコピーしました"), false);
+}
+
+void AnalysisWindow::setNotebook(NotebookStore* store) {
+    if (notebook_ == nullptr) notebook_ = new NotebookUi(this, store);
 }
 
 QString AnalysisWindow::statusLine() const { return status_->text(); }

@@ -15,6 +15,8 @@ class QPushButton;
 namespace helvarin::analysis {
 
 class FiguresTable;
+class NotebookStore;
+class NotebookUi;
 class ParameterPanel;
 
 // The analysis window: any cell, redrawn at every change, the exact curve and figures beside
@@ -35,6 +37,11 @@ public:
     // curve (.csv), by the file's suffix; false when the file could not be written.
     bool exportTo(const QString& path);
     void copyFigures();
+
+    // Shows the runs notebook shared with the main window: its table, sweeps, file commands
+    // and the runs over the chart. Once.
+    void setNotebook(NotebookStore* store);
+    NotebookUi* notebook() const { return notebook_; }
 
     ParameterPanel* parameters() const { return parameters_; }
     AnalysisChart* chart() const { return chart_; }
@@ -65,6 +72,7 @@ private:
     QAction* viewActions_[3];
     std::function<ParameterTexts()> mainTexts_;
     std::optional<CellAnalysis> analysis_;
+    NotebookUi* notebook_ = nullptr;
 };
 
 }  // namespace helvarin::analysis

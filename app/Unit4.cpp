@@ -16,7 +16,9 @@
 #include "helvarin/chart_drawing.h"
 #include "helvarin/chart_frame.h"
 #include "helvarin/colours.h"
+#include "helvarin/notebook_runs.h"
 #include "message_box.h"
+#include "notebook_store.h"
 #include "undetermined_message.h"
 
 namespace {
@@ -96,6 +98,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::Button1Click() {
     const helvarin::ParameterTexts texts = inputTexts();
+    // The notebook keeps the run before the window draws it: the same texts give the same
+    // figures, and a fault that ends the window's run must not lose it.
+    if (notebook_ != nullptr) notebook_->add(helvarin::compute_run(texts));
     if (showUndeterminedFigures(helvarin::run_calculation(state_, texts, *this))) {
         showAnalysisWindow(texts);
     }
@@ -119,6 +124,7 @@ void TForm1::showAnalysisWindow(const helvarin::ParameterTexts& texts) {
         analysisWindow_ = new helvarin::analysis::AnalysisWindow(this);
         analysisWindow_->setWindowFlag(Qt::Window);
         analysisWindow_->setMainTextsSource([this] { return inputTexts(); });
+        if (notebook_ != nullptr) analysisWindow_->setNotebook(notebook_);
     }
     analysisWindow_->setTexts(texts);
     analysisWindow_->show();

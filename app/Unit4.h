@@ -17,6 +17,7 @@ class QScrollArea;
 
 namespace helvarin::analysis {
 class AnalysisWindow;
+class NotebookStore;
 }
 
 // The main window: the input and result boxes, "Go!", the chart box, the circuit picture and
@@ -44,6 +45,8 @@ public:
 
     // The analysis window, once opened; one for the main window's life.
     helvarin::analysis::AnalysisWindow* analysisWindow() const { return analysisWindow_; }
+    // The notebook every "Go!" adds its run to, shared with the analysis window; none by default.
+    void setNotebook(helvarin::analysis::NotebookStore* notebook) { notebook_ = notebook; }
 
 private:
     void Button1Click();
@@ -67,4 +70,5 @@ private:
     QWidget* client_;
     helvarin::CalculationState state_;
     helvarin::analysis::AnalysisWindow* analysisWindow_ = nullptr;
+    helvarin::analysis::NotebookStore* notebook_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -54,6 +55,9 @@ Q_COREAPP_STARTUP_FUNCTION(testInsideTheProgram)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
+    // the start routine restores the runs notebook: keep it away from the user's own
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     testArgc = argc;
     testArgv = argv;
     char reverse[] = "-reverse";

@@ -32,6 +32,8 @@ xvfb_pid=$!
 poll 100 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
+# the notebook's autosave and the settings go to folders private to this test
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 here=$(cd "$(dirname "$0")" && pwd)
 QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
   "$program" &

@@ -1,0 +1,200 @@
+#include "notebook_panel.h"
+
+#include <QColorDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "notebook_rows.h"
+#include "notebook_store.h"
+
+namespace helvarin::analysis {
+
+NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
+    : QWidget(parent), store_(store) {
+    table_ = new QTableWidget(this);
+    table_->setColumnCount(static_cast<int>(notebookHeaders().size()));
+    QStringList headers = notebookHeaders();
+    headers[ColourColumn] = QString();
+    headers[ShownColumn] = QStringLiteral("表示");
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Interactive);
+
+    auto button = [this](const QString& text, const QString& tip) {
+        auto* b = new QPushButton(text, this);
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    recordButton_ =
+        button(QStringLiteral("記録"), QStringLiteral("今のパラメータの実行をノートに加える"));
+    upButton_ = button(QStringLiteral("↑"), QStringLiteral("選んだ実行を上へ"));
+    downButton_ = button(QStringLiteral("↓"), QStringLiteral("選んだ実行を下へ"));
+    colourButton_ = button(QStringLiteral("色..."), QStringLiteral("選んだ実行の色を変える"));
+    removeButton_ =
+        button(QStringLiteral("削除"), QStringLiteral("選んだ実行を削除（Ctrl+Z で元に戻す）"));
+    showGroupButton_ =
+        button(QStringLiteral("組を表示"), QStringLiteral("選んだ実行の組（スイープ）を全部表示"));
+    hideGroupButton_ =
+        button(QStringLiteral("組を隠す"), QStringLiteral("選んだ実行の組（スイープ）を全部隠す"));
+    for (QPushButton* b : {upButton_, downButton_})
+        b->setFixedWidth(b->fontMetrics().height() * 2 + 8);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(recordButton_);
+    buttons->addSpacing(8);
+    for (QPushButton* b : {upButton_, downButton_, colourButton_, removeButton_, showGroupButton_,
+                           hideGroupButton_}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(buttons);
+    layout->addWidget(table_, 1);
+
+    connect(recordButton_, &QPushButton::clicked, this, &NotebookPanel::recordRequested);
+    connect(upButton_, &QPushButton::clicked, this, &NotebookPanel::moveSelectedUp);
+    connect(downButton_, &QPushButton::clicked, this, &NotebookPanel::moveSelectedDown);
+    connect(colourButton_, &QPushButton::clicked, this, &NotebookPanel::recolourSelected);
+    connect(removeButton_, &QPushButton::clicked, this, &NotebookPanel::removeSelected);
+    connect(showGroupButton_, &QPushButton::clicked, this, [this] { setSelectedGroupShown(true); });
+    connect(hideGroupButton_, &QPushButton::clicked, this,
+            [this] { setSelectedGroupShown(false); });
+    connect(table_, &QTableWidget::itemChanged, this, &NotebookPanel::itemChanged);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &NotebookPanel::cellDoubleClicked);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &NotebookPanel::selectionChanged);
+    connect(store_, &NotebookStore::changed, this, &NotebookPanel::rebuild);
+    rebuild();
+}
+
+std::optional<std::size_t> NotebookPanel::selectedRun() const {
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    if (items.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(items.front()->row());
+}
+
+void NotebookPanel::selectRun(std::size_t index) { table_->selectRow(static_cast<int>(index)); }
+
+// The table follows the notebook as a whole; the selection stays on the same row.
+void NotebookPanel::rebuild() {
+    rebuilding_ = true;
+    const std::optional<std::size_t> selected = selectedRun();
+    const auto& runs = store_->runs();
+    table_->setRowCount(static_cast<int>(runs.size()));
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const int row = static_cast<int>(r);
+        const QStringList cells = notebookRow(runs[r]);
+        for (int column = 0; column < table_->columnCount(); ++column) {
+            // items are changed in place: an edit's own signal may have led here
+            QTableWidgetItem* item = table_->item(row, column);
+            if (item == nullptr) {
+                item = new QTableWidgetItem;
+                table_->setItem(row, column, item);
+            }
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (column == NameColumn) flags |= Qt::ItemIsEditable;
+            if (column == ShownColumn) flags |= Qt::ItemIsUserCheckable;
+            item->setFlags(flags);
+            if (column == ShownColumn)
+                item->setCheckState(runs[r].shown ? Qt::Checked : Qt::Unchecked);
+            if (column != ColourColumn && column != ShownColumn) item->setText(cells[column]);
+            if (column == ColourColumn) {
+                item->setBackground(QColor(QString::fromStdString(runs[r].colour)));
+                item->setToolTip(QStringLiteral("ダブルクリックで色を変える"));
+            }
+            if (column >= FirstInputColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column >= kFirstFigureColumn)
+                item->setToolTip(figureTooltip(runs[r], column - kFirstFigureColumn));
+        }
+    }
+    if (selected && *selected < runs.size()) {
+        table_->selectRow(static_cast<int>(*selected));
+    } else {
+        table_->clearSelection();
+    }
+    rebuilding_ = false;
+    updateButtons();
+}
+
+void NotebookPanel::itemChanged(QTableWidgetItem* item) {
+    if (rebuilding_) return;
+    const auto index = static_cast<std::size_t>(item->row());
+    const int column = item->column();
+    if (column == NameColumn) store_->rename(index, item->text());
+    if (column == ShownColumn) store_->setShown(index, item->checkState() == Qt::Checked);
+}
+
+void NotebookPanel::cellDoubleClicked(int row, int column) {
+    if (column != ColourColumn) return;
+    selectRun(static_cast<std::size_t>(row));
+    recolourSelected();
+}
+
+void NotebookPanel::selectionChanged() {
+    updateButtons();
+    if (rebuilding_) return;
+    if (const auto index = selectedRun()) emit runChosen(store_->runs()[*index].inputs);
+}
+
+void NotebookPanel::updateButtons() {
+    const std::optional<std::size_t> index = selectedRun();
+    const bool grouped = index && store_->runs()[*index].group > 0;
+    upButton_->setEnabled(index && *index > 0);
+    downButton_->setEnabled(index && *index + 1 < store_->runs().size());
+    colourButton_->setEnabled(index.has_value());
+    removeButton_->setEnabled(index.has_value());
+    showGroupButton_->setEnabled(grouped);
+    hideGroupButton_->setEnabled(grouped);
+}
+
+void NotebookPanel::moveSelectedUp() {
+    const auto index = selectedRun();
+    if (!index || *index == 0) return;
+    store_->moveUp(*index);
+    selectRun(*index - 1);
+}
+
+void NotebookPanel::moveSelectedDown() {
+    const auto index = selectedRun();
+    if (!index || *index + 1 >= store_->runs().size()) return;
+    store_->moveDown(*index);
+    selectRun(*index + 1);
+}
+
+void NotebookPanel::recolourSelected() {
+    const auto index = selectedRun();
+    if (!index) return;
+    const QColor colour =
+        QColorDialog::getColor(QColor(QString::fromStdString(store_->runs()[*index].colour)), this,
+                               QStringLiteral("実行の色"));
+    if (colour.isValid()) store_->recolour(*index, colour.name());
+}
+
+void NotebookPanel::removeSelected() {
+    if (const auto index = selectedRun()) store_->remove(*index);
+}
+
+void NotebookPanel::setSelectedGroupShown(bool shown) {
+    const auto index = selectedRun();
+    if (index && store_->runs()[*index].group > 0) {
+        store_->setGroupShown(store_->runs()[*index].group, shown);
+    }
+}
+
+void NotebookPanel::removeSelectedGroup() {
+    const auto index = selectedRun();
+    if (index && store_->runs()[*index].group > 0)
+        store_->removeGroup(store_->runs()[*index].group);
+}
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "helvarin/run.h"
+
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace helvarin::analysis {
+
+class NotebookStore;
+
+// The runs of the notebook as a table: colour, shown or hidden, name (edited in place), the
+// seven inputs and the grid's nine figures, with the exact figure and the grid's reason in
+// each figure's tooltip. Double-clicking a colour picks another.
+class NotebookPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    enum Column { ColourColumn, ShownColumn, NameColumn, FirstInputColumn };
+    static constexpr int kFirstFigureColumn = FirstInputColumn + 7;
+
+    NotebookPanel(NotebookStore* store, QWidget* parent = nullptr);
+
+    QTableWidget* table() const { return table_; }
+    std::optional<std::size_t> selectedRun() const;
+    void selectRun(std::size_t index);
+
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void recolourSelected();
+    void removeSelected();
+    void setSelectedGroupShown(bool shown);
+    void removeSelectedGroup();
+
+    QPushButton* recordButton() const { return recordButton_; }
+
+signals:
+    // A run was chosen: its texts, for the parameter panel.
+    void runChosen(const helvarin::ParameterTexts& texts);
+    void recordRequested();
+
+private:
+    void rebuild();
+    void itemChanged(QTableWidgetItem* item);
+    void cellDoubleClicked(int row, int column);
+    void selectionChanged();
+    void updateButtons();
+
+    NotebookStore* store_;
+    QTableWidget* table_;
+    QPushButton *recordButton_, *upButton_, *downButton_, *colourButton_, *removeButton_;
+    QPushButton *showGroupButton_, *hideGroupButton_;
+    bool rebuilding_ = false;
+};
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,258 @@
+#include "sweep_panel.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "analysis_font.h"
+#include "helvarin/exceptions.h"
+#include "helvarin/number_text.h"
+#include "notebook_rows.h"
+#include "notebook_store.h"
+
+namespace helvarin::analysis {
+namespace {
+
+const char* const kFigureNames[kResultBoxes] = {"Voc [V]",  "Isc [mA]",  "Pmax [mW]",
+                                                "Vmax [V]", "Imax [mA]", "FF",
+                                                "η [%]",    "Roc [Ω]",   "Rsc [Ω]"};
+constexpr int kFillFactor = 5;
+
+// The input a group's runs differ in; the first one that does.
+std::optional<int> sweptInput(const std::vector<const NotebookRun*>& runs) {
+    for (int k = 0; k < 7; ++k) {
+        for (const NotebookRun* run : runs) {
+            if (run->inputs[k] != runs.front()->inputs[k]) return k;
+        }
+    }
+    return std::nullopt;
+}
+
+// Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
+void roundTicks(QValueAxis* axis, double low, double high) {
+    axis->setRange(low, high);
+    const double rough = (high - low) / 5;
+    if (!(rough > 0) || !std::isfinite(rough)) return;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = decade;
+    for (double m : {2.0, 5.0, 10.0}) {
+        if (step < rough) step = m * decade;
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%.4g"));
+}
+
+}  // namespace
+
+SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> baseTexts,
+                       QWidget* parent)
+    : QWidget(parent), store_(store), baseTexts_(std::move(baseTexts)) {
+    parameter_ = new QComboBox(this);
+    for (const char* name : kParameterNames) parameter_->addItem(QString::fromUtf8(name));
+    from_ = new QLineEdit(this);
+    to_ = new QLineEdit(this);
+    steps_ = new QSpinBox(this);
+    steps_->setRange(2, 1000);
+    logarithmic_ = new QCheckBox(QStringLiteral("対数"), this);
+    sweepButton_ = new QPushButton(QStringLiteral("スイープを追加"), this);
+    sweepButton_->setToolTip(
+        QStringLiteral("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
+    problem_ = new QLabel(this);
+    problem_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    problem_->setWordWrap(true);
+    figure_ = new QComboBox(this);
+    for (const char* name : kFigureNames) figure_->addItem(QString::fromUtf8(name));
+
+    auto* range = new QHBoxLayout;
+    range->addWidget(parameter_);
+    range->addWidget(new QLabel(QStringLiteral("から"), this));
+    range->addWidget(from_, 1);
+    range->addWidget(new QLabel(QStringLiteral("まで"), this));
+    range->addWidget(to_, 1);
+    auto* steps = new QHBoxLayout;
+    steps->addWidget(new QLabel(QStringLiteral("点数"), this));
+    steps->addWidget(steps_);
+    steps->addWidget(logarithmic_);
+    steps->addStretch(1);
+    steps->addWidget(sweepButton_);
+    auto* plotted = new QHBoxLayout;
+    plotted->addWidget(new QLabel(QStringLiteral("グラフ:"), this));
+    plotted->addWidget(figure_);
+    plotted->addStretch(1);
+
+    auto* c = new QChart;
+    c->setFont(analysisFont(11));
+    c->legend()->setFont(analysisFont(11));
+    c->legend()->setAlignment(Qt::AlignBottom);
+    c->setMargins(QMargins(4, 4, 4, 4));
+    exact_ = new QLineSeries(this);
+    exact_->setName(QStringLiteral("厳密解"));
+    exact_->setPen(QPen(QColor(0, 0, 160), 2));
+    grid_ = new QScatterSeries(this);
+    grid_->setName(QStringLiteral("メイン画面の格子"));
+    grid_->setColor(Qt::red);
+    grid_->setBorderColor(Qt::red);
+    grid_->setMarkerSize(7);
+    c->addSeries(exact_);
+    c->addSeries(grid_);
+    chartView_ = new QChartView(c, this);
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(220);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(range);
+    layout->addLayout(steps);
+    layout->addWidget(problem_);
+    layout->addLayout(plotted);
+    layout->addWidget(chartView_, 1);
+
+    connect(sweepButton_, &QPushButton::clicked, this, &SweepPanel::addSweep);
+    connect(figure_, &QComboBox::currentIndexChanged, this, &SweepPanel::plot);
+    connect(store_, &NotebookStore::changed, this, &SweepPanel::plot);
+    setSweep(Sweep{2, 0, 50, 11, false});
+    setFigure(kFillFactor);
+}
+
+std::optional<Sweep> SweepPanel::sweep(QString* problem) const {
+    Sweep s;
+    s.parameter = parameter_->currentIndex();
+    s.steps = steps_->value();
+    s.logarithmic = logarithmic_->isChecked();
+    try {
+        s.from = read_parameter(from_->text().toStdString());
+        s.to = read_parameter(to_->text().toStdString());
+    } catch (const Exception& e) {
+        *problem = QString::fromStdString(e.Message);
+        return std::nullopt;
+    }
+    if (const auto reason = sweep_problem(s)) {
+        *problem = QString::fromStdString(*reason);
+        return std::nullopt;
+    }
+    return s;
+}
+
+void SweepPanel::setSweep(const Sweep& sweep) {
+    parameter_->setCurrentIndex(sweep.parameter);
+    from_->setText(QString::fromStdString(exact_parameter_text(sweep.from)));
+    to_->setText(QString::fromStdString(exact_parameter_text(sweep.to)));
+    steps_->setValue(sweep.steps);
+    logarithmic_->setChecked(sweep.logarithmic);
+}
+
+bool SweepPanel::addSweep() {
+    QString problem;
+    const std::optional<Sweep> s = sweep(&problem);
+    problem_->setText(problem);
+    problem_->setVisible(!problem.isEmpty());
+    if (!s) return false;
+    group_ = 0;  // the chart follows the new group once it is in the notebook
+    const int group = store_->addSweep(baseTexts_(), *s);
+    showGroup(group);
+    return true;
+}
+
+void SweepPanel::showGroup(int group) {
+    group_ = group;
+    plot();
+}
+
+void SweepPanel::setFigure(int figure) { figure_->setCurrentIndex(figure); }
+
+void SweepPanel::plot() {
+    std::vector<const NotebookRun*> runs;
+    for (const NotebookRun& run : store_->runs()) {
+        if (group_ > 0 && run.group == group_) runs.push_back(&run);
+    }
+    QChart* c = chartView_->chart();
+    for (QAbstractAxis* axis : c->axes()) {
+        c->removeAxis(axis);
+        delete axis;
+    }
+    exact_->clear();
+    grid_->clear();
+    const std::optional<int> input = runs.size() > 1 ? sweptInput(runs) : std::nullopt;
+    if (!input) {
+        c->setTitle(QStringLiteral("スイープの組を選ぶと、特性値をその変数に対して描きます"));
+        return;
+    }
+    const int figure = figure_->currentIndex();
+    QList<QPointF> exactPoints, gridPoints;
+    double low = 0, high = 0, xLow = 0, xHigh = 0;
+    bool first = true, firstX = true;
+    for (const NotebookRun* run : runs) {
+        double x = 0;
+        try {
+            x = read_parameter(run->inputs[*input]);
+        } catch (const Exception&) {
+            continue;
+        }
+        const auto e = exactFigure(*run, figure);
+        const auto g = gridFigure(*run, figure);
+        if (e) exactPoints.append({x, *e});
+        if (g) gridPoints.append({x, *g});
+        for (const auto& y : {e, g}) {
+            if (!y || !std::isfinite(*y)) continue;
+            low = first ? *y : std::min(low, *y);
+            high = first ? *y : std::max(high, *y);
+            first = false;
+        }
+        xLow = firstX ? x : std::min(xLow, x);
+        xHigh = firstX ? x : std::max(xHigh, x);
+        firstX = false;
+    }
+    exact_->replace(exactPoints);
+    grid_->replace(gridPoints);
+
+    const QString xName = QString::fromUtf8(kParameterNames[*input]);
+    const bool logX = xLow > 0 && xHigh / xLow >= 100;
+    QAbstractAxis* xAxis = nullptr;
+    if (logX) {
+        auto* axis = new QLogValueAxis;
+        axis->setLabelFormat(QStringLiteral("%.0e"));
+        axis->setRange(xLow, xHigh);
+        xAxis = axis;
+    } else {
+        auto* axis = new QValueAxis;
+        roundTicks(axis, xLow, xHigh > xLow ? xHigh : xLow + 1);
+        xAxis = axis;
+    }
+    xAxis->setTitleText(xName);
+    auto* yAxis = new QValueAxis;
+    const double pad = high > low ? 0.08 * (high - low) : std::max(std::fabs(high) * 0.05, 1e-3);
+    roundTicks(yAxis, low - pad, high + pad);
+    yAxis->setTitleText(figure_->currentText());
+    for (QAbstractAxis* axis : {xAxis, static_cast<QAbstractAxis*>(yAxis)}) {
+        axis->setLabelsFont(analysisFont(10));
+        axis->setTitleFont(analysisFont(11));
+    }
+    c->addAxis(xAxis, Qt::AlignBottom);
+    c->addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries* s :
+         {static_cast<QAbstractSeries*>(exact_), static_cast<QAbstractSeries*>(grid_)}) {
+        s->attachAxis(xAxis);
+        s->attachAxis(yAxis);
+    }
+    c->setTitle(
+        QStringLiteral("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
+}
+
+}  // namespace helvarin::analysis
