@@ -1,0 +1,244 @@
+#include "helvarin/fit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ivcurves_sets.h"
+
+namespace helvarin::fit {
+namespace {
+
+constexpr double kTemperature = 300;
+
+// The seven inputs without T, as the window reads them.
+struct Cell {
+    double S, Jph, Rs, Rsh, Jo, n;
+    exact::DiodeCell physical() const {
+        return exact::cell_from_inputs(S, Jph, Rs, Rsh, Jo, n, kTemperature);
+    }
+};
+
+// 100 points from 0 V to just beyond Voc, with Gaussian noise on the current of `noise`·|Isc|.
+Curve measured(const std::vector<exact::DiodeCell>& in_parallel, double noise, unsigned seed) {
+    const auto current = [&](double V) {
+        double I = 0;
+        for (const auto& cell : in_parallel) I += exact::current_at(cell, V);
+        return I;
+    };
+    double Voc = 0;
+    for (const auto& cell : in_parallel) Voc = std::max(Voc, exact::voltage_at(cell, 0));
+    const double Isc = std::abs(current(0));
+    std::mt19937 random(seed);
+    std::normal_distribution<double> gauss;
+    Curve curve;
+    for (int i = 0; i < 100; ++i) {
+        const double V = 1.05 * Voc * i / 99;
+        curve.push_back({V, current(V) + noise * Isc * gauss(random)});
+    }
+    return curve;
+}
+
+std::vector<Estimate> estimates(const Result& r) {
+    return {r.inputs.Jph, r.inputs.Jo, r.inputs.n, r.inputs.Rs, r.inputs.Rsh};
+}
+std::vector<double> values(const Cell& c) { return {c.Jph, c.Jo, c.n, c.Rs, c.Rsh}; }
+constexpr const char* kInputNames[] = {"Jph", "Jo", "n", "Rs", "Rsh"};
+
+bool warns(const Result& r, const std::string& about) {
+    return std::any_of(r.warnings.begin(), r.warnings.end(),
+                       [&](const std::string& w) { return w.find(about) != std::string::npos; });
+}
+
+struct NoisyCase {
+    const char* name;
+    Cell cell;
+    unsigned seed;
+};
+void PrintTo(const NoisyCase& c, std::ostream* os) { *os << c.name; }
+
+class NoisyCurve : public testing::TestWithParam<NoisyCase> {};
+
+// 0.1 % noise: every parameter within two of its standard errors, and no warning.
+TEST_P(NoisyCurve, GivesTheParametersBackWithinTheirErrors) {
+    const NoisyCase& c = GetParam();
+    const Result r =
+        fit_curves({measured({c.cell.physical()}, 1e-3, c.seed)}, {c.cell.S, kTemperature, 1});
+    const auto fitted = estimates(r);
+    const auto truth = values(c.cell);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_LE(std::abs(fitted[k].value - truth[k]), 2 * fitted[k].error)
+            << kInputNames[k] << " " << fitted[k].value << " ± " << fitted[k].error;
+    }
+    EXPECT_NEAR(r.rms, 1e-3, 3e-4);
+    EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fit, NoisyCurve,
+                         testing::Values(NoisyCase{"Default", {0.5, 0.01, 10, 5000, 1e-13, 1}, 1},
+                                         NoisyCase{"Silicon", {1, 0.035, 0.5, 1000, 1e-12, 1.2}, 2},
+                                         NoisyCase{"ThinFilm", {1, 0.02, 3, 800, 1e-9, 1.8}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The standard errors are neither too small nor inflated: over many noisy curves the truth lies
+// within one of them about as often as for a normal distribution (68 %).
+TEST(FitErrors, CoverTheTruthAsOftenAsANormalDistribution) {
+    const Cell cell{0.5, 0.01, 10, 5000, 1e-13, 1};
+    constexpr int kCurves = 50;
+    int within[5] = {};
+    for (unsigned seed = 100; seed < 100 + kCurves; ++seed) {
+        const auto fitted = estimates(
+            fit_curves({measured({cell.physical()}, 1e-3, seed)}, {cell.S, kTemperature, 1}));
+        for (int k = 0; k < 5; ++k) {
+            within[k] += std::abs(fitted[k].value - values(cell)[k]) <= fitted[k].error;
+        }
+    }
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_GE(within[k], 0.5 * kCurves) << kInputNames[k];
+        EXPECT_LE(within[k], 0.98 * kCurves) << kInputNames[k];
+    }
+}
+
+TEST(FitWarnings, TwoCellsInParallelGiveAKinkTheModelCannotFollow) {
+    const exact::DiodeCell good{0.02, 1e-12, 0.2, 1000, 0.02586};
+    const exact::DiodeCell leaky{0.02, 1e-9, 5, 1000, 0.02586};
+    const Result r = fit_curves({measured({good, leaky}, 1e-3, 4)}, {1, kTemperature, 1});
+    EXPECT_TRUE(warns(r, "1 ダイオードモデルでは表せない形")) << testing::PrintToString(r.warnings);
+}
+
+TEST(FitWarnings, ScatterFarBeyondAnyTracersIsNotTrusted) {
+    Curve scattered = measured({Cell{1, 0.035, 0.5, 1000, 1e-12, 1.2}.physical()}, 0.15, 6);
+    const Result r = fit_curves({scattered}, {1, kTemperature, 1});
+    EXPECT_TRUE(warns(r, "ばらつきが大きすぎて")) << testing::PrintToString(r.warnings);
+}
+
+struct WarningCase {
+    const char* name;
+    Cell cell;
+    double noise;
+    const char* about;
+};
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+
+class FitWarning : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(FitWarning, SaysWhatTheDataCannotTell) {
+    const WarningCase& c = GetParam();
+    const Result r =
+        fit_curves({measured({c.cell.physical()}, c.noise, 5)}, {c.cell.S, kTemperature, 1});
+    EXPECT_TRUE(warns(r, c.about)) << testing::PrintToString(r.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, FitWarning,
+    testing::Values(WarningCase{"NoSeriesResistance",
+                                {1, 0.035, 0, 1000, 1e-12, 1.2},
+                                0,
+                                "直列抵抗 Rs がほぼ 0"},
+                    WarningCase{"NoShunt", {1, 0.035, 0.5, 1e12, 1e-12, 1.2}, 1e-3, "並列抵抗 Rsh"},
+                    WarningCase{"ShuntHiddenInNoise",
+                                {1, 0.035, 0.5, 1e4, 1e-12, 1.2},
+                                3e-3,
+                                "並列抵抗 Rsh の標準誤差"},
+                    WarningCase{"IdealityBeyondItsRange",
+                                {1, 0.035, 0.5, 1000, 1e-6, 3.5},
+                                0,
+                                "理想因子 n が許される範囲の端 (3)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    std::vector<Curve> curves;
+    const char* reason;
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class Refused : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Refused, WithAClearReason) {
+    try {
+        fit_curves(GetParam().curves, {1, kTemperature, 1});
+        ADD_FAILURE() << "fitted";
+    } catch (const Refusal& refusal) {
+        EXPECT_NE(std::string(refusal.what()).find(GetParam().reason), std::string::npos)
+            << refusal.what();
+    }
+}
+
+Curve line(double from_I, double to_I) {
+    Curve c;
+    for (int i = 0; i < 20; ++i) c.push_back({0.05 * i, from_I + (to_I - from_I) * i / 19});
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, Refused,
+    testing::Values(RefusedCase{"NoCurve", {}, "測定点が 0 点"},
+                    RefusedCase{"TwoPoints", {{{0, -0.01}, {0.5, 0}}}, "測定点が 2 点"},
+                    RefusedCase{"FlatLine", {line(-0.01, -0.01)}, "一直線"},
+                    RefusedCase{"SlopedLine", {line(-0.01, 0.002)}, "一直線"},
+                    RefusedCase{"NotNumbers",
+                                {{{0, NAN}, {0.1, -1}, {0.2, -1}, {0.3, -1}, {0.4, 0}, {0.5, 1}}},
+                                "数でない値"},
+                    RefusedCase{"OneVoltage",
+                                {{{0.3, -1}, {0.3, -1}, {0.3, 0}, {0.3, 1}, {0.3, 2}, {0.3, 3}}},
+                                "同じ電圧"},
+                    RefusedCase{
+                        "DarkCell",
+                        {{{0, 0}, {0.1, 1e-9}, {0.2, 1e-7}, {0.3, 1e-5}, {0.4, 1e-3}, {0.5, 0.1}}},
+                        "電力を出している点"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FitConditions, AreCheckedBeforeTheData) {
+    const Curve curve = measured({Cell{1, 0.035, 0.5, 1000, 1e-12, 1.2}.physical()}, 0, 0);
+    EXPECT_THROW(fit_curves({curve}, {0, kTemperature, 1}), Refusal);
+    EXPECT_THROW(fit_curves({curve}, {1, -1, 1}), Refusal);
+    EXPECT_THROW(fit_curves({curve}, {1, kTemperature, 0}), Refusal);
+}
+
+// Curves computed exactly from known parameters: the fit returns them to 1e-10, relative.
+struct ExactCase {
+    const char* set;
+    int index;
+};
+void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.set << "_" << c.index; }
+
+class IvcurvesCurve : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(IvcurvesCurve, RecoversItsParameters) {
+    const ivcurves::TestSet set = ivcurves::load_test_set(GetParam().set);
+    const int i = GetParam().index;
+    const Result r = fit_curves({set.curves[i]}, {1, set.temperature, set.cells});
+    const ivcurves::TrueParameters& t = set.truth[i];
+    EXPECT_NEAR(r.IL.value / t.photocurrent, 1, 1e-10);
+    EXPECT_NEAR(r.I0.value / t.saturation_current, 1, 1e-10);
+    EXPECT_NEAR(r.Rs.value / t.resistance_series, 1, 1e-10);
+    EXPECT_NEAR(r.Rsh.value / t.resistance_shunt, 1, 1e-10);
+    EXPECT_NEAR(ivcurves::ideality_of(r.a.value, set.cells) / t.n, 1, 1e-10);
+    EXPECT_LT(r.rms, 1e-14);
+    EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fit, IvcurvesCurve,
+                         testing::Values(ExactCase{"case1", 0}, ExactCase{"case1", 13},
+                                         ExactCase{"case1", 31}, ExactCase{"case2", 4},
+                                         ExactCase{"case2", 27}),
+                         [](const auto& info) {
+                             return std::string(info.param.set) + "_" +
+                                    std::to_string(info.param.index);
+                         });
+
+// Fifty noisy measurements of one module fit jointly within the reference method's score.
+TEST(JointFit, OfFiftyNoisyCurvesBeatsTheReferenceScore) {
+    const ivcurves::TestSet set = ivcurves::load_test_set("case3b");
+    const Result r = fit_curves(set.curves, {1, set.temperature, set.cells});
+    EXPECT_LT(ivcurves::parameter_score(set, r.cell), 0.0569);
+    EXPECT_EQ(r.residuals.size(), 50u);
+}
+
+}  // namespace
+}  // namespace helvarin::fit
