@@ -3,7 +3,7 @@
 #include "helvarin/run.h"
 
 // Tells the student, in an information box captioned with the application title, which figures
-// the grid could not determine and why; figures that share a reason share a line
-// ("Pmax・Vmax・Imax: …"). Shows nothing when every figure was determined. True when the student
-// chose "解析ウィンドウで見る" to see the cell's exact figures instead.
+// the grid could not determine and why, one line each. Shows nothing when every figure was
+// determined. True when the student chose "解析ウィンドウで見る" to see the cell's exact figures
+// instead.
 bool showUndeterminedFigures(const helvarin::RunResult& result);

@@ -1,5 +1,8 @@
 // Times the exact solution: the nine figures of one cell, a 1,000-point curve and the adaptive
 // curve the analysis window draws, on the default cell and on cells that take the harder paths.
+#include <limits>
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 #include "helvarin/exact_solution.h"
@@ -20,7 +23,9 @@ const Regime kRegimes[] = {
     // a 72-cell module from the ivcurves sets
     {"module", {1, 5e-10, 0.1, 300, 1.3 * 72 * 0.025693}, 15000, 50},
     // Rs 0, no shunt: the closed form without Lambert W
-    {"rs_zero", cell_from_inputs(1, 0.035, 0, 1e300, 1e-12, 1.2, 300), 1, 0.8},
+    {"rs_zero",
+     cell_from_inputs(1, 0.035, 0, std::numeric_limits<double>::infinity(), 1e-12, 1.2, 300), 1,
+     0.8},
     // e^x far beyond the double range: W from its logarithm
     {"huge_exponent", cell_from_inputs(1, 0.01, 10, 1e12, 1e-300, 1, 300), 1, 20},
 };

@@ -1,13 +1,21 @@
 // helvarin-scan: one "Go!" run from the command line, as on a fresh window whose 313 × 313
 // chart has been painted once.
+#include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "exact_column.h"
+#include "helvarin/number_text.h"
 #include "helvarin/run.h"
+#include "helvarin/sweep.h"
+#include "many_runs.h"
 #include "run_json.h"
 #include "run_record.h"
 
@@ -21,12 +29,18 @@ constexpr const char* kUnits[helvarin::kResultBoxes] = {"V", "mA", "mW", "V", "m
                                                         "",  "%",  "Ω",  "Ω"};
 
 constexpr const char* kUsage =
-    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--] S Jph Rs Rsh Jo n T";
+    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--exact] [--] S Jph Rs Rsh Jo n T\n"
+    "       helvarin-scan --sweep PARAM=FROM:TO:STEPS[:log] [--exact] [--json] [--] S Jph Rs Rsh "
+    "Jo n T\n"
+    "       helvarin-scan --batch FILE [--exact]";
 
 struct Options {
     bool exhaustive = false;
     bool json = false;
     bool points = false;
+    bool exact = false;
+    std::optional<std::string> sweep;
+    std::optional<std::string> batch;
     helvarin::ParameterTexts texts;
 };
 
@@ -47,6 +61,14 @@ Parse parse(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (arg == "--points") {
             options.points = true;
+        } else if (arg == "--exact") {
+            options.exact = true;
+        } else if (arg == "--sweep" || arg == "--batch") {
+            if (i + 1 == argc) {
+                std::cerr << "helvarin-scan: " << arg << " wants a value\n";
+                return Parse::Error;
+            }
+            (arg == "--sweep" ? options.sweep : options.batch) = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             return Parse::Help;
         } else if (arg == "--version") {
@@ -58,8 +80,18 @@ Parse parse(int argc, char** argv, Options& options) {
             return Parse::Error;
         }
     }
-    if (values.size() != options.texts.size()) {
-        std::cerr << "helvarin-scan: expected 7 values, got " << values.size() << "\n";
+    if ((options.sweep || options.batch) && options.points) {
+        std::cerr << "helvarin-scan: --points makes one run only\n";
+        return Parse::Error;
+    }
+    if (options.sweep && options.batch) {
+        std::cerr << "helvarin-scan: --sweep and --batch do not go together\n";
+        return Parse::Error;
+    }
+    const std::size_t expected = options.batch ? 0 : options.texts.size();
+    if (values.size() != expected) {
+        std::cerr << "helvarin-scan: expected " << expected << " values, got " << values.size()
+                  << "\n";
         return Parse::Error;
     }
     std::move(values.begin(), values.end(), options.texts.begin());
@@ -69,7 +101,8 @@ Parse parse(int argc, char** argv, Options& options) {
 void print_help() {
     std::cout << kUsage << "\n\n"
               << "Computes the I-V characteristic of an illuminated solar cell from the seven\n"
-                 "parameters of the single-diode model and prints the nine figures.\n\n"
+                 "parameters of the single-diode model and prints the nine figures. A figure\n"
+                 "the grid cannot determine prints as \"－\", followed by the reason.\n\n"
                  "  S    cell area [cm2]              Jph  photocurrent density [A/cm2]\n"
                  "  Rs   series resistance [ohm]      Rsh  shunt resistance [ohm]\n"
                  "  Jo   saturation current [A/cm2]   n    ideality factor\n"
@@ -77,9 +110,17 @@ void print_help() {
                  "  --exhaustive  evaluate every grid point (the slow reference scan)\n"
                  "  --json        print one JSON object with the boxes and counts\n"
                  "  --points      print the accepted points as CSV V,I,x,y\n"
+                 "  --exact       add the exact figures of the same cell (Lambert W solution)\n"
+                 "  --sweep PARAM=FROM:TO:STEPS[:log]\n"
+                 "                step one of S, Jph, Rs, Rsh, Jo, n, T in STEPS values from FROM\n"
+                 "                to TO (both included), equally or logarithmically spaced, and\n"
+                 "                print a table, or with --json one array of run objects\n"
+                 "  --batch FILE  run each line of FILE (seven values, CSV or blank-separated;\n"
+                 "                - for standard input) and print one JSON object per line\n"
                  "  --help        show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a run that ended normally, 1 after a fault, 2 for a usage "
-                 "error.\n";
+                 "Sweeps and batches run on every core.\n\n"
+                 "Exit status: 0 after runs that ended normally, 1 after a fault or a bad batch "
+                 "line,\n2 for a usage error.\n";
 }
 
 void print_points(const RunRecord& r) {
@@ -90,28 +131,76 @@ void print_points(const RunRecord& r) {
     std::fflush(stdout);
 }
 
-void print_plain(const RunRecord& r) {
+// The exact figure in the second column, with the same decimal separator as the boxes.
+std::string exact_text(const std::optional<double>& figure) {
+    if (!figure) return helvarin::kUndeterminedText;
+    char digits[32];
+    const auto [end, ec] =
+        std::to_chars(digits, digits + sizeof digits, *figure, std::chars_format::general, 6);
+    std::string text(digits, end);
+    std::replace(text.begin(), text.end(), '.', helvarin::decimal_separator());
+    return text;
+}
+
+void print_plain(const RunRecord& r, bool with_exact) {
+    std::optional<helvarin_scan::ExactColumn> exact;
+    if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state);
+    const bool column = exact && !exact->outside;
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
+        const bool has_unit = *kUnits[i] != '\0';
         std::cout << kBoxNames[i] << " " << r.boxes[i];
-        if (*kUnits[i] != '\0' && r.boxes[i] != helvarin::kUndeterminedText) {
-            std::cout << " " << kUnits[i];
+        if (has_unit && r.boxes[i] != helvarin::kUndeterminedText) std::cout << " " << kUnits[i];
+        if (column) {
+            const std::string text = exact_text(exact->figures[i]);
+            std::cout << "\t" << text;
+            if (has_unit && exact->figures[i]) std::cout << " " << kUnits[i];
         }
         std::cout << "\n";
     }
     for (const helvarin::UndeterminedFigure& figure : r.result.undetermined) {
         std::cout << kBoxNames[static_cast<int>(figure.box)] << ": " << figure.reason << "\n";
     }
+    if (exact && exact->outside) std::cout << "exact: " << *exact->outside << "\n";
 }
 
 void report(const RunRecord& r, const Options& options) {
     if (options.json) {
-        std::cout << helvarin_scan::run_json(r, {.points = options.points}).dump() << "\n";
+        const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
+        // an argument need not be UTF-8: its bad bytes print as U+FFFD
+        std::cout << helvarin_scan::run_json(r, json).dump(
+                         -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                  << "\n";
     } else if (options.points) {
         print_points(r);
     } else {
-        print_plain(r);
+        print_plain(r, options.exact);
     }
     if (r.error && !options.json) std::cerr << r.error->displayed << "\n";
+}
+
+int run_many(const Options& options, helvarin::ScanMethod method) {
+    const helvarin_scan::JsonOptions json{.exact = options.exact};
+    if (options.batch) {
+        if (*options.batch == "-")
+            return helvarin_scan::print_batch(std::cin, json, method, std::cout);
+        std::ifstream file(*options.batch);
+        if (!file) {
+            std::cerr << "helvarin-scan: cannot read " << *options.batch << "\n";
+            return 2;
+        }
+        return helvarin_scan::print_batch(file, json, method, std::cout);
+    }
+    const auto sweep = helvarin::parse_sweep(*options.sweep);
+    if (!sweep) {
+        std::cerr << "helvarin-scan: --sweep wants PARAM=FROM:TO:STEPS[:log], PARAM one of S, Jph, "
+                     "Rs, Rsh, Jo, n, T\n";
+        return 2;
+    }
+    if (const auto problem = helvarin::sweep_problem(*sweep)) {
+        std::cerr << "helvarin-scan: " << *problem << "\n";
+        return 2;
+    }
+    return helvarin_scan::print_sweep(*sweep, options.texts, options.json, json, method, std::cout);
 }
 
 }  // namespace
@@ -135,6 +224,7 @@ int main(int argc, char** argv) {
 
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
+    if (options.sweep || options.batch) return run_many(options, method);
     const RunRecord record = helvarin_scan::record_run(options.texts, method, options.points);
     report(record, options);
     return record.error ? 1 : 0;

@@ -1,6 +1,27 @@
 #include "run_json.h"
 
+#include "exact_column.h"
+
 namespace helvarin_scan {
+namespace {
+
+// Full precision, in the result boxes' units; null for a figure that does not exist.
+nlohmann::ordered_json exact_json(const RunRecord& run) {
+    if (!run.parameters_read) return nullptr;
+    const ExactColumn column = exact_column(run.state);
+    if (column.outside) return {{"outside", *column.outside}};
+    nlohmann::ordered_json figures = nlohmann::ordered_json::object();
+    for (int i = 0; i < helvarin::kResultBoxes; ++i) {
+        if (column.figures[i]) {
+            figures[kBoxNames[i]] = *column.figures[i];
+        } else {
+            figures[kBoxNames[i]] = nullptr;
+        }
+    }
+    return figures;
+}
+
+}  // namespace
 
 nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options) {
     nlohmann::ordered_json out;
@@ -21,6 +42,7 @@ nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options
         undetermined[kBoxNames[static_cast<int>(figure.box)]] = figure.reason;
     }
     out["undetermined"] = undetermined;
+    if (options.exact) out["exact"] = exact_json(run);
     if (options.points) {
         out["points"] = nlohmann::ordered_json::array();
         for (const Point& p : run.points) out["points"].push_back({p.V, p.I, p.x, p.y});

@@ -1,11 +1,28 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "exact_solver.h"
 #include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
 
 namespace {
+
+// I(V) of one cell, with the cell's own logarithms taken once; NaN outside the domain.
+class CurrentOf {
+public:
+    explicit CurrentOf(const DiodeCell& cell) {
+        if (detail::in_domain(cell)) solver_.emplace(cell);
+    }
+    double operator()(double V) const {
+        if (!solver_ || !std::isfinite(V)) return std::nan("");
+        return static_cast<double>(solver_->at_voltage(V).I);
+    }
+
+private:
+    std::optional<detail::Solver> solver_;
+};
 
 double voltage_between(double from, double to, int k, int intervals) {
     return k == intervals ? to : from + (to - from) * k / intervals;
@@ -25,14 +42,15 @@ double chord_gap(const Segment& s, const CurvePoint& middle) {
 std::vector<CurvePoint> curve(const DiodeCell& cell, double from, double to, int count) {
     std::vector<CurvePoint> points;
     if (count <= 0) return points;
+    const CurrentOf current_at(cell);
     points.reserve(count);
     if (count == 1) {
-        points.push_back({from, current_at(cell, from)});
+        points.push_back({from, current_at(from)});
         return points;
     }
     for (int k = 0; k < count; ++k) {
         const double V = voltage_between(from, to, k, count - 1);
-        points.push_back({V, current_at(cell, V)});
+        points.push_back({V, current_at(V)});
     }
     return points;
 }
@@ -44,6 +62,7 @@ std::vector<CurvePoint> curve(const DiodeCell& cell, double from, double to, int
 std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double to,
                                      double tolerance, int max_points) {
     constexpr int kStartIntervals = 16;
+    const CurrentOf current_at(cell);
     const int start = std::clamp(max_points - 1, 1, kStartIntervals);
     std::vector<CurvePoint> points = curve(cell, from, to, start + 1);
     const double span = std::fabs(points.back().I - points.front().I);
@@ -64,7 +83,7 @@ std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double 
             const Segment s{points[i], points[i + 1]};
             const double V = s.left.V + (s.right.V - s.left.V) / 2;
             if (V == s.left.V || V == s.right.V) continue;
-            const CurvePoint middle{V, current_at(cell, V)};
+            const CurvePoint middle{V, current_at(V)};
             const double gap = chord_gap(s, middle);
             if (gap > allowed) splits.push_back({i, middle, gap});
         }

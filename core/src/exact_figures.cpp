@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "exact_operating_point.h"
+#include "exact_solver.h"
 #include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
@@ -8,6 +8,7 @@ namespace helvarin::exact {
 namespace {
 
 using detail::OperatingPoint;
+using detail::Solver;
 
 std::optional<double> finite(long double x) {
     const double stored = static_cast<double>(x);
@@ -19,12 +20,12 @@ long double power(const OperatingPoint& p) { return -p.V * p.I; }
 // dP/dV = −(I + V·dI/dV). The curve is convex (d²I/dV² ≥ 0), so h = I + V·dI/dV rises with
 // V wherever V ≥ 0 and its zero between `lo` (h < 0) and `hi` (h > 0) is found by Newton's
 // method, kept inside the bracket by bisection.
-OperatingPoint power_maximum(const DiodeCell& cell, long double lo, long double hi, long double V) {
-    OperatingPoint p = detail::at_voltage(cell, V);
+OperatingPoint power_maximum(const Solver& solver, long double lo, long double hi, long double V) {
+    OperatingPoint p = solver.at_voltage(V);
     for (int i = 0; i < 200; ++i) {
-        const long double dI = detail::slope(cell, p);
+        const long double dI = solver.slope(p);
         const long double h = p.I + p.V * dI;
-        const long double dh = 2 * dI + p.V * detail::curvature(cell, p);
+        const long double dh = 2 * dI + p.V * solver.curvature(p);
         if (h < 0) {
             lo = p.V;
         } else if (h > 0) {
@@ -36,7 +37,7 @@ OperatingPoint power_maximum(const DiodeCell& cell, long double lo, long double 
         if (!(next > lo && next < hi)) next = lo + (hi - lo) / 2;
         const long double step = next - p.V;
         if (next == p.V || hi - lo <= 1e-19L * fabsl(hi)) break;
-        p = detail::at_voltage(cell, next);
+        p = solver.at_voltage(next);
         if (fabsl(step) <= 1e-16L * fabsl(next)) break;
     }
     return p;
@@ -45,16 +46,16 @@ OperatingPoint power_maximum(const DiodeCell& cell, long double lo, long double 
 // With a negative photocurrent the power is delivered between Voc < 0 and 0, where the curve's
 // convexity no longer makes the power single-peaked: every rise of h found on a grid of the
 // interval is searched, and the largest maximum kept.
-OperatingPoint power_maximum_reverse(const DiodeCell& cell, long double Voc) {
+OperatingPoint power_maximum_reverse(const Solver& solver, long double Voc) {
     constexpr int kSamples = 64;
     OperatingPoint best{0, 0, 0};
     long double prev_V = Voc, prev_h = -1;
     for (int k = 1; k <= kSamples; ++k) {
         const long double V = Voc * (kSamples - k) / kSamples;
-        const OperatingPoint p = detail::at_voltage(cell, V);
-        const long double h = p.I + p.V * detail::slope(cell, p);
+        const OperatingPoint p = solver.at_voltage(V);
+        const long double h = p.I + p.V * solver.slope(p);
         if (prev_h < 0 && h >= 0) {
-            const OperatingPoint m = power_maximum(cell, prev_V, V, prev_V + (V - prev_V) / 2);
+            const OperatingPoint m = power_maximum(solver, prev_V, V, prev_V + (V - prev_V) / 2);
             if (power(m) > power(best)) best = m;
         }
         prev_V = V;
@@ -68,14 +69,15 @@ OperatingPoint power_maximum_reverse(const DiodeCell& cell, long double Voc) {
 Figures exact_figures(const DiodeCell& cell, double area) {
     Figures f;
     if (!detail::in_domain(cell)) return f;
-    const OperatingPoint sc = detail::at_voltage(cell, 0);
+    const Solver solver(cell);
+    const OperatingPoint sc = solver.at_voltage(0);
     f.Isc = finite(sc.I);
-    f.Rsc = finite(detail::slope_resistance(cell, sc));
+    f.Rsc = finite(solver.slope_resistance(sc));
 
-    const OperatingPoint oc = detail::at_current(cell, 0);
+    const OperatingPoint oc = solver.at_current(0);
     f.Voc = finite(oc.V);
     if (!f.Voc) return f;
-    f.Roc = finite(detail::slope_resistance(cell, oc));
+    f.Roc = finite(solver.slope_resistance(oc));
     if (oc.V == 0 || sc.I == 0) return f;
 
     OperatingPoint mpp;
@@ -83,9 +85,9 @@ Figures exact_figures(const DiodeCell& cell, double area) {
         // The classic estimate Voc − a·ln(1 + Voc/a) lies inside (0, Voc) and near the
         // maximum of an exponential cell; Newton's method corrects it for the others.
         const long double guess = oc.V - cell.a * log1pl(oc.V / cell.a);
-        mpp = power_maximum(cell, 0, oc.V, guess);
+        mpp = power_maximum(solver, 0, oc.V, guess);
     } else {
-        mpp = power_maximum_reverse(cell, oc.V);
+        mpp = power_maximum_reverse(solver, oc.V);
     }
     const long double Pmax = power(mpp);
     if (!(Pmax > 0)) return f;

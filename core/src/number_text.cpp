@@ -1,8 +1,8 @@
 #include "helvarin/number_text.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <langinfo.h>
 #include <locale.h>
 
 #include "helvarin/exceptions.h"
@@ -75,8 +75,10 @@ std::string exponent_form(const Decimal18& d, char separator) {
 
 }  // namespace
 
+// nl_langinfo only reads the locale, where localeconv fills one shared structure: runs on
+// several threads read their texts at the same time.
 char decimal_separator() {
-    const char* point = std::localeconv()->decimal_point;
+    const char* point = nl_langinfo(RADIXCHAR);
     return (point != nullptr && point[0] != '\0') ? point[0] : '.';
 }
 

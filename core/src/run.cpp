@@ -1,9 +1,11 @@
 #include "helvarin/run.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
+#include "helvarin/exact_solution.h"
 #include "helvarin/exceptions.h"
 #include "helvarin/extended.h"
 #include "helvarin/number_text.h"
@@ -102,11 +104,12 @@ public:
         form_fill_factor();
         s_.Pin = 0.1;
         form_efficiency();
-        if (!open_circuit_.below) undetermined(ResultBox::Roc, Shortfall::NoSampleBelow);
-        else if (!open_circuit_.above) undetermined(ResultBox::Roc, Shortfall::NoSampleAbove);
-        if (!short_circuit_.below) undetermined(ResultBox::Rsc, Shortfall::NoSampleBelow);
-        else if (!short_circuit_.above) undetermined(ResultBox::Rsc, Shortfall::NoSampleAbove);
-        else if (!short_circuit_resolved_) undetermined(ResultBox::Rsc, Shortfall::EqualCurrents);
+        if (const auto cause = secant_shortfall(open_circuit_, true)) {
+            undetermined(ResultBox::Roc, *cause);
+        }
+        if (const auto cause = secant_shortfall(short_circuit_, short_circuit_resolved_)) {
+            undetermined(ResultBox::Rsc, *cause);
+        }
     }
 
     const std::array<std::optional<Shortfall>, kResultBoxes>& shortfalls() const {
@@ -149,7 +152,9 @@ private:
             show(ResultBox::Vmax, s_.Vmax);
             show(ResultBox::Imax, s_.Imax * 1000.0L);
         }
-        if (V > s_.Vmax && -(V * static_cast<Extended>(I)) < s_.Pmax) power_falls_beyond_max_ = true;
+        if (V > s_.Vmax && -(V * static_cast<Extended>(I)) < s_.Pmax) {
+            power_falls_beyond_max_ = true;
+        }
         if (-0.5 < I && I < 0) open_circuit_.take_below(V, I);
         if (0 < I && I < 0.5) open_circuit_.take_above(V, I);
         if (open_circuit_.formed()) {
@@ -183,7 +188,9 @@ private:
     // The maximum is inside the grid only once a point at a higher voltage delivers less.
     std::optional<Shortfall> max_power_shortfall() const {
         if (!isc_found_) return Shortfall::NeedsIsc;
-        if (!(s_.Pmax > 0)) return Shortfall::NoPowerDelivered;
+        // the short-circuit column lies only a rounding residue above 0 V, so its power is no
+        // power: the maximum must come from a later column
+        if (!(s_.Pmax > 0) || !(s_.Vmax > 0.00001)) return Shortfall::NoPowerDelivered;
         if (!power_falls_beyond_max_) return Shortfall::MaxPowerBeyondGrid;
         return std::nullopt;
     }
@@ -210,13 +217,21 @@ private:
             return;
         }
         double Eta = 0;
-        if (!(s_.S > 0) || try_store(s_.Pmax / (s_.Pin * static_cast<Extended>(s_.S)), Eta) !=
-                               Fault::None) {
+        if (!(s_.S > 0) ||
+            try_store(s_.Pmax / (s_.Pin * static_cast<Extended>(s_.S)), Eta) != Fault::None) {
             undetermined(ResultBox::Eta, Shortfall::AreaTooSmall);
             return;
         }
         s_.Eta = Eta;
         show(ResultBox::Eta, s_.Eta * 100.0L);
+    }
+
+    // Roc's two sides always differ in current, so only Rsc can stay unresolved.
+    static std::optional<Shortfall> secant_shortfall(const Secant& secant, bool resolved) {
+        if (!secant.below) return Shortfall::NoSampleBelow;
+        if (!secant.above) return Shortfall::NoSampleAbove;
+        if (!resolved) return Shortfall::EqualCurrents;
+        return std::nullopt;
     }
 
     bool determined(ResultBox box) const { return !shortfalls_[static_cast<int>(box)]; }
@@ -291,11 +306,20 @@ RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
     run.flush_texts();
 
     RunResult result;
-    const ReasonFacts facts{run.shortfalls(), nullptr};
+    const auto& shortfalls = run.shortfalls();
+    if (std::none_of(shortfalls.begin(), shortfalls.end(), [](const auto& s) { return s; })) {
+        return result;
+    }
+    const exact::DiodeCell cell = exact::cell_from_inputs(state.S, state.Jph, state.Rs, state.Rsh,
+                                                          state.Jo, state.n, state.T);
+    std::optional<exact::Figures> exact;
+    if (!exact::domain_violation(cell)) exact = exact::exact_figures(cell, state.S);
+    const ReasonFacts facts{shortfalls, exact ? &*exact : nullptr};
     for (int box = 0; box < kResultBoxes; ++box) {
-        if (const auto& cause = run.shortfalls()[box]) {
+        if (const auto& cause = shortfalls[box]) {
             const auto figure = static_cast<ResultBox>(box);
-            result.undetermined.push_back({figure, *cause, shortfall_reason(figure, *cause, facts)});
+            result.undetermined.push_back(
+                {figure, *cause, shortfall_reason(figure, *cause, facts)});
         }
     }
     return result;

@@ -10,20 +10,20 @@ namespace {
 // The grid's edges, as the student sees them on the chart.
 constexpr double kLowestCurrent = -0.0051;
 constexpr double kHighestCurrent = 0.01;
-constexpr double kHighestVoltage = 0.8;
+constexpr double kLastColumn = 0.799;
 
 constexpr const char* kUnits[kResultBoxes] = {" V", " mA", " mW", " V", " mA",
-                                               "",   " %",  " Ω",  " Ω"};
+                                              "",   " %",  " Ω",  " Ω"};
 
-// A number as the reasons print it: locale-free, with a true minus sign, three decimals, and
-// a power of ten for the large resistances of an almost ideal cell.
+// A number as the reasons print it: locale-free, with a true minus sign, three decimals, and a
+// power of ten for the very small and the very large (the shunt of an almost ideal cell).
 std::string number(double value) {
     char digits[64];
     const double magnitude = std::fabs(value);
     std::string text = value < 0 ? "\u2212" : "";
-    if (magnitude >= 1e5) {
-        auto [end, ec] =
-            std::to_chars(digits, digits + sizeof digits, magnitude, std::chars_format::scientific, 2);
+    if (magnitude != 0 && (magnitude < 0.001 || magnitude >= 1e5)) {
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude,
+                                             std::chars_format::scientific, 2);
         const std::string_view scientific(digits, end - digits);
         const auto e = scientific.find('e');
         text += scientific.substr(0, e);
@@ -31,7 +31,7 @@ std::string number(double value) {
         text += std::to_string(std::stoi(std::string(scientific.substr(e + 1))));
         return text;
     }
-    auto [end, ec] =
+    const auto [end, ec] =
         std::to_chars(digits, digits + sizeof digits, magnitude, std::chars_format::fixed, 3);
     text.append(digits, end);
     return text;
@@ -42,9 +42,8 @@ std::string in_display_unit(ResultBox box, double figure) {
 }
 
 const std::optional<double>& exact_figure(const exact::Figures& f, ResultBox box) {
-    const std::optional<double>* figures[kResultBoxes] = {&f.Voc,  &f.Isc, &f.Pmax,
-                                                          &f.Vmax, &f.Imax, &f.FF,
-                                                          &f.Eta,  &f.Roc, &f.Rsc};
+    const std::optional<double>* figures[kResultBoxes] = {&f.Voc, &f.Isc, &f.Pmax, &f.Vmax, &f.Imax,
+                                                          &f.FF,  &f.Eta, &f.Roc,  &f.Rsc};
     return *figures[static_cast<int>(box)];
 }
 
@@ -85,10 +84,12 @@ std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts&
             return "面積 S が 0 以下か小さすぎて、η を出せません。";
         case Shortfall::NoSampleBelow:
             return open_circuit ? "電流が負の点が格子になく、電流 0 の両側で傾きをとれません。"
-                                : "−0.01 V 付近に曲線上と認められた格子点がなく、0 V の両側で傾きをとれません。";
+                                : "−0.01 V 付近に曲線上と認められた格子点がなく、0 V "
+                                  "の両側で傾きをとれません。";
         case Shortfall::NoSampleAbove:
             return open_circuit ? "電流が正の点が格子になく、電流 0 の両側で傾きをとれません。"
-                                : "+0.01 V 付近に曲線上と認められた格子点がなく、0 V の両側で傾きをとれません。";
+                                : "+0.01 V 付近に曲線上と認められた格子点がなく、0 V "
+                                  "の両側で傾きをとれません。";
         case Shortfall::EqualCurrents:
             return "−0.01 V と +0.01 V の電流が格子の同じ行（0.0001 mA 刻み）に入り、"
                    "傾きが出ません。";
@@ -98,17 +99,15 @@ std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts&
 
 // Where the exact figure lies when the grid's edge kept the grid from it.
 std::string beyond_the_edge(ResultBox box, double figure) {
-    const std::string value = "厳密な " + std::string(figure_name(box)) + " は " +
-                              in_display_unit(box, figure);
+    const std::string value =
+        "厳密な " + std::string(figure_name(box)) + " は " + in_display_unit(box, figure);
     if (box == ResultBox::Isc && figure < kLowestCurrent) {
-        return value + " で、格子の下端 " + in_display_unit(box, kLowestCurrent) +
-               " より下にあります。";
+        return value + " で、格子の下端 −5.1 mA より下にあります。";
     }
     if (box == ResultBox::Isc && figure >= kHighestCurrent) {
-        return value + " で、格子の上端 " + in_display_unit(box, kHighestCurrent) +
-               " より上にあります。";
+        return value + " で、格子の上端 10 mA より上にあります。";
     }
-    if ((box == ResultBox::Voc || box == ResultBox::Vmax) && figure >= kHighestVoltage - 0.001) {
+    if ((box == ResultBox::Voc || box == ResultBox::Vmax) && figure >= kLastColumn) {
         return value + " で、格子の右端より先にあります。";
     }
     return value + " です。";

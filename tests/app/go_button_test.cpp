@@ -108,19 +108,20 @@ private slots:
         QStringList square = kDefaultInputs;
         square[0] = "1";
         QTest::newRow("S 1") << square << QStringList{d, d, d, d, d, d, d, "11.864", d}
-                             << QStringList{"Voc: ", "Isc: ", "Pmax・Vmax・Imax: ", "FF: ", "η: ",
-                                            "Rsc: "}
+                             << QStringList{"Voc: ", "Isc: ", "Pmax: ", "Vmax: ", "Imax: ",
+                                            "FF: ",  "η: ",   "Rsc: "}
                              << false;
         QStringList n2 = kDefaultInputs;
         n2[5] = "2";
         QTest::newRow("n 2") << n2 << QStringList{d, "-4.99", d, d, d, d, d, d, "5000"}
-                             << QStringList{"Voc: ", "Pmax・Vmax・Imax: ", "FF: ", "η: ", "Roc: "}
+                             << QStringList{"Voc: ", "Pmax: ", "Vmax: ", "Imax: ", "FF: ", "η: ",
+                                            "Roc: "}
                              << false;
         QStringList t1 = kDefaultInputs;
         t1[6] = "1";
         QTest::newRow("T 1") << t1 << QStringList{d, d, d, d, d, d, d, d, d}
-                             << QStringList{"Voc: ", "Isc: ", "Pmax・Vmax・Imax: ", "FF: ", "η: ",
-                                            "Roc: ", "Rsc: "}
+                             << QStringList{"Voc: ", "Isc: ", "Pmax: ", "Vmax: ", "Imax: ",
+                                            "FF: ",  "η: ",   "Roc: ", "Rsc: "}
                              << true;
     }
 

@@ -21,6 +21,12 @@ CELLS = [
     ("TinyJo", 0.005, 1e-300, 10, 1e12, A300, 1, [17.0, 40.0], [0.1, -0.004]),
     ("TinyT", 0.005, 5e-14, 10, 5000, 1.381e-23 * 1e-3 / 1.602e-19, 0.5, [0.5, 1e-6], [0.01]),
     ("SeriesLimited", 0.005, 5e-14, 1e4, 5000, A300, 0.5, [0.6, 30.0], [-0.002]),
+    # a faint photocurrent against a huge I0: Isc is 1e7 times smaller than I0 + IL
+    ("FaintLightHugeI0", 4.02235e-07, 5.80945e+06, 1.20345e-09, 0.00387363, 3.58888e-10, 1, [0.0, 1e-23],
+     [-1e-14]),
+    # Rs·I0/a of 4e22: the current is V/Rs while the closed form's terms are 4e10
+    ("SteepJunction", 3.34519e-06, 3.90888e+10, 0.00134815, 7.05672e+11, 1.29332e-15, 1,
+     [2.21752e-14, 1e-3], [1e-11]),
     ("NegativePhotocurrent", -0.005, 5e-14, 10, 5000, A300, 0.5, [-5.0], [0.002]),
 ]
 

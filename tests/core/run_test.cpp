@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "helvarin/chart_frame.h"
+#include "helvarin/exact_solution.h"
 #include "helvarin/exceptions.h"
 #include "helvarin/grid.h"
 #include "helvarin/number_text.h"
@@ -176,13 +178,16 @@ TEST_P(Honest, FiguresAndCauses) {
 using enum ResultBox;
 using enum Shortfall;
 
-const Causes kNoPowerQuadrant = {{Pmax, NeedsIsc}, {Vmax, NeedsIsc}, {Imax, NeedsIsc},
-                                 {FF, NeedsFigures}, {Eta, NeedsFigures}};
-const Causes kNoPower = {{Pmax, NoPowerDelivered}, {Vmax, NoPowerDelivered},
-                         {Imax, NoPowerDelivered}, {FF, NeedsFigures}, {Eta, NeedsFigures}};
-const Causes kBeyondTheGrid = {{Voc, NoZeroCurrent},      {Pmax, MaxPowerBeyondGrid},
+const Causes kNoPowerQuadrant = {
+    {Pmax, NeedsIsc}, {Vmax, NeedsIsc}, {Imax, NeedsIsc}, {FF, NeedsFigures}, {Eta, NeedsFigures}};
+const Causes kNoPower = {{Pmax, NoPowerDelivered},
+                         {Vmax, NoPowerDelivered},
+                         {Imax, NoPowerDelivered},
+                         {FF, NeedsFigures},
+                         {Eta, NeedsFigures}};
+const Causes kBeyondTheGrid = {{Voc, NoZeroCurrent},       {Pmax, MaxPowerBeyondGrid},
                                {Vmax, MaxPowerBeyondGrid}, {Imax, MaxPowerBeyondGrid},
-                               {FF, NeedsFigures},        {Eta, NeedsFigures},
+                               {FF, NeedsFigures},         {Eta, NeedsFigures},
                                {Roc, NoSampleAbove}};
 
 Causes with_causes(Causes base, const Causes& more) {
@@ -194,11 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
     Run, Honest,
     testing::Values(
         HonestRun{"Default", kDefaultTexts, kDefaultBoxes, {}},
-        HonestRun{"LeakyDimCell",
-                  with({{1, "0.004"}, {4, "1e-6"}}),
-                  {"0.216", "-1.995", "0.248", "0.15", "-1.654", "0.576", "0.496", "15.023",
-                   "4081.633"},
-                  {}},
+        HonestRun{
+            "LeakyDimCell",
+            with({{1, "0.004"}, {4, "1e-6"}}),
+            {"0.216", "-1.995", "0.248", "0.15", "-1.654", "0.576", "0.496", "15.023", "4081.633"},
+            {}},
         // the photocurrent, 10 mA, lies below the grid's -5.1 mA
         HonestRun{"SquareCentimetre",
                   with({{0, "1"}}),
@@ -222,14 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
         // the +0.009 V column shares its row with -0.010 V; the +0.010 V column does not
         HonestRun{"ShuntResolvedByTheLaterColumn",
                   with({{3, "2.36e5"}}),
-                  {"0.655", "-5", "2.517", "0.53", "-4.748", "0.768", "5.033", "12.946",
-                   "200000"},
+                  {"0.655", "-5", "2.517", "0.53", "-4.748", "0.768", "5.033", "12.946", "200000"},
                   {}},
         // the ±0.1 mA band holds the whole flat part: Voc is its point nearest zero current
         HonestRun{"OnePercentLight",
                   with({{1, "0.0001"}}),
-                  {"0.25", "-0.05", "0.003", "0.126", "-0.025", "0.25", "0.006", "53.252",
-                   "5000"},
+                  {"0.25", "-0.05", "0.003", "0.126", "-0.025", "0.25", "0.006", "53.252", "5000"},
                   {}},
         HonestRun{"Dark",
                   with({{1, "0"}}),
@@ -238,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the last column's point within ±0.1 mA is only the grid's edge
         HonestRun{"OpenCircuitBeyondTheEdge",
                   {"0.1", "0.0025", "5", "5000", "2e-12", "1.5", "350"},
-                  {kDash, "-0.25", "0.078", "0.624", "-0.125", kDash, "0.779", kDash,
-                   "5128.205"},
+                  {kDash, "-0.25", "0.078", "0.624", "-0.125", kDash, "0.779", kDash, "5128.205"},
                   {{Voc, NoZeroCurrent}, {FF, NeedsFigures}, {Roc, NoSampleAbove}}},
         HonestRun{"SiliconCell",
                   {"1", "0.035", "0.5", "1000", "1e-12", "1.2", "300"},
@@ -252,6 +254,45 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0.656", "4.99", kDash, kDash, kDash, kDash, kDash, "2.58", "5000"},
                   kNoPower}),
     [](const testing::TestParamInfo<HonestRun>& info) { return info.param.name; });
+
+// A reason tells the student where the exact figure lies, when the grid's edge hid it.
+TEST(Run, ReasonsCiteTheExactFigure) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(with({{0, "1"}})), "");
+    ASSERT_NE(w.result.find(ResultBox::Isc), nullptr);
+    EXPECT_THAT(w.result.find(ResultBox::Isc)->reason,
+                testing::HasSubstr("厳密な Isc は −9.980 mA で、格子の下端 −5.1 mA より下"));
+
+    ASSERT_EQ(w.go(with({{5, "2"}})), "");
+    ASSERT_NE(w.result.find(ResultBox::Voc), nullptr);
+    EXPECT_THAT(w.result.find(ResultBox::Voc)->reason,
+                testing::HasSubstr("厳密な Voc は 1.307 V で、格子の右端より先"));
+
+    ASSERT_EQ(w.go(with({{3, "1e7"}})), "");
+    EXPECT_THAT(w.result.find(ResultBox::Rsc)->reason, testing::HasSubstr("1.00×10^7 Ω"));
+
+    ASSERT_EQ(w.go(with({{1, "0"}})), "");
+    EXPECT_THAT(w.result.find(ResultBox::FF)->reason, testing::HasSubstr("厳密解でも"));
+}
+
+TEST(Run, OutsideTheExactSolutionTheReasonsStandAlone) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(with({{1, "-0.01"}, {2, "-10"}})), "");
+    ASSERT_FALSE(w.result.undetermined.empty());
+    for (const UndeterminedFigure& figure : w.result.undetermined) {
+        EXPECT_THAT(figure.reason, testing::Not(testing::HasSubstr("厳密")));
+    }
+}
+
+// With the ±0.1 mA band holding the whole flat part, Voc is its point nearest zero current.
+TEST(Run, DimLightOpenCircuitVoltageIsNearTheExactOne) {
+    Window w = painted_window();
+    ASSERT_EQ(w.go(with({{1, "0.0001"}})), "");
+    const exact::Figures f =
+        exact::exact_figures(exact::cell_from_inputs(0.5, 0.0001, 10, 5000, 1e-13, 1, 300), 0.5);
+    ASSERT_TRUE(f.Voc);
+    EXPECT_NEAR(w.state.Voc, *f.Voc, 0.005);
+}
 
 class StopsAtTheFirstPoint : public testing::TestWithParam<std::pair<int, const char*>> {};
 
@@ -307,7 +348,8 @@ TEST(Run, ExponentOverflowIsReportedOnceAndTheScanGoesOn) {
     EXPECT_EQ(w.go(with({{6, "1"}})), "");
     EXPECT_EQ(w.overflow_reports, 1);
     EXPECT_EQ(w.state.V, 0.8000000000000008) << "the scan completed";
-    EXPECT_EQ(w.result.undetermined.size(), std::size_t{kResultBoxes}) << "at 1 K the grid finds none";
+    EXPECT_EQ(w.result.undetermined.size(), std::size_t{kResultBoxes})
+        << "at 1 K the grid finds none";
 }
 
 // The window repaints while the report is on screen, so by then every box shows its figure as

@@ -17,18 +17,18 @@ inline constexpr const char* kUndeterminedText = "\uFF0D";  // －
 
 // Why the grid could not give a figure.
 enum class Shortfall {
-    NoZeroCurrent,        // Voc: the curve never reached zero current inside the grid
-    ZeroCurrentSkipped,   // Voc: it crossed zero current with no point within ±0.1 mA
-    NoShortCircuitPoint,  // Isc: no accepted point in the 0 V column
-    NeedsIsc,             // Pmax, Vmax, Imax: without Isc there is no power quadrant
-    NoPowerDelivered,     // Pmax, Vmax, Imax: no accepted point delivers power
-    MaxPowerBeyondGrid,   // Pmax, Vmax, Imax: the power still rises at the grid's edge
-    NeedsFigures,         // FF, Eta: a figure they are formed from is undetermined
-    FillFactorOutOfRange, // FF: the grid's figures give no value in (0, 1]
-    AreaTooSmall,         // Eta: S is not positive, or too small for a number
-    NoSampleBelow,        // Roc: no negative current; Rsc: no point near −0.01 V
-    NoSampleAbove,        // Roc: no positive current; Rsc: no point near +0.01 V
-    EqualCurrents,        // Rsc: both sides lie on the same current row
+    NoZeroCurrent,         // Voc: the curve never reached zero current inside the grid
+    ZeroCurrentSkipped,    // Voc: it crossed zero current with no point within ±0.1 mA
+    NoShortCircuitPoint,   // Isc: no accepted point in the 0 V column
+    NeedsIsc,              // Pmax, Vmax, Imax: without Isc there is no power quadrant
+    NoPowerDelivered,      // Pmax, Vmax, Imax: no accepted point delivers power
+    MaxPowerBeyondGrid,    // Pmax, Vmax, Imax: the power still rises at the grid's edge
+    NeedsFigures,          // FF, Eta: a figure they are formed from is undetermined
+    FillFactorOutOfRange,  // FF: the grid's figures give no value in (0, 1]
+    AreaTooSmall,          // Eta: S is not positive, or too small for a number
+    NoSampleBelow,         // Roc: no negative current; Rsc: no point near −0.01 V
+    NoSampleAbove,         // Roc: no positive current; Rsc: no point near +0.01 V
+    EqualCurrents,         // Rsc: both sides lie on the same current row
 };
 
 struct UndeterminedFigure {
@@ -71,7 +71,7 @@ enum class ScanMethod { Fast, Exhaustive };
 // forms the fill factor and the efficiency. A figure the grid cannot determine shows "－" and is
 // listed in the result with its reason. A fault throws at the point where it happens and leaves
 // everything done before it in place.
-RunResult run_calculation(CalculationState& state, const ParameterTexts& texts, RunObserver& observer,
-                     ScanMethod method = ScanMethod::Fast);
+RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
+                          RunObserver& observer, ScanMethod method = ScanMethod::Fast);
 
 }  // namespace helvarin

@@ -1,0 +1,74 @@
+// Runs for the notebook: a batch of ordinary cells on every core against one core, and a sweep
+// of 100 steps with the exact figures, in wall-clock time. The CPU time is that of every thread,
+// so that on a shared machine runs ÷ CPU time × cores tells what free cores would do.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "helvarin/notebook_runs.h"
+#include "helvarin/sweep.h"
+
+namespace {
+
+using namespace helvarin;
+
+// Cells drawn from the ranges a lesson uses, the same ones every time.
+std::vector<ParameterTexts> ordinary_cells(int count) {
+    std::mt19937_64 random(2026);
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    std::vector<ParameterTexts> cells;
+    for (int k = 0; k < count; ++k) {
+        cells.push_back(
+            {exact_parameter_text(uniform(0.1, 1)), exact_parameter_text(uniform(0.005, 0.04)),
+             exact_parameter_text(uniform(0, 20)),
+             exact_parameter_text(std::pow(10, uniform(2.7, 5))),
+             exact_parameter_text(std::pow(10, uniform(-14, -11))),
+             exact_parameter_text(uniform(1, 2)), exact_parameter_text(uniform(250, 350))});
+    }
+    return cells;
+}
+
+const std::vector<ParameterTexts> kCells = ordinary_cells(256);
+
+void every_core(benchmark::State& timer) {
+    for (auto _ : timer) benchmark::DoNotOptimize(compute_runs(kCells));
+    timer.SetItemsProcessed(timer.iterations() * static_cast<long>(kCells.size()));
+}
+BENCHMARK(every_core)
+    ->Name("runs/ordinary_cells/every_core")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+void one_core(benchmark::State& timer) {
+    for (auto _ : timer) {
+        for (const ParameterTexts& cell : kCells) benchmark::DoNotOptimize(compute_run(cell));
+    }
+    timer.SetItemsProcessed(timer.iterations() * static_cast<long>(kCells.size()));
+}
+BENCHMARK(one_core)
+    ->Name("runs/ordinary_cells/one_core")
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void sweep(benchmark::State& timer) {
+    for (auto _ : timer) {
+        Notebook notebook;
+        add_sweep(notebook, kDefaultTexts, {2, 0, 50, 100});
+        benchmark::DoNotOptimize(notebook);
+    }
+    timer.SetItemsProcessed(timer.iterations() * 100);
+}
+BENCHMARK(sweep)
+    ->Name("sweep/Rs_0_to_50_in_100_steps")
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "helvarin/calculation_state.h"
+#include "helvarin/run.h"
+
+namespace helvarin_scan {
+
+// The exact figures of a cell in the result boxes' units (V, mA, mW, V, mA, —, %, Ω, Ω), each
+// absent where the figure does not exist; or why the cell lies outside the exact solution.
+struct ExactColumn {
+    std::optional<std::string> outside;
+    std::array<std::optional<double>, helvarin::kResultBoxes> figures;
+};
+
+ExactColumn exact_column(const helvarin::CalculationState& cell);
+
+}  // namespace helvarin_scan

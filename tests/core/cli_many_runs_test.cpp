@@ -1,0 +1,152 @@
+// helvarin-scan's sweeps and batches, run as the real binary.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+struct Output {
+    std::string text;
+    int status = -1;
+};
+
+Output scan(const std::string& arguments, const std::string& environment = "LC_ALL=C") {
+    const std::string command = environment + " " HELVARIN_SCAN " " + arguments;
+    Output out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.text.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+std::vector<json> json_lines(const std::string& text) {
+    std::vector<json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+const char* kDefaultCell = "-- 0.5 0.01 10 5000 1e-13 1 300";
+
+TEST(Sweep, RsFromZeroToFiftyLowersTheFillFactor) {
+    const Output out = scan(std::string("--sweep Rs=0:50:11 --json ") + kDefaultCell);
+    ASSERT_EQ(out.status, 0) << out.text;
+    const json runs = json::parse(out.text);
+    ASSERT_EQ(runs.size(), 11u);
+    double last_ff = 2;
+    int determined = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        EXPECT_EQ(runs[k]["inputs"]["Rs"], std::to_string(5 * k));
+        EXPECT_EQ(runs[k]["inputs"]["T"], "300");
+        EXPECT_TRUE(runs[k]["error"].is_null());
+        const std::string ff = runs[k]["boxes"]["FF"];
+        if (ff == "－") {
+            EXPECT_TRUE(runs[k]["undetermined"].contains("FF"));
+            continue;
+        }
+        EXPECT_LT(std::stod(ff), last_ff) << k;
+        last_ff = std::stod(ff);
+        ++determined;
+    }
+    EXPECT_GE(determined, 8);
+    EXPECT_EQ(runs[2]["boxes"], json::parse(R"({"Voc":"0.653","Isc":"-4.99","Pmax":"2.462",
+        "Vmax":"0.53","Imax":"-4.645","FF":"0.756","Eta":"4.924","Roc":"12.929","Rsc":"5000"})"));
+}
+
+TEST(Sweep, LogarithmicStepsAndATable) {
+    const Output out = scan(std::string("--sweep Jo=1e-13:1e-10:4:log ") + kDefaultCell);
+    ASSERT_EQ(out.status, 0) << out.text;
+    std::istringstream table(out.text);
+    std::vector<std::string> first_column;
+    for (std::string line; std::getline(table, line);) {
+        first_column.push_back(line.substr(0, line.find('\t')));
+    }
+    EXPECT_EQ(first_column, (std::vector<std::string>{"Jo", "1e-13", "1e-12", "1e-11", "1e-10"}));
+}
+
+TEST(Sweep, RefusesWhatItCannotSweep) {
+    for (const char* sweep : {"Rx=0:50:11", "Rs=0:50", "Rs=0:50:1", "Rs=0:50:11:log"}) {
+        EXPECT_EQ(scan(std::string("--sweep ") + sweep + " " + kDefaultCell).status, 2) << sweep;
+    }
+    EXPECT_EQ(scan("--sweep Rs=0:50:11 --points " + std::string(kDefaultCell)).status, 2);
+}
+
+TEST(SingleRun, PrintsATextThatIsNotUtf8) {
+    const Output out = scan("--json -- 0.5 0.01 10 5000 1e-13 1 $(printf '\\377')");
+    EXPECT_EQ(out.status, 1);
+    EXPECT_EQ(json::parse(out.text)["error"]["message"], "'\uFFFD' は浮動小数点数ではありません");
+}
+
+class Batch : public testing::Test {
+protected:
+    std::string write(const std::string& content) {
+        const std::string path = testing::TempDir() + "helvarin_batch.txt";
+        std::ofstream(path) << content;
+        return path;
+    }
+};
+
+TEST_F(Batch, ReportsABadLineAndRunsTheOthers) {
+    const std::string path = write(
+        "S,Jph,Rs,Rsh,Jo,n,T\n"
+        "0.5,0.01,10,5000,1e-13,1,300\n"
+        "\n"
+        "# a zero ideality factor\n"
+        "0.5 0.01 10 5000 1e-13 0 300\n"
+        "1 2 \xff\n"
+        "\"0.5\";\"0.01\";\"50\";\"5000\";\"1e-13\";\"1\";\"300\"\r\n");
+    const Output out = scan("--batch " + path);
+    EXPECT_EQ(out.status, 1);
+    const std::vector<json> lines = json_lines(out.text);
+    ASSERT_EQ(lines.size(), 4u) << out.text;
+    EXPECT_EQ(lines[0]["line"], 2);
+    EXPECT_EQ(lines[0]["boxes"]["FF"], "0.756");
+    EXPECT_EQ(lines[1]["line"], 5);
+    EXPECT_EQ(lines[1]["error"]["class"], "EZeroDivide");
+    EXPECT_EQ(lines[2]["line"], 6);
+    EXPECT_EQ(lines[2]["error"]["message"], "expected 7 values, got 3");
+    EXPECT_EQ(lines[2]["text"], "1 2 \uFFFD");
+    EXPECT_EQ(lines[3]["line"], 7);
+    EXPECT_EQ(lines[3]["inputs"]["Rs"], "50");
+    EXPECT_TRUE(lines[3]["error"].is_null());
+}
+
+TEST_F(Batch, ReadsTheLocalesDecimalCommaFromStandardInput) {
+    const std::string path = write("0,5;0,01;10;5000;1e-13;1;300\n0,5 0,01 10 5000 1e-13 1 300\n");
+    const Output out = scan("--batch - < " + path, "LC_ALL=de_DE.UTF-8");
+    const std::vector<json> lines = json_lines(out.text);
+    ASSERT_EQ(lines.size(), 2u) << out.text;
+    for (const json& line : lines) {
+        EXPECT_EQ(line["inputs"]["S"], "0,5");
+        EXPECT_EQ(line["boxes"]["Voc"], "0,653");
+    }
+    EXPECT_EQ(out.status, 0);
+}
+
+TEST_F(Batch, ManyLinesComeOutInOrder) {
+    std::string content;
+    for (int k = 0; k < 300; ++k)
+        content += "0.5 0.01 " + std::to_string(k % 50) + " 5000 1e-13 1 300\n";
+    const std::vector<json> lines = json_lines(scan("--batch " + write(content)).text);
+    ASSERT_EQ(lines.size(), 300u);
+    for (int k = 0; k < 300; ++k) {
+        EXPECT_EQ(lines[k]["line"], k + 1);
+        EXPECT_EQ(lines[k]["inputs"]["Rs"], std::to_string(k % 50));
+    }
+}
+
+}  // namespace

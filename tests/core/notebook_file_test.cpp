@@ -1,0 +1,199 @@
+#include "helvarin/notebook_file.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace helvarin {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// Two runs whose exact figures hold the doubles that are hardest to write and read back.
+Notebook awkward_notebook() {
+    NotebookRun first;
+    first.inputs = {"0.5", "0.01", "10", "5000", "1e-13", "1", "300"};
+    first.results = {"0.653", "-4.99", "2.462", "0.53", "-4.645", "0.756", "4.924", "－", "5000"};
+    first.reasons[7] = "開放電圧の両側に点がありません";
+    first.exact = {0.1,
+                   1.0 / 3,
+                   5e-324,
+                   2.2250738585072009e-308,
+                   -1.7976931348623157e308,
+                   -0.0,
+                   1e-300,
+                   123456789012345678e3,
+                   std::nullopt};
+    first.time = "2026-12-15T17:10:17Z";
+    first.colour = "#1f77b4";
+    first.name = "Rs 10 → 20, T 300 → 350";
+    first.fit = {{"points", {{0.1, -1.0 / 3}, {2.5e-310, 7e22}}}, {"rmse", 1e-9}};
+
+    NotebookRun second = first;
+    second.exact = {kInf,
+                    -kInf,
+                    std::numeric_limits<double>::quiet_NaN(),
+                    4.9406564584124654e-324,
+                    std::nullopt,
+                    std::nullopt,
+                    0.0,
+                    6.02214076e23,
+                    1.0 - 0x1p-53};
+    second.exact_outside = "";
+    second.error = "0 による浮動小数点数除算";
+    second.shown = false;
+    second.group = 7;
+    second.fit = nullptr;
+
+    NotebookRun outside;
+    outside.inputs = {"0.5", "0.01", "-10", "5000", "1e-13", "1", "300"};
+    outside.results.fill("0");
+    outside.exact_outside = "直列抵抗 Rs が負です";
+    outside.time = "2026-12-15T17:11:00Z";
+    outside.colour = "#D62728";
+    outside.name = "初期値";
+    return Notebook({first, second, outside});
+}
+
+void expect_same_figure(const std::optional<double>& a, const std::optional<double>& b) {
+    ASSERT_EQ(a.has_value(), b.has_value());
+    if (!a) return;
+    if (std::isnan(*a)) {
+        EXPECT_TRUE(std::isnan(*b));
+    } else {
+        EXPECT_EQ(bits(*a), bits(*b)) << *a;
+    }
+}
+
+TEST(NotebookFile, ReadsBackEveryRunBitForBit) {
+    const Notebook written = awkward_notebook();
+    const std::string text = write_notebook(written);
+    const NotebookReading reading = read_notebook(text);
+    ASSERT_TRUE(reading.notebook) << reading.error;
+    const auto& runs = reading.notebook->runs();
+    ASSERT_EQ(runs.size(), written.runs().size());
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const NotebookRun& a = written.runs()[k];
+        const NotebookRun& b = runs[k];
+        EXPECT_EQ(a.inputs, b.inputs);
+        EXPECT_EQ(a.results, b.results);
+        EXPECT_EQ(a.reasons, b.reasons);
+        EXPECT_EQ(a.error, b.error);
+        EXPECT_EQ(a.exact_outside, b.exact_outside);
+        EXPECT_EQ(a.time, b.time);
+        EXPECT_EQ(a.colour, b.colour);
+        EXPECT_EQ(a.shown, b.shown);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.group, b.group);
+        EXPECT_EQ(a.fit, b.fit);
+        const exact::Figures& x = a.exact;
+        const exact::Figures& y = b.exact;
+        for (auto figure : {&exact::Figures::Voc, &exact::Figures::Isc, &exact::Figures::Pmax,
+                            &exact::Figures::Vmax, &exact::Figures::Imax, &exact::Figures::FF,
+                            &exact::Figures::Eta, &exact::Figures::Roc, &exact::Figures::Rsc}) {
+            expect_same_figure(x.*figure, y.*figure);
+        }
+    }
+    EXPECT_EQ(write_notebook(*reading.notebook), text);
+    EXPECT_EQ(bits(runs[0].fit["points"][1][0].get<double>()), bits(2.5e-310));
+}
+
+TEST(NotebookFile, TagsFormatAndVersion) {
+    const nlohmann::json file = nlohmann::json::parse(write_notebook(Notebook()));
+    EXPECT_EQ(file["format"], "helvarin-notebook");
+    EXPECT_EQ(file["version"], 1);
+    EXPECT_EQ(file["runs"], nlohmann::json::array());
+}
+
+TEST(NotebookFile, ReadsAHandWrittenFile) {
+    const NotebookReading reading = read_notebook(R"({"version": 1, "format": "helvarin-notebook",
+      "comment": "members it does not know are passed over",
+      "runs": [{"name": "a", "time": "", "colour": "#000000", "shown": true, "group": 0,
+        "inputs": {"S": "1", "Jph": "2", "Rs": "3", "Rsh": "4", "Jo": "5", "n": "6", "T": "7"},
+        "results": {"Voc": "1", "Isc": "2", "Pmax": "3", "Vmax": "4", "Imax": "5", "FF": "6",
+                    "Eta": "7", "Roc": "8", "Rsc": "9"},
+        "reasons": {},
+        "exact": {"Voc": 1, "Isc": -2, "Pmax": null, "Vmax": 0.5, "Imax": null, "FF": null,
+                  "Eta": null, "Roc": 1e400, "Rsc": "Infinity"},
+        "error": null}]})");
+    EXPECT_FALSE(reading.notebook);  // 1e400 is no double
+    const NotebookReading fixed = read_notebook(R"({"version": 1, "format": "helvarin-notebook",
+      "runs": [{"name": "a", "time": "", "colour": "#000000", "shown": true, "group": 0,
+        "inputs": {"S": "1", "Jph": "2", "Rs": "3", "Rsh": "4", "Jo": "5", "n": "6", "T": "7"},
+        "results": {"Voc": "1", "Isc": "2", "Pmax": "3", "Vmax": "4", "Imax": "5", "FF": "6",
+                    "Eta": "7", "Roc": "8", "Rsc": "9"},
+        "reasons": {},
+        "exact": {"Voc": 1, "Isc": -2, "Pmax": null, "Vmax": 0.5, "Imax": null, "FF": null,
+                  "Eta": null, "Roc": 1e300, "Rsc": "Infinity"},
+        "error": null}]})");
+    ASSERT_TRUE(fixed.notebook) << fixed.error;
+    const NotebookRun& run = fixed.notebook->runs()[0];
+    EXPECT_EQ(run.inputs[6], "7");
+    EXPECT_EQ(run.results[8], "9");
+    EXPECT_EQ(run.exact.Isc, -2.0);
+    EXPECT_EQ(run.exact.Rsc, kInf);
+    EXPECT_FALSE(run.exact.Pmax);
+}
+
+struct Refusal {
+    const char* label;
+    std::string text;
+    const char* says;  // part of the message
+};
+
+class Refusals : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, RefuseWithAPlainMessage) {
+    const NotebookReading reading = read_notebook(GetParam().text);
+    EXPECT_FALSE(reading.notebook);
+    EXPECT_NE(reading.error.find(GetParam().says), std::string::npos) << reading.error;
+}
+
+std::string valid() { return write_notebook(awkward_notebook()); }
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("no " + from);
+    return text.replace(at, from.size(), to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Refusals,
+    testing::Values(
+        Refusal{"empty", "", "読めません"},
+        Refusal{"truncated", valid().substr(0, valid().size() / 2), "途中で切れている"},
+        Refusal{"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "読めません"},
+        Refusal{"other_json", R"({"format": "other", "version": 1, "runs": []})",
+                "Helvarin のノートのファイルではありません"},
+        Refusal{"array", "[1, 2]", "Helvarin のノートのファイルではありません"},
+        Refusal{"no_format", R"({"version": 1, "runs": []})",
+                "Helvarin のノートのファイルではありません"},
+        Refusal{"newer", R"({"format": "helvarin-notebook", "version": 2, "runs": []})",
+                "新しい版"},
+        Refusal{"version_text", R"({"format": "helvarin-notebook", "version": "1", "runs": []})",
+                "version"},
+        Refusal{"no_runs", R"({"format": "helvarin-notebook", "version": 1})", "runs"},
+        Refusal{"bad_colour", replaced(valid(), "#1f77b4", "red"), "runs[0].colour"},
+        Refusal{"negative_group", replaced(valid(), "\"group\": 7", "\"group\": -7"),
+                "runs[1].group"},
+        Refusal{"figure_text", replaced(valid(), "\"Isc\": \"-Infinity\"", "\"Isc\": \"abc\""),
+                "runs[1].exact.Isc"},
+        Refusal{"missing_input", replaced(valid(), "\"Rsh\": \"5000\"", "\"Rsx\": \"5000\""),
+                "runs[0].inputs.Rsh"},
+        Refusal{"result_number", replaced(valid(), "\"Voc\": \"0.653\"", "\"Voc\": 0.653"),
+                "runs[0].results.Voc"},
+        Refusal{"deep_fit",
+                replaced(valid(), "\"rmse\": 1e-09",
+                         "\"rmse\": " + std::string(40, '[') + std::string(40, ']')),
+                "runs[0].fit"}),
+    [](const auto& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace helvarin

@@ -1,0 +1,116 @@
+#include "helvarin/notebook_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace helvarin {
+namespace {
+
+using Figure = std::optional<double> exact::Figures::*;
+constexpr Figure kFigures[] = {&exact::Figures::Voc,  &exact::Figures::Isc,  &exact::Figures::Pmax,
+                               &exact::Figures::Vmax, &exact::Figures::Imax, &exact::Figures::FF,
+                               &exact::Figures::Eta,  &exact::Figures::Roc,  &exact::Figures::Rsc};
+
+ParameterTexts with(std::size_t box, std::string text) {
+    ParameterTexts texts = kDefaultTexts;
+    texts[box] = std::move(text);
+    return texts;
+}
+
+TEST(NotebookRuns, RsSweepOfTheDefaultCellLowersTheFillFactor) {
+    Notebook notebook;
+    const int group = add_sweep(notebook, kDefaultTexts, {2, 0, 50, 11});
+    const auto& runs = notebook.runs();
+    ASSERT_EQ(runs.size(), 11u);
+    EXPECT_EQ(runs[0].name, "Rs 10 → 0");
+    EXPECT_EQ(runs[1].name, "Rs 0 → 5");
+    EXPECT_EQ(runs[10].name, "Rs 45 → 50");
+    // The grid leaves FF undetermined where no point falls near zero current (Rs 20, 40 and 50).
+    std::vector<double> grid_ff;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        EXPECT_EQ(runs[k].group, group);
+        EXPECT_EQ(runs[k].inputs[2], std::to_string(5 * k));
+        EXPECT_EQ(runs[k].error, "");
+        if (runs[k].results[5] != kUndeterminedText) {
+            grid_ff.push_back(std::atof(runs[k].results[5].c_str()));
+        }
+        ASSERT_TRUE(runs[k].exact.FF);
+        if (k > 0) {
+            EXPECT_LT(*runs[k].exact.FF, *runs[k - 1].exact.FF) << runs[k].name;
+        }
+    }
+    EXPECT_GE(grid_ff.size(), 8u);
+    EXPECT_TRUE(std::is_sorted(grid_ff.rbegin(), grid_ff.rend()));
+    EXPECT_EQ(std::adjacent_find(grid_ff.begin(), grid_ff.end()), grid_ff.end());
+    // Rs 10 is the default cell
+    EXPECT_EQ(runs[2].results, (ResultTexts{"0.653", "-4.99", "2.462", "0.53", "-4.645", "0.756",
+                                            "4.924", "12.929", "5000"}));
+    EXPECT_NEAR(*runs[2].exact.FF, 0.756, 0.005);
+}
+
+TEST(NotebookRuns, KeepsFaultsReasonsAndTheExactDomain) {
+    const NotebookRun fault = compute_run(with(5, "0"));
+    EXPECT_EQ(fault.error, "0 による浮動小数点数除算");
+    EXPECT_TRUE(fault.exact_outside != "");
+
+    const NotebookRun word = compute_run(with(2, "abc"));
+    EXPECT_EQ(word.error, "'abc' は浮動小数点数ではありません");
+    EXPECT_EQ(word.exact_outside, "");
+    EXPECT_FALSE(word.exact.Voc);
+
+    // a 1 cm² cell's short-circuit current lies below the grid
+    const NotebookRun large = compute_run(with(0, "1"));
+    EXPECT_EQ(large.error, "");
+    int undetermined = 0;
+    for (int k = 0; k < kResultBoxes; ++k) {
+        EXPECT_EQ(large.results[k] == kUndeterminedText, !large.reasons[k].empty()) << k;
+        undetermined += !large.reasons[k].empty();
+    }
+    EXPECT_GT(undetermined, 0);
+    EXPECT_NEAR(*large.exact.Isc, -0.01, 1e-4);
+}
+
+// Runs on several threads give what one run at a time gives, bit for bit.
+TEST(NotebookRuns, InParallelAsOneByOne) {
+    std::vector<ParameterTexts> texts;
+    for (const char* rs : {"0", "3", "10", "25", "-20"}) {
+        for (const char* t : {"250", "300", "350"}) {
+            ParameterTexts cell = with(2, rs);
+            cell[6] = t;
+            texts.push_back(cell);
+        }
+    }
+    texts.push_back(with(0, "1"));
+    texts.push_back(with(5, "2"));
+    texts.push_back(with(3, "1e7"));
+    texts.push_back(with(5, "0"));
+    const std::vector<NotebookRun> together = compute_runs(texts);
+    ASSERT_EQ(together.size(), texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const NotebookRun alone = compute_run(texts[k]);
+        const NotebookRun& run = together[k];
+        EXPECT_EQ(run.inputs, texts[k]);
+        EXPECT_EQ(run.results, alone.results) << k;
+        EXPECT_EQ(run.reasons, alone.reasons) << k;
+        EXPECT_EQ(run.error, alone.error) << k;
+        EXPECT_EQ(run.exact_outside, alone.exact_outside) << k;
+        for (const Figure figure : kFigures) {
+            ASSERT_EQ((run.exact.*figure).has_value(), (alone.exact.*figure).has_value()) << k;
+            if ((run.exact.*figure).has_value()) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(*(run.exact.*figure)),
+                          std::bit_cast<std::uint64_t>(*(alone.exact.*figure)))
+                    << k;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace helvarin

@@ -1,0 +1,141 @@
+#include "helvarin/sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "helvarin/number_text.h"
+
+namespace helvarin {
+namespace {
+
+std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+struct ValuesCase {
+    const char* label;
+    Sweep sweep;
+    std::vector<double> values;
+};
+
+class SweepValues : public testing::TestWithParam<ValuesCase> {};
+
+TEST_P(SweepValues, StepsFromEndToEnd) {
+    const std::vector<double> values = sweep_values(GetParam().sweep);
+    ASSERT_EQ(values.size(), GetParam().values.size());
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        EXPECT_EQ(bits(values[k]), bits(GetParam().values[k])) << k << ": " << values[k];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweeps, SweepValues,
+    testing::Values(
+        ValuesCase{"rs", {2, 0, 50, 11}, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50}},
+        ValuesCase{"tenths", {1, 0.1, 0.9, 9}, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9}},
+        ValuesCase{"falling", {6, 350, 250, 3}, {350, 300, 250}},
+        ValuesCase{"awkward_ends", {0, 0.1, 1.0 / 3, 2}, {0.1, 1.0 / 3}},
+        ValuesCase{"log_decades", {4, 1e-13, 1e-10, 4, true}, {1e-13, 1e-12, 1e-11, 1e-10}},
+        ValuesCase{"log_halves", {1, 0.01, 0.0025, 3, true}, {0.01, 0.005, 0.0025}},
+        // steps far finer than 15 digits are left unrounded
+        ValuesCase{"fine", {3, 1, 1 + 0x1p-50, 3}, {1, 1 + 0x1p-51, 1 + 0x1p-50}}),
+    [](const auto& info) { return info.param.label; });
+
+// Equal within the rounding of each value to 15 significant digits.
+TEST(SweepValues, LogarithmicValuesHaveEqualRatios) {
+    const std::vector<double> values = sweep_values({5, 1, 3, 5, true});
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        EXPECT_NEAR(values[k] / values[k - 1], std::pow(3.0, 0.25), 1e-14);
+    }
+}
+
+TEST(Sweep, ProblemsAreNamed) {
+    EXPECT_FALSE(sweep_problem({2, 0, 50, 11}));
+    EXPECT_TRUE(sweep_problem({7, 0, 50, 11}));
+    EXPECT_TRUE(sweep_problem({2, 0, 50, 1}));
+    EXPECT_TRUE(sweep_problem({2, 0, 50, kMaxSweepSteps + 1}));
+    EXPECT_TRUE(sweep_problem({2, 0, std::numeric_limits<double>::infinity(), 11}));
+    EXPECT_TRUE(sweep_problem({2, 0, 50, 11, true}));
+    EXPECT_TRUE(sweep_problem({2, -1, -50, 11, true}));
+}
+
+// Every text a sweep writes reads back through the input boxes as exactly its double, with
+// either decimal mark, for round values and for random bit patterns.
+class ExactText : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (std::setlocale(LC_ALL, GetParam()) == nullptr) GTEST_SKIP() << GetParam();
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_P(ExactText, ReadsBackAsTheSameDouble) {
+    // -1.706777165336792e-07 is the shortest text of its double, but read in extended
+    // precision it rounds to the next double
+    std::vector<double> values = {0.1,    1.0 / 3,
+                                  5e-324, 2.2250738585072009e-308,
+                                  1e-13,  5000,
+                                  -2.5,   1.7976931348623157e308,
+                                  0.0,    -1.706777165336792e-07};
+    std::mt19937_64 random(12);
+    while (values.size() < 20000) {
+        const double x = std::bit_cast<double>(random());
+        if (std::isfinite(x)) values.push_back(x);
+    }
+    for (const double x : values) {
+        const std::string text = exact_parameter_text(x);
+        EXPECT_EQ(bits(read_parameter(text)), bits(x)) << text;
+    }
+    EXPECT_EQ(exact_parameter_text(0.5), std::string("0") + decimal_separator() + "5");
+    EXPECT_EQ(exact_parameter_text(1e-13), "1e-13");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ExactText, testing::Values("C", "de_DE.UTF-8"));
+
+TEST(Sweep, ReplacesOnlyTheSweptText) {
+    const std::vector<ParameterTexts> texts = sweep_texts(kDefaultTexts, {2, 0, 50, 3});
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1][2], "25");
+    EXPECT_EQ(texts[2][2], "50");
+    for (const ParameterTexts& t : texts) {
+        for (int k : {0, 1, 3, 4, 5, 6}) EXPECT_EQ(t[k], kDefaultTexts[k]);
+    }
+}
+
+struct ParseCase {
+    const char* text;
+    bool reads;
+    Sweep sweep;
+};
+
+class SweepParsing : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(SweepParsing, ReadsParameterRangeAndScale) {
+    const auto sweep = parse_sweep(GetParam().text);
+    ASSERT_EQ(sweep.has_value(), GetParam().reads);
+    if (!sweep) return;
+    EXPECT_EQ(sweep->parameter, GetParam().sweep.parameter);
+    EXPECT_EQ(sweep->from, GetParam().sweep.from);
+    EXPECT_EQ(sweep->to, GetParam().sweep.to);
+    EXPECT_EQ(sweep->steps, GetParam().sweep.steps);
+    EXPECT_EQ(sweep->logarithmic, GetParam().sweep.logarithmic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SweepParsing,
+    testing::Values(ParseCase{"Rs=0:50:11", true, {2, 0, 50, 11}},
+                    ParseCase{"Jo=1e-13:1e-10:4:log", true, {4, 1e-13, 1e-10, 4, true}},
+                    ParseCase{"T=350: 250 :3", true, {6, 350, 250, 3}},
+                    ParseCase{"Rx=0:50:11", false, {}}, ParseCase{"Rs=0:50", false, {}},
+                    ParseCase{"Rs=0:50:11:lin", false, {}}, ParseCase{"Rs=a:50:11", false, {}},
+                    ParseCase{"Rs=0:50:2.5", false, {}}, ParseCase{"Rs0:50:11", false, {}},
+                    ParseCase{"Rs=0:50:", false, {}}));
+
+}  // namespace
+}  // namespace helvarin
