@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -18,7 +19,9 @@
 #include "figure_rows.h"
 #include "figures_table.h"
 #include "chart_export.h"
+#include "measurement_panel.h"
 #include "parameter_panel.h"
+#include "residual_chart.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -37,6 +40,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     createToolBar();
     createPanels();
+    createMeasurementPanel();
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::update);
     setTexts(kDefaultTexts);
 }
@@ -123,8 +127,14 @@ void AnalysisWindow::createToolBar() {
 }
 
 void AnalysisWindow::createPanels() {
-    chart_ = new AnalysisChart(this);
-    setCentralWidget(chart_);
+    auto* charts = new QSplitter(Qt::Vertical, this);
+    chart_ = new AnalysisChart(charts);
+    residuals_ = new ResidualChart(charts);
+    charts->addWidget(chart_);
+    charts->addWidget(residuals_);
+    charts->setStretchFactor(0, 3);
+    charts->setStretchFactor(1, 1);
+    setCentralWidget(charts);
 
     auto* inputs = new QWidget(this);
     auto* inputsLayout = new QVBoxLayout(inputs);
@@ -153,6 +163,26 @@ void AnalysisWindow::createPanels() {
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(status_, 1);
+}
+
+void AnalysisWindow::createMeasurementPanel() {
+    measurement_ = new MeasurementPanel(parameters_, chart_, residuals_, this);
+    measurement_->acceptDropsOn(this);
+    connect(measurement_, &MeasurementPanel::statusChanged, this, &AnalysisWindow::showStatus);
+    connect(measurement_, &MeasurementPanel::fitRecorded, this,
+            [this](const NotebookRun& run) { notebook_.add(run); });
+    auto* dock = new QDockWidget(QStringLiteral("測定とフィット"), this);
+    dock->setObjectName(QStringLiteral("measurementDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(measurement_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
+    menu->addActions({measurement_->openAction, measurement_->fitAction, measurement_->useAction});
+    QToolBar* bar = addToolBar(QStringLiteral("測定"));
+    bar->setObjectName(QStringLiteral("measurementToolBar"));
+    bar->setMovable(false);
+    bar->addActions({measurement_->openAction, measurement_->fitAction});
 }
 
 void AnalysisWindow::setMainTextsSource(std::function<ParameterTexts()> source) {

@@ -6,6 +6,7 @@
 
 #include "analysis_chart.h"
 #include "cell_analysis.h"
+#include "helvarin/notebook.h"
 
 class QAction;
 class QActionGroup;
@@ -15,7 +16,9 @@ class QPushButton;
 namespace helvarin::analysis {
 
 class FiguresTable;
+class MeasurementPanel;
 class ParameterPanel;
+class ResidualChart;
 
 // The analysis window: any cell, redrawn at every change, the exact curve and figures beside
 // what the main window's grid finds. The parameters and the figures are docks, so that more
@@ -39,6 +42,10 @@ public:
     ParameterPanel* parameters() const { return parameters_; }
     AnalysisChart* chart() const { return chart_; }
     FiguresTable* figures() const { return figures_; }
+    MeasurementPanel* measurement() const { return measurement_; }
+    ResidualChart* residuals() const { return residuals_; }
+    // The runs of this window; a fit to a measurement adds one.
+    Notebook& notebook() { return notebook_; }
     QString statusLine() const;
     const std::optional<CellAnalysis>& analysis() const { return analysis_; }
 
@@ -51,6 +58,7 @@ private:
     void createMenus();
     void createToolBar();
     void createPanels();
+    void createMeasurementPanel();
     void update();
     void optionsChanged();
     void exportWithDialog();
@@ -60,6 +68,9 @@ private:
     QPushButton* takeMainButton_;
     AnalysisChart* chart_;
     FiguresTable* figures_;
+    MeasurementPanel* measurement_;
+    ResidualChart* residuals_;
+    Notebook notebook_;
     QLabel* status_;
     QActionGroup* viewGroup_;
     QAction* viewActions_[3];
