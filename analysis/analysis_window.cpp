@@ -134,6 +134,7 @@ void AnalysisWindow::createPanels() {
     charts->addWidget(residuals_);
     charts->setStretchFactor(0, 3);
     charts->setStretchFactor(1, 1);
+    charts->setSizes({600, 180});
     setCentralWidget(charts);
 
     auto* inputs = new QWidget(this);

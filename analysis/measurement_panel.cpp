@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QMimeData>
@@ -81,6 +82,7 @@ MeasurementPanel::MeasurementPanel(ParameterPanel* parameters, AnalysisChart* ch
     chart_->addOverlay(measuredSeries_, true);
     chart_->addOverlay(fittedSeries_);
     connect(chart_, &AnalysisChart::viewChanging, this, &MeasurementPanel::fillOverlays);
+    residuals_->followVoltageAxis(chart_->axisV());
     residuals_->setVisible(false);
 }
 
@@ -288,6 +290,8 @@ void MeasurementPanel::useFittedValues() {
     ParameterTexts texts = parameters_->texts();
     for (int box : {Jph, Rs, Rsh, Jo, n}) texts[box] = fitted[box];
     parameters_->setTexts(texts);
+    // the exact texts are long: show where they begin
+    for (int box = 0; box < kInputs; ++box) parameters_->edit(box)->setCursorPosition(0);
 }
 
 void MeasurementPanel::showResult() {

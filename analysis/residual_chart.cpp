@@ -24,11 +24,11 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     axisV_ = new QValueAxis(this);
     axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
     axisResidual_ = new QValueAxis(this);
-    axisResidual_->setTitleText(QStringLiteral("[%]"));
+    axisResidual_->setTitleText(QStringLiteral("残差 [%]"));
     for (QValueAxis* axis : {axisV_, axisResidual_}) {
         axis->setLabelsFont(analysisFont(10));
         axis->setTitleFont(analysisFont(10));
-        axis->setLabelFormat(QStringLiteral("%.3g"));
+        axis->setLabelFormat(QStringLiteral("%.2g"));
         c->addAxis(axis, axis == axisV_ ? Qt::AlignBottom : Qt::AlignLeft);
     }
     zero_ = new QLineSeries(this);
@@ -47,31 +47,37 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
 void ResidualChart::showResiduals(const std::vector<fit::Curve>& curves,
                                   const std::vector<std::vector<double>>& residuals) {
     QList<QPointF> points;
-    double from = 0, to = 0, largest = 0;
-    bool first = true;
+    double largest = 0;
     for (std::size_t k = 0; k < curves.size() && k < residuals.size(); ++k) {
         for (std::size_t i = 0; i < curves[k].size() && i < residuals[k].size(); ++i) {
             const double V = curves[k][i].V, r = 100 * residuals[k][i];
             if (!std::isfinite(V) || !std::isfinite(r)) continue;
             points.append({V, r});
-            from = first ? V : std::min(from, V);
-            to = first ? V : std::max(to, V);
             largest = std::max(largest, std::fabs(r));
-            first = false;
         }
     }
     points_->replace(points);
-    if (first) return;
-    const double pad = 0.03 * std::max(to - from, 1e-9);
-    axisV_->setRange(from - pad, to + pad);
-    const double span = largest > 0 ? 1.15 * largest : 1;
+    const double span = largest > 0 ? 1.1 * largest : 1;
     axisResidual_->setRange(-span, span);
-    zero_->replace({{from - pad, 0}, {to + pad, 0}});
+    axisResidual_->applyNiceNumbers();
 }
 
-void ResidualChart::clear() {
-    points_->clear();
-    zero_->clear();
+void ResidualChart::followVoltageAxis(const QValueAxis* axis) {
+    const auto follow = [this, axis] {
+        axisV_->setRange(axis->min(), axis->max());
+        axisV_->setTickType(axis->tickType());
+        axisV_->setTickAnchor(axis->tickAnchor());
+        axisV_->setTickInterval(axis->tickInterval());
+        axisV_->setTickCount(axis->tickCount());
+        axisV_->setLabelFormat(axis->labelFormat());
+        zero_->replace({{axis->min(), 0}, {axis->max(), 0}});
+    };
+    connect(axis, &QValueAxis::rangeChanged, this, follow);
+    connect(axis, &QValueAxis::tickIntervalChanged, this, follow);
+    connect(axis, &QValueAxis::tickAnchorChanged, this, follow);
+    follow();
 }
+
+void ResidualChart::clear() { points_->clear(); }
 
 }  // namespace helvarin::analysis

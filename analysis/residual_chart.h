@@ -23,8 +23,12 @@ public:
     void showResiduals(const std::vector<fit::Curve>& curves,
                        const std::vector<std::vector<double>>& residuals);
     void clear();
+    // Keeps the voltage axis on the range and ticks of `axis`, the main chart's, so that a
+    // residual sits below its point there, zoomed or not.
+    void followVoltageAxis(const QValueAxis* axis);
 
     QScatterSeries* points() const { return points_; }
+    QValueAxis* axisVoltage() const { return axisV_; }
     QValueAxis* axisResidual() const { return axisResidual_; }
 
 private:

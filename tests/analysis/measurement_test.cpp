@@ -122,6 +122,8 @@ private slots:
         QCOMPARE(panel->valuesTable()->item(2, 0)->text(), QString::number(in.n.value, 'g', 6));
         QVERIFY(window_->residuals()->isVisible());
         QCOMPARE(window_->residuals()->points()->count(), kPoints);
+        QCOMPARE(window_->residuals()->axisVoltage()->max(), window_->chart()->axisV()->max());
+        QVERIFY(window_->residuals()->axisResidual()->max() >= 100 * panel->result()->rms);
         QVERIFY(panel->fittedSeries()->count() > 10);
         QVERIFY(panel->useAction->isEnabled());
 
@@ -185,6 +187,7 @@ private slots:
         const QString path = qEnvironmentVariable("HELVARIN_SCREENSHOT");
         if (path.isEmpty()) QSKIP("HELVARIN_SCREENSHOT names no file");
         window_->resize(1400, 860);
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
         MeasurementPanel* panel = window_->measurement();
         QVERIFY(panel->openFile(writeMeasurement(dir_)));
         QVERIFY(panel->fit());
