@@ -1,16 +1,18 @@
 #include "analysis_chart.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
-#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,7 +22,7 @@
 namespace helvarin::analysis {
 namespace {
 
-constexpr double kMainFrom = -0.2, kMainTo = 0.8;     // V
+constexpr double kMainFrom = -0.2, kMainTo = 0.8;    // V
 constexpr double kMainLow = -5.1, kMainHigh = 10.0;  // mA
 
 const QColor kCurveColour(0, 0, 160);
@@ -47,11 +49,26 @@ QList<QPointF> clippedLine(QPointF p, double slope, const QRectF& box) {
     return {ends.front(), ends.back()};
 }
 
+QImage dotImage(const QColor& colour, int diameter) {
+    QImage image(diameter * 4, diameter * 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(image.rect());
+    return image;
+}
+
 QString formatted(double value) { return QString::number(value, 'g', 4); }
 
-// Ticks at round multiples (1, 2 or 5 times a power of ten) that fall on zero.
-void roundTicks(QValueAxis* axis, double low, double high) {
+// Ticks at round multiples (1, 2 or 5 times a power of ten), zero among them, each labelled
+// with the decimals its step needs; the labels are formed here, so rounding cannot show a
+// "-0.000" where zero is.
+void roundTicks(QCategoryAxis* axis, double low, double high) {
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
     axis->setRange(low, high);
+    axis->setStartValue(low);
     const double span = high - low;
     if (!(span > 0) || !std::isfinite(span)) return;
     const double rough = span / 6;
@@ -60,10 +77,12 @@ void roundTicks(QValueAxis* axis, double low, double high) {
     for (double m : {2.0, 5.0, 10.0}) {
         if (step < rough) step = m * decade;
     }
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
-    axis->setLabelFormat(QStringLiteral("%.4g"));
+    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+    for (double k = std::ceil(low / step); k * step <= high; ++k) {
+        const double value = k * step;
+        if (value <= low) continue;
+        axis->append(k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals), value);
+    }
 }
 
 }  // namespace
@@ -90,16 +109,18 @@ QLineSeries* AnalysisChart::addLine(const QString& name, const QColor& color, qr
 
 void AnalysisChart::createSeries() {
     QChart* c = chart();
-    axisV_ = new QValueAxis(this);
+    axisV_ = new QCategoryAxis(this);
     axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
-    axisLinear_ = new QValueAxis(this);
+    axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisLinear_ = new QCategoryAxis(this);
+    axisLinear_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisLog_ = new QLogValueAxis(this);
     axisLog_->setBase(10);
     axisLog_->setLabelFormat(QStringLiteral("%.0e"));
     axisLog_->setTitleText(QStringLiteral("|I| [mA]"));
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisV_),
-                                static_cast<QAbstractAxis*>(axisLinear_),
-                                static_cast<QAbstractAxis*>(axisLog_)}) {
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(axisV_), static_cast<QAbstractAxis*>(axisLinear_),
+          static_cast<QAbstractAxis*>(axisLog_)}) {
         axis->setLabelsFont(analysisFont(11));
         axis->setTitleFont(analysisFont(12));
     }
@@ -119,10 +140,11 @@ void AnalysisChart::createSeries() {
     curve_ = addLine(QStringLiteral("厳密解"), kCurveColour, 2);
     logCurve_ = addLine(QStringLiteral("|I| 光照射"), kCurveColour, 2);
     darkCurve_ = addLine(QStringLiteral("|I| 暗状態"), kDarkColour, 2);
-    diodeLine_ = addLine(QStringLiteral("Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）"), kDarkColour, 1);
+    diodeLine_ =
+        addLine(QStringLiteral("Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）"), kDarkColour, 1);
     diodeLine_->setPen(QPen(kDarkColour, 1, Qt::DashLine));
-    tangents_[0] = addLine(QStringLiteral("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"),
-                           QColor(150, 0, 150), 1);
+    tangents_[0] =
+        addLine(QStringLiteral("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
     tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
 
     gridDots_ = new QScatterSeries(this);
@@ -130,9 +152,10 @@ void AnalysisChart::createSeries() {
     gridDots_->setColor(Qt::red);
     gridDots_->setBorderColor(Qt::red);
     gridDots_->setMarkerSize(3);
+    // an image marker is painted point by point, not kept as one scene item per point
+    gridDots_->setLightMarker(dotImage(Qt::red, 3));
 
-    const QString names[3] = {QStringLiteral("Isc"), QStringLiteral("Voc"),
-                              QStringLiteral("Pmax")};
+    const QString names[3] = {QStringLiteral("Isc"), QStringLiteral("Voc"), QStringLiteral("Pmax")};
     for (int i = 0; i < 3; ++i) {
         auto* marker = new QScatterSeries(this);
         marker->setName(names[i]);
@@ -146,9 +169,9 @@ void AnalysisChart::createSeries() {
         markers_[i] = marker;
     }
 
-    QList<QAbstractSeries*> linear = {cornerRect_, maxPowerRect_, curve_,   tangents_[0],
-                                      tangents_[1], gridDots_,   markers_[0], markers_[1],
-                                      markers_[2]};
+    QList<QAbstractSeries*> linear = {cornerRect_,  maxPowerRect_, curve_,
+                                      tangents_[0], tangents_[1],  gridDots_,
+                                      markers_[0],  markers_[1],   markers_[2]};
     for (QAbstractSeries* s : linear) {
         c->addSeries(s);
         s->attachAxis(axisV_);
@@ -180,8 +203,9 @@ void AnalysisChart::setOptions(const ChartOptions& options) {
     axisLog_->setVisible(log);
     axisLinear_->setTitleText(options_.kind == ChartKind::PowerVoltage
                                   ? QStringLiteral("出力電力 P = −V·I [mW]")
-                                  : (options_.generatorSign ? QStringLiteral("電流 −I [mA]（発電を正）")
-                                                            : QStringLiteral("電流 I [mA]")));
+                                  : (options_.generatorSign
+                                         ? QStringLiteral("電流 −I [mA]（発電を正）")
+                                         : QStringLiteral("電流 I [mA]")));
     refresh();
 }
 
@@ -232,8 +256,13 @@ void AnalysisChart::refresh() {
     const CellAnalysis& a = *shown_;
     chart()->setTitle(QStringLiteral("S %1 cm², Jph %2 A/cm², Rs %3 Ω, Rsh %4 Ω, Jo %5 A/cm², "
                                      "n %6, T %7 K")
-                          .arg(a.inputs[0]).arg(a.inputs[1]).arg(a.inputs[2]).arg(a.inputs[3])
-                          .arg(a.inputs[4]).arg(a.inputs[5]).arg(a.inputs[6]));
+                          .arg(a.inputs[0])
+                          .arg(a.inputs[1])
+                          .arg(a.inputs[2])
+                          .arg(a.inputs[3])
+                          .arg(a.inputs[4])
+                          .arg(a.inputs[5])
+                          .arg(a.inputs[6]));
     if (iv) fillCurrentVoltage(a);
     if (pv) fillPowerVoltage(a);
     if (log) fillSemiLog(a);
@@ -260,7 +289,8 @@ void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::opt
     if (side == LabelSide::Left) {
         const QFontMetricsF metrics(series->pointLabelsFont());
         const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
-        const int blanks = static_cast<int>(std::ceil((metrics.horizontalAdvance(label) + 12) / blank));
+        const int blanks =
+            static_cast<int>(std::ceil((metrics.horizontalAdvance(label) + 12) / blank));
         text += QString(blanks, QLatin1Char(' '));
     }
     series->setPointLabelsFormat(text);
@@ -299,16 +329,20 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     const exact::Figures& f = a.figures;
     const std::optional<double> isc = f.Isc ? std::optional(sign * *f.Isc) : std::nullopt;
     const std::optional<double> imax = f.Imax ? std::optional(sign * *f.Imax) : std::nullopt;
-    placeMarker(IscMarker, 0.0, isc, isc ? QStringLiteral("Isc %1 mA").arg(formatted(*isc)) : QString(),
-                LabelSide::Above);
-    placeMarker(VocMarker, f.Voc, 0.0,
-                f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString(),
+    const QString iscLabel = isc ? QStringLiteral("Isc %1 mA").arg(formatted(*isc)) : QString();
+    const QString vocLabel = f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString();
+    // a dark cell has both at the origin: one point, one label
+    const bool atOrigin = isc && f.Voc && *isc == 0 && *f.Voc == 0;
+    placeMarker(IscMarker, 0.0, isc,
+                atOrigin ? vocLabel + QStringLiteral("、") + iscLabel : iscLabel, LabelSide::Above);
+    placeMarker(VocMarker, f.Voc, atOrigin ? std::nullopt : std::optional(0.0), vocLabel,
                 LabelSide::Left);
     placeMarker(PmaxMarker, f.Vmax, imax,
                 f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),
                 LabelSide::Left);
-    maxPowerRect_->setName(f.FF ? QStringLiteral("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
-                                : QStringLiteral("Vmax × Imax"));
+    maxPowerRect_->setName(
+        f.FF ? QStringLiteral("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
+             : QStringLiteral("Vmax × Imax"));
 
     const bool corner = f.Voc && isc;
     cornerRect_->upperSeries()->replace(corner ? rectangle(*f.Voc, 0) : QList<QPointF>{});
@@ -350,9 +384,9 @@ void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
     const exact::Figures& f = a.figures;
     const std::optional<double> pmax = f.Pmax ? std::optional(*f.Pmax * 1e3) : std::nullopt;
     placeMarker(PmaxMarker, f.Vmax, pmax,
-                pmax && f.Vmax ? QStringLiteral("Pmax %1 mW（%2 V）")
-                                     .arg(formatted(*pmax), formatted(*f.Vmax))
-                               : QString(),
+                pmax && f.Vmax
+                    ? QStringLiteral("Pmax %1 mW（%2 V）").arg(formatted(*pmax), formatted(*f.Vmax))
+                    : QString(),
                 LabelSide::Above);
 }
 
@@ -380,7 +414,8 @@ void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
     // a straight line on the logarithmic axis, drawn through its two ends
     const double I0 = a.cell.I0 * 1e3;
     if (I0 > 0) {
-        diodeLine_->replace({{from, I0 * std::exp(from / a.cell.a)}, {to, I0 * std::exp(to / a.cell.a)}});
+        diodeLine_->replace(
+            {{from, I0 * std::exp(from / a.cell.a)}, {to, I0 * std::exp(to / a.cell.a)}});
         low = std::min(low, I0);
     } else {
         diodeLine_->clear();

@@ -12,7 +12,7 @@ class QAreaSeries;
 class QLineSeries;
 class QLogValueAxis;
 class QScatterSeries;
-class QValueAxis;
+class QCategoryAxis;
 class QXYSeries;
 
 namespace helvarin::analysis {
@@ -55,8 +55,8 @@ public:
     QLineSeries* diodeLine() const { return diodeLine_; }
     QScatterSeries* gridDots() const { return gridDots_; }
     QScatterSeries* marker(int figure) const { return markers_[figure]; }
-    QValueAxis* axisV() const { return axisV_; }
-    QValueAxis* axisLinear() const { return axisLinear_; }
+    QCategoryAxis* axisV() const { return axisV_; }
+    QCategoryAxis* axisLinear() const { return axisLinear_; }
     QLogValueAxis* axisLog() const { return axisLog_; }
 
     // The figures marked on the chart.
@@ -88,10 +88,10 @@ private:
     bool zoomed_ = false;
     QRectF range_;  // the view's own ranges: x volts, y in the view's unit
 
-    QValueAxis* axisV_;
-    QValueAxis* axisLinear_;
+    QCategoryAxis* axisV_;
+    QCategoryAxis* axisLinear_;
     QLogValueAxis* axisLog_;
-    QLineSeries* curve_;  // I–V or P–V
+    QLineSeries* curve_;      // I–V or P–V
     QLineSeries* logCurve_;   // |I| of the lit cell
     QLineSeries* darkCurve_;  // |I| of the same cell in the dark
     QLineSeries* diodeLine_;  // Jo·S·exp(V/a): slope and intercept of the dark curve

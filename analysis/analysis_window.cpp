@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 
 #include "analysis_font.h"
+#include "chart_export.h"
 #include "figure_rows.h"
 #include "figures_table.h"
-#include "chart_export.h"
 #include "measurement_panel.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
@@ -41,7 +41,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createToolBar();
     createPanels();
     createMeasurementPanel();
-    connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::update);
+    connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
 
@@ -81,7 +81,8 @@ void AnalysisWindow::createActions() {
 
     resetZoomAction = new QAction(QStringLiteral("ズームを戻す(&Z)"), this);
     resetZoomAction->setIconText(QStringLiteral("ズームを戻す"));
-    resetZoomAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
+    resetZoomAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
     connect(resetZoomAction, &QAction::triggered, this, [this] { chart_->resetZoom(); });
 
     exportAction = new QAction(QStringLiteral("エクスポート(&E)..."), this);
@@ -200,14 +201,15 @@ void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTex
 
 // One change: read the texts, ask the core, replace the chart's points and the figures. A
 // problem leaves the last good picture in place.
-void AnalysisWindow::update() {
+void AnalysisWindow::analyseTexts() {
     const ParameterTexts texts = parameters_->texts();
     const InputReading reading = readInputs(texts);
     if (reading.problem) {
         parameters_->markProblem(*reading.problem);
-        showStatus(QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputNames[reading.problem->box]),
-                                                QString::fromStdString(reading.problem->reason)),
-                   true);
+        showStatus(
+            QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputNames[reading.problem->box]),
+                                         QString::fromStdString(reading.problem->reason)),
+            true);
         return;
     }
     parameters_->clearProblem();
@@ -215,7 +217,8 @@ void AnalysisWindow::update() {
     analysis_ = analyseCell(texts, reading.values);
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
-    QString status = QStringLiteral("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
+    QString status =
+        QStringLiteral("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
     if (analysis_->grid.points.size() < static_cast<std::size_t>(analysis_->grid.accepted)) {
         status += QStringLiteral("（最初の %1 点を表示）").arg(analysis_->grid.points.size());
     }

@@ -59,7 +59,7 @@ private:
     void createToolBar();
     void createPanels();
     void createMeasurementPanel();
-    void update();
+    void analyseTexts();
     void optionsChanged();
     void exportWithDialog();
     void showStatus(const QString& text, bool problem);

@@ -17,7 +17,7 @@ constexpr int kMainChartSize = 313;
 // The main window's fixed voltage range.
 constexpr double kGridFrom = -0.2;
 constexpr double kGridTo = 0.8;
-constexpr int kLogPoints = 400;
+constexpr int kLogPoints = 300;
 
 // The input a cell outside the domain is blamed on, checked in the order the domain's
 // conditions are.
@@ -46,6 +46,29 @@ private:
     GridRun& run_;
 };
 
+// A cell's own span can be a thousandth of the main window's range (a cell at 1 K has its Voc
+// at 2 mV), so each range gets its own points and the two are merged in voltage order.
+std::vector<exact::CurvePoint> merged(std::vector<exact::CurvePoint> a,
+                                      const std::vector<exact::CurvePoint>& b) {
+    const auto byVoltage = [](const exact::CurvePoint& p, const exact::CurvePoint& q) {
+        return p.V < q.V;
+    };
+    std::vector<exact::CurvePoint> both(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), both.begin(), byVoltage);
+    return both;
+}
+
+std::vector<exact::CurvePoint> smoothOverBoth(const exact::DiodeCell& cell, double from,
+                                              double to) {
+    return merged(exact::smooth_curve(cell, from, to),
+                  exact::smooth_curve(cell, std::min(from, kGridFrom), std::max(to, kGridTo)));
+}
+
+std::vector<exact::CurvePoint> evenOverBoth(const exact::DiodeCell& cell, double from, double to) {
+    return merged(exact::curve(cell, from, to, kLogPoints),
+                  exact::curve(cell, std::min(from, kGridFrom), std::max(to, kGridTo), kLogPoints));
+}
+
 }  // namespace
 
 InputReading readInputs(const ParameterTexts& texts) {
@@ -59,8 +82,8 @@ InputReading readInputs(const ParameterTexts& texts) {
         }
     }
     const InputValues& v = reading.values;
-    const exact::DiodeCell cell = exact::cell_from_inputs(v[S], v[Jph], v[Rs], v[Rsh], v[Jo],
-                                                          v[n], v[T]);
+    const exact::DiodeCell cell =
+        exact::cell_from_inputs(v[S], v[Jph], v[Rs], v[Rsh], v[Jo], v[n], v[T]);
     if (auto violation = exact::domain_violation(cell)) {
         reading.problem = InputProblem{blamedInput(cell, v), *violation};
     }
@@ -97,13 +120,11 @@ CellAnalysis analyseCell(const ParameterTexts& texts, const InputValues& values)
     const double end = (a.figures.Voc && *a.figures.Voc > 0) ? 1.1 * *a.figures.Voc : kGridTo;
     a.to = end;
     a.from = -0.1 * end;
-    const double from = std::min(a.from, kGridFrom);
-    const double to = std::max(a.to, kGridTo);
-    a.curve = exact::smooth_curve(a.cell, from, to);
-    a.log_curve = exact::curve(a.cell, from, to, kLogPoints);
+    a.curve = smoothOverBoth(a.cell, a.from, a.to);
+    a.log_curve = evenOverBoth(a.cell, a.from, a.to);
     exact::DiodeCell dark = a.cell;
     dark.IL = 0;
-    a.dark_curve = exact::curve(dark, from, to, kLogPoints);
+    a.dark_curve = evenOverBoth(dark, a.from, a.to);
 
     a.grid = runGrid(texts);
     return a;

@@ -13,15 +13,15 @@ namespace {
 struct FigureKind {
     const char* name;
     const char* unit;
-    std::optional<double> exact::Figures::* figure;
+    std::optional<double> exact::Figures::*figure;
     double scale;  // from SI units to the result box's unit
 };
 
 constexpr FigureKind kFigures[kResultBoxes] = {
-    {"Voc", "V", &exact::Figures::Voc, 1},       {"Isc", "mA", &exact::Figures::Isc, 1e3},
-    {"Pmax", "mW", &exact::Figures::Pmax, 1e3},  {"Vmax", "V", &exact::Figures::Vmax, 1},
-    {"Imax", "mA", &exact::Figures::Imax, 1e3},  {"FF", "", &exact::Figures::FF, 1},
-    {"η", "%", &exact::Figures::Eta, 1e2},       {"Roc", "Ω", &exact::Figures::Roc, 1},
+    {"Voc", "V", &exact::Figures::Voc, 1},      {"Isc", "mA", &exact::Figures::Isc, 1e3},
+    {"Pmax", "mW", &exact::Figures::Pmax, 1e3}, {"Vmax", "V", &exact::Figures::Vmax, 1},
+    {"Imax", "mA", &exact::Figures::Imax, 1e3}, {"FF", "", &exact::Figures::FF, 1},
+    {"η", "%", &exact::Figures::Eta, 1e2},      {"Roc", "Ω", &exact::Figures::Roc, 1},
     {"Rsc", "Ω", &exact::Figures::Rsc, 1}};
 
 const QString kNone = QStringLiteral("－");

@@ -22,9 +22,8 @@ struct InputScale {
 };
 
 constexpr InputScale kScales[kInputs] = {
-    {"S", "cm²", 0.1, 20, false},        {"Jph", "A/cm²", 1e-5, 0.1, true},
-    {"Rs", "Ω", 0, 50, false},           {"Rsh", "Ω", 10, 1e7, true},
-    {"Jo", "A/cm²", 1e-16, 1e-6, true},  {"n", "", 0.5, 3, false},
+    {"S", "cm²", 0.1, 20, false}, {"Jph", "A/cm²", 1e-5, 0.1, true},  {"Rs", "Ω", 0, 50, false},
+    {"Rsh", "Ω", 10, 1e7, true},  {"Jo", "A/cm²", 1e-16, 1e-6, true}, {"n", "", 0.5, 3, false},
     {"T", "K", 200, 400, false}};
 
 constexpr int kSteps = 1000;

@@ -1,10 +1,10 @@
 // Times the analysis window's update path on a parameter change: the texts read, the exact
 // curve and figures, the grid run, the figures table and the series replaced; and the same
 // with the chart repainted. One frame at 60 Hz is 16.7 ms.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <array>
-
-#include <benchmark/benchmark.h>
 
 #include "analysis_window.h"
 #include "helvarin/run.h"

@@ -102,7 +102,7 @@ void print_help() {
     std::cout << kUsage << "\n\n"
               << "Computes the I-V characteristic of an illuminated solar cell from the seven\n"
                  "parameters of the single-diode model and prints the nine figures. A figure\n"
-                 "the grid cannot determine prints as \"－\", followed by the reason.\n\n"
+                 "the grid cannot determine prints as \"－\"; its reason follows the nine lines.\n\n"
                  "  S    cell area [cm2]              Jph  photocurrent density [A/cm2]\n"
                  "  Rs   series resistance [ohm]      Rsh  shunt resistance [ohm]\n"
                  "  Jo   saturation current [A/cm2]   n    ideality factor\n"
@@ -119,8 +119,8 @@ void print_help() {
                  "                - for standard input) and print one JSON object per line\n"
                  "  --help        show this help      --version  show the version\n\n"
                  "Sweeps and batches run on every core.\n\n"
-                 "Exit status: 0 after runs that ended normally, 1 after a fault or a bad batch "
-                 "line,\n2 for a usage error.\n";
+                 "Exit status: 0 after runs that ended normally (undetermined figures included),\n"
+                 "1 after a fault or a bad batch line, 2 for a usage error.\n";
 }
 
 void print_points(const RunRecord& r) {

@@ -74,8 +74,10 @@ Parse parse(int argc, char** argv, Options& options) {
             return fail("unknown option or missing value: " + arg);
         }
     }
-    const std::string suffix = QFileInfo(QString::fromStdString(options.out)).suffix().toLower().toStdString();
-    if (suffix != "png" && suffix != "svg") return fail("--out needs a file ending in .png or .svg");
+    const std::string suffix =
+        QFileInfo(QString::fromStdString(options.out)).suffix().toLower().toStdString();
+    if (suffix != "png" && suffix != "svg")
+        return fail("--out needs a file ending in .png or .svg");
     if (values.size() != options.texts.size()) {
         return fail("expected 7 values, got " + std::to_string(values.size()));
     }

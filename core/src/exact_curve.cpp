@@ -1,9 +1,10 @@
+#include "helvarin/exact_solution.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "exact_solver.h"
-#include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
 
@@ -62,9 +63,10 @@ std::vector<CurvePoint> curve(const DiodeCell& cell, double from, double to, int
 std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double to,
                                      double tolerance, int max_points) {
     constexpr int kStartIntervals = 16;
+    if (max_points < 2 || from == to) return curve(cell, from, to, std::clamp(max_points, 0, 1));
     const CurrentOf current_at(cell);
-    const int start = std::clamp(max_points - 1, 1, kStartIntervals);
-    std::vector<CurvePoint> points = curve(cell, from, to, start + 1);
+    std::vector<CurvePoint> points =
+        curve(cell, from, to, std::min(max_points - 1, kStartIntervals) + 1);
     const double span = std::fabs(points.back().I - points.front().I);
     if (!(span > 0) || !std::isfinite(span) || !(tolerance > 0)) return points;
     const double allowed = tolerance * span / 2;

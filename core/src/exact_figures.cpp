@@ -1,7 +1,9 @@
+#include "helvarin/exact_solution.h"
+
 #include <cmath>
+#include <optional>
 
 #include "exact_solver.h"
-#include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
 
@@ -10,9 +12,12 @@ namespace {
 using detail::OperatingPoint;
 using detail::Solver;
 
-std::optional<double> finite(long double x) {
+// A figure as a double, absent when it leaves the double range: beyond it, or so small that it
+// would read as an exact zero (a zero Pmax beside a positive FF).
+std::optional<double> representable(long double x) {
     const double stored = static_cast<double>(x);
-    return std::isfinite(stored) ? std::optional<double>(stored) : std::nullopt;
+    if (!std::isfinite(stored) || (stored == 0 && x != 0)) return std::nullopt;
+    return stored;
 }
 
 long double power(const OperatingPoint& p) { return -p.V * p.I; }
@@ -44,8 +49,8 @@ OperatingPoint power_maximum(const Solver& solver, long double lo, long double h
 }
 
 // With a negative photocurrent the power is delivered between Voc < 0 and 0, where the curve's
-// convexity no longer makes the power single-peaked: every rise of h found on a grid of the
-// interval is searched, and the largest maximum kept.
+// convexity no longer makes the power single-peaked: wherever h turns from negative to positive
+// between two points of a grid over the interval a maximum is searched, and the largest kept.
 OperatingPoint power_maximum_reverse(const Solver& solver, long double Voc) {
     constexpr int kSamples = 64;
     OperatingPoint best{0, 0, 0};
@@ -71,13 +76,13 @@ Figures exact_figures(const DiodeCell& cell, double area) {
     if (!detail::in_domain(cell)) return f;
     const Solver solver(cell);
     const OperatingPoint sc = solver.at_voltage(0);
-    f.Isc = finite(sc.I);
-    f.Rsc = finite(solver.slope_resistance(sc));
+    f.Isc = representable(sc.I);
+    f.Rsc = representable(solver.slope_resistance(sc));
 
     const OperatingPoint oc = solver.at_current(0);
-    f.Voc = finite(oc.V);
+    f.Voc = representable(oc.V);
     if (!f.Voc) return f;
-    f.Roc = finite(solver.slope_resistance(oc));
+    f.Roc = representable(solver.slope_resistance(oc));
     if (oc.V == 0 || sc.I == 0) return f;
 
     OperatingPoint mpp;
@@ -91,11 +96,11 @@ Figures exact_figures(const DiodeCell& cell, double area) {
     }
     const long double Pmax = power(mpp);
     if (!(Pmax > 0)) return f;
-    f.Pmax = finite(Pmax);
-    f.Vmax = finite(mpp.V);
-    f.Imax = finite(mpp.I);
-    f.FF = finite(Pmax / fabsl(sc.I * oc.V));
-    if (area > 0 && std::isfinite(area)) f.Eta = finite(Pmax / (0.1L * area));
+    f.Pmax = representable(Pmax);
+    f.Vmax = representable(mpp.V);
+    f.Imax = representable(mpp.I);
+    f.FF = representable(Pmax / fabsl(sc.I * oc.V));
+    if (area > 0 && std::isfinite(area)) f.Eta = representable(Pmax / (0.1L * area));
     if (!f.Pmax || !f.Vmax || !f.Imax) f.Pmax = f.Vmax = f.Imax = f.FF = f.Eta = std::nullopt;
     return f;
 }

@@ -45,4 +45,23 @@ double slope_resistance_at(const DiodeCell& cell, double V) {
     return static_cast<double>(solver.slope_resistance(solver.at_voltage(V)));
 }
 
+// With F = I0·(e^(Vd/a) − 1) − IL + Vd/Rsh − I = 0 and Vd = V − Rs·I, dI/dp = (∂F/∂p)/(1 + Rs·g),
+// g = I0·e^(Vd/a)/a + 1/Rsh being the junction's conductance.
+CurrentSensitivity current_sensitivity_at(const DiodeCell& cell, double V) {
+    const double nan = std::nan("");
+    if (!detail::in_domain(cell) || !std::isfinite(V)) return {nan, nan, nan, nan, nan, nan};
+    const detail::Solver solver(cell);
+    const detail::OperatingPoint p = solver.at_voltage(V);
+    const long double Vd = V - cell.Rs * p.I;
+    const long double G = std::isinf(cell.Rsh) ? 0.0L : 1.0L / cell.Rsh;
+    const long double diode_g = p.g - G;
+    const long double d = 1 + cell.Rs * p.g;
+    return {static_cast<double>(p.I),
+            static_cast<double>(-1 / d),
+            static_cast<double>(expm1l(Vd / cell.a) / d),
+            static_cast<double>(-p.I * p.g / d),
+            static_cast<double>(-Vd * G * G / d),
+            static_cast<double>(-diode_g * Vd / cell.a / d)};
+}
+
 }  // namespace helvarin::exact

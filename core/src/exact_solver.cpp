@@ -1,9 +1,10 @@
 #include "exact_solver.h"
 
-#include <boost/math/policies/policy.hpp>
-#include <boost/math/special_functions/lambert_w.hpp>
 #include <cmath>
 #include <limits>
+
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/lambert_w.hpp>
 
 namespace helvarin::exact::detail {
 
@@ -34,11 +35,25 @@ long double lambert_w0_of_exp(long double x) {
 }
 
 // The closed forms lose the digits of the terms they cancel, `cancelled` in size: a current far
-// smaller than I0 + IL (a huge I0, a faint photocurrent) loses its leading ones. One Newton step
-// on the model's own residual, whose error the slope divides, restores them. A step larger than
-// the loss it mends comes from a residual that cannot be evaluated accurately there (Vd itself
-// cancelled, or its exponential out of range), and the closed form stands.
+// smaller than I0 + IL (a huge I0, a faint photocurrent) loses its leading ones. Newton steps on
+// the model's own residual, whose error the slope divides, restore them, about 19 digits a
+// step. A first step larger than the loss it mends comes from a residual that cannot be
+// evaluated accurately there (Vd itself cancelled, or its exponential out of range), and the
+// closed form stands; later steps must keep shrinking.
 constexpr long double kMendable = 1e-16L;
+
+template <class NewtonStep>
+long double mend(long double x, long double cancelled, NewtonStep newton_step) {
+    long double allowed = kMendable * cancelled;
+    for (int i = 0; i < 40; ++i) {
+        const long double step = newton_step(x);
+        if (!(fabsl(step) <= allowed)) break;
+        x += step;
+        if (fabsl(step) <= 1e-18L * fabsl(x)) break;
+        allowed = fabsl(step) / 2;
+    }
+    return x;
+}
 
 }  // namespace
 
@@ -137,17 +152,17 @@ OperatingPoint Solver::at_current(long double I) const {
 
 long double Solver::polish_current(long double V, long double I, long double g,
                                    long double cancelled) const {
-    const long double Vd = V - Rs_ * I;
-    const long double residual = I0_ * expm1l(Vd / a_) - IL_ + G_ * Vd - I;
-    const long double step = residual / (1 + Rs_ * g);
-    return fabsl(step) <= kMendable * cancelled ? I + step : I;
+    return mend(I, cancelled, [&](long double current) {
+        const long double Vd = V - Rs_ * current;
+        return (I0_ * expm1l(Vd / a_) - IL_ + G_ * Vd - current) / (1 + Rs_ * g);
+    });
 }
 
 long double Solver::polish_junction_voltage(long double I, long double Vd, long double g,
                                             long double cancelled) const {
-    const long double residual = I0_ * expm1l(Vd / a_) + G_ * Vd - (I + IL_);
-    const long double step = residual / g;
-    return fabsl(step) <= kMendable * cancelled ? Vd - step : Vd;
+    return mend(Vd, cancelled, [&](long double junction) {
+        return -(I0_ * expm1l(junction / a_) + G_ * junction - (I + IL_)) / g;
+    });
 }
 
 long double Solver::slope_resistance(const OperatingPoint& p) const { return Rs_ + 1 / p.g; }

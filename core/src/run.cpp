@@ -307,9 +307,8 @@ RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
 
     RunResult result;
     const auto& shortfalls = run.shortfalls();
-    if (std::none_of(shortfalls.begin(), shortfalls.end(), [](const auto& s) { return s; })) {
-        return result;
-    }
+    const auto undetermined = [](const std::optional<Shortfall>& s) { return s.has_value(); };
+    if (std::none_of(shortfalls.begin(), shortfalls.end(), undetermined)) return result;
     const exact::DiodeCell cell = exact::cell_from_inputs(state.S, state.Jph, state.Rs, state.Rsh,
                                                           state.Jo, state.n, state.T);
     std::optional<exact::Figures> exact;

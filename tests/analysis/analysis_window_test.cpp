@@ -1,3 +1,5 @@
+#include "analysis_window.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
@@ -8,14 +10,13 @@
 #include <QScatterSeries>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QValueAxis>
+#include <QCategoryAxis>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
 #include <memory>
 
 #include "analysis_test_main.h"
-#include "analysis_window.h"
 #include "figures_table.h"
 #include "helvarin/chart_frame.h"
 #include "helvarin/exact_solution.h"
@@ -100,9 +101,7 @@ private slots:
     void parameterChangeUpdatesFiguresAndChart() {
         const QList<QPointF> before = chart()->curve()->points();
         type(2, "2");
-        ParameterTexts texts = helvarin::kDefaultTexts;
-        texts[2] = "2";
-        const auto exact = exactFigures(texts);
+        const auto exact = exactFigures({"0.5", "0.01", "2", "5000", "1e-13", "1", "300"});
         QCOMPARE(cell(2, FiguresTable::ExactColumn), QString::number(*exact.Pmax * 1e3, 'g', 6));
         QVERIFY(chart()->curve()->points() != before);
         QCOMPARE(chart()->marker(AnalysisChart::PmaxMarker)->at(0),
@@ -127,13 +126,20 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a word in Rs") << 2 << "abc" << "'abc' は浮動小数点数ではありません";
-        QTest::newRow("empty T") << 6 << "" << "'' は浮動小数点数ではありません";
-        QTest::newRow("negative Rs") << 2 << "-1" << "";
-        QTest::newRow("zero Rsh") << 3 << "0" << "";
-        QTest::newRow("negative Jo") << 4 << "-1e-13" << "";
-        QTest::newRow("zero n") << 5 << "0" << "";
-        QTest::newRow("negative T") << 6 << "-300" << "";
+        QTest::newRow("a word in Rs") << 2 << "abc"
+                                      << "'abc' は浮動小数点数ではありません";
+        QTest::newRow("empty T") << 6 << ""
+                                 << "'' は浮動小数点数ではありません";
+        QTest::newRow("negative Rs") << 2 << "-1"
+                                     << "";
+        QTest::newRow("zero Rsh") << 3 << "0"
+                                  << "";
+        QTest::newRow("negative Jo") << 4 << "-1e-13"
+                                     << "";
+        QTest::newRow("zero n") << 5 << "0"
+                                << "";
+        QTest::newRow("negative T") << 6 << "-300"
+                                    << "";
     }
     void problemKeepsTheLastPicture() {
         QFETCH(int, box);
@@ -166,6 +172,10 @@ private slots:
             cell(row, FiguresTable::ExactColumn).toDouble(&number);
             QVERIFY2(number, qPrintable(cell(row, 0)));
         }
+        // the grid cannot reach its short-circuit current and says why
+        QCOMPARE(cell(1, FiguresTable::GridColumn), QString("－"));
+        QVERIFY(!window_->figures()->item(1, FiguresTable::GridColumn)->toolTip().isEmpty());
+        QVERIFY(cell(1, FiguresTable::DifferenceColumn).isEmpty());
         // the view reaches from below 0 V past Voc and from Isc to above zero current
         QVERIFY(chart()->axisV()->min() < 0);
         QVERIFY(chart()->axisV()->max() > *exact.Voc);

@@ -1,15 +1,15 @@
-#include "helvarin/exact_solution.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "helvarin/exact_solution.h"
 
 namespace helvarin::exact {
 namespace {
@@ -318,7 +318,7 @@ TEST_P(ExactOutsideTheDomain, SaysWhichConditionFailsAndAnswersNothing) {
     for (const auto& figure : {f.Voc, f.Isc, f.Pmax, f.Vmax, f.Imax, f.FF, f.Eta, f.Roc, f.Rsc}) {
         EXPECT_FALSE(figure);
     }
-    EXPECT_EQ(smooth_curve(c.cell, -0.2, 0.8).size(), 17u);
+    for (const CurvePoint& p : smooth_curve(c.cell, -0.2, 0.8)) EXPECT_TRUE(std::isnan(p.I));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, ExactOutsideTheDomain, testing::ValuesIn(kOutside),
@@ -360,6 +360,53 @@ TEST(ExactFigures, FlatCurveHasNoVocAndNoSlopeResistance) {
     EXPECT_FALSE(f.Voc);
     EXPECT_FALSE(f.Rsc);
     EXPECT_FALSE(f.Pmax);
+}
+
+// With a = 8.6e-304 V, Voc and Isc are about 1e-302 V and 1e-303 A, so Pmax, about 1e-605 W,
+// is no double, and no FF is shown without it.
+TEST(ExactFigures, AFigureBelowTheDoubleRangeIsAbsent) {
+    const Figures f = exact_figures({0.005, 5e-14, 10, 5000, 8.6e-304}, 1);
+    ASSERT_TRUE(f.Voc);
+    EXPECT_GT(*f.Voc, 0);
+    ASSERT_TRUE(f.Isc);
+    EXPECT_LT(*f.Isc, 0);
+    EXPECT_FALSE(f.Pmax);
+    EXPECT_FALSE(f.FF);
+    EXPECT_FALSE(f.Eta);
+}
+
+// The implicit derivatives against central differences of I(V) itself, at voltages around the
+// knee, for the parameters a fit varies.
+TEST(ExactCurrentSensitivity, MatchesCentralDifferences) {
+    const DiodeCell cells[] = {kGood, {1, 5e-10, 0.1, 300, 1.3 * 72 * 0.025693}};
+    for (const DiodeCell& cell : cells) {
+        const double Voc = *exact_figures(cell, 1).Voc;
+        for (double fraction : {-0.5, 0.0, 0.5, 0.8, 0.95, 1.0, 1.1}) {
+            const double V = fraction * Voc;
+            const CurrentSensitivity s = current_sensitivity_at(cell, V);
+            EXPECT_EQ(s.I, current_at(cell, V));
+            // A relative step of 1e-5 leaves a truncation error near 1e-10 relative, and the
+            // rounding of I, about 1e-16·|I|, divided by the step.
+            const auto check = [&](double derivative, double DiodeCell::*field) {
+                const double h = 1e-5 * cell.*field;
+                DiodeCell up = cell, down = cell;
+                up.*field += h;
+                down.*field -= h;
+                const double expected =
+                    (current_at(up, V) - current_at(down, V)) / (up.*field - down.*field);
+                const double noise = 1e-15 * (std::fabs(s.I) + std::fabs(cell.IL)) / h;
+                EXPECT_NEAR(derivative, expected, 1e-6 * std::fabs(expected) + noise)
+                    << "at " << V << " V";
+            };
+            check(s.dIL, &DiodeCell::IL);
+            check(s.dI0, &DiodeCell::I0);
+            check(s.dRs, &DiodeCell::Rs);
+            check(s.dRsh, &DiodeCell::Rsh);
+            check(s.da, &DiodeCell::a);
+        }
+    }
+    EXPECT_EQ(current_sensitivity_at({0.005, 5e-14, 10, kInf, 0.0258}, 0.5).dRsh, 0);
+    EXPECT_TRUE(std::isnan(current_sensitivity_at(with(&DiodeCell::Rs, -1), 0.5).dRs));
 }
 
 // The ivcurves sets: 32 curves of 100 points each, computed with 40-digit arithmetic, for
@@ -484,6 +531,12 @@ TEST(ExactSmoothCurve, SpendsACapOfPointsWhereTheCurveBends) {
         reverse += p.V <= 0.2;
     }
     EXPECT_GT(knee, 4 * reverse);
+}
+
+TEST(ExactSmoothCurve, DegenerateRequestsGiveAtMostOnePoint) {
+    EXPECT_EQ(smooth_curve(kGood, 0.3, 0.3).size(), 1u);
+    EXPECT_EQ(smooth_curve(kGood, -0.2, 0.8, 1e-3, 1).size(), 1u);
+    EXPECT_TRUE(smooth_curve(kGood, -0.2, 0.8, 1e-3, 0).empty());
 }
 
 TEST(ExactCurve, SpacesItsPointsEquallyAndEndsAtTheLastVoltage) {

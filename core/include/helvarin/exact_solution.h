@@ -38,6 +38,14 @@ double voltage_at(const DiodeCell& cell, double I);
 // The local slope resistance dV/dI at the point (V, I(V)), from the implicit derivative.
 double slope_resistance_at(const DiodeCell& cell, double V);
 
+// I(V) and its partial derivatives with respect to the cell's quantities at fixed V, from the
+// implicit derivative of the model, for fitting the cell to a measured curve. Outside the
+// domain, or for a non-finite V, every member is NaN; without a shunt dI/dRsh is 0.
+struct CurrentSensitivity {
+    double I, dIL, dI0, dRs, dRsh, da;
+};
+CurrentSensitivity current_sensitivity_at(const DiodeCell& cell, double V);
+
 // The nine figures in SI units (V, A, W, a fraction for FF and Eta, Ω); a figure that does not
 // exist for this cell is absent:
 // - Voc (I = 0) without a zero current (no shunt and IL ≤ −I0, or a flat curve); Isc (V = 0)
@@ -45,8 +53,11 @@ double slope_resistance_at(const DiodeCell& cell, double V);
 // - Pmax, Vmax, Imax (the largest −V·I, between 0 and Voc) when Voc is absent or no power is
 //   delivered (Voc = 0 or Isc = 0); with IL < 0 the maximum lies in reverse bias (Voc < 0).
 // - FF = Pmax/|Isc·Voc| and Eta = Pmax/(0.1 W/cm²·S) with Pmax; Eta also needs S > 0.
-// - Roc (dV/dI at I = 0) without Voc, Roc and Rsc where the curve is flat (infinite slope).
-// Any figure beyond the double range is absent too.
+// - Roc (dV/dI at I = 0) without Voc; Roc and Rsc (dV/dI at V = 0) where the curve is flat
+//   there (an infinite slope resistance).
+// Any figure beyond the double range is absent too. Every figure, like I(V) and V(I), lies
+// within 1e-12 of the exact value relative to itself (a current near zero: relative to
+// |IL| + I0; a voltage near zero: relative to a).
 struct Figures {
     std::optional<double> Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc;
 };
@@ -60,7 +71,8 @@ struct CurvePoint {
 std::vector<CurvePoint> curve(const DiodeCell& cell, double from, double to, int count);
 // The curve from `from` to `to` with points placed densely where it bends and sparsely where it
 // is straight, so that straight lines between them stay within `tolerance` of the exact curve
-// relative to the curve's current span; at most `max_points`.
+// relative to the curve's current span; at most `max_points` (a single point for an empty
+// range).
 std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double to,
                                      double tolerance = 1e-3, int max_points = 2000);
 
