@@ -57,7 +57,8 @@ public:
 };
 
 // Fits one set of parameters to every curve at once (repeated measurements of one cell).
-// Throws Refusal when the data hold no illuminated diode curve to fit.
+// Throws Refusal when the data hold no illuminated diode curve to fit, or when the area, the
+// temperature or the number of cells is not positive.
 Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions);
 
 }  // namespace helvarin::fit

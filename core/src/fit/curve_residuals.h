@@ -25,9 +25,9 @@ enum Unknown { kIL, kLogI0, kN, kLogRs, kLogRsh };
 Unknowns unknowns_of(const exact::DiodeCell& cell, const Scales& scales);
 exact::DiodeCell cell_of(const double* x, const Scales& scales);
 
-// The model's current at every point and its derivatives with respect to the unknowns, from
-// the implicit function F(I, V) = 0 of the exact solution: dI/dθ = −(∂F/∂θ)/(∂F/∂I).
-// Each residual is (I_model − I)/current times the point's weight.
+// The model's current at every point and its derivatives with respect to the unknowns (the
+// exact solution's sensitivities, from the implicit derivative of the model). Each residual is
+// (I_model − I)/current times the point's weight.
 class CurveResiduals final : public ceres::CostFunction {
 public:
     CurveResiduals(const Curve& points, const std::vector<double>& weights, const Scales& scales);
