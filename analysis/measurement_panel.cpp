@@ -138,7 +138,8 @@ void MeasurementPanel::createContents() {
     values_->setHorizontalHeaderLabels({QStringLiteral("フィット値"), QStringLiteral("標準誤差")});
     for (int row = 0; row < 5; ++row) {
         const FittedValue& v = kFittedValues[row];
-        const QString unit = *v.unit ? QStringLiteral(" [%1]").arg(QString::fromUtf8(v.unit)) : QString();
+        const QString unit =
+            *v.unit ? QStringLiteral(" [%1]").arg(QString::fromUtf8(v.unit)) : QString();
         values_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(v.name) + unit));
     }
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -208,8 +209,8 @@ bool MeasurementPanel::openFile(const QString& path) {
         curve = measurement::read_measurement_file(path.toStdString(), area);
     } catch (const measurement::EMeasurementError& e) {
         refuse(QStringLiteral("測定データを開けません"),
-               QStringLiteral("%1\n\n%2").arg(QFileInfo(path).fileName(),
-                                              QString::fromStdString(e.Message)));
+               QStringLiteral("%1\n\n%2")
+                   .arg(QFileInfo(path).fileName(), QString::fromStdString(e.Message)));
         return false;
     }
     path_ = path;
@@ -219,12 +220,16 @@ bool MeasurementPanel::openFile(const QString& path) {
 
     const QString name = QFileInfo(path).fileName();
     const QString format = QString::fromStdString(measurement::describe_format(measured_->format));
-    QString text = QStringLiteral("%1: %2 点（%3）").arg(name).arg(measured_->points.size()).arg(format);
-    QString status = QStringLiteral("%1 から %2 点を読みました。").arg(name).arg(measured_->points.size());
+    QString text =
+        QStringLiteral("%1: %2 点（%3）").arg(name).arg(measured_->points.size()).arg(format);
+    QString status =
+        QStringLiteral("%1 から %2 点を読みました。").arg(name).arg(measured_->points.size());
     if (!measured_->skipped.empty()) {
-        const QString first = QString::fromStdString(measurement::describe_skipped(measured_->skipped.front()));
+        const QString first =
+            QString::fromStdString(measurement::describe_skipped(measured_->skipped.front()));
         text += QStringLiteral("\n読み飛ばした行: %1").arg(measured_->skipped.size());
-        status += QStringLiteral(" 読み飛ばした行 %1（%2）").arg(measured_->skipped.size()).arg(first);
+        status +=
+            QStringLiteral(" 読み飛ばした行 %1（%2）").arg(measured_->skipped.size()).arg(first);
     }
     status += QStringLiteral(" %1").arg(format);
     source_->setText(text);
@@ -305,12 +310,14 @@ void MeasurementPanel::showResult() {
     }
     QString rms = QStringLiteral("残差の RMS: |Isc| の %1 %").arg(valueText(100 * r.rms, 3));
     if (fitConditions_.cells > 1) {
-        rms += QStringLiteral("\nn はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。")
+        rms += QStringLiteral(
+                   "\nn はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。")
                    .arg(fitConditions_.cells);
     }
     rms_->setText(rms);
     QStringList warnings;
-    for (const std::string& w : r.warnings) warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
+    for (const std::string& w : r.warnings)
+        warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     residuals_->showResiduals({curveOf(*measured_)}, r.residuals);
     residuals_->setVisible(true);
@@ -337,7 +344,8 @@ void MeasurementPanel::fillOverlays(const ChartOptions& options) {
     };
     QList<QPointF> points;
     if (measured_) {
-        for (const measurement::MeasuredPoint& p : measured_->points) points.append(place(p.V, p.I));
+        for (const measurement::MeasuredPoint& p : measured_->points)
+            points.append(place(p.V, p.I));
     }
     measuredSeries_->replace(points);
     QList<QPointF> fitted;

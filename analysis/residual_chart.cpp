@@ -1,5 +1,6 @@
 #include "residual_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -21,16 +22,19 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     c->setTitleFont(analysisFont(11));
     c->setTitle(QStringLiteral("残差 (フィット − 測定)/|Isc|、点のばらつきで重み付け"));
 
-    axisV_ = new QValueAxis(this);
+    axisV_ = new QCategoryAxis(this);
     axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
+    axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisResidual_ = new QValueAxis(this);
     axisResidual_->setTitleText(QStringLiteral("残差 [%]"));
-    for (QValueAxis* axis : {axisV_, axisResidual_}) {
+    axisResidual_->setLabelFormat(QStringLiteral("%.2g"));
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(axisV_), static_cast<QAbstractAxis*>(axisResidual_)}) {
         axis->setLabelsFont(analysisFont(10));
         axis->setTitleFont(analysisFont(10));
-        axis->setLabelFormat(QStringLiteral("%.2g"));
-        c->addAxis(axis, axis == axisV_ ? Qt::AlignBottom : Qt::AlignLeft);
     }
+    c->addAxis(axisV_, Qt::AlignBottom);
+    c->addAxis(axisResidual_, Qt::AlignLeft);
     zero_ = new QLineSeries(this);
     zero_->setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
     points_ = new QScatterSeries(this);
@@ -62,19 +66,18 @@ void ResidualChart::showResiduals(const std::vector<fit::Curve>& curves,
     axisResidual_->applyNiceNumbers();
 }
 
-void ResidualChart::followVoltageAxis(const QValueAxis* axis) {
+void ResidualChart::followVoltageAxis(QCategoryAxis* axis) {
     const auto follow = [this, axis] {
+        for (const QString& label : axisV_->categoriesLabels()) axisV_->remove(label);
         axisV_->setRange(axis->min(), axis->max());
-        axisV_->setTickType(axis->tickType());
-        axisV_->setTickAnchor(axis->tickAnchor());
-        axisV_->setTickInterval(axis->tickInterval());
-        axisV_->setTickCount(axis->tickCount());
-        axisV_->setLabelFormat(axis->labelFormat());
+        axisV_->setStartValue(axis->startValue());
+        for (const QString& label : axis->categoriesLabels()) {
+            axisV_->append(label, axis->endValue(label));
+        }
         zero_->replace({{axis->min(), 0}, {axis->max(), 0}});
     };
+    connect(axis, &QCategoryAxis::categoriesChanged, this, follow);
     connect(axis, &QValueAxis::rangeChanged, this, follow);
-    connect(axis, &QValueAxis::tickIntervalChanged, this, follow);
-    connect(axis, &QValueAxis::tickAnchorChanged, this, follow);
     follow();
 }
 

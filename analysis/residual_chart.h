@@ -5,6 +5,7 @@
 
 #include "helvarin/fit.h"
 
+class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -25,16 +26,16 @@ public:
     void clear();
     // Keeps the voltage axis on the range and ticks of `axis`, the main chart's, so that a
     // residual sits below its point there, zoomed or not.
-    void followVoltageAxis(const QValueAxis* axis);
+    void followVoltageAxis(QCategoryAxis* axis);
 
     QScatterSeries* points() const { return points_; }
-    QValueAxis* axisVoltage() const { return axisV_; }
+    QCategoryAxis* axisVoltage() const { return axisV_; }
     QValueAxis* axisResidual() const { return axisResidual_; }
 
 private:
     QScatterSeries* points_;
     QLineSeries* zero_;
-    QValueAxis* axisV_;
+    QCategoryAxis* axisV_;
     QValueAxis* axisResidual_;
 };
 

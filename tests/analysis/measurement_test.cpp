@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +38,8 @@ const helvarin::exact::DiodeCell kCell =
 constexpr int kPoints = 60;
 
 // A tracer's file in mA with a header, a comment, a line that is no data and a small
-// deterministic scatter on the current.
-QString writeMeasurement(const QTemporaryDir& dir) {
+// deterministic scatter on the current; `cells` such cells in series multiply the voltage.
+QString writeMeasurement(const QTemporaryDir& dir, int cells = 1) {
     const QString path = dir.filePath(QStringLiteral("cell.csv"));
     std::ofstream out(path.toStdString());
     out << "# silicon cell under the lamp\nV,I [mA]\n";
@@ -47,7 +48,7 @@ QString writeMeasurement(const QTemporaryDir& dir) {
         const double V = 1.05 * Voc * i / (kPoints - 1);
         const double I = helvarin::exact::current_at(kCell, V) + 3e-5 * std::sin(7.3 * i);
         out.precision(17);
-        out << V << ',' << I * 1e3 << '\n';
+        out << cells * V << ',' << I * 1e3 << '\n';
         if (i == 10) out << "lamp flickered\n";
     }
     return path;
@@ -123,6 +124,8 @@ private slots:
         QVERIFY(window_->residuals()->isVisible());
         QCOMPARE(window_->residuals()->points()->count(), kPoints);
         QCOMPARE(window_->residuals()->axisVoltage()->max(), window_->chart()->axisV()->max());
+        QCOMPARE(window_->residuals()->axisVoltage()->categoriesLabels(),
+                 window_->chart()->axisV()->categoriesLabels());
         QVERIFY(window_->residuals()->axisResidual()->max() >= 100 * panel->result()->rms);
         QVERIFY(panel->fittedSeries()->count() > 10);
         QVERIFY(panel->useAction->isEnabled());
@@ -137,21 +140,33 @@ private slots:
         QCOMPARE(helvarin::read_parameter(run.inputs[3]), in.Rsh.value);
     }
 
+    void useTakesTheFittedValues_data() {
+        QTest::addColumn<int>("cells");
+        QTest::newRow("one cell") << 1;
+        QTest::newRow("three cells in series") << 3;
+    }
+
+    // The live curve then follows the measured one, n standing for all the cells in series.
     void useTakesTheFittedValues() {
+        QFETCH(int, cells);
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()->edit(0)->setText(QStringLiteral("1.0"));
-        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(panel->openFile(writeMeasurement(dir_, cells)));
+        panel->cellsBox()->setValue(cells);
         QVERIFY(panel->fit());
         panel->useAction->trigger();
         const helvarin::fit::Inputs& in = panel->result()->inputs;
-        const double fitted[7] = {1, in.Jph.value, in.Rs.value, in.Rsh.value, in.Jo.value,
-                                  in.n.value, 300};
+        QVERIFY(std::fabs(in.n.value - 1.2) < 0.02);
+        const double fitted[7] = {1,           in.Jph.value,       in.Rs.value, in.Rsh.value,
+                                  in.Jo.value, in.n.value * cells, 300};
         const auto texts = window_->parameters()->texts();
         QCOMPARE(QString::fromStdString(texts[0]), QStringLiteral("1.0"));
         for (int box = 1; box < 6; ++box) {
             QCOMPARE(helvarin::read_parameter(texts[box]), fitted[box]);
             QCOMPARE(window_->analysis()->inputs[box], fitted[box]);
         }
+        const double Voc = cells * helvarin::exact::voltage_at(kCell, 0);
+        QVERIFY(std::fabs(*window_->analysis()->figures.Voc - Voc) < 1e-3 * Voc);
     }
 
     void aFileOfWordsIsRefusedAndChangesNothing() {
@@ -173,7 +188,8 @@ private slots:
     void aDroppedFileOpens() {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(writeMeasurement(dir_))});
-        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(window_.get(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -21,8 +21,10 @@ Record sample() {
     r.source = "/tmp/測定/silicon cell.txt";
     r.conditions = {1.0 / 3, 298.15, 2};
     for (int i = 0; i < 7; ++i) r.curve.push_back({0.1 * i / 3, -0.035 + 1e-3 * i * i / 7});
-    r.result.inputs = {{0.1 / 3, 1e-5 / 7}, {9.02843e-13 / 3, 7.5e-14},
-                       {1.19489 / 3, NAN},  {0.506559, 0.0033},
+    r.result.inputs = {{0.1 / 3, 1e-5 / 7},
+                       {9.02843e-13 / 3, 7.5e-14},
+                       {1.19489 / 3, NAN},
+                       {0.506559, 0.0033},
                        {1007.39 / 7, INFINITY}};
     r.result.IL = {0.0349995 / 3, 9e-6 / 7};
     r.result.I0 = {3e-13 / 7, 1e-14 / 3};

@@ -28,7 +28,9 @@ double number_of(const json& value) {
     throw json::type_error::create(302, "not a number", &value);
 }
 
-json estimate(const Estimate& e) { return {{"value", number(e.value)}, {"error", number(e.error)}}; }
+json estimate(const Estimate& e) {
+    return {{"value", number(e.value)}, {"error", number(e.error)}};
+}
 
 Estimate estimate_of(const json& value) {
     return {number_of(value.at("value")), number_of(value.at("error"))};
@@ -67,16 +69,17 @@ json write_record(const Record& record) {
         residuals.push_back(std::move(values));
     }
     const Conditions& c = record.conditions;
-    return {{"source", record.source},
-            {"conditions",
-             {{"area", number(c.area)}, {"temperature", number(c.temperature)}, {"cells", c.cells}}},
-            {"points", std::move(points)},
-            {"inputs", std::move(inputs)},
-            {"cell", std::move(cell)},
-            {"residuals", std::move(residuals)},
-            {"rms", number(record.result.rms)},
-            {"iterations", record.result.iterations},
-            {"warnings", record.result.warnings}};
+    return {
+        {"source", record.source},
+        {"conditions",
+         {{"area", number(c.area)}, {"temperature", number(c.temperature)}, {"cells", c.cells}}},
+        {"points", std::move(points)},
+        {"inputs", std::move(inputs)},
+        {"cell", std::move(cell)},
+        {"residuals", std::move(residuals)},
+        {"rms", number(record.result.rms)},
+        {"iterations", record.result.iterations},
+        {"warnings", record.result.warnings}};
 }
 
 std::optional<Record> read_record(const json& json) {
@@ -117,10 +120,10 @@ std::string parameter_text(double value) {
     char digits[64];
     std::string text;
     for (int precision = 0; precision <= 21; precision = precision == 0 ? 17 : precision + 1) {
-        const auto [end, ec] =
-            precision == 0 ? std::to_chars(digits, digits + sizeof digits, value)
-                           : std::to_chars(digits, digits + sizeof digits, value,
-                                           std::chars_format::general, precision);
+        const auto [end, ec] = precision == 0
+                                   ? std::to_chars(digits, digits + sizeof digits, value)
+                                   : std::to_chars(digits, digits + sizeof digits, value,
+                                                   std::chars_format::general, precision);
         text = with_decimal_symbol(std::string(digits, end));
         try {
             if (read_parameter(text) == value) return text;
@@ -133,9 +136,9 @@ std::string parameter_text(double value) {
 
 ParameterTexts fitted_texts(const Result& result, const Conditions& conditions) {
     const Inputs& in = result.inputs;
-    return {parameter_text(conditions.area), parameter_text(in.Jph.value),
-            parameter_text(in.Rs.value),     parameter_text(in.Rsh.value),
-            parameter_text(in.Jo.value),     parameter_text(in.n.value * conditions.cells),
+    return {parameter_text(conditions.area),       parameter_text(in.Jph.value),
+            parameter_text(in.Rs.value),           parameter_text(in.Rsh.value),
+            parameter_text(in.Jo.value),           parameter_text(in.n.value * conditions.cells),
             parameter_text(conditions.temperature)};
 }
 
