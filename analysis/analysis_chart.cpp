@@ -249,7 +249,7 @@ void AnalysisChart::refresh() {
     markers_[IscMarker]->setVisible(iv);
     markers_[VocMarker]->setVisible(iv);
     markers_[PmaxMarker]->setVisible(!log);
-    for (QXYSeries* s : overlays_) s->setVisible(!log);
+    for (QXYSeries* s : overlays_) s->setVisible(!log && s->count() > 0);
     hideFromLegend();
     if (!shown_) return;
 

@@ -178,9 +178,16 @@ void AnalysisWindow::createMeasurementPanel() {
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(measurement_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
+    // the chart keeps its width until there is a measurement to show
+    dock->hide();
+    connect(measurement_, &MeasurementPanel::measurementOpened, dock, &QDockWidget::show);
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
     menu->addActions({measurement_->openAction, measurement_->fitAction, measurement_->useAction});
+    menu->addSeparator();
+    QAction* showPanel = dock->toggleViewAction();
+    showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
+    menu->addAction(showPanel);
     QToolBar* bar = addToolBar(QStringLiteral("測定"));
     bar->setObjectName(QStringLiteral("measurementToolBar"));
     bar->setMovable(false);

@@ -235,6 +235,7 @@ bool MeasurementPanel::openFile(const QString& path) {
     source_->setText(text);
     source_->setToolTip(QString());
     chart_->setOptions(chart_->options());
+    emit measurementOpened();
     emit statusChanged(status, false);
     return true;
 }

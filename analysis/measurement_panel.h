@@ -56,6 +56,7 @@ public:
 
 signals:
     void statusChanged(const QString& text, bool problem);
+    void measurementOpened();
     // A fit ended: the measurement and the fit as a run of the notebook.
     void fitRecorded(const helvarin::NotebookRun& run);
 

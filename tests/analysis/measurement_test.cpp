@@ -84,7 +84,11 @@ private slots:
 
     void openShowsThePointsInEachView() {
         MeasurementPanel* panel = window_->measurement();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel->measuredSeries()->isVisible());
         QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->fittedSeries()->isVisible());
         QCOMPARE(panel->measured()->points.size(), std::size_t(kPoints));
         QVERIFY(window_->statusLine().contains(QStringLiteral("読み飛ばした行 1")));
         QVERIFY(window_->statusLine().contains(QStringLiteral("14 行目")));
