@@ -147,12 +147,12 @@ void AnalysisChart::createSeries() {
         addLine(QStringLiteral("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
     tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
 
-    gridDots_ = new QScatterSeries(this);
-    gridDots_->setName(QStringLiteral("メイン画面の格子の点"));
-    gridDots_->setColor(Qt::red);
-    gridDots_->setBorderColor(Qt::red);
-    gridDots_->setMarkerSize(3);
-    // an image marker is painted point by point, not kept as one scene item per point
+    // a line series without a line paints its image markers itself, where a scatter series
+    // keeps a scene item for each of the hundreds of points
+    gridDots_ = addLine(QStringLiteral("メイン画面の格子の点"), Qt::red, 0);
+    gridDots_->setPen(Qt::NoPen);
+    gridDots_->setPointsVisible(true);
+    gridDots_->setMarkerSize(4);
     gridDots_->setLightMarker(dotImage(Qt::red, 3));
 
     const QString names[3] = {QStringLiteral("Isc"), QStringLiteral("Voc"), QStringLiteral("Pmax")};
@@ -190,6 +190,10 @@ void AnalysisChart::hideFromLegend() {
     const QList<QAbstractSeries*> unlisted = {markers_[0], markers_[1], markers_[2], tangents_[1]};
     for (QAbstractSeries* s : unlisted) {
         for (QLegendMarker* m : chart()->legend()->markers(s)) m->setVisible(false);
+    }
+    for (QLegendMarker* m : chart()->legend()->markers(gridDots_)) {
+        m->setShape(QLegend::MarkerShapeCircle);
+        m->setBrush(Qt::red);
     }
 }
 

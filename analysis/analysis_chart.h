@@ -53,7 +53,7 @@ public:
     QLineSeries* logCurve() const { return logCurve_; }
     QLineSeries* darkCurve() const { return darkCurve_; }
     QLineSeries* diodeLine() const { return diodeLine_; }
-    QScatterSeries* gridDots() const { return gridDots_; }
+    QLineSeries* gridDots() const { return gridDots_; }
     QScatterSeries* marker(int figure) const { return markers_[figure]; }
     QCategoryAxis* axisV() const { return axisV_; }
     QCategoryAxis* axisLinear() const { return axisLinear_; }
@@ -95,7 +95,7 @@ private:
     QLineSeries* logCurve_;   // |I| of the lit cell
     QLineSeries* darkCurve_;  // |I| of the same cell in the dark
     QLineSeries* diodeLine_;  // Jo·S·exp(V/a): slope and intercept of the dark curve
-    QScatterSeries* gridDots_;
+    QLineSeries* gridDots_;   // the main window's accepted points, as dots
     std::array<QScatterSeries*, 3> markers_;
     std::array<QLineSeries*, 2> tangents_;
     QAreaSeries* maxPowerRect_;
