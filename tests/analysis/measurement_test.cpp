@@ -189,6 +189,23 @@ private slots:
         QCOMPARE(window_->residuals()->points()->count(), kPoints);
     }
 
+    // A flat line reads as a measurement, but holds no diode to fit: the fit says so.
+    void aFitThatCannotBeMadeIsRefused() {
+        MeasurementPanel* panel = window_->measurement();
+        const QString flat = dir_.filePath(QStringLiteral("flat.txt"));
+        std::ofstream out(flat.toStdString());
+        for (int i = 0; i < 20; ++i) out << 0.04 * i << '\t' << -0.01 << '\n';
+        out.close();
+        QVERIFY(panel->openFile(flat));
+        std::unique_ptr<QString> message(catchMessageBox());
+        QVERIFY(!panel->fit());
+        QVERIFY(!message->isEmpty());
+        QVERIFY(window_->statusLine().contains(*message));
+        QVERIFY(!panel->result());
+        QVERIFY(!panel->useAction->isEnabled());
+        QVERIFY(window_->notebook().empty());
+    }
+
     void aDroppedFileOpens() {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(writeMeasurement(dir_))});
