@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -130,6 +131,7 @@ void MeasurementPanel::createContents() {
     source_ = new QLabel(QStringLiteral("測定データはまだありません。ファイルをウィンドウに"
                                         "ドロップしても開けます。"),
                          this);
+    source_->setObjectName(QStringLiteral("measurementSource"));
     source_->setWordWrap(true);
     source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(source_);
@@ -206,7 +208,7 @@ bool MeasurementPanel::openFile(const QString& path) {
     }
     measurement::MeasuredCurve curve;
     try {
-        curve = measurement::read_measurement_file(path.toStdString(), area);
+        curve = measurement::read_measurement_file(QFile::encodeName(path).toStdString(), area);
     } catch (const measurement::EMeasurementError& e) {
         refuse(QStringLiteral("測定データを開けません"),
                QStringLiteral("%1\n\n%2")
@@ -232,8 +234,12 @@ bool MeasurementPanel::openFile(const QString& path) {
             QStringLiteral(" 読み飛ばした行 %1（%2）").arg(measured_->skipped.size()).arg(first);
     }
     status += QStringLiteral(" %1").arg(format);
+    QStringList skipped;
+    for (const measurement::SkippedLine& line : measured_->skipped) {
+        skipped << QString::fromStdString(measurement::describe_skipped(line));
+    }
     source_->setText(text);
-    source_->setToolTip(QString());
+    source_->setToolTip(skipped.join(QLatin1Char('\n')));
     chart_->setOptions(chart_->options());
     emit measurementOpened();
     emit statusChanged(status, false);

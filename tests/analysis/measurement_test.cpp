@@ -92,6 +92,9 @@ private slots:
         QCOMPARE(panel->measured()->points.size(), std::size_t(kPoints));
         QVERIFY(window_->statusLine().contains(QStringLiteral("読み飛ばした行 1")));
         QVERIFY(window_->statusLine().contains(QStringLiteral("14 行目")));
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("measurementSource"))
+                    ->toolTip()
+                    .contains(QStringLiteral("lamp flickered")));
         QVERIFY(panel->fitAction->isEnabled());
         QVERIFY(!panel->useAction->isEnabled());
 
