@@ -201,6 +201,7 @@ void AnalysisChart::setOptions(const ChartOptions& options) {
     const bool kindChanged = options.kind != options_.kind;
     options_ = options;
     if (kindChanged) zoomed_ = false;
+    emit viewChanging(options_);
     const bool log = options_.kind == ChartKind::SemiLog;
     axisLinear_->setVisible(!log);
     axisLog_->setVisible(log);
@@ -222,8 +223,9 @@ void AnalysisChart::resetZoom() {
     applyRanges();
 }
 
-void AnalysisChart::addOverlay(QXYSeries* series) {
+void AnalysisChart::addOverlay(QXYSeries* series, bool widensRange) {
     series->setParent(this);
+    if (widensRange) rangeOverlays_ << series;
     chart()->addSeries(series);
     series->attachAxis(axisV_);
     series->attachAxis(axisLinear_);
@@ -251,7 +253,7 @@ void AnalysisChart::refresh() {
     markers_[IscMarker]->setVisible(iv);
     markers_[VocMarker]->setVisible(iv);
     markers_[PmaxMarker]->setVisible(!log);
-    for (QXYSeries* s : overlays_) s->setVisible(!log);
+    for (QXYSeries* s : overlays_) s->setVisible(!log && s->count() > 0);
     hideFromLegend();
     if (!shown_) return;
 
@@ -268,6 +270,14 @@ void AnalysisChart::refresh() {
     if (iv) fillCurrentVoltage(a);
     if (pv) fillPowerVoltage(a);
     if (log) fillSemiLog(a);
+    if (!log) {
+        for (const QXYSeries* s : rangeOverlays_) {
+            for (const QPointF& p : s->points()) {
+                range_.setCoords(std::min(range_.left(), p.x()), std::min(range_.top(), p.y()),
+                                 std::max(range_.right(), p.x()), std::max(range_.bottom(), p.y()));
+            }
+        }
+    }
     if (!zoomed_) applyRanges();
 }
 

@@ -45,8 +45,9 @@ public:
     bool isZoomed() const { return zoomed_; }
 
     // Further series (other runs, measured points) drawn over the I–V and P–V axes; the chart
-    // takes ownership and keeps them through view changes.
-    void addOverlay(QXYSeries* series);
+    // takes ownership and keeps them through view changes. Their owner refills them on
+    // viewChanging(); the view's range takes in the points of those that widen it.
+    void addOverlay(QXYSeries* series, bool widensRange = false);
 
     QLineSeries* curve() const { return curve_; }
     QLineSeries* logCurve() const { return logCurve_; }
@@ -60,6 +61,10 @@ public:
 
     // The figures marked on the chart.
     enum Marker { IscMarker, VocMarker, PmaxMarker };
+
+signals:
+    // The view or its sign is about to be drawn anew: overlays put their points in its units.
+    void viewChanging(const helvarin::analysis::ChartOptions& options);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -96,6 +101,7 @@ private:
     QAreaSeries* maxPowerRect_;
     QAreaSeries* cornerRect_;  // Voc × Isc
     QList<QXYSeries*> overlays_;
+    QList<QXYSeries*> rangeOverlays_;
 };
 
 }  // namespace helvarin::analysis

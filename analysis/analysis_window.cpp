@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -18,8 +19,11 @@
 #include "chart_export.h"
 #include "figure_rows.h"
 #include "figures_table.h"
+#include "measurement_panel.h"
+#include "notebook_store.h"
 #include "notebook_ui.h"
 #include "parameter_panel.h"
+#include "residual_chart.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -38,6 +42,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createMenus();
     createToolBar();
     createPanels();
+    createMeasurementPanel();
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
@@ -126,8 +131,15 @@ void AnalysisWindow::createToolBar() {
 }
 
 void AnalysisWindow::createPanels() {
-    chart_ = new AnalysisChart(this);
-    setCentralWidget(chart_);
+    auto* charts = new QSplitter(Qt::Vertical, this);
+    chart_ = new AnalysisChart(charts);
+    residuals_ = new ResidualChart(charts);
+    charts->addWidget(chart_);
+    charts->addWidget(residuals_);
+    charts->setStretchFactor(0, 3);
+    charts->setStretchFactor(1, 1);
+    charts->setSizes({600, 180});
+    setCentralWidget(charts);
 
     auto* inputs = new QWidget(this);
     auto* inputsLayout = new QVBoxLayout(inputs);
@@ -156,6 +168,31 @@ void AnalysisWindow::createPanels() {
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(status_, 1);
+}
+
+void AnalysisWindow::createMeasurementPanel() {
+    measurement_ = new MeasurementPanel(parameters_, chart_, residuals_, this);
+    measurement_->acceptDropsOn(this);
+    connect(measurement_, &MeasurementPanel::statusChanged, this, &AnalysisWindow::showStatus);
+    auto* dock = new QDockWidget(QStringLiteral("測定とフィット"), this);
+    dock->setObjectName(QStringLiteral("measurementDock"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(measurement_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    // the chart keeps its width until there is a measurement to show
+    dock->hide();
+    connect(measurement_, &MeasurementPanel::measurementOpened, dock, &QDockWidget::show);
+
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
+    menu->addActions({measurement_->openAction, measurement_->fitAction, measurement_->useAction});
+    menu->addSeparator();
+    QAction* showPanel = dock->toggleViewAction();
+    showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
+    menu->addAction(showPanel);
+    QToolBar* bar = addToolBar(QStringLiteral("測定"));
+    bar->setObjectName(QStringLiteral("measurementToolBar"));
+    bar->setMovable(false);
+    bar->addActions({measurement_->openAction, measurement_->fitAction});
 }
 
 void AnalysisWindow::setMainTextsSource(std::function<ParameterTexts()> source) {
@@ -237,7 +274,11 @@ void AnalysisWindow::copyFigures() {
 }
 
 void AnalysisWindow::setNotebook(NotebookStore* store) {
-    if (notebook_ == nullptr) notebook_ = new NotebookUi(this, store);
+    if (notebook_ != nullptr) return;
+    notebook_ = new NotebookUi(this, store);
+    // a fit to a measurement is kept as a run, with the measured curve and the fit inside it
+    connect(measurement_, &MeasurementPanel::fitRecorded, store,
+            [store](const NotebookRun& run) { store->add(run); });
 }
 
 QString AnalysisWindow::statusLine() const { return status_->text(); }

@@ -15,9 +15,11 @@ class QPushButton;
 namespace helvarin::analysis {
 
 class FiguresTable;
+class MeasurementPanel;
 class NotebookStore;
 class NotebookUi;
 class ParameterPanel;
+class ResidualChart;
 
 // The analysis window: any cell, redrawn at every change, the exact curve and figures beside
 // what the main window's grid finds. The parameters and the figures are docks, so that more
@@ -46,6 +48,8 @@ public:
     ParameterPanel* parameters() const { return parameters_; }
     AnalysisChart* chart() const { return chart_; }
     FiguresTable* figures() const { return figures_; }
+    MeasurementPanel* measurement() const { return measurement_; }
+    ResidualChart* residuals() const { return residuals_; }
     QString statusLine() const;
     const std::optional<CellAnalysis>& analysis() const { return analysis_; }
 
@@ -58,6 +62,7 @@ private:
     void createMenus();
     void createToolBar();
     void createPanels();
+    void createMeasurementPanel();
     void analyseTexts();
     void optionsChanged();
     void exportWithDialog();
@@ -67,6 +72,8 @@ private:
     QPushButton* takeMainButton_;
     AnalysisChart* chart_;
     FiguresTable* figures_;
+    MeasurementPanel* measurement_;
+    ResidualChart* residuals_;
     QLabel* status_;
     QActionGroup* viewGroup_;
     QAction* viewActions_[3];

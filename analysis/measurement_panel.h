@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "helvarin/fit.h"
+#include "helvarin/measurement.h"
+#include "helvarin/notebook.h"
+
+class QAction;
+class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class QSpinBox;
+class QTableWidget;
+
+namespace helvarin::analysis {
+
+class AnalysisChart;
+struct ChartOptions;
+class ParameterPanel;
+class ResidualChart;
+
+// A measured I–V curve over the live one, the fit of the five parameters to it with their
+// standard errors and warnings, and the way back: the fitted values into the parameter panel.
+// S and T come from the parameter panel; the cells in series from a box of its own.
+class MeasurementPanel : public QGroupBox {
+    Q_OBJECT
+
+public:
+    MeasurementPanel(ParameterPanel* parameters, AnalysisChart* chart, ResidualChart* residuals,
+                     QWidget* parent = nullptr);
+
+    // Reads a measurement file and shows its points; a file that gives no curve is refused in
+    // a message box and changes nothing. False when refused.
+    bool openFile(const QString& path);
+    void openWithDialog();
+    // Fits the shown measurement; a refusal is shown in a message box. False when refused.
+    bool fit();
+    // Writes the fitted values into the parameter panel, keeping S and T.
+    void useFittedValues();
+    // Lets files dropped anywhere on `window` open as measurements.
+    void acceptDropsOn(QWidget* window);
+
+    const std::optional<measurement::MeasuredCurve>& measured() const { return measured_; }
+    const std::optional<fit::Result>& result() const { return result_; }
+    QSpinBox* cellsBox() const { return cells_; }
+    QTableWidget* valuesTable() const { return values_; }
+    QLabel* warningsLabel() const { return warnings_; }
+    QScatterSeries* measuredSeries() const { return measuredSeries_; }
+    QLineSeries* fittedSeries() const { return fittedSeries_; }
+
+    QAction *openAction, *fitAction, *useAction;
+
+signals:
+    void statusChanged(const QString& text, bool problem);
+    void measurementOpened();
+    // A fit ended: the measurement and the fit as a run of the notebook.
+    void fitRecorded(const helvarin::NotebookRun& run);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createContents();
+    void fillOverlays(const ChartOptions& options);
+    void showResult();
+    void clearResult();
+    void refuse(const QString& title, const QString& reason);
+    std::optional<fit::Conditions> conditions(QString& problem) const;
+
+    ParameterPanel* parameters_;
+    AnalysisChart* chart_;
+    ResidualChart* residuals_;
+    QLabel* source_;
+    QSpinBox* cells_;
+    QTableWidget* values_;
+    QLabel* rms_;
+    QLabel* warnings_;
+    QScatterSeries* measuredSeries_;
+    QLineSeries* fittedSeries_;
+
+    QString path_;
+    std::optional<measurement::MeasuredCurve> measured_;
+    std::optional<fit::Result> result_;
+    fit::Conditions fitConditions_;
+    std::vector<exact::CurvePoint> fittedCurve_;
+};
+
+}  // namespace helvarin::analysis

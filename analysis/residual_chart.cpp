@@ -1,0 +1,86 @@
+#include "residual_chart.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "analysis_font.h"
+
+namespace helvarin::analysis {
+
+ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(150);
+    QChart* c = chart();
+    c->legend()->hide();
+    c->setMargins(QMargins(4, 2, 4, 2));
+    c->setTitleFont(analysisFont(11));
+    c->setTitle(QStringLiteral("残差 (フィット − 測定)/|Isc|、点のばらつきで重み付け"));
+
+    axisV_ = new QCategoryAxis(this);
+    axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
+    axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axisResidual_ = new QValueAxis(this);
+    axisResidual_->setTitleText(QStringLiteral("残差 [%]"));
+    axisResidual_->setLabelFormat(QStringLiteral("%.2g"));
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(axisV_), static_cast<QAbstractAxis*>(axisResidual_)}) {
+        axis->setLabelsFont(analysisFont(10));
+        axis->setTitleFont(analysisFont(10));
+    }
+    c->addAxis(axisV_, Qt::AlignBottom);
+    c->addAxis(axisResidual_, Qt::AlignLeft);
+    zero_ = new QLineSeries(this);
+    zero_->setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+    points_ = new QScatterSeries(this);
+    points_->setColor(QColor(200, 40, 40));
+    points_->setBorderColor(QColor(200, 40, 40));
+    points_->setMarkerSize(5);
+    for (QXYSeries* s : {static_cast<QXYSeries*>(zero_), static_cast<QXYSeries*>(points_)}) {
+        c->addSeries(s);
+        s->attachAxis(axisV_);
+        s->attachAxis(axisResidual_);
+    }
+}
+
+void ResidualChart::showResiduals(const std::vector<fit::Curve>& curves,
+                                  const std::vector<std::vector<double>>& residuals) {
+    QList<QPointF> points;
+    double largest = 0;
+    for (std::size_t k = 0; k < curves.size() && k < residuals.size(); ++k) {
+        for (std::size_t i = 0; i < curves[k].size() && i < residuals[k].size(); ++i) {
+            const double V = curves[k][i].V, r = 100 * residuals[k][i];
+            if (!std::isfinite(V) || !std::isfinite(r)) continue;
+            points.append({V, r});
+            largest = std::max(largest, std::fabs(r));
+        }
+    }
+    points_->replace(points);
+    const double span = largest > 0 ? 1.1 * largest : 1;
+    axisResidual_->setRange(-span, span);
+    axisResidual_->applyNiceNumbers();
+}
+
+void ResidualChart::followVoltageAxis(QCategoryAxis* axis) {
+    const auto follow = [this, axis] {
+        for (const QString& label : axisV_->categoriesLabels()) axisV_->remove(label);
+        axisV_->setRange(axis->min(), axis->max());
+        axisV_->setStartValue(axis->startValue());
+        for (const QString& label : axis->categoriesLabels()) {
+            axisV_->append(label, axis->endValue(label));
+        }
+        zero_->replace({{axis->min(), 0}, {axis->max(), 0}});
+    };
+    connect(axis, &QCategoryAxis::categoriesChanged, this, follow);
+    connect(axis, &QValueAxis::rangeChanged, this, follow);
+    follow();
+}
+
+void ResidualChart::clear() { points_->clear(); }
+
+}  // namespace helvarin::analysis

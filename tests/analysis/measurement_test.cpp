@@ -1,0 +1,254 @@
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QValueAxis>
+#include <QtTest>
+#include <cmath>
+#include <fstream>
+
+#include "analysis_test_main.h"
+#include "analysis_window.h"
+#include "helvarin/exact_solution.h"
+#include "helvarin/fit_record.h"
+#include "helvarin/number_text.h"
+#include "measurement_panel.h"
+#include "notebook_store.h"
+#include "parameter_panel.h"
+#include "residual_chart.h"
+
+using helvarin::analysis::AnalysisWindow;
+using helvarin::analysis::ChartKind;
+using helvarin::analysis::MeasurementPanel;
+using helvarin::analysis::NotebookStore;
+
+namespace {
+
+// The cell the measured file is made from: S 1, Jph 0.035, Rs 0.5, Rsh 1000, Jo 1e-12, n 1.2.
+const helvarin::exact::DiodeCell kCell =
+    helvarin::exact::cell_from_inputs(1, 0.035, 0.5, 1000, 1e-12, 1.2, 300);
+constexpr int kPoints = 60;
+
+// A tracer's file in mA with a header, a comment, a line that is no data and a small
+// deterministic scatter on the current; `cells` such cells in series multiply the voltage.
+QString writeMeasurement(const QTemporaryDir& dir, int cells = 1) {
+    const QString path = dir.filePath(QStringLiteral("cell.csv"));
+    std::ofstream out(path.toStdString());
+    out << "# silicon cell under the lamp\nV,I [mA]\n";
+    const double Voc = helvarin::exact::voltage_at(kCell, 0);
+    for (int i = 0; i < kPoints; ++i) {
+        const double V = 1.05 * Voc * i / (kPoints - 1);
+        const double I = helvarin::exact::current_at(kCell, V) + 3e-5 * std::sin(7.3 * i);
+        out.precision(17);
+        out << cells * V << ',' << I * 1e3 << '\n';
+        if (i == 10) out << "lamp flickered\n";
+    }
+    return path;
+}
+
+// Accepts the next message box and keeps its text.
+QString* catchMessageBox() {
+    auto* text = new QString;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return text;
+}
+
+}  // namespace
+
+class MeasurementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        store_ = std::make_unique<NotebookStore>(QString());
+        window_ = std::make_unique<AnalysisWindow>();
+        window_->setNotebook(store_.get());
+        window_->show();
+        QVERIFY(dir_.isValid());
+    }
+    void cleanup() {
+        window_.reset();
+        store_.reset();
+    }
+
+    void openShowsThePointsInEachView() {
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!panel->measuredSeries()->isVisible());
+        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->fittedSeries()->isVisible());
+        QCOMPARE(panel->measured()->points.size(), std::size_t(kPoints));
+        QVERIFY(window_->statusLine().contains(QStringLiteral("読み飛ばした行 1")));
+        QVERIFY(window_->statusLine().contains(QStringLiteral("14 行目")));
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("measurementSource"))
+                    ->toolTip()
+                    .contains(QStringLiteral("lamp flickered")));
+        QVERIFY(panel->fitAction->isEnabled());
+        QVERIFY(!panel->useAction->isEnabled());
+
+        const auto& p = panel->measured()->points[20];
+        QCOMPARE(panel->measuredSeries()->count(), kPoints);
+        QVERIFY(panel->measuredSeries()->isVisible());
+        QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, p.I * 1e3));
+        // the view's range takes in every point, though the live curve is another cell's
+        QVERIFY(window_->chart()->axisLinear()->min() <= p.I * 1e3);
+        window_->generatorSignAction->setChecked(true);
+        QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, -p.I * 1e3));
+        window_->viewAction(ChartKind::PowerVoltage)->trigger();
+        QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, -p.V * p.I * 1e3));
+        window_->viewAction(ChartKind::SemiLog)->trigger();
+        QVERIFY(!panel->measuredSeries()->isVisible());
+    }
+
+    void fitRecoversTheCellAndBecomesARun() {
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(panel->fit());
+        const helvarin::fit::Inputs& in = panel->result()->inputs;
+        // within three standard errors and a relative 2 % of the cell the file was made from
+        const auto near = [](const helvarin::fit::Estimate& e, double truth) {
+            return std::fabs(e.value - truth) <= std::max(3 * e.error, 0.02 * truth);
+        };
+        QVERIFY(near(in.Jph, 0.035));
+        QVERIFY(near(in.Jo, 1e-12));
+        QVERIFY(near(in.n, 1.2));
+        QVERIFY(near(in.Rs, 0.5));
+        QVERIFY(near(in.Rsh, 1000));
+        QCOMPARE(panel->valuesTable()->item(2, 0)->text(), QString::number(in.n.value, 'g', 6));
+        QVERIFY(window_->residuals()->isVisible());
+        QCOMPARE(window_->residuals()->points()->count(), kPoints);
+        QCOMPARE(window_->residuals()->axisVoltage()->max(), window_->chart()->axisV()->max());
+        QCOMPARE(window_->residuals()->axisVoltage()->categoriesLabels(),
+                 window_->chart()->axisV()->categoriesLabels());
+        QVERIFY(window_->residuals()->axisResidual()->max() >= 100 * panel->result()->rms);
+        QVERIFY(panel->fittedSeries()->count() > 10);
+        QVERIFY(panel->useAction->isEnabled());
+
+        QCOMPARE(store_->runs().size(), std::size_t(1));
+        const helvarin::NotebookRun& run = store_->runs().front();
+        QCOMPARE(QString::fromStdString(run.name), QStringLiteral("フィット: cell.csv"));
+        const auto record = helvarin::fit::read_record(run.fit);
+        QVERIFY(record);
+        QCOMPARE(record->curve.size(), std::size_t(kPoints));
+        QCOMPARE(record->result.inputs.Rsh.value, in.Rsh.value);
+        QCOMPARE(helvarin::read_parameter(run.inputs[3]), in.Rsh.value);
+    }
+
+    void useTakesTheFittedValues_data() {
+        QTest::addColumn<int>("cells");
+        QTest::newRow("one cell") << 1;
+        QTest::newRow("three cells in series") << 3;
+    }
+
+    // The live curve then follows the measured one, n standing for all the cells in series.
+    void useTakesTheFittedValues() {
+        QFETCH(int, cells);
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(0)->setText(QStringLiteral("1.0"));
+        QVERIFY(panel->openFile(writeMeasurement(dir_, cells)));
+        panel->cellsBox()->setValue(cells);
+        QVERIFY(panel->fit());
+        panel->useAction->trigger();
+        const helvarin::fit::Inputs& in = panel->result()->inputs;
+        QVERIFY(std::fabs(in.n.value - 1.2) < 0.02);
+        const double fitted[7] = {1,           in.Jph.value,       in.Rs.value, in.Rsh.value,
+                                  in.Jo.value, in.n.value * cells, 300};
+        const auto texts = window_->parameters()->texts();
+        QCOMPARE(QString::fromStdString(texts[0]), QStringLiteral("1.0"));
+        for (int box = 1; box < 6; ++box) {
+            QCOMPARE(helvarin::read_parameter(texts[box]), fitted[box]);
+            QCOMPARE(window_->analysis()->inputs[box], fitted[box]);
+        }
+        const double Voc = cells * helvarin::exact::voltage_at(kCell, 0);
+        QVERIFY(std::fabs(*window_->analysis()->figures.Voc - Voc) < 1e-3 * Voc);
+    }
+
+    void aFileOfWordsIsRefusedAndChangesNothing() {
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(panel->fit());
+        const QString words = dir_.filePath(QStringLiteral("words.txt"));
+        std::ofstream(words.toStdString()) << "these are\nnot the numbers\nof any curve\n";
+        std::unique_ptr<QString> message(catchMessageBox());
+        QVERIFY(!panel->openFile(words));
+        QVERIFY(message->contains(QStringLiteral("words.txt")));
+        QVERIFY(message->size() > 20);
+        QCOMPARE(panel->measured()->points.size(), std::size_t(kPoints));
+        QVERIFY(panel->result());
+        QCOMPARE(panel->measuredSeries()->count(), kPoints);
+        QCOMPARE(window_->residuals()->points()->count(), kPoints);
+    }
+
+    // A flat line reads as a measurement, but holds no diode to fit: the fit says so.
+    void aFitThatCannotBeMadeIsRefused() {
+        MeasurementPanel* panel = window_->measurement();
+        const QString flat = dir_.filePath(QStringLiteral("flat.txt"));
+        std::ofstream out(flat.toStdString());
+        for (int i = 0; i < 20; ++i) out << 0.04 * i << '\t' << -0.01 << '\n';
+        out.close();
+        QVERIFY(panel->openFile(flat));
+        std::unique_ptr<QString> message(catchMessageBox());
+        QVERIFY(!panel->fit());
+        QVERIFY(!message->isEmpty());
+        QVERIFY(window_->statusLine().contains(*message));
+        QVERIFY(!panel->result());
+        QVERIFY(!panel->useAction->isEnabled());
+        QVERIFY(store_->runs().empty());
+    }
+
+    void aDroppedFileOpens() {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(writeMeasurement(dir_))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &drop);
+        QVERIFY(window_->measurement()->measured());
+        QCOMPARE(window_->measurement()->measuredSeries()->count(), kPoints);
+    }
+
+    // The README's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb).
+    void screenshot() {
+        const QString path = qEnvironmentVariable("HELVARIN_SCREENSHOT");
+        if (path.isEmpty()) QSKIP("HELVARIN_SCREENSHOT names no file");
+        window_->resize(1400, 860);
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(panel->fit());
+        panel->useAction->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::qWait(500);
+        QVERIFY(window_->grab().save(path));
+    }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<NotebookStore> store_;
+    std::unique_ptr<AnalysisWindow> window_;
+};
+
+HELVARIN_ANALYSIS_TEST_MAIN(MeasurementTest)
+#include "measurement_test.moc"
