@@ -6,35 +6,9 @@
 set -euo pipefail
 program=$1
 screenshot=${2:-}
-work=$(mktemp -d)
-app_pid=""
-xvfb_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "analysis_window: $*" >&2; exit 1; }
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-poll() {
-  local tries=$1; shift
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-poll 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-# the notebook's autosave and the settings go to folders private to this test
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-here=$(cd "$(dirname "$0")" && pwd)
+name=analysis_window
+screen=1280x1024x24
+source "$(dirname "$0")/private_display.sh"
 QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
   "$program" &
 app_pid=$!

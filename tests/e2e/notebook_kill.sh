@@ -7,35 +7,10 @@
 set -euo pipefail
 program=$1
 screenshot=${2:-}
-work=$(mktemp -d)
-app_pid=""
-xvfb_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "notebook_kill: $*" >&2; exit 1; }
-
-poll() {
-  local tries=$1; shift
-  until "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-poll 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-# the user's data and settings folders, private to this test
-export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+name=notebook_kill
+screen=1280x1024x24
+source "$(dirname "$0")/private_display.sh"
 autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
-here=$(cd "$(dirname "$0")" && pwd)
 
 start() {
   QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
