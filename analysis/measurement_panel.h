@@ -30,6 +30,10 @@ class MeasurementPanel : public QGroupBox {
     Q_OBJECT
 
 public:
+    struct Actions {
+        QAction *open, *fit, *use;
+    };
+
     MeasurementPanel(ParameterPanel* parameters, AnalysisChart* chart, ResidualChart* residuals,
                      QWidget* parent = nullptr);
 
@@ -52,7 +56,7 @@ public:
     QScatterSeries* measuredSeries() const { return measuredSeries_; }
     QLineSeries* fittedSeries() const { return fittedSeries_; }
 
-    QAction *openAction, *fitAction, *useAction;
+    const Actions& actions() const { return actions_; }
 
 signals:
     void statusChanged(const QString& text, bool problem);
@@ -72,6 +76,7 @@ private:
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::Conditions> conditions(QString& problem) const;
 
+    Actions actions_{};
     ParameterPanel* parameters_;
     AnalysisChart* chart_;
     ResidualChart* residuals_;
