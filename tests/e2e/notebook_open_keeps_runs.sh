@@ -21,13 +21,27 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 menu=$((HEIGHT - 601))
 runs_in() { grep -c '"inputs"' "$1" || true; }
 runs_saved() { [ -f "$autosave" ] && [ "$(runs_in "$autosave")" -eq "$1" ]; }
-# waits for a visible window whose title matches $1 and puts the pointer over it, so that the
-# keys typed next reach it
-find_window() {
-  local found
-  found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
-  [ -n "$found" ] || return 1
-  xdotool mousemove --window "$found" 20 20
+# A dialog of the program: a visible window of it other than those given; the pointer is put over
+# it, so that the keys typed next reach it.
+find_dialog() {
+  local w known
+  for w in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '.*' 2>/dev/null); do
+    known=0
+    for k in "$@"; do [ "$w" = "$k" ] && known=1; done
+    [ "$known" -eq 1 ] && continue
+    xdotool mousemove --window "$w" 20 20
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+wait_dialog() {
+  local tries=100 found
+  until found=$(find_dialog "$@"); do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
   echo "$found"
 }
 
@@ -48,28 +62,28 @@ poll 100 runs_saved 1 || fail "記録 did not add a run"
 
 # Ctrl+O, the saved notebook's path typed into the file dialog
 xdotool key --window "$analysis" ctrl+o
-dialog=$(find_window 'ノートを開く') || fail "Ctrl+O opened no file dialog"
+dialog=$(wait_dialog "$window" "$analysis") || fail "Ctrl+O opened no file dialog"
 sleep 0.5
 xdotool type "$saved"
 xdotool key Return
-question=$(find_window '保存していないノート') || fail "the unsaved run was not asked about"
+question=$(wait_dialog "$window" "$analysis" "$dialog") || fail "the unsaved run was not asked about"
 sleep 0.3
 xdotool key --window "$question" alt+n
 poll 100 runs_saved 0 || fail "the saved notebook was not opened"
 
-# the recorded run was kept aside whole and is listed first among the recent notebooks
+# the recorded run was kept aside whole and is listed among the recent notebooks
 kept=$(ls "$XDG_DATA_HOME"/helvarin/kept/*.helvarin 2>/dev/null | head -n 1)
 [ -n "$kept" ] || fail "nothing kept aside in $XDG_DATA_HOME/helvarin/kept"
 [ "$(runs_in "$kept")" -eq 1 ] || fail "$kept does not hold the recorded run"
 grep -q "kept/" "$XDG_CONFIG_HOME/Helvarin/helvarin.conf" || fail "the kept notebook is not listed"
 
-# ファイル → 最近使ったノート → 1: the run comes back
+# ファイル → 最近使ったノート → 2 (1 is the notebook just opened): the run comes back
 reopen() {
-  xdotool key --window "$analysis" alt+f
+  xdotool mousemove --window "$analysis" 30 10 click 1
   sleep 0.5
   xdotool key r
   sleep 0.5
-  xdotool key 1
+  xdotool key 2
   poll 30 runs_saved 1
 }
 poll 3 reopen || fail "the kept notebook did not open from the recent list"

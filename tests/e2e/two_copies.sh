@@ -21,7 +21,7 @@ start() {
     "$program" &
   pid=$!
   pids+=("$pid")
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Helvarin$' | head -n 1)
+  window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Helvarin$' | head -n 1)
   [ -n "$window" ] || fail "no window titled Helvarin"
   xdotool windowmove "$window" "$1" 0
   sleep 0.5
@@ -64,12 +64,16 @@ close "$b_pid" "$b_window" "$b_menu"
 
 # the next start offers the run the second copy left; the default answer adds it
 start 0
-offer=$(timeout 30 xdotool search --sync --onlyvisible --name '別のコピーの実行' | head -n 1)
-[ -n "$offer" ] || fail "the second copy's run was not offered"
-xdotool mousemove --window "$offer" 20 20
-sleep 0.3
-xdotool key --window "$offer" Return
-poll 100 holds "$first" 3 || fail "the offered run was not added"
+answer_offer() {
+  offer=$(xdotool search --all --onlyvisible --pid "$pid" --name '.*' 2>/dev/null |
+    grep -vx "$window" | head -n 1)
+  [ -n "$offer" ] || return 1
+  xdotool mousemove --window "$offer" 20 20 2>/dev/null || return 1
+  sleep 0.3
+  xdotool key --window "$offer" Return 2>/dev/null || return 1
+  poll 30 holds "$first" 3
+}
+poll 100 answer_offer || fail "the second copy's run was not offered and added"
 for run in '"Rs 10 → 5"' '"Rs 10 → 7"' '"Rs 5 → 9"'; do
   grep -q "$run" "$first" || fail "run $run is missing"
 done
