@@ -363,15 +363,19 @@ void AnalysisWindow::notebookFileChanged() {
                        : QStringLiteral("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
     QString line;
     if (store_->besideAnotherCopy()) {
-        line = QStringLiteral("別のコピーが %1 を使っているため、このコピーの実行は %2 に自動保存します")
-                   .arg(QFileInfo(store_->usualAutosavePath()).fileName(),
-                        QFileInfo(store_->autosavePath()).fileName());
+        line = QStringLiteral("別のコピーが実行中: このコピーは %1 に自動保存")
+                   .arg(QFileInfo(store_->autosavePath()).fileName());
     }
     if (!store_->autosaveProblem().isEmpty()) {
         line += (line.isEmpty() ? QString() : QStringLiteral("。")) + store_->autosaveProblem();
     }
     autosave_->setText(line);
-    autosave_->setToolTip(store_->autosavePath());
+    autosave_->setToolTip(
+        store_->besideAnotherCopy()
+            ? QStringLiteral("%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。"
+                             "次に起動したとき、残った実行をノートに加えるか尋ねます。")
+                  .arg(store_->usualAutosavePath(), store_->autosavePath())
+            : store_->autosavePath());
     autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString()
                                                                  : QStringLiteral("color: #c00000;"));
     autosave_->setVisible(!line.isEmpty());
