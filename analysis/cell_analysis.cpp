@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helvarin/chart_frame.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/number_text.h"
+#include "classic/chart_frame.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
 
 namespace helvarin::analysis {
 namespace {

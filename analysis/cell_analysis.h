@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
-#include "helvarin/run.h"
+#include "classic/run.h"
+#include "exact/exact_solution.h"
 
 namespace helvarin::analysis {
 

@@ -22,9 +22,9 @@
 #include <cmath>
 
 #include "analysis_chart.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/fit_record.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "fit/fit_record.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "cell_analysis.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
 
 namespace helvarin::analysis {
 namespace {

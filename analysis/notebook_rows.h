@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
-#include "helvarin/notebook.h"
+#include "exact/exact_solution.h"
+#include "notebook/notebook.h"
 
 namespace helvarin::analysis {
 

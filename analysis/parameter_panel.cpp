@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
 
 namespace helvarin::analysis {
 namespace {

@@ -20,8 +20,8 @@
 #include <set>
 
 #include "analysis_font.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
 #include "notebook_rows.h"
 #include "notebook_store.h"
 

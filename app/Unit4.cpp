@@ -12,12 +12,12 @@
 
 #include "analysis_window.h"
 #include "application.h"
+#include "classic/chart_frame.h"
 #include "control_layout.h"
 #include "helvarin/chart_drawing.h"
-#include "helvarin/chart_frame.h"
 #include "helvarin/colours.h"
-#include "helvarin/notebook_runs.h"
 #include "message_box.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_store.h"
 #include "undetermined_message.h"
 

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "helvarin/notebook_runs.h"
-#include "helvarin/sweep.h"
+#include "notebook/notebook_runs.h"
+#include "notebook/sweep.h"
 
 namespace {
 

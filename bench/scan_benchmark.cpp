@@ -11,11 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "helvarin/exceptions.h"
-#include "helvarin/grid.h"
-#include "helvarin/run.h"
-#include "helvarin/scan.h"
-#include "helvarin/scan_fast.h"
+#include "classic/grid.h"
+#include "classic/run.h"
+#include "classic/scan.h"
+#include "classic/scan_fast.h"
+#include "common/exceptions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "exact_column.h"
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 
 namespace helvarin_scan {
 

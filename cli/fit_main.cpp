@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/fit.h"
-#include "helvarin/ivcurves.h"
-#include "helvarin/measurement.h"
+#include "fit/fit.h"
+#include "measurement/ivcurves.h"
+#include "measurement/measurement.h"
 
 namespace {
 

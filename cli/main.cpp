@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "classic/number_text.h"
+#include "classic/run.h"
 #include "exact_column.h"
-#include "helvarin/number_text.h"
-#include "helvarin/run.h"
-#include "helvarin/sweep.h"
 #include "many_runs.h"
+#include "notebook/sweep.h"
 #include "run_json.h"
 #include "run_record.h"
 

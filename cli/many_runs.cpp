@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "helvarin/notebook.h"
-#include "helvarin/number_text.h"
-#include "helvarin/parallel.h"
+#include "classic/number_text.h"
+#include "common/parallel.h"
+#include "notebook/notebook.h"
 #include "run_record.h"
 
 namespace helvarin_scan {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/calculation_state.h"
-#include "helvarin/run.h"
+#include "classic/calculation_state.h"
+#include "classic/run.h"
 
 namespace helvarin_scan {
 

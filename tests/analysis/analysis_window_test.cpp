@@ -17,11 +17,11 @@
 #include <memory>
 
 #include "analysis_test_main.h"
+#include "classic/chart_frame.h"
+#include "classic/run.h"
+#include "common/exceptions.h"
+#include "exact/exact_solution.h"
 #include "figures_table.h"
-#include "helvarin/chart_frame.h"
-#include "helvarin/exact_solution.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/run.h"
 #include "parameter_panel.h"
 
 using helvarin::ParameterTexts;

@@ -1,4 +1,4 @@
-#include "helvarin/notebook_runs.h"
+#include "notebook/notebook_runs.h"
 
 #include <gtest/gtest.h>
 

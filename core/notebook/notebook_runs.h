@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "notebook/notebook.h"
+#include "notebook/sweep.h"
+
+namespace helvarin {
+
+// The side of the chart box of a freshly opened main window, in pixels.
+inline constexpr int kFreshChartSize = 313;
+
+// One "Go!" on a freshly opened main window, with the exact figures of the same cell, taken at
+// the current time. A fault ends up in the run's error, not thrown. Name and colour are left
+// for the notebook to give.
+NotebookRun compute_run(const ParameterTexts& texts);
+
+// compute_run for each set of texts, on every core, in the order given.
+std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts);
+
+// Adds the runs of a sweep over `base` to the notebook as one new group; returns the group.
+// Expects no sweep_problem.
+int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep);
+
+}  // namespace helvarin
