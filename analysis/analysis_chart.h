@@ -27,6 +27,11 @@ struct ChartOptions {
     bool mainRange = false;      // the main window's fixed −0.2…0.8 V, −5.1…10 mA
 };
 
+// Amperes to the chart's milliamperes, in the chosen sign.
+inline double chartCurrentScale(const ChartOptions& options) {
+    return (options.generatorSign ? -1 : 1) * quantity(ResultBox::Isc).scale;
+}
+
 // The analysis chart: the exact curve of one cell in three views, its marked figures, the
 // fill factor's two rectangles, the tangents and the grid's points. A rubber band zooms.
 class AnalysisChart : public QChartView {

@@ -28,7 +28,6 @@
 namespace helvarin::analysis {
 namespace {
 
-const char* const kInputNames[kInputs] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
 // Wide enough for the four columns of the figures table.
 constexpr int kDockWidth = 440;
 
@@ -215,7 +214,7 @@ void AnalysisWindow::analyseTexts() {
     if (reading.problem) {
         parameters_->markProblem(*reading.problem);
         showStatus(
-            QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputNames[reading.problem->box]),
+            QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputQuantities[reading.problem->box].name),
                                          QString::fromStdString(reading.problem->reason)),
             true);
         return;

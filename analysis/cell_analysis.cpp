@@ -10,23 +10,27 @@
 namespace helvarin::analysis {
 namespace {
 
-enum Input { S, Jph, Rs, Rsh, Jo, n, T };
-
-// The main window's chart box, whose size sets the pixels a run computes.
-constexpr int kMainChartSize = 313;
 // The main window's fixed voltage range.
-constexpr double kGridFrom = -0.2;
-constexpr double kGridTo = 0.8;
+constexpr double kGridFrom = kFirstVoltage;
+constexpr double kGridTo = kVoltageEdge;
 constexpr int kLogPoints = 300;
+
+double value(const InputValues& values, Input input) { return values[static_cast<int>(input)]; }
+
+exact::DiodeCell cellOf(const InputValues& v) {
+    return exact::cell_from_inputs(value(v, Input::S), value(v, Input::Jph), value(v, Input::Rs),
+                                   value(v, Input::Rsh), value(v, Input::Jo), value(v, Input::n),
+                                   value(v, Input::T));
+}
 
 // The input a cell outside the domain is blamed on, checked in the order the domain's
 // conditions are.
-int blamedInput(const exact::DiodeCell& cell, const InputValues& v) {
-    if (!(cell.Rs >= 0)) return Rs;
-    if (!(cell.Rsh > 0)) return Rsh;
-    if (!(cell.I0 >= 0)) return v[Jo] < 0 ? Jo : S;
-    if (!(cell.a > 0)) return v[n] <= 0 ? n : T;
-    return Jph;
+Input blamedInput(const exact::DiodeCell& cell, const InputValues& v) {
+    if (!(cell.Rs >= 0)) return Input::Rs;
+    if (!(cell.Rsh > 0)) return Input::Rsh;
+    if (!(cell.I0 >= 0)) return value(v, Input::Jo) < 0 ? Input::Jo : Input::S;
+    if (!(cell.a > 0)) return value(v, Input::n) <= 0 ? Input::n : Input::T;
+    return Input::Jph;
 }
 
 class GridRecorder final : public RunObserver {
@@ -82,10 +86,9 @@ InputReading readInputs(const ParameterTexts& texts) {
         }
     }
     const InputValues& v = reading.values;
-    const exact::DiodeCell cell =
-        exact::cell_from_inputs(v[S], v[Jph], v[Rs], v[Rsh], v[Jo], v[n], v[T]);
+    const exact::DiodeCell cell = cellOf(v);
     if (auto violation = exact::domain_violation(cell)) {
-        reading.problem = InputProblem{blamedInput(cell, v), *violation};
+        reading.problem = InputProblem{static_cast<int>(blamedInput(cell, v)), *violation};
     }
     return reading;
 }
@@ -94,7 +97,7 @@ GridRun runGrid(const ParameterTexts& texts) {
     GridRun run;
     run.texts.fill("0");
     CalculationState state;
-    lay_out_chart(state, kMainChartSize, kMainChartSize);
+    lay_out_chart(state, kChartSize, kChartSize);
     GridRecorder recorder(run);
     try {
         const RunResult result = run_calculation(state, texts, recorder);
@@ -113,8 +116,8 @@ CellAnalysis analyseCell(const ParameterTexts& texts, const InputValues& values)
     CellAnalysis a;
     a.inputs = values;
     const InputValues& v = values;
-    a.cell = exact::cell_from_inputs(v[S], v[Jph], v[Rs], v[Rsh], v[Jo], v[n], v[T]);
-    a.figures = exact::exact_figures(a.cell, v[S]);
+    a.cell = cellOf(v);
+    a.figures = exact::exact_figures(a.cell, value(v, Input::S));
 
     // Past Voc by a tenth, or over the main window's range when the curve never crosses zero.
     const double end = (a.figures.Voc && *a.figures.Voc > 0) ? 1.1 * *a.figures.Voc : kGridTo;

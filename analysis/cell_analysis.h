@@ -10,8 +10,7 @@
 
 namespace helvarin::analysis {
 
-// The seven inputs in the order of the main window's boxes.
-inline constexpr int kInputs = 7;
+// The seven inputs' values in the order of the main window's boxes.
 using InputValues = std::array<double, kInputs>;
 
 // An input the window cannot draw from: the box it belongs to and why, in Japanese.

@@ -5,44 +5,43 @@
 
 #include "cell_analysis.h"
 #include "classic/number_text.h"
+#include "common/csv.h"
 #include "common/exceptions.h"
 
 namespace helvarin::analysis {
 namespace {
 
-const char* const kInputHeaders[7] = {"S [cm²]",    "Jph [A/cm²]", "Rs [Ω]", "Rsh [Ω]",
-                                      "Jo [A/cm²]", "n",           "T [K]"};
-const char* const kFigureHeaders[kResultBoxes] = {"Voc [V]",  "Isc [mA]",  "Pmax [mW]",
-                                                  "Vmax [V]", "Imax [mA]", "FF",
-                                                  "η [%]",    "Roc [Ω]",   "Rsc [Ω]"};
 constexpr int kCurvePoints = 200;
 
-const std::optional<double>& figureOf(const exact::Figures& f, int figure) {
-    const std::array<const std::optional<double>*, kResultBoxes> all = {
-        &f.Voc, &f.Isc, &f.Pmax, &f.Vmax, &f.Imax, &f.FF, &f.Eta, &f.Roc, &f.Rsc};
-    return *all[figure];
+QStringList inputColumns() {
+    QStringList headers;
+    for (const InputQuantity& q : kInputQuantities) {
+        headers << QString::fromStdString(with_unit(q.name, q.unit));
+    }
+    return headers;
+}
+
+QStringList figureColumns(const QString& prefix = QString()) {
+    QStringList headers;
+    for (const FigureQuantity& q : kFigureQuantities) {
+        headers << prefix + QString::fromStdString(with_unit(q.name, q.unit));
+    }
+    return headers;
 }
 
 // Shortest text that reads back to the same double.
 QString exactText(double value) { return QString::number(value, 'g', 17); }
 
 QString quotedCsv(const QString& cell) {
-    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')) &&
-        !cell.contains(QLatin1Char('\n'))) {
-        return cell;
-    }
-    QString quoted = cell;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return QString::fromStdString(csv_field(cell.toStdString()));
 }
 
 // The export's rows: the table's columns, then the exact figures, the time, the group and
 // the fault, if any.
 QList<QStringList> exportRows(const Notebook& notebook) {
     QStringList header = {QStringLiteral("名前"), QStringLiteral("色"), QStringLiteral("表示")};
-    for (const char* h : kInputHeaders) header << QString::fromUtf8(h);
-    for (const char* h : kFigureHeaders) header << QStringLiteral("格子 ") + QString::fromUtf8(h);
-    for (const char* h : kFigureHeaders) header << QStringLiteral("厳密 ") + QString::fromUtf8(h);
+    header << inputColumns() << figureColumns(QStringLiteral("格子 "))
+           << figureColumns(QStringLiteral("厳密 "));
     header << QStringLiteral("時刻") << QStringLiteral("組") << QStringLiteral("エラー");
     QList<QStringList> rows = {header};
     for (const NotebookRun& run : notebook.runs()) {
@@ -65,8 +64,7 @@ QList<QStringList> exportRows(const Notebook& notebook) {
 
 QStringList notebookHeaders() {
     QStringList headers = {QStringLiteral("色"), QStringLiteral("表示"), QStringLiteral("名前")};
-    for (const char* h : kInputHeaders) headers << QString::fromUtf8(h);
-    for (const char* h : kFigureHeaders) headers << QString::fromUtf8(h);
+    headers << inputColumns() << figureColumns();
     return headers;
 }
 
@@ -92,9 +90,7 @@ QString figureTooltip(const NotebookRun& run, int figure) {
 }
 
 std::optional<double> exactFigure(const NotebookRun& run, int figure) {
-    const std::optional<double>& value = figureOf(run.exact, figure);
-    if (!value) return std::nullopt;
-    return *value * display_scale(static_cast<ResultBox>(figure));
+    return exact::box_figure(run.exact, static_cast<ResultBox>(figure));
 }
 
 std::optional<double> gridFigure(const NotebookRun& run, int figure) {
@@ -132,7 +128,7 @@ std::optional<std::vector<exact::CurvePoint>> runCurve(const NotebookRun& run) {
     const exact::DiodeCell cell = exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
     if (exact::domain_violation(cell)) return std::nullopt;
     // the main window's range and a little past the run's own open-circuit voltage
-    const double to = std::max(0.8, run.exact.Voc ? *run.exact.Voc * 1.15 : 0.0);
+    const double to = std::max(kVoltageEdge, run.exact.Voc ? *run.exact.Voc * 1.15 : 0.0);
     return exact::curve(cell, -0.25, to, kCurvePoints);
 }
 

@@ -42,7 +42,7 @@ void RunOverlays::rebuild() {
     const ChartOptions& options = chart_->options();
     const bool log = options.kind == ChartKind::SemiLog;
     const bool power = options.kind == ChartKind::PowerVoltage;
-    const double sign = options.generatorSign ? -1e3 : 1e3;  // A to mA, in the chosen sign
+    const double sign = chartCurrentScale(options);
     QAbstractAxis* yAxis = log ? static_cast<QAbstractAxis*>(chart_->axisLog())
                                : static_cast<QAbstractAxis*>(chart_->axisLinear());
     for (const NotebookRun& run : store_->runs()) {

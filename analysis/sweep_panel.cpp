@@ -28,14 +28,10 @@
 namespace helvarin::analysis {
 namespace {
 
-const char* const kFigureNames[kResultBoxes] = {"Voc [V]",  "Isc [mA]",  "Pmax [mW]",
-                                                "Vmax [V]", "Imax [mA]", "FF",
-                                                "η [%]",    "Roc [Ω]",   "Rsc [Ω]"};
-constexpr int kFillFactor = 5;
 
 // The input a group's runs differ in; the first one that does.
 std::optional<int> sweptInput(const std::vector<const NotebookRun*>& runs) {
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < kInputs; ++k) {
         for (const NotebookRun* run : runs) {
             if (run->inputs[k] != runs.front()->inputs[k]) return k;
         }
@@ -65,7 +61,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
                        QWidget* parent)
     : QWidget(parent), store_(store), baseTexts_(std::move(baseTexts)) {
     parameter_ = new QComboBox(this);
-    for (const char* name : kParameterNames) parameter_->addItem(QString::fromUtf8(name));
+    for (const InputQuantity& q : kInputQuantities) parameter_->addItem(QString::fromUtf8(q.name));
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     steps_ = new QSpinBox(this);
@@ -78,7 +74,9 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     problem_->setStyleSheet(QStringLiteral("color: #c00000;"));
     problem_->setWordWrap(true);
     figure_ = new QComboBox(this);
-    for (const char* name : kFigureNames) figure_->addItem(QString::fromUtf8(name));
+    for (const FigureQuantity& q : kFigureQuantities) {
+        figure_->addItem(QString::fromStdString(with_unit(q.name, q.unit)));
+    }
 
     auto* range = new QHBoxLayout;
     range->addWidget(parameter_);
@@ -128,7 +126,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     connect(figure_, &QComboBox::currentIndexChanged, this, &SweepPanel::plot);
     connect(store_, &NotebookStore::changed, this, &SweepPanel::plot);
     setSweep(Sweep{2, 0, 50, 11, false});
-    setFigure(kFillFactor);
+    setFigure(static_cast<int>(ResultBox::FF));
 }
 
 std::optional<Sweep> SweepPanel::sweep(QString* problem) const {
@@ -222,7 +220,7 @@ void SweepPanel::plot() {
     exact_->replace(exactPoints);
     grid_->replace(gridPoints);
 
-    const QString xName = QString::fromUtf8(kParameterNames[*input]);
+    const QString xName = QString::fromUtf8(kInputQuantities[*input].name);
     const bool logX = xLow > 0 && xHigh / xLow >= 100;
     QAbstractAxis* xAxis = nullptr;
     if (logX) {

@@ -86,10 +86,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N2, &QAction::triggered, this, eventHandler(this, &TForm1::N2Click));
     connect(Exit1, &QAction::triggered, this, eventHandler(this, &TForm1::Exit1Click));
 
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < helvarin::kInputs; ++i) {
         (*edits[i])->setText(QString::fromStdString(helvarin::kDefaultTexts[i]));
     }
-    for (int i = 7; i < 16; ++i) (*edits[i])->setText(QStringLiteral("0"));
+    for (int i = helvarin::kInputs; i < 16; ++i) (*edits[i])->setText(QStringLiteral("0"));
     Edit1->setFocus();
 
     move(kLeft, kTop);

@@ -23,7 +23,7 @@ using namespace helvarin;
 
 struct Regime {
     const char* name;
-    std::array<double, 7> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
+    std::array<double, helvarin::kInputs> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
 };
 
 constexpr Regime kRegimes[] = {

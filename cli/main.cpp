@@ -19,12 +19,9 @@
 
 namespace {
 
-using helvarin_scan::kBoxNames;
+using helvarin_scan::box_name;
 using helvarin_scan::Point;
 using helvarin_scan::RunRecord;
-
-constexpr const char* kUnits[helvarin::kResultBoxes] = {"V", "mA", "mW", "V", "mA",
-                                                        "",  "%",  "Ω",  "Ω"};
 
 constexpr const char* kUsage =
     "usage: helvarin-scan [--exhaustive] [--json] [--points] [--exact] [--] S Jph Rs Rsh Jo n T\n"
@@ -155,18 +152,19 @@ void print_plain(const RunRecord& r, bool with_exact) {
     if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state);
     const bool column = exact && !exact->outside;
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
-        const bool has_unit = *kUnits[i] != '\0';
-        std::cout << kBoxNames[i] << " " << r.boxes[i];
-        if (has_unit && r.boxes[i] != helvarin::kUndeterminedText) std::cout << " " << kUnits[i];
+        const char* unit = helvarin::kFigureQuantities[i].unit;
+        const bool has_unit = *unit != '\0';
+        std::cout << box_name(i) << " " << r.boxes[i];
+        if (has_unit && r.boxes[i] != helvarin::kUndeterminedText) std::cout << " " << unit;
         if (column) {
             const std::string text = exact_text(exact->figures[i]);
             std::cout << "\t" << text;
-            if (has_unit && exact->figures[i]) std::cout << " " << kUnits[i];
+            if (has_unit && exact->figures[i]) std::cout << " " << unit;
         }
         std::cout << "\n";
     }
     for (const helvarin::UndeterminedFigure& figure : r.result.undetermined) {
-        std::cout << kBoxNames[static_cast<int>(figure.box)] << ": " << figure.reason << "\n";
+        std::cout << box_name(static_cast<int>(figure.box)) << ": " << figure.reason << "\n";
     }
     if (exact && exact->outside) std::cout << "exact: " << *exact->outside << "\n";
 }

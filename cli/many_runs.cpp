@@ -22,7 +22,7 @@ constexpr std::size_t kBlockPerCore = 64;
 
 ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
     ordered_json inputs = ordered_json::object();
-    for (std::size_t k = 0; k < texts.size(); ++k) inputs[helvarin::kParameterNames[k]] = texts[k];
+    for (int k = 0; k < helvarin::kInputs; ++k) inputs[helvarin::kInputQuantities[k].name] = texts[k];
     return inputs;
 }
 
@@ -74,7 +74,7 @@ std::optional<helvarin::ParameterTexts> batch_line_texts(std::string_view line,
     }
     helvarin::ParameterTexts texts;
     if (fields.size() != texts.size()) {
-        error = "expected 7 values, got " + std::to_string(fields.size());
+        error = "expected " + std::to_string(helvarin::kInputs) + " values, got " + std::to_string(fields.size());
         return std::nullopt;
     }
     std::move(fields.begin(), fields.end(), texts.begin());
@@ -104,8 +104,8 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         }
         out << "]\n";
     } else {
-        out << helvarin::kParameterNames[sweep.parameter];
-        for (const char* name : kBoxNames) out << "\t" << name;
+        out << helvarin::kInputQuantities[sweep.parameter].name;
+        for (const auto& figure : helvarin::kFigureQuantities) out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";
     }
@@ -152,8 +152,11 @@ int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMeth
         if (content.empty() || content.front() == '#') continue;
         std::string ignored;
         const auto texts = batch_line_texts(content, ignored);
-        if (texts &&
-            std::equal(texts->begin(), texts->end(), std::begin(helvarin::kParameterNames))) {
+        const auto is_name = [](const std::string& text, const helvarin::InputQuantity& input) {
+            return text == input.name;
+        };
+        if (texts && std::equal(texts->begin(), texts->end(), helvarin::kInputQuantities.begin(),
+                                is_name)) {
             continue;  // a header
         }
         block.push_back({number, std::string(content)});

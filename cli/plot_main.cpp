@@ -19,8 +19,6 @@ constexpr const char* kUsage =
     "usage: helvarin-plot [--view iv|pv|log] [--grid] [--generator] [--tangents] [--main-range]\n"
     "                     --out FILE.png|FILE.svg [--] S Jph Rs Rsh Jo n T";
 
-constexpr const char* kInputNames[helvarin::analysis::kInputs] = {"S",  "Jph", "Rs", "Rsh",
-                                                                  "Jo", "n",   "T"};
 
 struct Options {
     helvarin::analysis::ChartOptions chart;
@@ -120,7 +118,7 @@ int main(int argc, char** argv) {
 
     const helvarin::analysis::InputReading reading = helvarin::analysis::readInputs(options.texts);
     if (reading.problem) {
-        std::cerr << "helvarin-plot: " << kInputNames[reading.problem->box] << ": "
+        std::cerr << "helvarin-plot: " << helvarin::kInputQuantities[reading.problem->box].name << ": "
                   << reading.problem->reason << "\n";
         return 1;
     }

@@ -9,7 +9,7 @@
 
 namespace helvarin_scan {
 
-inline constexpr int kChartSize = 313;
+using helvarin::kChartSize;
 
 struct Point {
     double V, I;

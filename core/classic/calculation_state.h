@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quantities/quantities.h"
+
 namespace helvarin {
 
 // The numeric state of the main window, in its fixed order: cell parameters, figures,
@@ -16,7 +18,7 @@ struct CalculationState {
 };
 
 // The seven parameters in the order of their input boxes, Edit1 to Edit7.
-inline constexpr double CalculationState::* kParameters[7] = {
+inline constexpr double CalculationState::* kParameters[kInputs] = {
     &CalculationState::S,  &CalculationState::Jph, &CalculationState::Rs, &CalculationState::Rsh,
     &CalculationState::Jo, &CalculationState::n,   &CalculationState::T};
 

@@ -29,12 +29,12 @@ constexpr Axis<N> accumulate(double start, double step) {
 }
 
 // Built by the compiler, so a process pays nothing for them until it reads them.
-constexpr auto kVoltages = accumulate<kColumns>(-0.2, 0.001);
-constexpr auto kCurrents = accumulate<kRows>(-0.0051, 1e-7);
+constexpr auto kVoltages = accumulate<kColumns>(kFirstVoltage, kVoltageStep);
+constexpr auto kCurrents = accumulate<kRows>(kLowestCurrent, kCurrentStep);
 
 // The scan's loops run while the value is below its bound: the grids end exactly there.
-static_assert(kVoltages.values.back() < 0.8 && kVoltages.after >= 0.8);
-static_assert(kCurrents.values.back() < 0.01 && kCurrents.after >= 0.01);
+static_assert(kVoltages.values.back() < kVoltageEdge && kVoltages.after >= kVoltageEdge);
+static_assert(kCurrents.values.back() < kHighestCurrent && kCurrents.after >= kHighestCurrent);
 
 }  // namespace
 

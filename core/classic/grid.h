@@ -2,10 +2,9 @@
 
 #include <span>
 
-namespace helvarin {
+#include "quantities/quantities.h"
 
-inline constexpr int kColumns = 1000;
-inline constexpr int kRows = 151001;
+namespace helvarin {
 
 // The scan voltages, −0.2 V upward in accumulated steps of 0.001 V, each step rounded to double.
 std::span<const double> voltage_grid();

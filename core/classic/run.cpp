@@ -274,17 +274,6 @@ const UndeterminedFigure* RunResult::find(ResultBox box) const {
     return nullptr;
 }
 
-const char* figure_name(ResultBox box) {
-    constexpr const char* kNames[kResultBoxes] = {"Voc", "Isc", "Pmax", "Vmax", "Imax",
-                                                  "FF",  "η",   "Roc",  "Rsc"};
-    return kNames[static_cast<int>(box)];
-}
-
-double display_scale(ResultBox box) {
-    constexpr double kScales[kResultBoxes] = {1, 1000, 1000, 1, 1000, 1, 100, 1, 1};
-    return kScales[static_cast<int>(box)];
-}
-
 RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
                           RunObserver& observer, ScanMethod method) {
     for (std::size_t box = 0; box < texts.size(); ++box) {

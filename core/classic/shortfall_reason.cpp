@@ -7,14 +7,6 @@
 namespace helvarin {
 namespace {
 
-// The grid's edges, as the student sees them on the chart.
-constexpr double kLowestCurrent = -0.0051;
-constexpr double kHighestCurrent = 0.01;
-constexpr double kLastColumn = 0.799;
-
-constexpr const char* kUnits[kResultBoxes] = {" V", " mA", " mW", " V", " mA",
-                                              "",   " %",  " Ω",  " Ω"};
-
 // A number as the reasons print it: locale-free, with a true minus sign, three decimals, and a
 // power of ten for the very small and the very large (the shunt of an almost ideal cell).
 std::string number(double value) {
@@ -38,13 +30,8 @@ std::string number(double value) {
 }
 
 std::string in_display_unit(ResultBox box, double figure) {
-    return number(figure * display_scale(box)) + kUnits[static_cast<int>(box)];
-}
-
-const std::optional<double>& exact_figure(const exact::Figures& f, ResultBox box) {
-    const std::optional<double>* figures[kResultBoxes] = {&f.Voc, &f.Isc, &f.Pmax, &f.Vmax, &f.Imax,
-                                                          &f.FF,  &f.Eta, &f.Roc,  &f.Rsc};
-    return *figures[static_cast<int>(box)];
+    const char* unit = quantity(box).unit;
+    return number(figure * display_scale(box)) + (*unit ? std::string(" ") + unit : "");
 }
 
 // "Voc・Pmax" for the figures among `boxes` that the grid left undetermined.
@@ -107,7 +94,7 @@ std::string beyond_the_edge(ResultBox box, double figure) {
     if (box == ResultBox::Isc && figure >= kHighestCurrent) {
         return value + " で、格子の上端 10 mA より上にあります。";
     }
-    if ((box == ResultBox::Voc || box == ResultBox::Vmax) && figure >= kLastColumn) {
+    if ((box == ResultBox::Voc || box == ResultBox::Vmax) && figure >= kLastVoltage) {
         return value + " で、格子の右端より先にあります。";
     }
     return value + " です。";
@@ -118,7 +105,7 @@ std::string beyond_the_edge(ResultBox box, double figure) {
 std::string shortfall_reason(ResultBox box, Shortfall cause, const ReasonFacts& facts) {
     std::string reason = what_the_grid_met(box, cause, facts);
     if (facts.exact == nullptr) return reason;
-    const std::optional<double>& figure = exact_figure(*facts.exact, box);
+    const std::optional<double>& figure = exact::figure(*facts.exact, box);
     if (figure) return reason + beyond_the_edge(box, *figure);
     return reason + "厳密解でも、このセルに " + figure_name(box) + " はありません。";
 }

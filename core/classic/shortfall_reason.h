@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "classic/run.h"
 #include "exact/exact_solution.h"
+#include "quantities/quantities.h"
 
 namespace helvarin {
 

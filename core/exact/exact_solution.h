@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "quantities/quantities.h"
+
 namespace helvarin::exact {
 
 // The single-diode cell in physical quantities, with the main window's sign convention: the
@@ -61,6 +63,19 @@ CurrentSensitivity current_sensitivity_at(const DiodeCell& cell, double V);
 struct Figures {
     std::optional<double> Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc;
 };
+// Where each result box's figure lives, in SI units.
+inline constexpr std::optional<double> Figures::* kFigureMembers[kResultBoxes] = {
+    &Figures::Voc,  &Figures::Isc, &Figures::Pmax, &Figures::Vmax, &Figures::Imax,
+    &Figures::FF,   &Figures::Eta, &Figures::Roc,  &Figures::Rsc};
+inline const std::optional<double>& figure(const Figures& figures, ResultBox box) {
+    return figures.*kFigureMembers[static_cast<int>(box)];
+}
+// The figure in its box's unit (mA, mW, %, …); absent where the cell has no such figure.
+inline std::optional<double> box_figure(const Figures& figures, ResultBox box) {
+    const std::optional<double>& value = figure(figures, box);
+    if (!value) return std::nullopt;
+    return *value * display_scale(box);
+}
 // `area` is S in cm², for the efficiency under 0.1 W/cm².
 Figures exact_figures(const DiodeCell& cell, double area);
 

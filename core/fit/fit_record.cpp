@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "common/json_number.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
 
@@ -12,17 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-json number(double x) {
-    if (std::isnan(x)) return "NaN";
-    if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
-    return x;
-}
+json number(double x) { return json_number(x); }
 
 double number_of(const json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value == "Infinity") return std::numeric_limits<double>::infinity();
-    if (value == "-Infinity") return -std::numeric_limits<double>::infinity();
-    if (value == "NaN") return std::numeric_limits<double>::quiet_NaN();
+    if (const auto x = number_from_json(value)) return *x;
     throw json::type_error::create(302, "not a number", &value);
 }
 

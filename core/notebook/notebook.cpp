@@ -34,7 +34,7 @@ std::string describe_change(const ParameterTexts& before, const ParameterTexts& 
     for (std::size_t k = 0; k < after.size(); ++k) {
         if (same_input(before[k], after[k])) continue;
         if (!change.empty()) change += ", ";
-        change += std::string(kParameterNames[k]) + " " + before[k] + " → " + after[k];
+        change += std::string(kInputQuantities[k].name) + " " + before[k] + " → " + after[k];
     }
     return change;
 }

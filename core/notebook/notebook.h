@@ -34,12 +34,6 @@ struct NotebookRun {
     nlohmann::json fit;
 };
 
-// The seven inputs' names, in the input boxes' order.
-inline constexpr const char* kParameterNames[7] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
-// The nine results' names, in the result boxes' order.
-inline constexpr const char* kResultNames[kResultBoxes] = {"Voc", "Isc", "Pmax", "Vmax", "Imax",
-                                                           "FF",  "Eta", "Roc",  "Rsc"};
-
 // Colours that stay apart from each other on a white chart, handed out in this order.
 inline constexpr std::array<const char*, 10> kRunColours = {
     "#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",

@@ -8,33 +8,25 @@
 #include <optional>
 #include <string>
 
+#include "common/json_number.h"
+
 namespace helvarin {
 namespace {
 
 using nlohmann::json;
 
-constexpr std::optional<double> exact::Figures::*kExactFigures[kResultBoxes] = {
-    &exact::Figures::Voc,  &exact::Figures::Isc,  &exact::Figures::Pmax,
-    &exact::Figures::Vmax, &exact::Figures::Imax, &exact::Figures::FF,
-    &exact::Figures::Eta,  &exact::Figures::Roc,  &exact::Figures::Rsc};
-
-json number_to_json(double x) {
-    if (std::isnan(x)) return "NaN";
-    if (std::isinf(x)) return x > 0 ? "Infinity" : "-Infinity";
-    return x;
-}
-
 json run_to_json(const NotebookRun& run) {
     json inputs = json::object();
-    for (std::size_t k = 0; k < run.inputs.size(); ++k) inputs[kParameterNames[k]] = run.inputs[k];
+    for (int k = 0; k < kInputs; ++k) inputs[kInputQuantities[k].name] = run.inputs[k];
     json results = json::object();
     json reasons = json::object();
     json exact = json::object();
     for (int k = 0; k < kResultBoxes; ++k) {
-        results[kResultNames[k]] = run.results[k];
-        if (!run.reasons[k].empty()) reasons[kResultNames[k]] = run.reasons[k];
-        const std::optional<double>& figure = run.exact.*kExactFigures[k];
-        exact[kResultNames[k]] = figure ? number_to_json(*figure) : json(nullptr);
+        const char* name = kFigureQuantities[k].ascii_name;
+        results[name] = run.results[k];
+        if (!run.reasons[k].empty()) reasons[name] = run.reasons[k];
+        const std::optional<double>& figure = run.exact.*exact::kFigureMembers[k];
+        exact[name] = figure ? json_number(*figure) : json(nullptr);
     }
     json out = {{"name", run.name},   {"time", run.time},   {"colour", run.colour},
                 {"shown", run.shown}, {"group", run.group}, {"inputs", inputs},
@@ -67,10 +59,7 @@ std::string text(const json& value, const std::string& where) {
 
 std::optional<double> number(const json& value, const std::string& where) {
     if (value.is_null()) return std::nullopt;
-    if (value.is_number()) return value.get<double>();
-    if (value == "NaN") return std::numeric_limits<double>::quiet_NaN();
-    if (value == "Infinity") return std::numeric_limits<double>::infinity();
-    if (value == "-Infinity") return -std::numeric_limits<double>::infinity();
+    if (const auto x = number_from_json(value)) return x;
     damaged(where);
 }
 
@@ -110,9 +99,10 @@ NotebookRun run_from_json(const json& in, const std::string& where) {
 
     const json& inputs = member(in, "inputs", where);
     if (!inputs.is_object()) damaged(where + ".inputs");
-    for (std::size_t k = 0; k < run.inputs.size(); ++k) {
+    for (int k = 0; k < kInputs; ++k) {
         const std::string at = where + ".inputs";
-        run.inputs[k] = text(member(inputs, kParameterNames[k], at), at + "." + kParameterNames[k]);
+        const char* name = kInputQuantities[k].name;
+        run.inputs[k] = text(member(inputs, name, at), at + "." + name);
     }
     const json& results = member(in, "results", where);
     const json& reasons = member(in, "reasons", where);
@@ -121,12 +111,12 @@ NotebookRun run_from_json(const json& in, const std::string& where) {
     if (!reasons.is_object()) damaged(where + ".reasons");
     if (!exact.is_object()) damaged(where + ".exact");
     for (int k = 0; k < kResultBoxes; ++k) {
-        const char* name = kResultNames[k];
+        const char* name = kFigureQuantities[k].ascii_name;
         run.results[k] =
             text(member(results, name, where + ".results"), where + ".results." + name);
         if (reasons.contains(name))
             run.reasons[k] = text(reasons[name], where + ".reasons." + name);
-        run.exact.*kExactFigures[k] =
+        run.exact.*exact::kFigureMembers[k] =
             number(member(exact, name, where + ".exact"), where + ".exact." + name);
     }
     const json& error = member(in, "error", where);

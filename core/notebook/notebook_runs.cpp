@@ -28,7 +28,7 @@ private:
 };
 
 void add_exact_figures(NotebookRun& run) {
-    std::array<double, 7> inputs;
+    std::array<double, kInputs> inputs;
     try {
         for (std::size_t k = 0; k < inputs.size(); ++k) inputs[k] = read_parameter(run.inputs[k]);
     } catch (const Exception&) {
@@ -51,7 +51,7 @@ NotebookRun compute_run(const ParameterTexts& texts) {
     run.time = utc_now();
     run.results.fill("0");
     CalculationState state;
-    lay_out_chart(state, kFreshChartSize, kFreshChartSize);
+    lay_out_chart(state, kChartSize, kChartSize);
     ResultRecorder recorder(run.results);
     try {
         const RunResult result = run_calculation(state, texts, recorder);

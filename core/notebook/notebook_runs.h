@@ -7,9 +7,6 @@
 
 namespace helvarin {
 
-// The side of the chart box of a freshly opened main window, in pixels.
-inline constexpr int kFreshChartSize = 313;
-
 // One "Go!" on a freshly opened main window, with the exact figures of the same cell, taken at
 // the current time. A fault ends up in the run's error, not thrown. Name and colour are left
 // for the notebook to give.

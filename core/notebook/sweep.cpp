@@ -52,14 +52,14 @@ std::optional<double> number_in(std::string_view text) {
 }  // namespace
 
 std::optional<int> parameter_index(std::string_view name) {
-    for (int k = 0; k < 7; ++k) {
-        if (name == kParameterNames[k]) return k;
+    for (int k = 0; k < kInputs; ++k) {
+        if (name == kInputQuantities[k].name) return k;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> sweep_problem(const Sweep& sweep) {
-    if (sweep.parameter < 0 || sweep.parameter >= 7) return "掃引する量が正しくありません。";
+    if (sweep.parameter < 0 || sweep.parameter >= kInputs) return "掃引する量が正しくありません。";
     if (!std::isfinite(sweep.from) || !std::isfinite(sweep.to)) {
         return "掃引の始めと終わりは有限の数にしてください。";
     }

@@ -327,7 +327,7 @@ private slots:
         QVERIFY(lines[1].startsWith("Voc,V,0.65"));
         QVERIFY(lines[1].contains(",0.653,"));
         QCOMPARE(lines[10], QString());
-        QCOMPARE(lines[11], QString("電圧 V [V],電流 I [mA]"));
+        QCOMPARE(lines[11], QString("電圧 V [V],電流 I [A]"));
         const qsizetype curveRows = lines.size() - 13;  // the file ends with a line break
         QCOMPARE(static_cast<std::size_t>(curveRows), window_->analysis()->curve.size());
         const QStringList first = lines[12].split(',');
