@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "cell_analysis.h"
+#include "study/cell_analysis.h"
 
 class QAreaSeries;
 class QLineSeries;

@@ -210,7 +210,7 @@ void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTex
 // problem leaves the last good picture in place.
 void AnalysisWindow::analyseTexts() {
     const ParameterTexts texts = parameters_->texts();
-    const InputReading reading = readInputs(texts);
+    const InputReading reading = read_inputs(texts);
     if (reading.problem) {
         parameters_->markProblem(*reading.problem);
         showStatus(
@@ -221,7 +221,7 @@ void AnalysisWindow::analyseTexts() {
     }
     parameters_->clearProblem();
     parameters_->followValues(reading.values);
-    analysis_ = analyseCell(texts, reading.values);
+    analysis_ = analyse_cell(reading.values);
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
     QString status =

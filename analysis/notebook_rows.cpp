@@ -1,17 +1,10 @@
 #include "notebook_rows.h"
 
-#include <algorithm>
-#include <array>
-
-#include "cell_analysis.h"
-#include "classic/number_text.h"
 #include "common/csv.h"
-#include "common/exceptions.h"
+#include "notebook/run_figures.h"
 
 namespace helvarin::analysis {
 namespace {
-
-constexpr int kCurvePoints = 200;
 
 QStringList inputColumns() {
     QStringList headers;
@@ -50,7 +43,7 @@ QList<QStringList> exportRows(const Notebook& notebook) {
         for (const std::string& text : run.inputs) row << QString::fromStdString(text);
         for (const std::string& text : run.results) row << QString::fromStdString(text);
         for (int k = 0; k < kResultBoxes; ++k) {
-            const auto value = exactFigure(run, k);
+            const auto value = exact_figure(run, static_cast<ResultBox>(k));
             row << (value ? exactText(*value) : QString());
         }
         row << QString::fromStdString(run.time) << QString::number(run.group)
@@ -79,7 +72,7 @@ QStringList notebookRow(const NotebookRun& run) {
 
 QString figureTooltip(const NotebookRun& run, int figure) {
     QStringList lines;
-    if (const auto value = exactFigure(run, figure)) {
+    if (const auto value = exact_figure(run, static_cast<ResultBox>(figure))) {
         lines << QStringLiteral("厳密解: %1").arg(QString::number(*value, 'g', 6));
     } else if (!run.exact_outside.empty()) {
         lines << QStringLiteral("厳密解なし: ") + QString::fromStdString(run.exact_outside);
@@ -87,18 +80,6 @@ QString figureTooltip(const NotebookRun& run, int figure) {
     if (!run.reasons[figure].empty()) lines << QString::fromStdString(run.reasons[figure]);
     if (!run.error.empty()) lines << QStringLiteral("エラー: ") + QString::fromStdString(run.error);
     return lines.join(QLatin1Char('\n'));
-}
-
-std::optional<double> exactFigure(const NotebookRun& run, int figure) {
-    return exact::box_figure(run.exact, static_cast<ResultBox>(figure));
-}
-
-std::optional<double> gridFigure(const NotebookRun& run, int figure) {
-    try {
-        return read_parameter(run.results[figure]);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
 }
 
 QByteArray notebookAsCsv(const Notebook& notebook) {
@@ -121,22 +102,11 @@ QString notebookAsTsv(const Notebook& notebook) {
     return tsv;
 }
 
-std::optional<std::vector<exact::CurvePoint>> runCurve(const NotebookRun& run) {
-    const InputReading reading = readInputs(run.inputs);
-    if (reading.problem) return std::nullopt;
-    const InputValues& v = reading.values;
-    const exact::DiodeCell cell = exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-    if (exact::domain_violation(cell)) return std::nullopt;
-    // the main window's range and a little past the run's own open-circuit voltage
-    const double to = std::max(kVoltageEdge, run.exact.Voc ? *run.exact.Voc * 1.15 : 0.0);
-    return exact::curve(cell, -0.25, to, kCurvePoints);
-}
-
 QByteArray shownCurvesAsCsv(const Notebook& notebook) {
     QString csv = QStringLiteral("実行,V [V],I [A]\r\n");
     for (const NotebookRun& run : notebook.runs()) {
         if (!run.shown) continue;
-        const auto points = runCurve(run);
+        const auto points = run_curve(run);
         if (!points) continue;
         const QString name = quotedCsv(QString::fromStdString(run.name));
         for (const exact::CurvePoint& p : *points) {

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "analysis_chart.h"
-#include "notebook_rows.h"
+#include "notebook/run_figures.h"
 #include "notebook_store.h"
 
 namespace helvarin::analysis {
@@ -49,7 +49,7 @@ void RunOverlays::rebuild() {
         if (!run.shown) continue;
         const QString key = curveKey(run);
         if (!cache_.contains(key))
-            cache_.insert(key, runCurve(run).value_or(std::vector<exact::CurvePoint>{}));
+            cache_.insert(key, run_curve(run).value_or(std::vector<exact::CurvePoint>{}));
         const std::vector<exact::CurvePoint>& curve = cache_[key];
         if (curve.empty()) continue;
 

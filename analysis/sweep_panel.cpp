@@ -22,22 +22,12 @@
 #include "analysis_font.h"
 #include "classic/number_text.h"
 #include "common/exceptions.h"
-#include "notebook_rows.h"
+#include "notebook/run_figures.h"
 #include "notebook_store.h"
 
 namespace helvarin::analysis {
 namespace {
 
-
-// The input a group's runs differ in; the first one that does.
-std::optional<int> sweptInput(const std::vector<const NotebookRun*>& runs) {
-    for (int k = 0; k < kInputs; ++k) {
-        for (const NotebookRun* run : runs) {
-            if (run->inputs[k] != runs.front()->inputs[k]) return k;
-        }
-    }
-    return std::nullopt;
-}
 
 // Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
 void roundTicks(QValueAxis* axis, double low, double high) {
@@ -187,40 +177,21 @@ void SweepPanel::plot() {
     }
     exact_->clear();
     grid_->clear();
-    const std::optional<int> input = runs.size() > 1 ? sweptInput(runs) : std::nullopt;
-    if (!input) {
+    const int figure = figure_->currentIndex();
+    const std::optional<FigureAgainstInput> f =
+        figure_against_input(runs, static_cast<ResultBox>(figure));
+    if (!f) {
         c->setTitle(QStringLiteral("スイープの組を選ぶと、特性値をその変数に対して描きます"));
         return;
     }
-    const int figure = figure_->currentIndex();
     QList<QPointF> exactPoints, gridPoints;
-    double low = 0, high = 0, xLow = 0, xHigh = 0;
-    bool first = true, firstX = true;
-    for (const NotebookRun* run : runs) {
-        double x = 0;
-        try {
-            x = read_parameter(run->inputs[*input]);
-        } catch (const Exception&) {
-            continue;
-        }
-        const auto e = exactFigure(*run, figure);
-        const auto g = gridFigure(*run, figure);
-        if (e) exactPoints.append({x, *e});
-        if (g) gridPoints.append({x, *g});
-        for (const auto& y : {e, g}) {
-            if (!y || !std::isfinite(*y)) continue;
-            low = first ? *y : std::min(low, *y);
-            high = first ? *y : std::max(high, *y);
-            first = false;
-        }
-        xLow = firstX ? x : std::min(xLow, x);
-        xHigh = firstX ? x : std::max(xHigh, x);
-        firstX = false;
-    }
+    for (const FigureAgainstInput::Point& p : f->exact) exactPoints.append({p.x, p.y});
+    for (const FigureAgainstInput::Point& p : f->grid) gridPoints.append({p.x, p.y});
+    const double low = f->low, high = f->high, xLow = f->x_low, xHigh = f->x_high;
     exact_->replace(exactPoints);
     grid_->replace(gridPoints);
 
-    const QString xName = QString::fromUtf8(kInputQuantities[*input].name);
+    const QString xName = QString::fromUtf8(kInputQuantities[f->input].name);
     const bool logX = xLow > 0 && xHigh / xLow >= 100;
     QAbstractAxis* xAxis = nullptr;
     if (logX) {

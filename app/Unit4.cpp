@@ -98,10 +98,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::Button1Click() {
     const helvarin::ParameterTexts texts = inputTexts();
-    // The notebook keeps the run before the window draws it: the same texts give the same
-    // figures, and a fault that ends the window's run must not lose it.
-    if (notebook_ != nullptr) notebook_->add(helvarin::compute_run(texts));
-    if (showUndeterminedFigures(helvarin::run_calculation(state_, texts, *this))) {
+    // One scan draws the run here and records it for the notebook, which gets it even when a
+    // fault ends the run.
+    const auto keep = [this](helvarin::NotebookRun run) {
+        if (notebook_ != nullptr) notebook_->add(std::move(run));
+    };
+    if (showUndeterminedFigures(helvarin::go_and_record(state_, texts, *this, keep))) {
         showAnalysisWindow(texts);
     }
 }

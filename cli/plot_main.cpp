@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis_chart.h"
-#include "cell_analysis.h"
 #include "chart_export.h"
+#include "study/cell_analysis.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "");
 
-    const helvarin::analysis::InputReading reading = helvarin::analysis::readInputs(options.texts);
+    const helvarin::InputReading reading = helvarin::read_inputs(options.texts);
     if (reading.problem) {
         std::cerr << "helvarin-plot: " << helvarin::kInputQuantities[reading.problem->box].name << ": "
                   << reading.problem->reason << "\n";
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     helvarin::analysis::AnalysisChart chart;
     chart.resize(900, 620);
     chart.setOptions(options.chart);
-    chart.showAnalysis(helvarin::analysis::analyseCell(options.texts, reading.values));
+    chart.showAnalysis(helvarin::analyse_cell(reading.values));
     chart.show();
     QCoreApplication::processEvents();
 

@@ -265,20 +265,9 @@ private:
     std::array<std::optional<Extended>, kResultBoxes> pending_;
 };
 
-}  // namespace
-
-const UndeterminedFigure* RunResult::find(ResultBox box) const {
-    for (const UndeterminedFigure& figure : undetermined) {
-        if (figure.box == box) return &figure;
-    }
-    return nullptr;
-}
-
-RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
-                          RunObserver& observer, ScanMethod method) {
-    for (std::size_t box = 0; box < texts.size(); ++box) {
-        state.*kParameters[box] = read_parameter(texts[box]);
-    }
+// Everything of a run after its texts are read.
+RunResult scan_and_show(CalculationState& state, RunObserver& observer, ScanMethod method) {
+    observer.scan_started();
     Run run(state, observer);
     try {
         run.start();
@@ -311,6 +300,30 @@ RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
         }
     }
     return result;
+}
+
+}  // namespace
+
+const UndeterminedFigure* RunResult::find(ResultBox box) const {
+    for (const UndeterminedFigure& figure : undetermined) {
+        if (figure.box == box) return &figure;
+    }
+    return nullptr;
+}
+
+RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
+                          RunObserver& observer, ScanMethod method) {
+    // each box is stored as it is read: a text that is not a number leaves the ones before it
+    for (std::size_t box = 0; box < texts.size(); ++box) {
+        state.*kParameters[box] = read_parameter(texts[box]);
+    }
+    return scan_and_show(state, observer, method);
+}
+
+RunResult run_calculation(CalculationState& state, const InputValues& values,
+                          RunObserver& observer, ScanMethod method) {
+    for (std::size_t box = 0; box < values.size(); ++box) state.*kParameters[box] = values[box];
+    return scan_and_show(state, observer, method);
 }
 
 }  // namespace helvarin

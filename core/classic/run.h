@@ -31,6 +31,8 @@ public:
     virtual void show_text(ResultBox box, const std::string& text) = 0;
     // The exponential overflowed; told once per run, at the first such point.
     virtual void report_exp_overflow() = 0;
+    // The texts are read and the scan of the grid begins; a counter of scans listens here.
+    virtual void scan_started() {}
 };
 
 enum class ScanMethod { Fast, Exhaustive };
@@ -41,6 +43,9 @@ enum class ScanMethod { Fast, Exhaustive };
 // listed in the result with its reason. A fault throws at the point where it happens and leaves
 // everything done before it in place.
 RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
+                          RunObserver& observer, ScanMethod method = ScanMethod::Fast);
+// The same run for values already read from the texts.
+RunResult run_calculation(CalculationState& state, const InputValues& values,
                           RunObserver& observer, ScanMethod method = ScanMethod::Fast);
 
 }  // namespace helvarin

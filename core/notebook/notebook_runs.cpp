@@ -9,23 +9,10 @@
 #include "common/exceptions.h"
 #include "common/parallel.h"
 #include "exact/exact_solution.h"
+#include "study/grid_run.h"
 
 namespace helvarin {
 namespace {
-
-// Keeps the boxes' texts; the points are drawn only by a window.
-class ResultRecorder final : public RunObserver {
-public:
-    explicit ResultRecorder(ResultTexts& results) : results_(results) {}
-    void plot_point(double, double, int, int) override {}
-    void show_text(ResultBox box, const std::string& text) override {
-        results_[static_cast<int>(box)] = text;
-    }
-    void report_exp_overflow() override {}
-
-private:
-    ResultTexts& results_;
-};
 
 void add_exact_figures(NotebookRun& run) {
     std::array<double, kInputs> inputs;
@@ -45,24 +32,41 @@ void add_exact_figures(NotebookRun& run) {
 
 }  // namespace
 
-NotebookRun compute_run(const ParameterTexts& texts) {
+RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
+                        const std::function<void(NotebookRun)>& keep) {
     NotebookRun run;
     run.inputs = texts;
     run.time = utc_now();
-    run.results.fill("0");
+    GridRun grid;
+    const auto hand_over = [&] {
+        run.results = grid.texts;
+        run.reasons = grid.reasons;
+        run.error = grid.error;
+        add_exact_figures(run);
+        keep(std::move(run));
+    };
+    RunResult result;
+    try {
+        result = record_run(state, texts, window, grid);
+    } catch (const Exception&) {
+        hand_over();
+        throw;
+    }
+    hand_over();
+    return result;
+}
+
+NotebookRun compute_run(const ParameterTexts& texts) {
     CalculationState state;
     lay_out_chart(state, kChartSize, kChartSize);
-    ResultRecorder recorder(run.results);
+    NoWindow none;
+    NotebookRun kept;
     try {
-        const RunResult result = run_calculation(state, texts, recorder);
-        for (const UndeterminedFigure& figure : result.undetermined) {
-            run.reasons[static_cast<int>(figure.box)] = figure.reason;
-        }
-    } catch (const Exception& e) {
-        run.error = e.Message;
+        go_and_record(state, texts, none, [&kept](NotebookRun run) { kept = std::move(run); });
+    } catch (const Exception&) {
+        // the run keeps the fault's message
     }
-    add_exact_figures(run);
-    return run;
+    return kept;
 }
 
 std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts) {

@@ -34,8 +34,9 @@ constexpr const InputQuantity& quantity(Input input) {
 }
 constexpr int index(Input input) { return static_cast<int>(input); }
 
-// The seven input texts, Edit1 to Edit7.
+// The seven input texts, Edit1 to Edit7, and the values read from them.
 using ParameterTexts = std::array<std::string, kInputs>;
+using InputValues = std::array<double, kInputs>;
 inline const ParameterTexts kDefaultTexts = [] {
     ParameterTexts texts;
     for (int k = 0; k < kInputs; ++k) texts[k] = kInputQuantities[k].default_text;

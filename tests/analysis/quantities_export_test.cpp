@@ -3,11 +3,11 @@
 #include <QtTest>
 
 #include "analysis_test_main.h"
-#include "cell_analysis.h"
 #include "figure_rows.h"
 #include "notebook/notebook_runs.h"
 #include "notebook_rows.h"
 #include "quantities/quantities.h"
+#include "study/cell_analysis.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class QuantitiesExportTest : public QObject {
 
 private slots:
     void figureTableFollowsTheTable() {
-        const CellAnalysis analysis = analyseCell(kDefaultTexts, readInputs(kDefaultTexts).values);
+        const CellAnalysis analysis = analyse_cell(read_inputs(kDefaultTexts).values);
         const std::vector<FigureRow> rows = figureRows(analysis);
         QCOMPARE(static_cast<int>(rows.size()), kResultBoxes);
         const QStringList csv = csvLines(analysisAsCsv(analysis));
