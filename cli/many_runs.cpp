@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classic/number_text.h"
+#include "command_front.h"
 #include "common/parallel.h"
 #include "notebook/notebook.h"
 #include "run_record.h"
@@ -33,11 +34,6 @@ ordered_json run_object(const helvarin::ParameterTexts& texts, const RunRecord& 
     const ordered_json run = run_json(record, options);
     for (const auto& [key, value] : run.items()) out[key] = value;
     return out;
-}
-
-// A file or an argument need not be UTF-8; bytes that are not become U+FFFD.
-std::string dumped(const ordered_json& object) {
-    return object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -90,7 +86,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         const RunRecord record = record_run(texts[k], method, false);
         if (record.error) faulted = true;
         if (json) {
-            lines[k] = dumped(run_object(texts[k], record, options));
+            lines[k] = helvarin::cli::json_line(run_object(texts[k], record, options));
             return;
         }
         lines[k] = texts[k][sweep.parameter];
@@ -138,7 +134,7 @@ int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMeth
                 const ordered_json run = run_object(*texts, record, options);
                 for (const auto& [key, value] : run.items()) object[key] = value;
             }
-            objects[k] = dumped(object);
+            objects[k] = helvarin::cli::json_line(object);
         });
         for (const std::string& object : objects) out << object << "\n";
         out.flush();
