@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "helvarin/notebook_runs.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_rows.h"
 #include "notebook_store.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "helvarin/run.h"
+#include "quantities/quantities.h"
 
 class QAction;
 class QMenu;

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "helvarin/notebook.h"
+#include "notebook/notebook.h"
 
 class QAction;
 class QPushButton;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "helvarin/notebook_file.h"
+#include "notebook/notebook_file.h"
 #include "notebook_store.h"
 
 namespace helvarin::analysis {

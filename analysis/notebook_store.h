@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "helvarin/notebook.h"
-#include "helvarin/sweep.h"
+#include "notebook/notebook.h"
+#include "notebook/sweep.h"
 
 class QLockFile;
 

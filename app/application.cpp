@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <utility>
 
-#include "helvarin/exceptions.h"
+#include "common/exceptions.h"
 #include "message_box.h"
 
 QString applicationTitle(const QString& executablePath) {

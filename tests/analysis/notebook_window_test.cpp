@@ -23,12 +23,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "Unit4.h"
 #include "analysis_window.h"
 #include "app_test.h"
 #include "modal_answer.h"
-#include "helvarin/notebook_file.h"
-#include "helvarin/notebook_runs.h"
+#include "notebook/notebook_file.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "notebook_commands.h"
@@ -36,6 +35,7 @@
 #include "parameter_panel.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
+#include "Unit4.h"
 
 namespace {
 
