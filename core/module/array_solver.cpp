@@ -35,6 +35,31 @@ double golden_maximum(F&& f, double a, double b) {
     return f1 < f2 ? x2 : x1;
 }
 
+// A cell without a shunt that carries all the current it can (IL·L + I0) takes any voltage, and
+// double precision no longer tells which from its current: the cells of least light in a group
+// whose diode conducts, or in a string without bypass diodes, take what the others leave over.
+void close_voltages(std::vector<CellState>& cells, const std::vector<std::size_t>& members,
+                    const std::vector<double>& light, double total) {
+    double sum = 0, least = 2;
+    for (std::size_t k : members) {
+        sum += cells[k].V;
+        least = std::min(least, light[k]);
+    }
+    if (std::fabs(sum - total) <= 1e-9 * (members.size() + std::fabs(total))) return;
+    double rest = total;
+    int open = 0;
+    for (std::size_t k : members) {
+        if (light[k] == least) {
+            ++open;
+        } else {
+            rest -= cells[k].V;
+        }
+    }
+    for (std::size_t k : members) {
+        if (light[k] == least) cells[k].V = rest / open;
+    }
+}
+
 }  // namespace
 
 ArraySolver::ArraySolver(Layout layout) : layout_(std::move(layout)) {
@@ -117,7 +142,7 @@ std::vector<PowerPoint> ArraySolver::local_maxima(double Voc, double Isc) const 
     std::vector<Sample> samples{sample(0)};
     auto subdivide = [&](auto&& self, const Sample& a, const Sample& b, int depth) -> void {
         const double chord = std::fabs(b.V - a.V) / Voc + std::fabs(b.I - a.I) / Isc;
-        if (chord <= spacing || depth >= 48) {
+        if (!(chord > spacing) || depth >= 48) {
             samples.push_back(b);
             return;
         }
@@ -200,34 +225,41 @@ OperatingState ArraySolver::state(double V, const std::vector<double>& kind_curr
         const StringModel& model = kinds_[kind_of_[s]].model;
         const double i = kind_currents[kind_of_[s]];
         total += i;
+        std::vector<std::size_t> string_cells;
         for (int m = 0; m < layout_.modules; ++m) {
             int first = 0;
             for (int size : sizes) {
                 std::map<int, int> cells_of;
+                std::vector<std::size_t> members;
                 double v = 0;
                 for (int c = first; c < first + size; ++c) {
-                    const int k = model.light_index(layout_.light[layout_.index(s, m, c)]);
+                    members.push_back(layout_.index(s, m, c));
+                    const int k = model.light_index(layout_.light[members.back()]);
                     ++cells_of[k];
                     v += model.cell(k).at_current(i, 0).v;
                 }
                 double cells_current = i;
-                if (!layout_.bypass.empty()) {
-                    const bool conducting = !(v >= -layout_.bypass_drop);
-                    if (conducting) {
-                        cells_current = model.group_cells_current(
-                            std::vector<std::pair<int, int>>(cells_of.begin(), cells_of.end()), i);
-                    }
-                    out.bypass.push_back({conducting, i - cells_current});
+                const bool conducting = !layout_.bypass.empty() && !(v >= -layout_.bypass_drop);
+                if (conducting) {
+                    cells_current = model.group_cells_current(
+                        std::vector<std::pair<int, int>>(cells_of.begin(), cells_of.end()), i);
                 }
-                for (int c = first; c < first + size; ++c) {
-                    const int k = model.light_index(layout_.light[layout_.index(s, m, c)]);
-                    const double vc = model.cell(k).at_current(cells_current, 0).v;
-                    out.cells[layout_.index(s, m, c)] = {vc, -cells_current, vc * cells_current};
+                if (!layout_.bypass.empty()) out.bypass.push_back({conducting, i - cells_current});
+                for (std::size_t k : members) {
+                    const double vc =
+                        model.cell(model.light_index(layout_.light[k])).at_current(cells_current, 0).v;
+                    out.cells[k] = {vc, -cells_current, 0};
+                }
+                if (conducting) close_voltages(out.cells, members, layout_.light, -layout_.bypass_drop);
+                if (layout_.bypass.empty()) {
+                    string_cells.insert(string_cells.end(), members.begin(), members.end());
                 }
                 first += size;
             }
         }
+        if (layout_.bypass.empty()) close_voltages(out.cells, string_cells, layout_.light, V);
     }
+    for (CellState& c : out.cells) c.P = c.V * -c.I;
     out.point = {V, -total, V * total};
     out.hottest = static_cast<std::size_t>(
         std::min_element(out.cells.begin(), out.cells.end(),

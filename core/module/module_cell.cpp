@@ -8,6 +8,10 @@
 
 namespace helvarin::module {
 
+namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+}
+
 std::optional<Problem> cell_problem(const ModuleCell& m) {
     const exact::DiodeCell& c = m.cell;
     if (auto violation = exact::domain_violation(c)) return Problem{"cell", *violation};
@@ -58,8 +62,17 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
     const double excess = IL_ - i;
     double lo = 0, hi = 0;
     if (excess == 0) return {0, -Rs_ * i, 1 / (-I0_ / a_ - G_) - Rs_};
+    if (G_ == 0) {
+        // Only the diode: its voltage in closed form, none beyond IL·L + I0.
+        const double ratio = excess / I0_;
+        if (!(ratio > -1)) return {-kInfinity, -kInfinity, 0};
+        const double vd = a_ * std::log1p(ratio);
+        double slope = 0;
+        current(vd, slope);
+        return {vd, vd - Rs_ * i, 1 / slope - Rs_};
+    }
     if (excess > 0) {
-        hi = std::numeric_limits<double>::infinity();
+        hi = kInfinity;
         if (I0_ > 0) {
             const double ratio = excess / I0_;
             hi = a_ * (std::isinf(ratio) ? std::log(excess) - std::log(I0_) : std::log1p(ratio));
@@ -68,8 +81,8 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
         hi = std::min(hi, std::numeric_limits<double>::max());
         if (guess <= 0) guess = hi;
     } else {
-        lo = -std::numeric_limits<double>::infinity();
-        const double floor = b_ > 0 ? Vbr_ : -std::numeric_limits<double>::infinity();
+        lo = -kInfinity;
+        const double floor = b_ > 0 ? Vbr_ : -kInfinity;
         if (I0_ > 0 && -excess < I0_) {
             const double vd = a_ * std::log1p(excess / I0_);
             if (vd > floor) lo = vd;
@@ -79,10 +92,7 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
             const double u = std::min(0.5, std::pow(2 * -excess / (G_ * -Vbr_ * b_), -1 / m_));
             lo = std::max(lo, Vbr_ * (1 - u));
         }
-        if (std::isinf(lo)) {
-            const double inf = std::numeric_limits<double>::infinity();
-            return {-inf, -inf, 0};
-        }
+        if (std::isinf(lo)) return {-kInfinity, -kInfinity, 0};
         if (guess >= 0) guess = lo;
     }
     const double vd = bracketed_root(

@@ -106,7 +106,7 @@ double StringModel::current_at(double V, double guess) const {
             slope = p.dV_dI;
             return p.V - V;
         },
-        lo, hi, guess, 1e-15, 1e-16 * scale_);
+        lo, hi, guess, 1e-15, std::numeric_limits<double>::min());
 }
 
 double StringModel::group_cells_current(const std::vector<std::pair<int, int>>& members,
@@ -122,7 +122,7 @@ double StringModel::group_cells_current(const std::vector<std::pair<int, int>>& 
             }
             return v;
         },
-        0, I, I, 1e-15, 1e-16 * scale_);
+        0, I, I, 1e-15, std::numeric_limits<double>::min());
 }
 
 }  // namespace helvarin::module
