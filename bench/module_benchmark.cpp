@@ -3,7 +3,7 @@
 // (every maximum of the power) and a 200-point curve.
 #include <benchmark/benchmark.h>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 #include "module/array_solver.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "command_front.h"
 #include "module/array_solver.h"
 #include "module/layout_json.h"
 
@@ -23,14 +24,27 @@ constexpr const char* kUsage =
     "usage: helvarin-module [--json] [--operating-voltage V | --operating-current I] "
     "[--points N] FILE|-";
 
+constexpr const char* kHelp =
+    "Solves a module or an array of solar cells with shading, bypass diodes and\n"
+    "reverse breakdown, read from a JSON layout (FILE, or - for standard input):\n"
+    "Voc, Isc, the maximum power point and every local maximum of the power, and\n"
+    "each cell's voltage and power and each bypass diode's state at the operating\n"
+    "point (the maximum power point unless given).\n"
+    "Currents are negative while the array delivers; powers are delivered power.\n\n"
+    "  --operating-voltage V  the operating point at the array's voltage V [V]\n"
+    "  --operating-current I  the operating point at the array's current I [A]\n"
+    "  --points N             also the curve, N points from 0 to Voc\n"
+    "  --json                 print one JSON object\n"
+    "  --help                 show this help      --version  show the version\n\n"
+    "Exit status: 0 after a solution, 1 when the layout cannot be read or solved, 2 "
+    "for a usage error.\n";
+
 struct Options {
     bool json = false;
     std::optional<double> voltage, current;
     int points = 0;
-    std::optional<std::string> file;
+    std::string file;
 };
-
-enum class Parse { Solve, Help, Version, Error };
 
 std::optional<double> finite_number(const std::string& text) {
     double value = 0;
@@ -41,68 +55,37 @@ std::optional<double> finite_number(const std::string& text) {
     return value;
 }
 
-Parse usage_error(const std::string& message) {
-    std::cerr << "helvarin-module: " << message << "\n";
-    return Parse::Error;
-}
-
-Parse parse(int argc, char** argv, Options& options) {
-    bool options_ended = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (options_ended || arg == "-" || arg.size() < 2 || arg[0] != '-') {
-            if (options.file) return usage_error("only one layout file, not also '" + arg + "'");
-            options.file = arg;
-        } else if (arg == "--") {
-            options_ended = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return Parse::Help;
-        } else if (arg == "--version") {
-            return Parse::Version;
-        } else if (arg == "--operating-voltage" || arg == "--operating-current" ||
-                   arg == "--points") {
-            if (i + 1 == argc) return usage_error(arg + " needs a value");
-            const std::string text = argv[++i];
-            const std::optional<double> value = finite_number(text);
-            if (arg == "--points") {
-                if (!value || *value != std::floor(*value) || *value < 2 || *value > 100000) {
-                    return usage_error("--points wants a whole number from 2 to 100000, not '" +
-                                       text + "'");
-                }
-                options.points = static_cast<int>(*value);
-            } else if (!value) {
-                return usage_error(arg + " wants a number, not '" + text + "'");
-            } else {
-                (arg == "--operating-voltage" ? options.voltage : options.current) = value;
-            }
-        } else {
-            return usage_error("unknown option " + arg);
+helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
+                             Options& options) {
+    using helvarin::cli::Request;
+    front.flag("--json", options.json);
+    auto number_into = [](std::optional<double>& into) {
+        return [&into](const std::string& text) -> std::optional<std::string> {
+            into = finite_number(text);
+            if (!into) return "wants a number, not '" + text + "'";
+            return std::nullopt;
+        };
+    };
+    front.option("--operating-voltage", number_into(options.voltage));
+    front.option("--operating-current", number_into(options.current));
+    front.option("--points", [&options](const std::string& text) -> std::optional<std::string> {
+        const std::optional<double> value = finite_number(text);
+        if (!value || *value != std::floor(*value) || *value < 2 || *value > 100000) {
+            return "wants a whole number from 2 to 100000, not '" + text + "'";
         }
-    }
+        options.points = static_cast<int>(*value);
+        return std::nullopt;
+    });
+    if (const Request request = front.parse(argc, argv); request != Request::Run) return request;
     if (options.voltage && options.current) {
-        return usage_error("--operating-voltage and --operating-current exclude each other");
+        return front.refuse("--operating-voltage and --operating-current exclude each other");
     }
-    if (!options.file) return usage_error("no layout file given");
-    return Parse::Solve;
-}
-
-void print_help() {
-    std::cout << kUsage << "\n\n"
-              << "Solves a module or an array of solar cells with shading, bypass diodes and\n"
-                 "reverse breakdown, read from a JSON layout (FILE, or - for standard input):\n"
-                 "Voc, Isc, the maximum power point and every local maximum of the power, and\n"
-                 "each cell's voltage and power and each bypass diode's state at the operating\n"
-                 "point (the maximum power point unless given).\n"
-                 "Currents are negative while the array delivers; powers are delivered power.\n\n"
-                 "  --operating-voltage V  the operating point at the array's voltage V [V]\n"
-                 "  --operating-current I  the operating point at the array's current I [A]\n"
-                 "  --points N             also the curve, N points from 0 to Voc\n"
-                 "  --json                 print one JSON object\n"
-                 "  --help                 show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a solution, 1 when the layout cannot be read or solved, 2 "
-                 "for a usage error.\n";
+    if (front.operands().empty()) return front.refuse("no layout file given");
+    if (front.operands().size() > 1) {
+        return front.refuse("only one layout file, not also '" + front.operands()[1] + "'");
+    }
+    options.file = front.operands()[0];
+    return Request::Run;
 }
 
 std::optional<std::string> read_text(const std::string& file) {
@@ -208,21 +191,10 @@ int refuse(const std::string& field, const std::string& message) {
 
 int main(int argc, char** argv) {
     Options options;
-    switch (parse(argc, argv, options)) {
-        case Parse::Help:
-            print_help();
-            return 0;
-        case Parse::Version:
-            std::cout << "helvarin-module " << HELVARIN_VERSION << "\n";
-            return 0;
-        case Parse::Error:
-            std::cerr << kUsage << "\n";
-            return 2;
-        case Parse::Solve:
-            break;
-    }
-    const std::optional<std::string> text = read_text(*options.file);
-    if (!text) return refuse(*options.file, "読めません。");
+    helvarin::cli::CommandFront front("helvarin-module", kUsage, kHelp);
+    if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
+    const std::optional<std::string> text = read_text(options.file);
+    if (!text) return refuse(options.file, "読めません。");
     const module::LayoutReading reading = module::read_layout(*text);
     if (!reading.layout) return refuse(reading.problem.field, reading.problem.message);
     const module::ArraySolver solver(*reading.layout);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 #include "module/module_layout.h"
 #include "module/string_model.h"
 

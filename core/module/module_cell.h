@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 
 namespace helvarin::module {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 #include "module/array_solver.h"
 #include "module/module_cell.h"
 #include "module/module_layout.h"
