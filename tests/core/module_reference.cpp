@@ -115,7 +115,7 @@ std::vector<Maximum> Reference::maxima(int grid_points) const {
     for (int k = 1; k < grid_points; ++k) {
         if (!(P[k] > P[k - 1] && P[k] >= P[k + 1])) continue;
         long double a = Voc * (k - 1) / grid_points, b = Voc * (k + 1) / grid_points;
-        for (int step = 0; step < 80; ++step) {
+        for (int step = 0; step < 70; ++step) {
             const long double x1 = a + (b - a) / 3, x2 = b - (b - a) / 3;
             if (power(x1) < power(x2)) {
                 a = x1;

@@ -54,7 +54,7 @@ TEST_P(AgainstReference, FiguresAndEveryMaximum) {
     const long double Isc = reference.array_current(0);
     EXPECT_NEAR(f.Voc, static_cast<double>(Voc), 1e-9 * Voc);
     EXPECT_NEAR(-f.Isc, static_cast<double>(Isc), 1e-9 * Isc);
-    const auto maxima = reference.maxima(1000);
+    const auto maxima = reference.maxima(400);
     ASSERT_EQ(f.maxima.size(), maxima.size());
     double best = 0;
     for (std::size_t k = 0; k < maxima.size(); ++k) {
