@@ -11,6 +11,7 @@ fail() { echo "install_and_package: $*" >&2; exit 1; }
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 expected="usr/bin/helvarin
 usr/bin/helvarin-fit
+usr/bin/helvarin-module
 usr/bin/helvarin-plot
 usr/bin/helvarin-scan
 usr/share/applications/helvarin.desktop
@@ -23,6 +24,7 @@ usr/share/icons/hicolor/32x32/apps/helvarin.png
 usr/share/icons/hicolor/48x48/apps/helvarin.png
 usr/share/icons/hicolor/64x64/apps/helvarin.png
 usr/share/man/man1/helvarin-fit.1
+usr/share/man/man1/helvarin-module.1
 usr/share/man/man1/helvarin-plot.1
 usr/share/man/man1/helvarin-scan.1
 usr/share/metainfo/io.github.helvarin.Helvarin.metainfo.xml"
@@ -41,6 +43,7 @@ for size in 16 24 32 48 64 128 256; do
 done
 "$work/root/usr/bin/helvarin-scan" --version | grep -qx 'helvarin-scan 1.1' || fail "--version"
 "$work/root/usr/bin/helvarin-fit" --version | grep -qx 'helvarin-fit 1.1' || fail "helvarin-fit --version"
+"$work/root/usr/bin/helvarin-module" --version | grep -qx 'helvarin-module 1.1' || fail "helvarin-module --version"
 
 (cd "$work" && cpack -G DEB -B "$work/deb" --config "$build/CPackConfig.cmake" >/dev/null)
 deb=$(ls "$work"/deb/helvarin_*.deb)
@@ -50,7 +53,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 qt6
   grep -q "$needed" <<<"$depends" || fail "the .deb does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
-for file in ./usr/bin/helvarin ./usr/bin/helvarin-scan ./usr/bin/helvarin-fit ./usr/bin/helvarin-plot \
+for file in ./usr/bin/helvarin ./usr/bin/helvarin-scan ./usr/bin/helvarin-fit ./usr/bin/helvarin-module \
+            ./usr/bin/helvarin-plot \
             ./usr/share/applications/helvarin.desktop \
             ./usr/share/icons/hicolor/256x256/apps/helvarin.png ./usr/share/doc/helvarin/copyright; do
   grep -qx "$file" <<<"$contents" || fail "the .deb lacks $file"

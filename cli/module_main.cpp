@@ -1,0 +1,220 @@
+// helvarin-module: a module or an array of cells with shading, bypass diodes and breakdown, read
+// as a JSON layout; prints its curve's figures and the cells' state at one operating point.
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "command_front.h"
+#include "module/array_solver.h"
+#include "module/layout_json.h"
+
+namespace {
+
+namespace module = helvarin::module;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kUsage =
+    "usage: helvarin-module [--json] [--operating-voltage V | --operating-current I] "
+    "[--points N] FILE|-";
+
+constexpr const char* kHelp =
+    "Solves a module or an array of solar cells with shading, bypass diodes and\n"
+    "reverse breakdown, read from a JSON layout (FILE, or - for standard input):\n"
+    "Voc, Isc, the maximum power point and every local maximum of the power, and\n"
+    "each cell's voltage and power and each bypass diode's state at the operating\n"
+    "point (the maximum power point unless given).\n"
+    "Currents are negative while the array delivers; powers are delivered power.\n\n"
+    "  --operating-voltage V  the operating point at the array's voltage V [V]\n"
+    "  --operating-current I  the operating point at the array's current I [A]\n"
+    "  --points N             also the curve, N points from 0 to Voc\n"
+    "  --json                 print one JSON object\n"
+    "  --help                 show this help      --version  show the version\n\n"
+    "Exit status: 0 after a solution, 1 when the layout cannot be read or solved, 2 "
+    "for a usage error.\n";
+
+struct Options {
+    bool json = false;
+    std::optional<double> voltage, current;
+    int points = 0;
+    std::string file;
+};
+
+std::optional<double> finite_number(const std::string& text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
+                             Options& options) {
+    using helvarin::cli::Request;
+    front.flag("--json", options.json);
+    auto number_into = [](std::optional<double>& into) {
+        return [&into](const std::string& text) -> std::optional<std::string> {
+            into = finite_number(text);
+            if (!into) return "wants a number, not '" + text + "'";
+            return std::nullopt;
+        };
+    };
+    front.option("--operating-voltage", number_into(options.voltage));
+    front.option("--operating-current", number_into(options.current));
+    front.option("--points", [&options](const std::string& text) -> std::optional<std::string> {
+        const std::optional<double> value = finite_number(text);
+        if (!value || *value != std::floor(*value) || *value < 2 || *value > 100000) {
+            return "wants a whole number from 2 to 100000, not '" + text + "'";
+        }
+        options.points = static_cast<int>(*value);
+        return std::nullopt;
+    });
+    if (const Request request = front.parse(argc, argv); request != Request::Run) return request;
+    if (options.voltage && options.current) {
+        return front.refuse("--operating-voltage and --operating-current exclude each other");
+    }
+    if (front.operands().empty()) return front.refuse("no layout file given");
+    if (front.operands().size() > 1) {
+        return front.refuse("only one layout file, not also '" + front.operands()[1] + "'");
+    }
+    options.file = front.operands()[0];
+    return Request::Run;
+}
+
+std::optional<std::string> read_text(const std::string& file) {
+    std::ostringstream text;
+    if (file == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Json point_json(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
+
+// Where a cell or a bypass diode sits in the array, counted from 0.
+struct Place {
+    int string, module, index;
+};
+Place place_of(const module::Layout& layout, std::size_t k) {
+    const int index = static_cast<int>(k % layout.cells);
+    const std::size_t module = k / layout.cells;
+    return {static_cast<int>(module / layout.modules), static_cast<int>(module % layout.modules),
+            index};
+}
+
+Json result_json(const module::Layout& layout, const module::ArrayFigures& f,
+                 const module::OperatingState& state,
+                 const std::vector<helvarin::exact::CurvePoint>& curve) {
+    Json out;
+    out["Voc"] = f.Voc;
+    out["Isc"] = f.Isc;
+    out["mpp"] = point_json(f.mpp);
+    out["maxima"] = Json::array();
+    for (const auto& m : f.maxima) out["maxima"].push_back(point_json(m));
+    out["operating"] = point_json(state.point);
+    out["cells"] = Json::array();
+    for (std::size_t k = 0; k < state.cells.size(); ++k) {
+        const Place p = place_of(layout, k);
+        const module::CellState& c = state.cells[k];
+        out["cells"].push_back({{"string", p.string}, {"module", p.module}, {"cell", p.index},
+                                {"light", layout.light[k]}, {"V", c.V}, {"I", c.I}, {"P", c.P}});
+    }
+    const int groups = static_cast<int>(layout.bypass.size());
+    out["bypass"] = Json::array();
+    for (std::size_t k = 0; k < state.bypass.size(); ++k) {
+        const int module = static_cast<int>(k) / groups;
+        out["bypass"].push_back({{"string", module / layout.modules},
+                                 {"module", module % layout.modules},
+                                 {"group", static_cast<int>(k) % groups},
+                                 {"conducting", state.bypass[k].conducting},
+                                 {"I", state.bypass[k].I}});
+    }
+    const Place hot = place_of(layout, state.hottest);
+    const module::CellState& h = state.cells[state.hottest];
+    out["hottest"] = {{"string", hot.string}, {"module", hot.module}, {"cell", hot.index},
+                      {"V", h.V}, {"I", h.I}, {"P", h.P}};
+    if (!curve.empty()) {
+        out["curve"] = Json::array();
+        for (const auto& p : curve) out["curve"].push_back({p.V, p.I});
+    }
+    return out;
+}
+
+void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
+                 const module::OperatingState& state,
+                 const std::vector<helvarin::exact::CurvePoint>& curve) {
+    auto point = [](const char* name, const module::PowerPoint& p) {
+        std::printf("%s%s%.6g V, %.6g A, %.6g W\n", name, *name ? " " : "", p.V, p.I, p.P);
+    };
+    std::printf("Voc %.6g V\nIsc %.6g A\n", f.Voc, f.Isc);
+    point("最大電力点", f.mpp);
+    for (std::size_t k = 0; k < f.maxima.size(); ++k) {
+        std::printf("極大 %zu: ", k + 1);
+        point("", f.maxima[k]);
+    }
+    point("動作点", state.point);
+    const Place hot = place_of(layout, state.hottest);
+    const module::CellState& h = state.cells[state.hottest];
+    std::printf("最も電力を消費するセル: ストリング %d モジュール %d セル %d, %.6g V, %.6g W\n",
+                hot.string, hot.module, hot.index, h.V, -h.P);
+    const int groups = static_cast<int>(layout.bypass.size());
+    for (std::size_t k = 0; k < state.bypass.size(); ++k) {
+        if (!state.bypass[k].conducting) continue;
+        const int module = static_cast<int>(k) / groups;
+        std::printf("導通中のバイパスダイオード: ストリング %d モジュール %d グループ %d, %.6g A\n",
+                    module / layout.modules, module % layout.modules, static_cast<int>(k) % groups,
+                    state.bypass[k].I);
+    }
+    if (!curve.empty()) {
+        std::printf("V,I\n");
+        for (const auto& p : curve) std::printf("%.17g,%.17g\n", p.V, p.I);
+    }
+}
+
+int refuse(const std::string& field, const std::string& message) {
+    std::cerr << "helvarin-module: " << field << ": " << message << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    helvarin::cli::CommandFront front("helvarin-module", kUsage, kHelp);
+    if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
+    const std::optional<std::string> text = read_text(options.file);
+    if (!text) return refuse(options.file, "読めません。");
+    const module::LayoutReading reading = module::read_layout(*text);
+    if (!reading.layout) return refuse(reading.problem.field, reading.problem.message);
+    const module::ArraySolver solver(*reading.layout);
+    const module::ArrayFigures figures = solver.figures();
+    const module::OperatingState state =
+        options.voltage   ? solver.state_at_voltage(*options.voltage)
+        : options.current ? solver.state_at_current(*options.current)
+                          : solver.state_at_voltage(figures.mpp.V);
+    if (!std::isfinite(state.point.V) || !std::isfinite(state.point.I)) {
+        return refuse(options.voltage ? "--operating-voltage" : "--operating-current",
+                      "この動作点にはアレイが届きません。");
+    }
+    const auto curve = options.points > 0 ? solver.curve(options.points, figures.Voc)
+                                          : std::vector<helvarin::exact::CurvePoint>{};
+    if (options.json) {
+        std::cout << result_json(*reading.layout, figures, state, curve)
+                         .dump(-1, ' ', false, Json::error_handler_t::replace)
+                  << "\n";
+    } else {
+        print_plain(*reading.layout, figures, state, curve);
+    }
+    return 0;
+}

@@ -1,0 +1,271 @@
+#include "module/array_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "module/bracketed_root.h"
+
+namespace helvarin::module {
+
+namespace {
+
+// The maximum of a function on [a, b] by golden-section search, to a relative width of 1e-11.
+template <class F>
+double golden_maximum(F&& f, double a, double b) {
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    double x1 = b - r * (b - a), x2 = a + r * (b - a);
+    double f1 = f(x1), f2 = f(x2);
+    for (int i = 0; i < 200 && b - a > 1e-11 * (std::fabs(a) + std::fabs(b)); ++i) {
+        if (f1 < f2) {
+            a = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = a + r * (b - a);
+            f2 = f(x2);
+        } else {
+            b = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = b - r * (b - a);
+            f1 = f(x1);
+        }
+    }
+    return f1 < f2 ? x2 : x1;
+}
+
+// A cell without a shunt that carries all the current it can (IL·L + I0) takes any voltage, and
+// double precision no longer tells which from its current: the cells of least light in a group
+// whose diode conducts, or in a string without bypass diodes, take what the others leave over.
+void close_voltages(std::vector<CellState>& cells, const std::vector<std::size_t>& members,
+                    const std::vector<double>& light, double total) {
+    double sum = 0, least = 2;
+    for (std::size_t k : members) {
+        sum += cells[k].V;
+        least = std::min(least, light[k]);
+    }
+    if (std::fabs(sum - total) <= 1e-9 * (members.size() + std::fabs(total))) return;
+    double rest = total;
+    int open = 0;
+    for (std::size_t k : members) {
+        if (light[k] == least) {
+            ++open;
+        } else {
+            rest -= cells[k].V;
+        }
+    }
+    for (std::size_t k : members) {
+        if (light[k] == least) cells[k].V = rest / open;
+    }
+}
+
+}  // namespace
+
+ArraySolver::ArraySolver(Layout layout) : layout_(std::move(layout)) {
+    std::map<std::vector<double>, int> kind_of_lights;
+    const std::size_t per_string = static_cast<std::size_t>(layout_.modules) * layout_.cells;
+    for (int s = 0; s < layout_.strings; ++s) {
+        const auto first = layout_.light.begin() + layout_.index(s, 0, 0);
+        const auto [it, added] = kind_of_lights.try_emplace(
+            std::vector<double>(first, first + per_string), static_cast<int>(kinds_.size()));
+        if (added) {
+            kinds_.push_back({StringModel(layout_, s), 0, s});
+            steps_ += static_cast<int>(kinds_.back().model.group_count());
+        }
+        ++kinds_[it->second].count;
+        kind_of_.push_back(it->second);
+    }
+}
+
+double ArraySolver::generator_current(double V, double* slope) const {
+    double I = 0;
+    if (slope) *slope = 0;
+    for (const Kind& k : kinds_) {
+        k.guess = k.model.current_at(V, k.guess);
+        I += k.count * k.guess;
+        if (slope) *slope += k.count / k.model.at_current(k.guess).dV_dI;
+    }
+    return I;
+}
+
+// With one kind of string the voltage follows at once; otherwise it lies between the voltages
+// at which each kind alone would carry its share of the current.
+double ArraySolver::generator_voltage(double I) const {
+    if (kinds_.size() == 1) return kinds_[0].model.at_current(I / kinds_[0].count).V;
+    const double share = I / layout_.strings;
+    double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    for (const Kind& k : kinds_) {
+        const double V = k.model.at_current(share).V;
+        if (std::isfinite(V)) lo = std::min(lo, V);
+        hi = std::max(hi, V);
+    }
+    if (!std::isfinite(hi)) return hi;
+    if (!std::isfinite(lo)) lo = hi;
+    for (double step = std::max(1.0, std::fabs(lo)); !(generator_current(lo) >= I); step *= 2) {
+        hi = lo;
+        lo -= step;
+        if (std::isinf(lo)) return lo;
+    }
+    return bracketed_root(
+        [&](double V, double& slope) { return generator_current(V, &slope) - I; }, lo, hi,
+        lo + 0.5 * (hi - lo), 1e-15, 1e-15);
+}
+
+double ArraySolver::current_at(double V) const {
+    return -generator_current(V);
+}
+
+double ArraySolver::voltage_at(double I) const { return generator_voltage(-I); }
+
+double ArraySolver::power_at(double t) const {
+    if (kinds_.size() == 1) return kinds_[0].model.at_current(t).V * t * kinds_[0].count;
+    return t * generator_current(t);
+}
+
+// The curve is sampled along its own length (voltage and current each relative to its span), at
+// a spacing fine enough for every knee the groups can make; each sampled maximum is then
+// polished by golden-section search. With one kind of string the curve is followed by its
+// current, which needs no root in the strings' voltages.
+std::vector<PowerPoint> ArraySolver::local_maxima(double Voc, double Isc) const {
+    if (!(Voc > 0 && Isc > 0)) return {};
+    const bool by_current = kinds_.size() == 1;
+    const double end = by_current ? Isc / kinds_[0].count : Voc;
+    struct Sample {
+        double t, V, I;
+    };
+    auto sample = [&](double t) {
+        if (by_current) return Sample{t, kinds_[0].model.at_current(t).V, t * kinds_[0].count};
+        return Sample{t, t, generator_current(t)};
+    };
+    const double spacing = 1.0 / std::min(50 + 10 * steps_, 4000);
+    std::vector<Sample> samples{sample(0)};
+    auto subdivide = [&](auto&& self, const Sample& a, const Sample& b, int depth) -> void {
+        const double chord = std::fabs(b.V - a.V) / Voc + std::fabs(b.I - a.I) / Isc;
+        if (!(chord > spacing) || depth >= 48) {
+            samples.push_back(b);
+            return;
+        }
+        const Sample m = sample(a.t + 0.5 * (b.t - a.t));
+        self(self, a, m, depth + 1);
+        self(self, m, b, depth + 1);
+    };
+    const int first_points = 16;
+    for (int k = 1; k <= first_points; ++k) {
+        const Sample previous = samples.back();
+        subdivide(subdivide, previous, sample(k == first_points ? end : end * k / first_points),
+                  0);
+    }
+    std::vector<PowerPoint> maxima;
+    for (std::size_t k = 1; k + 1 < samples.size(); ++k) {
+        const double P = samples[k].V * samples[k].I;
+        if (!(P > samples[k - 1].V * samples[k - 1].I && P >= samples[k + 1].V * samples[k + 1].I)) {
+            continue;
+        }
+        const double t = golden_maximum([&](double x) { return power_at(x); }, samples[k - 1].t,
+                                        samples[k + 1].t);
+        const Sample best = sample(t);
+        if (best.V * best.I > 0) maxima.push_back({best.V, -best.I, best.V * best.I});
+    }
+    std::sort(maxima.begin(), maxima.end(),
+              [](const PowerPoint& a, const PowerPoint& b) { return a.V < b.V; });
+    std::vector<PowerPoint> distinct;
+    for (const PowerPoint& p : maxima) {
+        if (!distinct.empty() && p.V - distinct.back().V <= 1e-9 * Voc) {
+            if (p.P > distinct.back().P) distinct.back() = p;
+        } else {
+            distinct.push_back(p);
+        }
+    }
+    return distinct;
+}
+
+ArrayFigures ArraySolver::figures() const {
+    ArrayFigures f;
+    f.Voc = voltage_at(0);
+    f.Isc = current_at(0);
+    f.maxima = local_maxima(f.Voc, -f.Isc);
+    f.mpp = {0, f.Isc, 0};
+    for (const PowerPoint& p : f.maxima) {
+        if (p.P > f.mpp.P) f.mpp = p;
+    }
+    return f;
+}
+
+std::vector<exact::CurvePoint> ArraySolver::curve(int count, double Voc) const {
+    std::vector<exact::CurvePoint> points;
+    for (int k = 0; k < count; ++k) {
+        const double V = count == 1 ? 0 : k == count - 1 ? Voc : Voc * k / (count - 1);
+        points.push_back({V, current_at(V)});
+    }
+    return points;
+}
+
+OperatingState ArraySolver::state_at_voltage(double V) const {
+    std::vector<double> currents;
+    for (const Kind& k : kinds_) currents.push_back(k.guess = k.model.current_at(V, k.guess));
+    return state(V, currents);
+}
+
+OperatingState ArraySolver::state_at_current(double I) const {
+    if (kinds_.size() == 1) {
+        const double i = -I / kinds_[0].count;
+        return state(kinds_[0].model.at_current(i).V, {i});
+    }
+    return state_at_voltage(voltage_at(I));
+}
+
+OperatingState ArraySolver::state(double V, const std::vector<double>& kind_currents) const {
+    OperatingState out;
+    double total = 0;
+    const std::vector<int> sizes =
+        layout_.bypass.empty() ? std::vector<int>{layout_.cells} : layout_.bypass;
+    out.cells.resize(layout_.light.size());
+    for (int s = 0; s < layout_.strings; ++s) {
+        const StringModel& model = kinds_[kind_of_[s]].model;
+        const double i = kind_currents[kind_of_[s]];
+        total += i;
+        std::vector<std::size_t> string_cells;
+        for (int m = 0; m < layout_.modules; ++m) {
+            int first = 0;
+            for (int size : sizes) {
+                std::map<int, int> cells_of;
+                std::vector<std::size_t> members;
+                double v = 0;
+                for (int c = first; c < first + size; ++c) {
+                    members.push_back(layout_.index(s, m, c));
+                    const int k = model.light_index(layout_.light[members.back()]);
+                    ++cells_of[k];
+                    v += model.cell(k).at_current(i, 0).v;
+                }
+                double cells_current = i;
+                const bool conducting = !layout_.bypass.empty() && !(v >= -layout_.bypass_drop);
+                if (conducting) {
+                    cells_current = model.group_cells_current(
+                        std::vector<std::pair<int, int>>(cells_of.begin(), cells_of.end()), i);
+                }
+                if (!layout_.bypass.empty()) out.bypass.push_back({conducting, i - cells_current});
+                for (std::size_t k : members) {
+                    const double vc =
+                        model.cell(model.light_index(layout_.light[k])).at_current(cells_current, 0).v;
+                    out.cells[k] = {vc, -cells_current, 0};
+                }
+                if (conducting) close_voltages(out.cells, members, layout_.light, -layout_.bypass_drop);
+                if (layout_.bypass.empty()) {
+                    string_cells.insert(string_cells.end(), members.begin(), members.end());
+                }
+                first += size;
+            }
+        }
+        if (layout_.bypass.empty()) close_voltages(out.cells, string_cells, layout_.light, V);
+    }
+    for (CellState& c : out.cells) c.P = c.V * -c.I;
+    out.point = {V, -total, V * total};
+    out.hottest = static_cast<std::size_t>(
+        std::min_element(out.cells.begin(), out.cells.end(),
+                         [](const CellState& a, const CellState& b) { return a.P < b.P; }) -
+        out.cells.begin());
+    return out;
+}
+
+}  // namespace helvarin::module

@@ -1,0 +1,169 @@
+#include "module/layout_json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+
+namespace helvarin::module {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Refusal {
+    Problem problem;
+};
+
+[[noreturn]] void refuse(const std::string& field, const std::string& message) {
+    throw Refusal{{field, message}};
+}
+
+double number(const Json& value, const std::string& field) {
+    if (!value.is_number()) refuse(field, "数ではありません。");
+    const double x = value.get<double>();
+    if (!std::isfinite(x)) refuse(field, "有限の数ではありません。");
+    return x;
+}
+
+// Whole numbers up to a billion; the layout's own limits are checked afterwards.
+int whole_number(const Json& value, const std::string& field) {
+    const double x = number(value, field);
+    if (x != std::floor(x) || x < 0 || x > 1e9) refuse(field, "0 以上の整数ではありません。");
+    return static_cast<int>(x);
+}
+
+const Json& object(const Json& value, const std::string& field) {
+    if (!value.is_object()) refuse(field, "JSON のオブジェクトではありません。");
+    return value;
+}
+
+void only_known_keys(const Json& value, const std::string& prefix,
+                     std::initializer_list<const char*> known) {
+    for (const auto& [key, _] : value.items()) {
+        bool found = false;
+        for (const char* k : known) found = found || key == k;
+        if (!found) refuse(prefix + key, "この項目は知りません。");
+    }
+}
+
+ModuleCell read_cell(const Json& layout) {
+    if (!layout.contains("cell")) refuse("cell", "セルの 7 つの入力がありません。");
+    const Json& cell = object(layout["cell"], "cell");
+    only_known_keys(cell, "cell.", {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"});
+    double inputs[7];
+    const char* names[7] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
+    for (int k = 0; k < 7; ++k) {
+        const std::string field = std::string("cell.") + names[k];
+        if (!cell.contains(names[k])) refuse(field, "セルの入力がありません。");
+        inputs[k] = number(cell[names[k]], field);
+    }
+    const auto [S, Jph, Rs, Rsh, Jo, n, T] =
+        std::tuple(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]);
+    if (!(S > 0)) refuse("cell.S", "面積は正の数です。");
+    if (Jph < 0) refuse("cell.Jph", "光電流密度が負です。");
+    if (Rs < 0) refuse("cell.Rs", "直列抵抗が負です。");
+    if (!(Rsh > 0)) refuse("cell.Rsh", "並列抵抗は正の数です。");
+    if (Jo < 0) refuse("cell.Jo", "飽和電流密度が負です。");
+    if (!(n > 0)) refuse("cell.n", "理想因子は正の数です。");
+    if (!(T > 0)) refuse("cell.T", "温度は正の数です。");
+    ModuleCell m{exact::cell_from_inputs(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4],
+                                         inputs[5], inputs[6]),
+                 {}};
+    if (layout.contains("breakdown")) {
+        const Json& b = object(layout["breakdown"], "breakdown");
+        only_known_keys(b, "breakdown.", {"voltage", "factor", "exponent"});
+        m.breakdown = kLiteratureBreakdown;
+        if (b.contains("voltage")) m.breakdown.voltage = number(b["voltage"], "breakdown.voltage");
+        if (b.contains("factor")) m.breakdown.factor = number(b["factor"], "breakdown.factor");
+        if (b.contains("exponent")) {
+            m.breakdown.exponent = number(b["exponent"], "breakdown.exponent");
+        }
+    }
+    return m;
+}
+
+// The counts are checked before the cells' lights are laid out, so a huge array is refused
+// before anything is allocated for it.
+Layout read_counts(const Json& layout, const ModuleCell& cell) {
+    Layout out;
+    out.cell = cell;
+    if (!layout.contains("cells")) refuse("cells", "モジュールのセル数がありません。");
+    out.cells = whole_number(layout["cells"], "cells");
+    if (layout.contains("bypass")) {
+        const Json& groups = layout["bypass"];
+        if (!groups.is_array()) refuse("bypass", "グループごとのセル数の配列ではありません。");
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            out.bypass.push_back(whole_number(groups[g], "bypass[" + std::to_string(g) + "]"));
+        }
+    }
+    if (layout.contains("bypass_drop")) out.bypass_drop = number(layout["bypass_drop"], "bypass_drop");
+    if (layout.contains("modules")) out.modules = whole_number(layout["modules"], "modules");
+    if (layout.contains("strings")) out.strings = whole_number(layout["strings"], "strings");
+    Layout sized = out;
+    sized.light.assign(1, 1.0);
+    if (auto problem = layout_problem(sized); problem && problem->field != "shade") {
+        throw Refusal{*problem};
+    }
+    out.light.assign(static_cast<std::size_t>(out.strings) * out.modules * out.cells, 1.0);
+    return out;
+}
+
+void read_shade(const Json& layout, Layout& out) {
+    if (!layout.contains("shade")) return;
+    const Json& shade = layout["shade"];
+    if (!shade.is_array()) refuse("shade", "影のかかったセルの配列ではありません。");
+    for (std::size_t e = 0; e < shade.size(); ++e) {
+        const std::string prefix = "shade[" + std::to_string(e) + "]";
+        const Json& entry = object(shade[e], prefix);
+        only_known_keys(entry, prefix + ".", {"string", "module", "cell", "light"});
+        auto index = [&](const char* key, int count, const char* what) {
+            if (!entry.contains(key)) {
+                if (std::string(key) != "cell") return 0;
+                refuse(prefix + ".cell", "セルの番号がありません。");
+            }
+            const int k = whole_number(entry[key], prefix + "." + key);
+            if (k >= count) {
+                refuse(prefix + "." + key, std::string(what) + "の番号は 0 から " +
+                                               std::to_string(count - 1) + " までです。");
+            }
+            return k;
+        };
+        const int s = index("string", out.strings, "ストリング");
+        const int m = index("module", out.modules, "モジュール");
+        const int c = index("cell", out.cells, "セル");
+        if (!entry.contains("light")) refuse(prefix + ".light", "光の割合がありません。");
+        const double light = number(entry["light"], prefix + ".light");
+        if (!(light >= 0 && light <= 1)) refuse(prefix + ".light", "光の割合は 0 から 1 までです。");
+        out.light[out.index(s, m, c)] = light;
+    }
+}
+
+}  // namespace
+
+LayoutReading read_layout(std::string_view text) {
+    try {
+        const Json layout = Json::parse(text);
+        object(layout, "layout");
+        for (const char* later : {"light", "temperature", "material"}) {
+            if (layout.contains(later)) {
+                refuse(later, "光の強さ・温度・材料によるセルの換算にはまだ対応していません。");
+            }
+        }
+        only_known_keys(layout, "", {"cell", "breakdown", "cells", "bypass", "bypass_drop",
+                                     "modules", "strings", "shade"});
+        const ModuleCell cell = read_cell(layout);
+        if (auto problem = cell_problem(cell)) return {std::nullopt, *problem};
+        Layout out = read_counts(layout, cell);
+        read_shade(layout, out);
+        if (auto problem = layout_problem(out)) return {std::nullopt, *problem};
+        return {std::move(out), {}};
+    } catch (const Json::parse_error& e) {
+        return {std::nullopt,
+                {"JSON", "JSON として読めません（" + std::to_string(e.byte) + " バイト目）。"}};
+    } catch (const Refusal& r) {
+        return {std::nullopt, r.problem};
+    }
+}
+
+}  // namespace helvarin::module

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "module/module_layout.h"
+
+namespace helvarin::module {
+
+// A layout read from JSON: the cell's seven inputs as the main window takes them, breakdown,
+// cells per module, bypass groups and their drop, modules per string, strings, and shaded cells:
+//   {"cell": {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"},
+//    "breakdown": {"voltage", "factor", "exponent"}, "cells": 60, "bypass": [20, 20, 20],
+//    "bypass_drop": 0.5, "modules": 1, "strings": 1,
+//    "shade": [{"string": 0, "module": 0, "cell": 3, "light": 0.2}]}
+// Either the layout, ready for ArraySolver, or the first problem, naming its field.
+struct LayoutReading {
+    std::optional<Layout> layout;
+    Problem problem;
+};
+LayoutReading read_layout(std::string_view text);
+
+}  // namespace helvarin::module

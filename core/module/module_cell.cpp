@@ -1,0 +1,106 @@
+#include "module/module_cell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "module/bracketed_root.h"
+
+namespace helvarin::module {
+
+namespace {
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+}
+
+std::optional<Problem> cell_problem(const ModuleCell& m) {
+    const exact::DiodeCell& c = m.cell;
+    if (auto violation = exact::domain_violation(c)) return Problem{"cell", *violation};
+    if (c.IL < 0) return Problem{"cell.Jph", "光電流が負です。"};
+    if (c.I0 == 0 && std::isinf(c.Rsh)) {
+        return Problem{"cell", "飽和電流が 0 で並列抵抗もなく、電流が電圧によりません。"};
+    }
+    const Breakdown& b = m.breakdown;
+    if (!std::isfinite(b.factor) || b.factor < 0) {
+        return Problem{"breakdown.factor", "降伏の係数は 0 以上の有限の数です。"};
+    }
+    if (!std::isfinite(b.voltage) || !(b.voltage < 0)) {
+        return Problem{"breakdown.voltage", "降伏電圧は負の有限の数です。"};
+    }
+    if (!std::isfinite(b.exponent) || !(b.exponent > 0)) {
+        return Problem{"breakdown.exponent", "降伏の指数は正の有限の数です。"};
+    }
+    return std::nullopt;
+}
+
+CellCurve::CellCurve(const ModuleCell& m, double light)
+    : IL_(m.cell.IL * light),
+      I0_(m.cell.I0),
+      a_(m.cell.a),
+      Rs_(m.cell.Rs),
+      G_(std::isinf(m.cell.Rsh) ? 0.0 : 1.0 / m.cell.Rsh),
+      b_(G_ > 0 ? m.breakdown.factor : 0.0),
+      Vbr_(m.breakdown.voltage),
+      m_(m.breakdown.exponent) {}
+
+double CellCurve::current(double vd, double& slope) const {
+    const double x = vd / a_;
+    double i = IL_ - I0_ * std::expm1(x) - G_ * vd;
+    slope = -I0_ / a_ * std::exp(x) - G_;
+    if (b_ > 0) {
+        const double u = 1 - vd / Vbr_;
+        const double power = std::pow(u, -m_);
+        i -= G_ * vd * b_ * power;
+        slope -= G_ * b_ * (power + m_ * (vd / Vbr_) * power / u);
+    }
+    return i;
+}
+
+// The bracket follows from the terms' signs: for vd ≥ 0 each of the diode's and the shunt's
+// currents alone bounds the root from above; for vd < 0 each alone, and the breakdown term
+// once it exceeds the whole excess current, bounds it from below.
+CellAtCurrent CellCurve::at_current(double i, double guess) const {
+    const double excess = IL_ - i;
+    double lo = 0, hi = 0;
+    if (excess == 0) return {0, -Rs_ * i, 1 / (-I0_ / a_ - G_) - Rs_};
+    if (G_ == 0) {
+        // Only the diode: its voltage in closed form, none beyond IL·L + I0.
+        const double ratio = excess / I0_;
+        if (!(ratio > -1)) return {-kInfinity, -kInfinity, 0};
+        const double vd = a_ * std::log1p(ratio);
+        double slope = 0;
+        current(vd, slope);
+        return {vd, vd - Rs_ * i, 1 / slope - Rs_};
+    }
+    if (excess > 0) {
+        hi = kInfinity;
+        if (I0_ > 0) {
+            const double ratio = excess / I0_;
+            hi = a_ * (std::isinf(ratio) ? std::log(excess) - std::log(I0_) : std::log1p(ratio));
+        }
+        if (G_ > 0) hi = std::min(hi, excess / G_);
+        hi = std::min(hi, std::numeric_limits<double>::max());
+        if (guess <= 0) guess = hi;
+    } else {
+        lo = -kInfinity;
+        const double floor = b_ > 0 ? Vbr_ : -kInfinity;
+        if (I0_ > 0 && -excess < I0_) {
+            const double vd = a_ * std::log1p(excess / I0_);
+            if (vd > floor) lo = vd;
+        }
+        if (G_ > 0 && excess / G_ > floor) lo = std::max(lo, excess / G_);
+        if (b_ > 0) {
+            const double u = std::min(0.5, std::pow(2 * -excess / (G_ * -Vbr_ * b_), -1 / m_));
+            lo = std::max(lo, Vbr_ * (1 - u));
+        }
+        if (std::isinf(lo)) return {-kInfinity, -kInfinity, 0};
+        if (guess >= 0) guess = lo;
+    }
+    const double vd = bracketed_root(
+        [&](double x, double& slope) { return current(x, slope) - i; }, lo, hi, guess, 1e-15,
+        1e-15 * a_);
+    double slope = 0;
+    current(vd, slope);
+    return {vd, vd - Rs_ * i, 1 / slope - Rs_};
+}
+
+}  // namespace helvarin::module

@@ -1,0 +1,58 @@
+#include "module/module_layout.h"
+
+#include <cmath>
+#include <numeric>
+#include <string>
+
+namespace helvarin::module {
+
+Layout uniform_layout(const ModuleCell& cell, int cells, std::vector<int> bypass,
+                      double bypass_drop, int modules, int strings) {
+    Layout layout{cell, cells, std::move(bypass), bypass_drop, modules, strings, {}};
+    layout.light.assign(static_cast<std::size_t>(strings) * modules * cells, 1.0);
+    return layout;
+}
+
+std::optional<Problem> layout_problem(const Layout& layout) {
+    if (auto problem = cell_problem(layout.cell)) return problem;
+    if (layout.cells < 1 || layout.cells > kMaxCells) {
+        return Problem{"cells", "モジュールのセル数は 1 から " + std::to_string(kMaxCells) +
+                                    " までの整数です。"};
+    }
+    if (layout.modules < 1 || layout.modules > kMaxModules) {
+        return Problem{"modules", "ストリングのモジュール数は 1 から " +
+                                      std::to_string(kMaxModules) + " までの整数です。"};
+    }
+    if (layout.strings < 1 || layout.strings > kMaxStrings) {
+        return Problem{"strings", "ストリング数は 1 から " + std::to_string(kMaxStrings) +
+                                      " までの整数です。"};
+    }
+    if (static_cast<long>(layout.cells) * layout.modules * layout.strings > kMaxCellsInArray) {
+        return Problem{"strings", "アレイのセルが多すぎます（" +
+                                      std::to_string(kMaxCellsInArray) + " 個まで）。"};
+    }
+    for (std::size_t g = 0; g < layout.bypass.size(); ++g) {
+        if (layout.bypass[g] < 1) {
+            return Problem{"bypass[" + std::to_string(g) + "]",
+                           "バイパスダイオードのグループには 1 個以上のセルが要ります。"};
+        }
+    }
+    if (!layout.bypass.empty() &&
+        std::accumulate(layout.bypass.begin(), layout.bypass.end(), 0L) != layout.cells) {
+        return Problem{"bypass", "バイパスダイオードのグループのセル数の和がセル数と違います。"};
+    }
+    if (!layout.bypass.empty() &&
+        !(std::isfinite(layout.bypass_drop) && layout.bypass_drop > 0)) {
+        return Problem{"bypass_drop", "バイパスダイオードの電圧降下は正の有限の数です。"};
+    }
+    if (layout.light.size() !=
+        static_cast<std::size_t>(layout.strings) * layout.modules * layout.cells) {
+        return Problem{"shade", "セルごとの光の数がアレイのセル数と違います。"};
+    }
+    for (double share : layout.light) {
+        if (!(share >= 0 && share <= 1)) return Problem{"shade", "光の割合は 0 から 1 までです。"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace helvarin::module

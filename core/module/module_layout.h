@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "module/module_cell.h"
+
+namespace helvarin::module {
+
+// Cells in series make a module, split into groups each bridged by a bypass diode; modules in
+// series make a string; strings in parallel share one voltage. Every cell has its own share of
+// the light.
+struct Layout {
+    ModuleCell cell;
+    int cells = 0;             // per module
+    std::vector<int> bypass;   // cells per bypass group, in order; empty: no bypass diodes
+    double bypass_drop = 0.5;  // V: a bypassed group's voltage never falls below −bypass_drop
+    int modules = 1;           // per string
+    int strings = 1;
+    std::vector<double> light; // strings·modules·cells shares in [0, 1], string by string
+
+    std::size_t index(int string, int module, int cell) const {
+        return (static_cast<std::size_t>(string) * modules + module) * cells + cell;
+    }
+};
+
+// The layout with every cell in full light.
+Layout uniform_layout(const ModuleCell& cell, int cells, std::vector<int> bypass,
+                      double bypass_drop, int modules, int strings);
+
+// Limits that keep a layout's solution to a fraction of a second and its memory small.
+constexpr int kMaxCells = 1000;
+constexpr int kMaxModules = 1000;
+constexpr int kMaxStrings = 1000;
+constexpr long kMaxCellsInArray = 1000000;
+
+// The first reason why the layout cannot be solved, naming its field; nothing for a good one.
+std::optional<Problem> layout_problem(const Layout& layout);
+
+}  // namespace helvarin::module

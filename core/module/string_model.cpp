@@ -1,0 +1,128 @@
+#include "module/string_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "module/bracketed_root.h"
+
+namespace helvarin::module {
+
+StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass_drop) {
+    const std::size_t first = layout.index(string, 0, 0);
+    const std::size_t count = static_cast<std::size_t>(layout.modules) * layout.cells;
+    lights_.assign(layout.light.begin() + first, layout.light.begin() + first + count);
+    std::sort(lights_.begin(), lights_.end());
+    lights_.erase(std::unique(lights_.begin(), lights_.end()), lights_.end());
+    for (double share : lights_) curves_.emplace_back(layout.cell, share);
+    guesses_.assign(lights_.size(), 0);
+    v_.resize(lights_.size());
+    dv_.resize(lights_.size());
+
+    // Without bypass diodes the whole string is one sum; with them, equal groups count once.
+    std::map<std::pair<bool, std::vector<std::pair<int, int>>>, int> groups;
+    std::vector<int> cells_of(lights_.size());
+    auto close_group = [&](bool bypassed) {
+        std::vector<std::pair<int, int>> members;
+        for (std::size_t k = 0; k < cells_of.size(); ++k) {
+            if (cells_of[k] > 0) members.emplace_back(static_cast<int>(k), cells_of[k]);
+        }
+        ++groups[{bypassed, members}];
+        std::fill(cells_of.begin(), cells_of.end(), 0);
+    };
+    const std::vector<int> sizes =
+        layout.bypass.empty() ? std::vector<int>{layout.cells} : layout.bypass;
+    for (int m = 0; m < layout.modules; ++m) {
+        int c = 0;
+        for (int size : sizes) {
+            for (int end = c + size; c < end; ++c) {
+                ++cells_of[light_index(layout.light[layout.index(string, m, c)])];
+            }
+            if (!layout.bypass.empty()) close_group(true);
+        }
+    }
+    if (layout.bypass.empty()) close_group(false);
+    for (auto& [key, n] : groups) groups_.push_back({key.second, key.first, n});
+
+    const exact::DiodeCell& cell = layout.cell.cell;
+    scale_ = cell.IL * lights_.back() + cell.I0 + (std::isinf(cell.Rsh) ? 0 : cell.a / cell.Rsh);
+}
+
+int StringModel::light_index(double share) const {
+    return static_cast<int>(std::lower_bound(lights_.begin(), lights_.end(), share) -
+                            lights_.begin());
+}
+
+StringModel::Point StringModel::at_current(double I) const {
+    for (std::size_t k = 0; k < curves_.size(); ++k) {
+        const CellAtCurrent c = curves_[k].at_current(I, guesses_[k]);
+        if (std::isfinite(c.vd)) guesses_[k] = c.vd;
+        v_[k] = c.v;
+        dv_[k] = c.dv_di;
+    }
+    Point p{0, 0};
+    for (const Group& g : groups_) {
+        double v = 0, dv = 0;
+        for (const auto& [k, n] : g.members) {
+            v += n * v_[k];
+            dv += n * dv_[k];
+        }
+        if (g.bypassed && !(v >= -drop_)) {
+            v = -drop_;
+            dv = 0;
+        }
+        p.V += g.count * v;
+        p.dV_dI += g.count * dv;
+    }
+    return p;
+}
+
+// The bracket grows from the starting point by steps that double, beginning with a Newton step.
+double StringModel::current_at(double V, double guess) const {
+    const double inf = std::numeric_limits<double>::infinity();
+    if (!std::isfinite(guess)) guess = 0;
+    const Point start = at_current(guess);
+    if (start.V == V) return guess;
+    double step = std::fabs((start.V - V) / start.dV_dI);
+    if (!(step > 0 && step < inf)) step = scale_;
+    double lo = guess, hi = guess;
+    if (start.V > V) {
+        for (hi = guess + step; at_current(hi).V > V; hi = guess + step) {
+            lo = hi;
+            step *= 2;
+            if (std::isinf(step)) return inf;
+        }
+    } else {
+        for (lo = guess - step; at_current(lo).V < V; lo = guess - step) {
+            hi = lo;
+            step *= 2;
+            if (std::isinf(step)) return -inf;
+        }
+    }
+    return bracketed_root(
+        [&](double I, double& slope) {
+            const Point p = at_current(I);
+            slope = p.dV_dI;
+            return p.V - V;
+        },
+        lo, hi, guess, 1e-15, std::numeric_limits<double>::min());
+}
+
+double StringModel::group_cells_current(const std::vector<std::pair<int, int>>& members,
+                                        double I) const {
+    return bracketed_root(
+        [&](double i, double& slope) {
+            double v = drop_;
+            slope = 0;
+            for (const auto& [k, n] : members) {
+                const CellAtCurrent c = curves_[k].at_current(i, guesses_[k]);
+                v += n * c.v;
+                slope += n * c.dv_di;
+            }
+            return v;
+        },
+        0, I, I, 1e-15, std::numeric_limits<double>::min());
+}
+
+}  // namespace helvarin::module

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "module/module_cell.h"
+#include "module/module_layout.h"
+
+namespace helvarin::module {
+
+// One string in the generator convention (its current positive while it delivers): the voltage
+// at a current, each distinct light solved once, and the current at a voltage. The cells' last
+// diode voltages are kept as the next solution's starting points, so one model serves one
+// thread.
+class StringModel {
+public:
+    struct Point {
+        double V, dV_dI;
+    };
+    // A group of cells in series: how many cells of each light it holds, whether a bypass diode
+    // bridges it and how many such groups the string holds.
+    struct Group {
+        std::vector<std::pair<int, int>> members;  // (light index, cells)
+        bool bypassed = false;
+        int count = 0;
+    };
+
+    StringModel(const Layout& layout, int string);
+
+    Point at_current(double I) const;
+    // The current at which the string's voltage is V; +inf below the voltage the bypass diodes
+    // hold when they all conduct. `guess` is where the search starts.
+    double current_at(double V, double guess) const;
+    // The current through the cells of a bypassed group when its diode conducts at the string
+    // current I (their voltages then add up to −bypass_drop).
+    double group_cells_current(const std::vector<std::pair<int, int>>& members, double I) const;
+
+    // The cell at light index k, and the index of a light share.
+    const CellCurve& cell(int k) const { return curves_[k]; }
+    int light_index(double share) const;
+    double current_scale() const { return scale_; }
+    std::size_t group_count() const { return groups_.size(); }
+    double bypass_drop() const { return drop_; }
+
+private:
+    std::vector<double> lights_;
+    std::vector<CellCurve> curves_;
+    std::vector<Group> groups_;
+    double drop_;
+    double scale_;  // a current of the order of the string's short-circuit current
+    mutable std::vector<double> guesses_;
+    mutable std::vector<double> v_, dv_;
+};
+
+}  // namespace helvarin::module

@@ -1,0 +1,122 @@
+// helvarin-module run as the real binary: exit codes, the JSON fields, errors naming the field
+// with nothing on stdout.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+struct Output {
+    std::string out, err;
+    int status = -1;
+};
+
+// Runs the tool with `arguments`, the layout on standard input.
+Output run(const std::string& arguments, const std::string& layout) {
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "module_layout.json", err = dir + "module_stderr.txt";
+    std::ofstream(in) << layout;
+    const std::string command =
+        "LC_ALL=C " HELVARIN_MODULE " " + arguments + " < " + in + " 2> " + err;
+    Output result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        result.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream e(err);
+    result.err.assign(std::istreambuf_iterator<char>(e), {});
+    return result;
+}
+
+const std::string kLeaf = R"({"cell": {"S": 243.36, "Jph": 0.0375, "Rs": 0.004, "Rsh": 500,
+  "Jo": 1e-12, "n": 1.2, "T": 298.15}, "breakdown": {"voltage": -15, "factor": 0.002,
+  "exponent": 3}, "cells": 60, "bypass": [20, 20, 20], "bypass_drop": 0.5,
+  "shade": [{"string": 0, "module": 0, "cell": 3, "light": 0.2}]})";
+
+TEST(ModuleTool, JsonAtTheMaximumPowerPoint) {
+    const Output o = run("--json --points 11 -", kLeaf);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    const json r = json::parse(o.out);
+    EXPECT_GT(r["Voc"].get<double>(), 44);
+    EXPECT_LT(r["Isc"].get<double>(), -9);
+    ASSERT_EQ(r["maxima"].size(), 2u);
+    EXPECT_EQ(r["mpp"], r["maxima"][0]);
+    EXPECT_EQ(r["operating"], r["mpp"]);
+    EXPECT_LT(r["mpp"]["I"].get<double>(), 0);
+    EXPECT_GT(r["mpp"]["P"].get<double>(), r["maxima"][1]["P"].get<double>());
+    ASSERT_EQ(r["cells"].size(), 60u);
+    EXPECT_EQ(r["cells"][3]["light"], 0.2);
+    EXPECT_LT(r["cells"][3]["P"].get<double>(), -30);  // the shaded cell heats
+    EXPECT_EQ(r["hottest"]["cell"], 3);
+    ASSERT_EQ(r["bypass"].size(), 3u);
+    EXPECT_EQ(r["bypass"][0]["conducting"], true);
+    EXPECT_EQ(r["bypass"][1]["conducting"], false);
+    ASSERT_EQ(r["curve"].size(), 11u);
+    EXPECT_EQ(r["curve"][0][0], 0.0);
+    EXPECT_EQ(r["curve"][10][0], r["Voc"]);
+}
+
+TEST(ModuleTool, GivenOperatingPoints) {
+    const json at_voltage = json::parse(run("--json --operating-voltage 44 -", kLeaf).out);
+    EXPECT_EQ(at_voltage["operating"]["V"], 44.0);
+    EXPECT_EQ(at_voltage["bypass"][0]["conducting"], false);
+    const json at_current = json::parse(run("--json --operating-current -9 -", kLeaf).out);
+    EXPECT_DOUBLE_EQ(at_current["operating"]["I"].get<double>(), -9);
+    EXPECT_EQ(at_current["bypass"][0]["conducting"], true);
+}
+
+TEST(ModuleTool, PlainText) {
+    const Output o = run("-", kLeaf);
+    ASSERT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("最大電力点 24.47"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("極大 2: 43.9"), std::string::npos) << o.out;
+}
+
+struct Refused {
+    std::string name, arguments, layout;
+    int status;
+    std::string says;
+};
+
+class ModuleToolRefusal : public testing::TestWithParam<Refused> {};
+
+TEST_P(ModuleToolRefusal, ExitsWithAMessageAndNothingOnStdout) {
+    const Output o = run(GetParam().arguments, GetParam().layout);
+    EXPECT_EQ(o.status, GetParam().status);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(GetParam().says), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ModuleToolRefusal,
+    testing::Values(
+        Refused{"MalformedJson", "--json -", "{\"cells\": ", 1, "JSON:"},
+        Refused{"NoCells", "--json -", R"({"cell": {"S": 1, "Jph": 0.03, "Rs": 0, "Rsh": 1,
+            "Jo": 1e-12, "n": 1, "T": 300}, "cells": 0})", 1, "cells:"},
+        Refused{"LightOutside", "-", R"({"cell": {"S": 1, "Jph": 0.03, "Rs": 0, "Rsh": 1,
+            "Jo": 1e-12, "n": 1, "T": 300}, "cells": 2, "shade": [{"cell": 0, "light": -1}]})",
+                1, "shade[0].light:"},
+        Refused{"TemperatureNotYet", "-", R"({"temperature": 320})", 1, "temperature:"},
+        Refused{"MissingFile", "/nonexistent/layout.json", "", 1, "/nonexistent/layout.json:"},
+        Refused{"UnreachableVoltage", "--operating-voltage -100 -", kLeaf, 1,
+                "--operating-voltage:"},
+        Refused{"BothOperatingPoints", "--operating-voltage 1 --operating-current 1 -", kLeaf, 2,
+                "exclude"},
+        Refused{"NoFile", "--json", kLeaf, 2, "no layout"},
+        Refused{"TwoFiles", "a b", kLeaf, 2, "only one"},
+        Refused{"BadPoints", "--points 1 -", kLeaf, 2, "--points"},
+        Refused{"UnknownOption", "--lights -", kLeaf, 2, "unknown option"}),
+    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Reading module layouts: defaults, and every refusal naming its field.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "module/layout_json.h"
+
+namespace {
+
+using namespace helvarin::module;
+
+const std::string kCell =
+    R"("cell": {"S": 243.36, "Jph": 0.0375, "Rs": 0.004, "Rsh": 500, "Jo": 1e-12, "n": 1.2, "T": 298.15})";
+
+TEST(LayoutReading, DefaultsAndShade) {
+    const LayoutReading r = read_layout("{" + kCell + R"(, "cells": 4, "breakdown": {"voltage": -10},
+        "strings": 2, "shade": [{"cell": 2, "light": 0.25}, {"string": 1, "cell": 3, "light": 0}]})");
+    ASSERT_TRUE(r.layout) << r.problem.field << ": " << r.problem.message;
+    const Layout& l = *r.layout;
+    EXPECT_EQ(l.modules, 1);
+    EXPECT_EQ(l.strings, 2);
+    EXPECT_TRUE(l.bypass.empty());
+    EXPECT_EQ(l.bypass_drop, 0.5);
+    EXPECT_EQ(l.cell.breakdown.voltage, -10);
+    EXPECT_EQ(l.cell.breakdown.factor, kLiteratureBreakdown.factor);
+    EXPECT_EQ(l.cell.breakdown.exponent, kLiteratureBreakdown.exponent);
+    EXPECT_EQ(l.light, (std::vector<double>{1, 1, 0.25, 1, 1, 1, 1, 0}));
+}
+
+TEST(LayoutReading, WithoutBreakdownThereIsNone) {
+    const LayoutReading r = read_layout("{" + kCell + R"(, "cells": 1})");
+    ASSERT_TRUE(r.layout);
+    EXPECT_EQ(r.layout->cell.breakdown.factor, 0);
+}
+
+struct Refused {
+    std::string name, layout, field;
+};
+
+class LayoutRefusal : public testing::TestWithParam<Refused> {};
+
+TEST_P(LayoutRefusal, NamesTheField) {
+    const LayoutReading r = read_layout(GetParam().layout);
+    ASSERT_FALSE(r.layout);
+    EXPECT_EQ(r.problem.field, GetParam().field);
+    EXPECT_FALSE(r.problem.message.empty());
+}
+
+std::string with_cell(const std::string& rest) { return "{" + kCell + ", " + rest + "}"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LayoutRefusal,
+    testing::Values(
+        Refused{"Malformed", "{\"cells\": ", "JSON"},
+        Refused{"NotAnObject", "[1, 2]", "layout"},
+        Refused{"NoCell", R"({"cells": 60})", "cell"},
+        Refused{"CellInputMissing", R"({"cell": {"S": 1}, "cells": 1})", "cell.Jph"},
+        Refused{"CellInputNotANumber",
+                R"({"cell": {"S": "1", "Jph": 0.03, "Rs": 0, "Rsh": 1, "Jo": 1e-12, "n": 1, "T": 300}, "cells": 1})",
+                "cell.S"},
+        Refused{"NegativeRs",
+                R"({"cell": {"S": 1, "Jph": 0.03, "Rs": -1, "Rsh": 1, "Jo": 1e-12, "n": 1, "T": 300}, "cells": 1})",
+                "cell.Rs"},
+        Refused{"ZeroTemperature",
+                R"({"cell": {"S": 1, "Jph": 0.03, "Rs": 0, "Rsh": 1, "Jo": 1e-12, "n": 1, "T": 0}, "cells": 1})",
+                "cell.T"},
+        Refused{"UnknownCellInput",
+                R"({"cell": {"S": 1, "Jph": 0.03, "Rs": 0, "Rsh": 1, "Jo": 1e-12, "n": 1, "T": 300, "x": 1}, "cells": 1})",
+                "cell.x"},
+        Refused{"NoCells", with_cell(R"("cells": 0)"), "cells"},
+        Refused{"CellsMissing", with_cell(R"("modules": 2)"), "cells"},
+        Refused{"FractionalCells", with_cell(R"("cells": 2.5)"), "cells"},
+        Refused{"TooManyCells", with_cell(R"("cells": 100, "modules": 1000, "strings": 1000)"),
+                "strings"},
+        Refused{"BypassNotAdding", with_cell(R"("cells": 60, "bypass": [20, 20])"), "bypass"},
+        Refused{"EmptyBypassGroup", with_cell(R"("cells": 60, "bypass": [30, 0, 30])"),
+                "bypass[1]"},
+        Refused{"BypassDropZero", with_cell(R"("cells": 2, "bypass": [2], "bypass_drop": 0)"),
+                "bypass_drop"},
+        Refused{"BreakdownVoltagePositive", with_cell(R"("cells": 2, "breakdown": {"voltage": 5})"),
+                "breakdown.voltage"},
+        Refused{"BreakdownFactorNegative",
+                with_cell(R"("cells": 2, "breakdown": {"factor": -1})"), "breakdown.factor"},
+        Refused{"BreakdownExponentZero",
+                with_cell(R"("cells": 2, "breakdown": {"exponent": 0})"), "breakdown.exponent"},
+        Refused{"LightAboveOne", with_cell(R"("cells": 2, "shade": [{"cell": 1, "light": 1.5}])"),
+                "shade[0].light"},
+        Refused{"LightMissing", with_cell(R"("cells": 2, "shade": [{"cell": 1}])"),
+                "shade[0].light"},
+        Refused{"CellOutsideModule",
+                with_cell(R"("cells": 2, "shade": [{"cell": 0, "light": 0}, {"cell": 2, "light": 0}])"),
+                "shade[1].cell"},
+        Refused{"ModuleOutsideString",
+                with_cell(R"("cells": 2, "shade": [{"module": 1, "cell": 0, "light": 0}])"),
+                "shade[0].module"},
+        Refused{"StringOutsideArray",
+                with_cell(R"("cells": 2, "strings": 2, "shade": [{"string": 2, "cell": 0, "light": 0}])"),
+                "shade[0].string"},
+        Refused{"LightNotYet", with_cell(R"("cells": 2, "light": 800)"), "light"},
+        Refused{"TemperatureNotYet", with_cell(R"("cells": 2, "temperature": 320)"), "temperature"},
+        Refused{"MaterialNotYet", with_cell(R"("cells": 2, "material": "Si")"), "material"},
+        Refused{"UnknownKey", with_cell(R"("cells": 2, "celss": 3)"), "celss"}),
+    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+
+}  // namespace
