@@ -40,10 +40,9 @@ struct Result {
     Estimate IL, I0, Rs, Rsh, a;
     Inputs inputs;
     // The residual of every point, curve by curve in the order given: (I_model − I)/|Isc|,
-    // weighted by the point's scatter (1 where the curve is flat; less where it is steep and
-    // the measurement's voltage noise shows in the current).
+    // unweighted, whatever weights the fit used.
     std::vector<std::vector<double>> residuals;
-    // Their root mean square.
+    // Their root mean square: how far the fitted curve is from the points.
     double rms = 0;
     int iterations = 0;
     // Short Japanese sentences about what the fit cannot vouch for.
