@@ -147,7 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
                     WarningCase{"IdealityBeyondItsRange",
                                 {1, 0.035, 0.5, 1000, 1e-6, 3.5},
                                 0,
-                                "理想因子 n が許される範囲の端 (3)"}),
+                                "理想因子 n が許される範囲の端 (3)"},
+                    WarningCase{"IdealityBelowOne",
+                                {1, 0.035, 0.5, 1000, 1e-16, 0.8},
+                                1e-3,
+                                "1 未満の値です。直列セル数 (1) や温度 (300 K)"},
+                    WarningCase{"IdealityAboveSilicons",
+                                {1, 0.035, 0.5, 1000, 1e-7, 2.5},
+                                1e-3,
+                                "2 を超える値です"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {

@@ -12,6 +12,7 @@
 
 #include "curve_features.h"
 #include "curve_residuals.h"
+#include "curve_step.h"
 #include "fit_warnings.h"
 #include "noise_model.h"
 #include "starting_points.h"
@@ -220,7 +221,8 @@ Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions
         result.residuals.push_back(std::move(residuals));
     }
     result.rms = std::sqrt(squares / count);
-    result.warnings = fit_warnings(result, at_bounds, errors.empty(), residual_structure(ordered));
+    result.warnings = fit_warnings(result, conditions, at_bounds, errors.empty(),
+                                   residual_structure(ordered), step_voltage(pooled, features));
     return result;
 }
 
