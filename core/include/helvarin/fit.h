@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,5 +60,9 @@ public:
 // Throws Refusal when the data hold no illuminated diode curve to fit, or when the area, the
 // temperature or the number of cells is not positive.
 Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions);
+
+// For a joint fit of the two sweeps of one measurement: "ヒステリシス" and the size of the gap
+// when the residuals of one sweep lie systematically above those of the other.
+std::optional<std::string> hysteresis_warning(const Result& result);
 
 }  // namespace helvarin::fit

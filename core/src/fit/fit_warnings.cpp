@@ -117,4 +117,25 @@ std::vector<std::string> fit_warnings(const Result& r, const Conditions& conditi
     return warnings;
 }
 
+std::optional<std::string> hysteresis_warning(const Result& r) {
+    if (r.residuals.size() != 2) return std::nullopt;
+    double mean[2] = {}, variance[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const auto& values = r.residuals[k];
+        if (values.size() < 2) return std::nullopt;
+        for (double v : values) mean[k] += v / static_cast<double>(values.size());
+        for (double v : values) {
+            variance[k] += (v - mean[k]) * (v - mean[k]) / static_cast<double>(values.size() - 1);
+        }
+    }
+    // Beyond chance, and beyond the 0.1 % of Isc a tracer's calibration gives or takes.
+    const double gap = mean[1] - mean[0];
+    const double chance = std::sqrt(variance[0] / static_cast<double>(r.residuals[0].size()) +
+                                    variance[1] / static_cast<double>(r.residuals[1].size()));
+    if (std::abs(gap) <= std::max(4 * chance, 1e-3)) return std::nullopt;
+    return "ヒステリシス: 2 回の掃引の電流が Isc の " + percent(std::abs(gap)) +
+           " ずれています。1 本の曲線としてのフィットはその間を通ります。掃引を 1 つ選んでフィット"
+           "し直してください。";
+}
+
 }  // namespace helvarin::fit
