@@ -137,7 +137,7 @@ void MeasurementPanel::createContents() {
     sweepCaption->setBuddy(sweep_);
     cellsRow->addWidget(sweepCaption);
     cellsRow->addWidget(sweep_);
-    cellsRow->addStretch(1);
+    cellsRow->addWidget(new QLabel(QStringLiteral("（S と T はパラメータの値）"), this), 1);
     for (QWidget* w : std::initializer_list<QWidget*>{sweepCaption, sweep_}) {
         connect(this, &MeasurementPanel::measurementOpened, w, [this, w] {
             w->setVisible(measured_ && measured_->format.second_sweep.has_value());
@@ -147,8 +147,8 @@ void MeasurementPanel::createContents() {
     layout->addLayout(cellsRow);
     fileValues_ = new QCheckBox(this);
     fileValues_->setVisible(false);
+    fileValues_->setToolTip(QStringLiteral("外すとパラメータの S と T でフィットします"));
     layout->addWidget(fileValues_);
-    layout->addWidget(new QLabel(QStringLiteral("（ほかの S と T はパラメータの値）"), this));
 
     source_ = new QLabel(QStringLiteral("測定データはまだありません。ファイルをウィンドウに"
                                         "ドロップしても開けます。"),

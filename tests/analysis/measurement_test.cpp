@@ -2,6 +2,7 @@
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -315,10 +316,14 @@ private slots:
     void screenshot() {
         const QString path = qEnvironmentVariable("HELVARIN_SCREENSHOT");
         if (path.isEmpty()) QSKIP("HELVARIN_SCREENSHOT names no file");
-        window_->resize(1400, 860);
+        window_->resize(1500, 1000);
         window_->parameters()->edit(0)->setText(QStringLiteral("1"));
         window_->parameters()->edit(6)->setText(QStringLiteral("298.15"));
         MeasurementPanel* panel = window_->measurement();
+        // the sweep dock aside, so that the fit's warnings have room
+        for (QDockWidget* dock : window_->findChildren<QDockWidget*>()) {
+            if (dock->windowTitle() == QStringLiteral("スイープ")) dock->hide();
+        }
         QVERIFY(panel->openFile(testData("real_curves/sdle_poly_si_module.csv")));
         panel->cellsBox()->setValue(72);
         QVERIFY(panel->fit());
