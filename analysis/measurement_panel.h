@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
-#include "helvarin/fit.h"
-#include "helvarin/measurement.h"
-#include "helvarin/measurement_file.h"
-#include "helvarin/notebook.h"
+#include "fit/fit.h"
+#include "measurement/measurement.h"
+#include "measurement/measurement_file.h"
+#include "notebook/notebook.h"
 
 class QAction;
 class QCheckBox;

@@ -3,7 +3,7 @@
 #include <QChartView>
 #include <vector>
 
-#include "helvarin/fit.h"
+#include "fit/fit.h"
 
 class QCategoryAxis;
 class QLineSeries;

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/fit.h"
-#include "helvarin/measurement.h"
-#include "helvarin/measurement_file.h"
+#include "command_front.h"
+#include "fit/fit.h"
+#include "measurement/measurement.h"
+#include "measurement/measurement_file.h"
 
 namespace {
 
@@ -24,6 +25,21 @@ constexpr const char* kUsage =
     "usage: helvarin-fit [--area S] [--temperature T] [--cells N] [--sweep WHICH] [--json] "
     "FILE...";
 
+constexpr const char* kHelp =
+    "Fits the single-diode model (Jph, Jo, n, Rs, Rsh) to measured I-V curves.\n"
+    "Several files are repeated measurements of one cell: one joint fit.\n"
+    "Text files of I-V tracers and spreadsheets, and ivcurves JSON files (every\n"
+    "curve of one such file joins the fit).\n\n"
+    "  --area S         cell area [cm2] (default: the file header's, else 1)\n"
+    "  --temperature T  cell temperature [K] (default: the file's, else 300)\n"
+    "  --cells N        cells in series (default 1, or the ivcurves file's)\n"
+    "  --sweep WHICH    of a file sweeping up and back: forward, reverse or both\n"
+    "                   (default both, fitted jointly)\n"
+    "  --json           print one JSON object\n"
+    "  --help           show this help      --version  show the version\n\n"
+    "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
+    "usage error.\n";
+
 struct Options {
     std::optional<double> area;
     std::optional<double> temperature;
@@ -32,8 +48,6 @@ struct Options {
     bool json = false;
     std::vector<std::string> files;
 };
-
-enum class Parse { Fit, Help, Version, Error };
 
 std::optional<double> positive_number(const std::string& text) {
     double value = 0;
@@ -45,76 +59,43 @@ std::optional<double> positive_number(const std::string& text) {
     return value;
 }
 
-Parse parse(int argc, char** argv, Options& options) {
-    bool options_ended = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (options_ended || arg.size() < 2 || arg[0] != '-') {
-            options.files.push_back(arg);
-        } else if (arg == "--") {
-            options_ended = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return Parse::Help;
-        } else if (arg == "--version") {
-            return Parse::Version;
-        } else if (arg == "--sweep") {
-            const std::string which = i + 1 < argc ? argv[++i] : "";
-            if (which == "forward") {
-                options.sweep = measurement::Sweep::Forward;
-            } else if (which == "reverse") {
-                options.sweep = measurement::Sweep::Reverse;
-            } else if (which == "both") {
-                options.sweep = measurement::Sweep::Both;
-            } else {
-                std::cerr << "helvarin-fit: --sweep wants forward, reverse or both, not '" << which
-                          << "'\n";
-                return Parse::Error;
-            }
-        } else if (arg == "--area" || arg == "--temperature" || arg == "--cells") {
-            if (i + 1 == argc) {
-                std::cerr << "helvarin-fit: " << arg << " needs a value\n";
-                return Parse::Error;
-            }
-            const std::string text = argv[++i];
-            const std::optional<double> value = positive_number(text);
-            if (!value || (arg == "--cells" && *value != std::floor(*value))) {
-                std::cerr << "helvarin-fit: " << arg << " wants a positive "
-                          << (arg == "--cells" ? "whole number" : "number") << ", not '" << text
-                          << "'\n";
-                return Parse::Error;
-            }
-            if (arg == "--area") options.area = value;
-            if (arg == "--temperature") options.temperature = value;
-            if (arg == "--cells") options.cells = static_cast<int>(*value);
-        } else {
-            std::cerr << "helvarin-fit: unknown option " << arg << "\n";
-            return Parse::Error;
+helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
+                             Options& options) {
+    using helvarin::cli::Request;
+    front.flag("--json", options.json);
+    const auto positive = [](std::optional<double>& target) {
+        return [&target](const std::string& text) -> std::optional<std::string> {
+            target = positive_number(text);
+            if (!target) return "wants a positive number, not '" + text + "'";
+            return std::nullopt;
+        };
+    };
+    front.option("--area", positive(options.area));
+    front.option("--temperature", positive(options.temperature));
+    front.option("--cells", [&options](const std::string& text) -> std::optional<std::string> {
+        const std::optional<double> value = positive_number(text);
+        if (!value || *value != std::floor(*value)) {
+            return "wants a positive whole number, not '" + text + "'";
         }
-    }
-    if (options.files.empty()) {
-        std::cerr << "helvarin-fit: no measurement file given\n";
-        return Parse::Error;
-    }
-    return Parse::Fit;
-}
-
-void print_help() {
-    std::cout << kUsage << "\n\n"
-              << "Fits the single-diode model (Jph, Jo, n, Rs, Rsh) to measured I-V curves.\n"
-                 "Several files are repeated measurements of one cell: one joint fit.\n"
-                 "Text files of I-V tracers and spreadsheets, and ivcurves JSON files (every\n"
-                 "curve of one such file joins the fit).\n\n"
-                 "  --area S         cell area [cm2] (default: the file header's, else 1)\n"
-                 "  --temperature T  cell temperature [K] (default: the file's, else 300)\n"
-                 "  --cells N        cells in series (default 1, or the ivcurves file's)\n"
-                 "  --sweep WHICH    of a file sweeping up and back: forward, reverse or both\n"
-                 "                   (default both, fitted jointly)\n"
-                 "  --json           print one JSON object\n"
-                 "  --help           show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
-                 "usage error.\n";
+        options.cells = static_cast<int>(*value);
+        return std::nullopt;
+    });
+    front.option("--sweep", [&options](const std::string& text) -> std::optional<std::string> {
+        if (text == "forward") {
+            options.sweep = measurement::Sweep::Forward;
+        } else if (text == "reverse") {
+            options.sweep = measurement::Sweep::Reverse;
+        } else if (text == "both") {
+            options.sweep = measurement::Sweep::Both;
+        } else {
+            return "wants forward, reverse or both, not '" + text + "'";
+        }
+        return std::nullopt;
+    });
+    if (const Request request = front.parse(argc, argv); request != Request::Run) return request;
+    options.files = front.operands();
+    if (options.files.empty()) return front.refuse("no measurement file given");
+    return Request::Run;
 }
 
 // What was read from the files, with what they say of the cell.
@@ -249,19 +230,8 @@ int refuse(const Options& options, const std::string& code, const std::string& m
 
 int main(int argc, char** argv) {
     Options options;
-    switch (parse(argc, argv, options)) {
-        case Parse::Help:
-            print_help();
-            return 0;
-        case Parse::Version:
-            std::cout << "helvarin-fit " << HELVARIN_VERSION << "\n";
-            return 0;
-        case Parse::Error:
-            std::cerr << kUsage << "\n";
-            return 2;
-        case Parse::Fit:
-            break;
-    }
+    helvarin::cli::CommandFront front("helvarin-fit", kUsage, kHelp);
+    if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
         const Measurements m = read_files(options);
         Sources from{};

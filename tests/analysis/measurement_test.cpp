@@ -22,9 +22,9 @@
 
 #include "analysis_test_main.h"
 #include "analysis_window.h"
-#include "helvarin/exact_solution.h"
-#include "helvarin/fit_record.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "exact/exact_solution.h"
+#include "fit/fit_record.h"
 #include "measurement_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"

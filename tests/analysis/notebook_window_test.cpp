@@ -23,16 +23,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "Unit4.h"
 #include "analysis_window.h"
 #include "app_test.h"
-#include "helvarin/notebook_file.h"
+#include "notebook/notebook_file.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "notebook_ui.h"
 #include "parameter_panel.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
+#include "Unit4.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "helvarin/fit.h"
-#include "helvarin/measurement.h"
+#include "fit/fit.h"
+#include "measurement/measurement.h"
 #include "real_curves.h"
 
 namespace helvarin::real_curves {

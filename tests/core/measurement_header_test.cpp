@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "helvarin/measurement.h"
+#include "measurement/measurement.h"
 
 namespace helvarin::measurement {
 namespace {

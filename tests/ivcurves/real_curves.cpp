@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "helvarin/measurement.h"
+#include "measurement/measurement.h"
 
 namespace helvarin::real_curves {
 

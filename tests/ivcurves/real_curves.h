@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/fit.h"
+#include "fit/fit.h"
 
 namespace helvarin::real_curves {
 

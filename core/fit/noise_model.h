@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "fit/curve_residuals.h"
+
+namespace helvarin::fit {
+
+// The scatter of a point as current noise plus voltage noise seen through the curve's slope,
+// σ² = σI² + (slope·σV)², both in the units of PointMiss. Near Voc, where the curve is steep,
+// a tracer's voltage noise can outweigh its current noise many times.
+struct NoiseModel {
+    double current_variance = 1;
+    double voltage_variance = 0;
+};
+
+// Both variances from the scatter of repeated curves, `misses` being the pooled points of
+// `curves` curves in the order of their voltages: what a point's neighbours (about one point of
+// every curve) share is misfit of the model, what sets it apart from them is noise. The squared
+// departures are regressed on the squared slopes, neither variance below zero nor the current's
+// below a thousandth of their mean. One curve shows no scatter: equal weights.
+NoiseModel noise_model(const std::vector<PointMiss>& misses, int curves);
+
+// The weights σI/σ that make every point's residual a current noise of the same scatter.
+std::vector<double> noise_weights(const NoiseModel& model, const std::vector<PointMiss>& misses);
+
+}  // namespace helvarin::fit
