@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -20,16 +21,26 @@
 #include "figure_rows.h"
 #include "figures_table.h"
 #include "measurement_panel.h"
+#include "notebook_commands.h"
+#include "notebook_panel.h"
 #include "notebook_store.h"
-#include "notebook_ui.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
+#include "run_overlays.h"
+#include "sweep_panel.h"
 
 namespace helvarin::analysis {
 namespace {
 
 // Wide enough for the four columns of the figures table.
 constexpr int kDockWidth = 440;
+
+// Every command works wherever the focus is in the window; a text box keeps the keys it edits
+// with (Ctrl+C, Ctrl+Z, Delete, …).
+void keepShortcutsInWindow(QWidget* window) {
+    for (QAction* action : window->findChildren<QAction*>())
+        action->setShortcutContext(Qt::WindowShortcut);
+}
 
 }  // namespace
 
@@ -42,6 +53,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createToolBar();
     createPanels();
     createMeasurementPanel();
+    keepShortcutsInWindow(this);
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
@@ -57,9 +69,9 @@ void AnalysisWindow::createActions() {
         action->setIconText(shortNames[kind]);
         action->setCheckable(true);
         action->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + kind)));
-        viewActions_[kind] = action;
+        view_.kinds[kind] = action;
     }
-    viewActions_[0]->setChecked(true);
+    view_.kinds[0]->setChecked(true);
     connect(viewGroup_, &QActionGroup::triggered, this, &AnalysisWindow::optionsChanged);
 
     // the tool bar shows the short texts, the menu the long ones with their access keys
@@ -71,51 +83,51 @@ void AnalysisWindow::createActions() {
         connect(action, &QAction::toggled, this, &AnalysisWindow::optionsChanged);
         return action;
     };
-    gridPointsAction = toggle(QStringLiteral("メイン画面の格子の点(&G)"),
+    view_.gridPoints = toggle(QStringLiteral("メイン画面の格子の点(&G)"),
                               QStringLiteral("格子の点"), Qt::CTRL | Qt::Key_G);
-    generatorSignAction = toggle(QStringLiteral("発電電流を正に(&S)"), QStringLiteral("発電を正"),
-                                 Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    tangentsAction = toggle(QStringLiteral("Isc と Voc の接線(&T)"), QStringLiteral("接線"),
+    view_.generatorSign = toggle(QStringLiteral("発電電流を正に(&S)"),
+                                 QStringLiteral("発電を正"), Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    view_.tangents = toggle(QStringLiteral("Isc と Voc の接線(&T)"), QStringLiteral("接線"),
                             Qt::CTRL | Qt::Key_T);
-    mainRangeAction = toggle(QStringLiteral("メイン画面の範囲(&R)"),
+    view_.mainRange = toggle(QStringLiteral("メイン画面の範囲(&R)"),
                              QStringLiteral("メイン画面の範囲"), Qt::CTRL | Qt::Key_R);
 
-    resetZoomAction = new QAction(QStringLiteral("ズームを戻す(&Z)"), this);
-    resetZoomAction->setIconText(QStringLiteral("ズームを戻す"));
-    resetZoomAction->setShortcuts(
+    view_.resetZoom = new QAction(QStringLiteral("ズームを戻す(&Z)"), this);
+    view_.resetZoom->setIconText(QStringLiteral("ズームを戻す"));
+    view_.resetZoom->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
-    connect(resetZoomAction, &QAction::triggered, this, [this] { chart_->resetZoom(); });
+    connect(view_.resetZoom, &QAction::triggered, this, [this] { chart_->resetZoom(); });
 
-    exportAction = new QAction(QStringLiteral("エクスポート(&E)..."), this);
-    // Ctrl+S saves the notebook
-    exportAction->setShortcut(Qt::CTRL | Qt::Key_E);
-    connect(exportAction, &QAction::triggered, this, &AnalysisWindow::exportWithDialog);
-    copyAction = new QAction(QStringLiteral("特性値をコピー(&C)"), this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    connect(copyAction, &QAction::triggered, this, &AnalysisWindow::copyFigures);
-    takeMainAction = new QAction(QStringLiteral("メイン画面の値を取り込む(&M)"), this);
-    takeMainAction->setShortcut(Qt::CTRL | Qt::Key_M);
-    takeMainAction->setEnabled(false);
-    connect(takeMainAction, &QAction::triggered, this, &AnalysisWindow::takeMainTexts);
-    closeAction = new QAction(QStringLiteral("閉じる(&W)"), this);
-    closeAction->setShortcut(QKeySequence::Close);
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    // Ctrl+E and Ctrl+C stay with the text boxes (end of line, copy); Ctrl+S saves the notebook
+    file_.exportChart = new QAction(QStringLiteral("エクスポート(&E)..."), this);
+    file_.exportChart->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    connect(file_.exportChart, &QAction::triggered, this, &AnalysisWindow::exportWithDialog);
+    file_.copyFigures = new QAction(QStringLiteral("特性値をコピー(&C)"), this);
+    file_.copyFigures->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    connect(file_.copyFigures, &QAction::triggered, this, &AnalysisWindow::copyFigures);
+    file_.takeMain = new QAction(QStringLiteral("メイン画面の値を取り込む(&M)"), this);
+    file_.takeMain->setShortcut(Qt::CTRL | Qt::Key_M);
+    file_.takeMain->setEnabled(false);
+    connect(file_.takeMain, &QAction::triggered, this, &AnalysisWindow::takeMainTexts);
+    file_.close = new QAction(QStringLiteral("閉じる(&W)"), this);
+    file_.close->setShortcut(QKeySequence::Close);
+    connect(file_.close, &QAction::triggered, this, &QWidget::close);
 }
 
 void AnalysisWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    file->addAction(exportAction);
-    file->addAction(copyAction);
-    file->addSeparator();
-    file->addAction(takeMainAction);
-    file->addSeparator();
-    file->addAction(closeAction);
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    fileMenu_->addAction(file_.exportChart);
+    fileMenu_->addAction(file_.copyFigures);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(file_.takeMain);
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(file_.close);
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     view->addActions(viewGroup_->actions());
     view->addSeparator();
-    view->addActions({gridPointsAction, generatorSignAction, tangentsAction, mainRangeAction});
+    view->addActions({view_.gridPoints, view_.generatorSign, view_.tangents, view_.mainRange});
     view->addSeparator();
-    view->addAction(resetZoomAction);
+    view->addAction(view_.resetZoom);
 }
 
 void AnalysisWindow::createToolBar() {
@@ -124,9 +136,19 @@ void AnalysisWindow::createToolBar() {
     bar->setMovable(false);
     bar->addActions(viewGroup_->actions());
     bar->addSeparator();
-    bar->addActions({gridPointsAction, generatorSignAction, tangentsAction, mainRangeAction});
+    bar->addActions({view_.gridPoints, view_.generatorSign, view_.tangents, view_.mainRange});
     bar->addSeparator();
-    bar->addAction(resetZoomAction);
+    bar->addAction(view_.resetZoom);
+}
+
+QDockWidget* AnalysisWindow::addDock(const QString& title, const QString& name, QWidget* panel,
+                                     Qt::DockWidgetArea area) {
+    auto* dock = new QDockWidget(title, this);
+    dock->setObjectName(name);
+    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    dock->setWidget(panel);
+    addDockWidget(area, dock);
+    return dock;
 }
 
 void AnalysisWindow::createPanels() {
@@ -148,18 +170,12 @@ void AnalysisWindow::createPanels() {
     connect(takeMainButton_, &QPushButton::clicked, this, &AnalysisWindow::takeMainTexts);
     inputsLayout->addWidget(parameters_);
     inputsLayout->addWidget(takeMainButton_, 0, Qt::AlignLeft);
-    auto* parametersDock = new QDockWidget(QStringLiteral("パラメータ"), this);
-    parametersDock->setObjectName(QStringLiteral("parametersDock"));
-    parametersDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    parametersDock->setWidget(inputs);
-    addDockWidget(Qt::LeftDockWidgetArea, parametersDock);
-
+    QDockWidget* parametersDock = addDock(QStringLiteral("パラメータ"),
+                                          QStringLiteral("parametersDock"), inputs,
+                                          Qt::LeftDockWidgetArea);
     figures_ = new FiguresTable(this);
-    auto* figuresDock = new QDockWidget(QStringLiteral("特性値"), this);
-    figuresDock->setObjectName(QStringLiteral("figuresDock"));
-    figuresDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    figuresDock->setWidget(figures_);
-    addDockWidget(Qt::LeftDockWidgetArea, figuresDock);
+    QDockWidget* figuresDock = addDock(QStringLiteral("特性値"), QStringLiteral("figuresDock"),
+                                       figures_, Qt::LeftDockWidgetArea);
     resizeDocks({parametersDock, figuresDock},
                 {parametersDock->sizeHint().height(), figures_->sizeHint().height()}, Qt::Vertical);
     resizeDocks({parametersDock}, {kDockWidth}, Qt::Horizontal);
@@ -167,23 +183,25 @@ void AnalysisWindow::createPanels() {
     status_ = new QLabel(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(status_, 1);
+    autosave_ = new QLabel(this);
+    autosave_->setVisible(false);
+    statusBar()->addPermanentWidget(autosave_);
 }
 
 void AnalysisWindow::createMeasurementPanel() {
     measurement_ = new MeasurementPanel(parameters_, chart_, residuals_, this);
     measurement_->acceptDropsOn(this);
     connect(measurement_, &MeasurementPanel::statusChanged, this, &AnalysisWindow::showStatus);
-    auto* dock = new QDockWidget(QStringLiteral("測定とフィット"), this);
-    dock->setObjectName(QStringLiteral("measurementDock"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(measurement_);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    QDockWidget* dock = addDock(QStringLiteral("測定とフィット"),
+                                QStringLiteral("measurementDock"), measurement_,
+                                Qt::RightDockWidgetArea);
     // the chart keeps its width until there is a measurement to show
     dock->hide();
     connect(measurement_, &MeasurementPanel::measurementOpened, dock, &QDockWidget::show);
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
-    menu->addActions({measurement_->openAction, measurement_->fitAction, measurement_->useAction});
+    const MeasurementPanel::Actions& actions = measurement_->actions();
+    menu->addActions({actions.open, actions.fit, actions.use});
     menu->addSeparator();
     QAction* showPanel = dock->toggleViewAction();
     showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
@@ -191,13 +209,13 @@ void AnalysisWindow::createMeasurementPanel() {
     QToolBar* bar = addToolBar(QStringLiteral("測定"));
     bar->setObjectName(QStringLiteral("measurementToolBar"));
     bar->setMovable(false);
-    bar->addActions({measurement_->openAction, measurement_->fitAction});
+    bar->addActions({actions.open, actions.fit});
 }
 
 void AnalysisWindow::setMainTextsSource(std::function<ParameterTexts()> source) {
     mainTexts_ = std::move(source);
     takeMainButton_->setVisible(static_cast<bool>(mainTexts_));
-    takeMainAction->setEnabled(static_cast<bool>(mainTexts_));
+    file_.takeMain->setEnabled(static_cast<bool>(mainTexts_));
 }
 
 void AnalysisWindow::takeMainTexts() {
@@ -235,12 +253,12 @@ void AnalysisWindow::analyseTexts() {
 void AnalysisWindow::optionsChanged() {
     ChartOptions options;
     for (int kind = 0; kind < 3; ++kind) {
-        if (viewActions_[kind]->isChecked()) options.kind = static_cast<ChartKind>(kind);
+        if (view_.kinds[kind]->isChecked()) options.kind = static_cast<ChartKind>(kind);
     }
-    options.gridPoints = gridPointsAction->isChecked();
-    options.generatorSign = generatorSignAction->isChecked();
-    options.tangents = tangentsAction->isChecked();
-    options.mainRange = mainRangeAction->isChecked();
+    options.gridPoints = view_.gridPoints->isChecked();
+    options.generatorSign = view_.generatorSign->isChecked();
+    options.tangents = view_.tangents->isChecked();
+    options.mainRange = view_.mainRange->isChecked();
     chart_->setOptions(options);
 }
 
@@ -273,14 +291,98 @@ void AnalysisWindow::copyFigures() {
 }
 
 void AnalysisWindow::setNotebook(NotebookStore* store) {
-    if (notebook_ != nullptr) return;
-    notebook_ = new NotebookUi(this, store);
-    // a fit to a measurement is kept as a run, with the measured curve and the fit inside it
-    connect(measurement_, &MeasurementPanel::fitRecorded, store,
-            [store](const NotebookRun& run) { store->add(run); });
+    if (store_ != nullptr) return;
+    store_ = store;
+    createNotebookPanels(store);
+    createNotebookMenus();
+    keepShortcutsInWindow(this);
+    connect(store_, &NotebookStore::changed, this, &AnalysisWindow::notebookFileChanged);
+    connect(store_, &NotebookStore::fileChanged, this, &AnalysisWindow::notebookFileChanged);
+    notebookFileChanged();
+}
+
+void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
+    auto texts = [this] { return parameters_->texts(); };
+    notebook_ = new NotebookCommands(store, texts, this);
+    connect(notebook_, &NotebookCommands::statusChanged, this, &AnalysisWindow::showStatus);
+
+    notebookPanel_ = new NotebookPanel(store, this);
+    // under the chart and the sweep, so that the parameters and figures keep their height
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    notebookDock_ = addDock(QStringLiteral("ノート"), QStringLiteral("notebookDock"),
+                            notebookPanel_, Qt::BottomDockWidgetArea);
+    connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
+    connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::setTexts);
+
+    sweeps_ = new SweepPanel(store, texts, this);
+    sweepDock_ = addDock(QStringLiteral("スイープ"), QStringLiteral("sweepDock"), sweeps_,
+                         Qt::RightDockWidgetArea);
+    connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
+        const auto index = notebookPanel_->selectedRun();
+        if (index && store->runs()[*index].group > 0)
+            sweeps_->showGroup(store->runs()[*index].group);
+    });
+
+    // the runs follow the chart's view and sign
+    overlays_ = new RunOverlays(chart_, store, this);
+    connect(viewGroup_, &QActionGroup::triggered, overlays_, &RunOverlays::rebuild);
+    connect(view_.generatorSign, &QAction::toggled, overlays_, &RunOverlays::rebuild);
+
+    // a fit to a measurement is kept as a run, with the measured curve and the fit inside it;
+    // fits of one file are told apart by their number
+    connect(measurement_, &MeasurementPanel::fitRecorded, store, [store](NotebookRun run) {
+        run.name = unused_name(store->notebook(), run.name);
+        store->add(std::move(run));
+    });
+}
+
+void AnalysisWindow::createNotebookMenus() {
+    const NotebookCommands::FileActions& file = notebook_->fileActions();
+    QAction* first = fileMenu_->actions().first();
+    fileMenu_->insertActions(first, {file.newNotebook, file.open});
+    fileMenu_->insertMenu(first, notebook_->recentMenu());
+    fileMenu_->insertActions(first, {file.save, file.saveAs});
+    fileMenu_->insertSeparator(first);
+
+    const NotebookCommands::RunActions& runs = notebook_->runActions();
+    const NotebookPanel::Actions& table = notebookPanel_->actions();
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("ノート(&N)"));
+    menu->addActions({runs.record, sweeps_->addSweepAction(), runs.undo});
+    menu->addSeparator();
+    menu->addActions({table.moveUp, table.moveDown, table.remove, table.removeGroup});
+    menu->addSeparator();
+    menu->addActions({runs.exportTable, runs.copyTable, runs.exportCurves});
+}
+
+void AnalysisWindow::notebookFileChanged() {
+    const QString file = store_->filePath();
+    setWindowFilePath(file);
+    setWindowTitle(file.isEmpty()
+                       ? QStringLiteral("解析 - Helvarin")
+                       : QStringLiteral("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
+    QString line;
+    if (store_->besideAnotherCopy()) {
+        line = QStringLiteral("別のコピーが実行中: このコピーは %1 に自動保存")
+                   .arg(QFileInfo(store_->autosavePath()).fileName());
+    }
+    if (!store_->autosaveProblem().isEmpty()) {
+        line += (line.isEmpty() ? QString() : QStringLiteral("。")) + store_->autosaveProblem();
+    }
+    autosave_->setText(line);
+    autosave_->setToolTip(
+        store_->besideAnotherCopy()
+            ? QStringLiteral("%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。"
+                             "次に起動したとき、残った実行をノートに加えるか尋ねます。")
+                  .arg(store_->usualAutosavePath(), store_->autosavePath())
+            : store_->autosavePath());
+    autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString()
+                                                                 : QStringLiteral("color: #c00000;"));
+    autosave_->setVisible(!line.isEmpty());
 }
 
 QString AnalysisWindow::statusLine() const { return status_->text(); }
+
+QString AnalysisWindow::autosaveLine() const { return autosave_->text(); }
 
 void AnalysisWindow::showStatus(const QString& text, bool problem) {
     status_->setText(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -9,25 +10,38 @@
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace helvarin::analysis {
 
 class FiguresTable;
 class MeasurementPanel;
+class NotebookCommands;
+class NotebookPanel;
 class NotebookStore;
-class NotebookUi;
 class ParameterPanel;
 class ResidualChart;
+class RunOverlays;
+class SweepPanel;
 
 // The analysis window: any cell, redrawn at every change, the exact curve and figures beside
-// what the main window's grid finds. The parameters and the figures are docks, so that more
-// panels can join them.
+// what the main window's grid finds. The window places every panel itself and hands each what
+// it needs; the panels report through one status line.
 class AnalysisWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    struct ViewActions {
+        std::array<QAction*, 3> kinds;  // by ChartKind
+        QAction *gridPoints, *generatorSign, *tangents, *mainRange, *resetZoom;
+    };
+    struct FileActions {
+        QAction *exportChart, *copyFigures, *takeMain, *close;
+    };
+
     explicit AnalysisWindow(QWidget* parent = nullptr);
 
     // Where "メイン画面の値を取り込む" takes its texts from; without one the button is hidden.
@@ -43,19 +57,29 @@ public:
     // Shows the runs notebook shared with the main window: its table, sweeps, file commands
     // and the runs over the chart. Once.
     void setNotebook(NotebookStore* store);
-    NotebookUi* notebook() const { return notebook_; }
+
+    const ViewActions& viewActions() const { return view_; }
+    const FileActions& fileActions() const { return file_; }
 
     ParameterPanel* parameters() const { return parameters_; }
     AnalysisChart* chart() const { return chart_; }
     FiguresTable* figures() const { return figures_; }
     MeasurementPanel* measurement() const { return measurement_; }
     ResidualChart* residuals() const { return residuals_; }
-    QString statusLine() const;
-    const std::optional<CellAnalysis>& analysis() const { return analysis_; }
+    // The notebook's parts, once there is a notebook.
+    NotebookCommands* notebook() const { return notebook_; }
+    NotebookPanel* notebookPanel() const { return notebookPanel_; }
+    SweepPanel* sweeps() const { return sweeps_; }
+    RunOverlays* overlays() const { return overlays_; }
+    QDockWidget* notebookDock() const { return notebookDock_; }
+    QDockWidget* sweepDock() const { return sweepDock_; }
 
-    QAction* viewAction(ChartKind kind) const { return viewActions_[static_cast<int>(kind)]; }
-    QAction *gridPointsAction, *generatorSignAction, *tangentsAction, *mainRangeAction;
-    QAction *resetZoomAction, *exportAction, *copyAction, *takeMainAction, *closeAction;
+    // The last message: what the grid accepted, a problem, or what a command did.
+    QString statusLine() const;
+    // Which autosave file the notebook goes to, when it is not the usual one, and why it could
+    // not be written; empty when all is well.
+    QString autosaveLine() const;
+    const std::optional<CellAnalysis>& analysis() const { return analysis_; }
 
 private:
     void createActions();
@@ -63,11 +87,20 @@ private:
     void createToolBar();
     void createPanels();
     void createMeasurementPanel();
+    void createNotebookPanels(NotebookStore* store);
+    void createNotebookMenus();
+    QDockWidget* addDock(const QString& title, const QString& name, QWidget* panel,
+                         Qt::DockWidgetArea area);
     void analyseTexts();
     void optionsChanged();
     void exportWithDialog();
+    void notebookFileChanged();
     void showStatus(const QString& text, bool problem);
 
+    ViewActions view_{};
+    FileActions file_{};
+    QActionGroup* viewGroup_;
+    QMenu* fileMenu_;
     ParameterPanel* parameters_;
     QPushButton* takeMainButton_;
     AnalysisChart* chart_;
@@ -75,11 +108,16 @@ private:
     MeasurementPanel* measurement_;
     ResidualChart* residuals_;
     QLabel* status_;
-    QActionGroup* viewGroup_;
-    QAction* viewActions_[3];
+    QLabel* autosave_;
     std::function<ParameterTexts()> mainTexts_;
     std::optional<CellAnalysis> analysis_;
-    NotebookUi* notebook_ = nullptr;
+
+    NotebookStore* store_ = nullptr;
+    NotebookCommands* notebook_ = nullptr;
+    NotebookPanel* notebookPanel_ = nullptr;
+    SweepPanel* sweeps_ = nullptr;
+    RunOverlays* overlays_ = nullptr;
+    QDockWidget *notebookDock_ = nullptr, *sweepDock_ = nullptr;
 };
 
 }  // namespace helvarin::analysis

@@ -90,25 +90,25 @@ MeasurementPanel::MeasurementPanel(ParameterPanel* parameters, AnalysisChart* ch
 }
 
 void MeasurementPanel::createActions() {
-    openAction = new QAction(QStringLiteral("測定データを開く(&O)..."), this);
-    openAction->setIconText(QStringLiteral("測定データを開く"));
-    openAction->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
-    connect(openAction, &QAction::triggered, this, &MeasurementPanel::openWithDialog);
-    fitAction = new QAction(QStringLiteral("フィット(&F)"), this);
-    fitAction->setIconText(QStringLiteral("フィット"));
-    fitAction->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
-    fitAction->setEnabled(false);
-    connect(fitAction, &QAction::triggered, this, &MeasurementPanel::fit);
-    useAction = new QAction(QStringLiteral("この値を使う(&U)"), this);
-    useAction->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
-    useAction->setEnabled(false);
-    connect(useAction, &QAction::triggered, this, &MeasurementPanel::useFittedValues);
+    actions_.open = new QAction(QStringLiteral("測定データを開く(&O)..."), this);
+    actions_.open->setIconText(QStringLiteral("測定データを開く"));
+    actions_.open->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+    connect(actions_.open, &QAction::triggered, this, &MeasurementPanel::openWithDialog);
+    actions_.fit = new QAction(QStringLiteral("フィット(&F)"), this);
+    actions_.fit->setIconText(QStringLiteral("フィット"));
+    actions_.fit->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    actions_.fit->setEnabled(false);
+    connect(actions_.fit, &QAction::triggered, this, &MeasurementPanel::fit);
+    actions_.use = new QAction(QStringLiteral("この値を使う(&U)"), this);
+    actions_.use->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
+    actions_.use->setEnabled(false);
+    connect(actions_.use, &QAction::triggered, this, &MeasurementPanel::useFittedValues);
 }
 
 void MeasurementPanel::createContents() {
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    for (QAction* action : {openAction, fitAction, useAction}) {
+    for (QAction* action : {actions_.open, actions_.fit, actions_.use}) {
         auto* button = new QPushButton(action->iconText().remove(QLatin1Char('&')), this);
         button->setEnabled(action->isEnabled());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
@@ -244,7 +244,7 @@ bool MeasurementPanel::openFile(const QString& path) {
     file_ = std::move(file);
     measured_ = file_->curves.front();
     clearResult();
-    fitAction->setEnabled(true);
+    actions_.fit->setEnabled(true);
     if (file_->cells) cells_->setValue(*file_->cells);
     QStringList declared;
     if (file_->area) declared << QStringLiteral("S %1 cm²").arg(*file_->area);
@@ -379,7 +379,7 @@ void MeasurementPanel::showResult() {
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     residuals_->showResiduals(fittedCurves_, r.residuals);
     residuals_->setVisible(true);
-    useAction->setEnabled(true);
+    actions_.use->setEnabled(true);
 }
 
 void MeasurementPanel::clearResult() {
@@ -390,7 +390,7 @@ void MeasurementPanel::clearResult() {
     warnings_->clear();
     residuals_->clear();
     residuals_->setVisible(false);
-    useAction->setEnabled(false);
+    actions_.use->setEnabled(false);
 }
 
 // The points in the units of the view being drawn; the chart hides overlays in the semi-log one.

@@ -35,6 +35,10 @@ class MeasurementPanel : public QGroupBox {
     Q_OBJECT
 
 public:
+    struct Actions {
+        QAction *open, *fit, *use;
+    };
+
     MeasurementPanel(ParameterPanel* parameters, AnalysisChart* chart, ResidualChart* residuals,
                      QWidget* parent = nullptr);
 
@@ -59,7 +63,7 @@ public:
     QScatterSeries* measuredSeries() const { return measuredSeries_; }
     QLineSeries* fittedSeries() const { return fittedSeries_; }
 
-    QAction *openAction, *fitAction, *useAction;
+    const Actions& actions() const { return actions_; }
 
 signals:
     void statusChanged(const QString& text, bool problem);
@@ -80,6 +84,7 @@ private:
     std::optional<fit::Conditions> conditions(QString& problem) const;
     std::vector<fit::Curve> chosenCurves() const;
 
+    Actions actions_{};
     ParameterPanel* parameters_;
     AnalysisChart* chart_;
     ResidualChart* residuals_;

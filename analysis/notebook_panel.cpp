@@ -1,5 +1,6 @@
 #include "notebook_panel.h"
 
+#include <QAction>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,11 +70,29 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     connect(showGroupButton_, &QPushButton::clicked, this, [this] { setSelectedGroupShown(true); });
     connect(hideGroupButton_, &QPushButton::clicked, this,
             [this] { setSelectedGroupShown(false); });
+    createActions();
     connect(table_, &QTableWidget::itemChanged, this, &NotebookPanel::itemChanged);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &NotebookPanel::cellDoubleClicked);
     connect(table_, &QTableWidget::itemSelectionChanged, this, &NotebookPanel::selectionChanged);
     connect(store_, &NotebookStore::changed, this, &NotebookPanel::rebuild);
     rebuild();
+}
+
+void NotebookPanel::createActions() {
+    auto action = [this](const QString& text, QKeySequence key, void (NotebookPanel::*slot)()) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    actions_.moveUp =
+        action(QStringLiteral("上へ(&P)"), Qt::ALT | Qt::Key_Up, &NotebookPanel::moveSelectedUp);
+    actions_.moveDown = action(QStringLiteral("下へ(&N)"), Qt::ALT | Qt::Key_Down,
+                               &NotebookPanel::moveSelectedDown);
+    actions_.remove = action(QStringLiteral("実行を削除(&D)"), QKeySequence::Delete,
+                             &NotebookPanel::removeSelected);
+    actions_.removeGroup =
+        action(QStringLiteral("組を削除(&G)"), QKeySequence(), &NotebookPanel::removeSelectedGroup);
 }
 
 std::optional<std::size_t> NotebookPanel::selectedRun() const {
@@ -84,7 +103,30 @@ std::optional<std::size_t> NotebookPanel::selectedRun() const {
 
 void NotebookPanel::selectRun(std::size_t index) { table_->selectRow(static_cast<int>(index)); }
 
-// The table follows the notebook as a whole; the selection stays on the same row.
+namespace {
+
+// A run is the same run while what it was computed from and what it gave stay; its name,
+// colour and visibility may change.
+bool sameRun(const NotebookRun& a, const NotebookRun& b) {
+    return a.inputs == b.inputs && a.time == b.time && a.group == b.group &&
+           a.results == b.results;
+}
+
+}  // namespace
+
+std::optional<std::size_t> NotebookPanel::findChosenRun(std::size_t near) const {
+    if (!chosen_) return std::nullopt;
+    const auto& runs = store_->runs();
+    std::optional<std::size_t> found;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const auto distance = [near](std::size_t k) { return k > near ? k - near : near - k; };
+        if (sameRun(runs[r], *chosen_) && (!found || distance(r) < distance(*found))) found = r;
+    }
+    return found;
+}
+
+// The table follows the notebook as a whole. The selection follows its run; when the run is
+// gone, the row that took its place is chosen, so that the parameters show what is selected.
 void NotebookPanel::rebuild() {
     rebuilding_ = true;
     const std::optional<std::size_t> selected = selectedRun();
@@ -117,13 +159,19 @@ void NotebookPanel::rebuild() {
                 item->setToolTip(figureTooltip(runs[r], column - kFirstFigureColumn));
         }
     }
-    if (selected && *selected < runs.size()) {
-        table_->selectRow(static_cast<int>(*selected));
+    std::optional<std::size_t> next;
+    if (selected) {
+        next = findChosenRun(*selected);
+        if (!next && *selected < runs.size()) next = selected;
+    }
+    if (next) {
+        table_->selectRow(static_cast<int>(*next));
     } else {
         table_->clearSelection();
     }
     rebuilding_ = false;
     updateButtons();
+    if (next && !(chosen_ && sameRun(runs[*next], *chosen_))) selectionChanged();
 }
 
 void NotebookPanel::itemChanged(QTableWidgetItem* item) {
@@ -143,7 +191,10 @@ void NotebookPanel::cellDoubleClicked(int row, int column) {
 void NotebookPanel::selectionChanged() {
     updateButtons();
     if (rebuilding_) return;
-    if (const auto index = selectedRun()) emit runChosen(store_->runs()[*index].inputs);
+    if (const auto index = selectedRun()) {
+        chosen_ = store_->runs()[*index];
+        emit runChosen(chosen_->inputs);
+    }
 }
 
 void NotebookPanel::updateButtons() {
@@ -161,14 +212,12 @@ void NotebookPanel::moveSelectedUp() {
     const auto index = selectedRun();
     if (!index || *index == 0) return;
     store_->moveUp(*index);
-    selectRun(*index - 1);
 }
 
 void NotebookPanel::moveSelectedDown() {
     const auto index = selectedRun();
     if (!index || *index + 1 >= store_->runs().size()) return;
     store_->moveDown(*index);
-    selectRun(*index + 1);
 }
 
 void NotebookPanel::recolourSelected() {

@@ -3,8 +3,9 @@
 #include <QWidget>
 #include <optional>
 
-#include "classic/run.h"
+#include "notebook/notebook.h"
 
+class QAction;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -15,7 +16,9 @@ class NotebookStore;
 
 // The runs of the notebook as a table: colour, shown or hidden, name (edited in place), the
 // seven inputs and the grid's nine figures, with the exact figure and the grid's reason in
-// each figure's tooltip. Double-clicking a colour picks another.
+// each figure's tooltip. Double-clicking a colour picks another. The selection stays on its run
+// through every change of the notebook; when that run is deleted, the next one is chosen and
+// its texts loaded.
 class NotebookPanel : public QWidget {
     Q_OBJECT
 
@@ -23,7 +26,13 @@ public:
     enum Column { ColourColumn, ShownColumn, NameColumn, FirstInputColumn };
     static constexpr int kFirstFigureColumn = FirstInputColumn + 7;
 
+    struct Actions {
+        QAction *moveUp, *moveDown, *remove, *removeGroup;
+    };
+
     NotebookPanel(NotebookStore* store, QWidget* parent = nullptr);
+
+    const Actions& actions() const { return actions_; }
 
     QTableWidget* table() const { return table_; }
     std::optional<std::size_t> selectedRun() const;
@@ -44,7 +53,9 @@ signals:
     void recordRequested();
 
 private:
+    void createActions();
     void rebuild();
+    std::optional<std::size_t> findChosenRun(std::size_t near) const;
     void itemChanged(QTableWidgetItem* item);
     void cellDoubleClicked(int row, int column);
     void selectionChanged();
@@ -55,6 +66,9 @@ private:
     QPushButton *recordButton_, *upButton_, *downButton_, *colourButton_, *removeButton_;
     QPushButton *showGroupButton_, *hideGroupButton_;
     bool rebuilding_ = false;
+    Actions actions_{};
+    // The run whose texts were last loaded, to find it again after the notebook changes.
+    std::optional<NotebookRun> chosen_;
 };
 
 }  // namespace helvarin::analysis

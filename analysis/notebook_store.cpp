@@ -1,9 +1,12 @@
 #include "notebook_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <utility>
 
@@ -11,6 +14,15 @@
 #include "notebook/notebook_runs.h"
 
 namespace helvarin::analysis {
+namespace {
+
+constexpr int kRecentFiles = 8;
+// Far more copies than anyone starts; past it the last file is shared as before.
+constexpr int kMostCopies = 99;
+
+QSettings settings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
+
+}  // namespace
 
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
@@ -24,9 +36,74 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
+QString numberedAutosavePath(const QString& usual, int number) {
+    const QFileInfo info(usual);
+    return info.dir().filePath(
+        QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(number).arg(info.suffix()));
+}
+
+QString keptAsideFolder(const QString& autosavePath) {
+    return QFileInfo(autosavePath).dir().filePath(QStringLiteral("kept"));
+}
+
+QString newKeptAsidePath(const QString& autosavePath) {
+    const QDir folder(keptAsideFolder(autosavePath));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString path = folder.filePath(QStringLiteral("ノート-%1.helvarin").arg(stamp));
+    for (int k = 2; QFile::exists(path); ++k) {
+        path = folder.filePath(QStringLiteral("ノート-%1-%2.helvarin").arg(stamp).arg(k));
+    }
+    return path;
+}
+
+QStringList recentNotebooks() {
+    return settings().value(QStringLiteral("recentNotebooks")).toStringList();
+}
+
+void rememberNotebook(const QString& path) {
+    QStringList files = recentNotebooks();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > kRecentFiles) files.removeLast();
+    settings().setValue(QStringLiteral("recentNotebooks"), files);
+}
+
 NotebookStore::NotebookStore(QString autosavePath, QObject* parent)
-    : QObject(parent), autosavePath_(std::move(autosavePath)) {
+    : QObject(parent), usualAutosavePath_(autosavePath), autosavePath_(std::move(autosavePath)) {
     if (autosavePath_.isEmpty()) return;
+    lockAutosave();
+    restore();
+}
+
+NotebookStore::~NotebookStore() = default;
+
+QString NotebookStore::defaultAutosavePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/notebook.helvarin");
+}
+
+// The first file of notebook, notebook-2, notebook-3, … that no running copy holds. A lock is
+// never taken as stale by its age, only when its program has ended.
+void NotebookStore::lockAutosave() {
+    QDir().mkpath(QFileInfo(usualAutosavePath_).absolutePath());
+    for (int number = 1; number <= kMostCopies; ++number) {
+        const QString path =
+            number == 1 ? usualAutosavePath_ : numberedAutosavePath(usualAutosavePath_, number);
+        auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            autosavePath_ = path;
+            lock_ = std::move(lock);
+            return;
+        }
+        // a folder that takes no lock takes no autosave either; the first write says why
+        if (lock->error() != QLockFile::LockFailedError) return;
+        autosavePath_ = path;
+    }
+}
+
+void NotebookStore::restore() {
     QFile file(autosavePath_);
     if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -38,6 +115,7 @@ NotebookStore::NotebookStore(QString autosavePath, QObject* parent)
     NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
+        unsaved_ = true;
     } else {
         // kept aside, so that the next change does not write over what may still be rescued
         const QString aside = autosavePath_ + QStringLiteral(".damaged");
@@ -51,12 +129,8 @@ NotebookStore::NotebookStore(QString autosavePath, QObject* parent)
     }
 }
 
-QString NotebookStore::defaultAutosavePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/notebook.helvarin");
-}
-
 void NotebookStore::changedNow() {
+    unsaved_ = true;
     if (!autosavePath_.isEmpty()) {
         autosaveProblem_ =
             writeWholeFile(autosavePath_, QByteArray::fromStdString(write_notebook(notebook_)));
@@ -66,6 +140,15 @@ void NotebookStore::changedNow() {
 
 void NotebookStore::add(NotebookRun run) {
     notebook_.add(std::move(run));
+    changedNow();
+}
+
+void NotebookStore::addRuns(std::vector<NotebookRun> runs) {
+    const int firstFreeGroup = notebook_.new_group();
+    for (NotebookRun& run : runs) {
+        if (run.group > 0) run.group += firstFreeGroup - 1;
+        notebook_.add(std::move(run));
+    }
     changedNow();
 }
 
@@ -135,14 +218,35 @@ QString NotebookStore::open(const QString& path) {
     notebook_ = std::move(*reading.notebook);
     filePath_ = path;
     changedNow();
+    unsaved_ = false;
+    emit fileChanged();
     return {};
+}
+
+void NotebookStore::clear() {
+    notebook_ = Notebook();
+    filePath_.clear();
+    changedNow();
+    unsaved_ = false;
+    emit fileChanged();
 }
 
 QString NotebookStore::saveAs(const QString& path) {
     const QString problem =
         writeWholeFile(path, QByteArray::fromStdString(write_notebook(notebook_)));
-    if (problem.isEmpty()) filePath_ = path;
+    if (problem.isEmpty()) {
+        filePath_ = path;
+        unsaved_ = false;
+        emit fileChanged();
+    }
     return problem;
+}
+
+QString NotebookStore::keepAside(QString* problem) const {
+    const QString path =
+        newKeptAsidePath(autosavePath_.isEmpty() ? defaultAutosavePath() : autosavePath_);
+    *problem = writeWholeFile(path, QByteArray::fromStdString(write_notebook(notebook_)));
+    return problem->isEmpty() ? path : QString();
 }
 
 }  // namespace helvarin::analysis

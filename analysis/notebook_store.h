@@ -2,22 +2,31 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "notebook/notebook.h"
 #include "notebook/sweep.h"
+
+class QLockFile;
 
 namespace helvarin::analysis {
 
 // The one notebook of the program, shared by the main window and the analysis window. Every
 // change is written at once, atomically, to the autosave file, so that no way of ending the
 // program loses a run; the store is restored from that file when it is made.
+//
+// A lock on the autosave file keeps two copies of the program from writing over each other's
+// runs: a copy that finds the file held works on a numbered file beside it ("notebook-2.helvarin").
 class NotebookStore : public QObject {
     Q_OBJECT
 
 public:
     // An empty path keeps nothing between starts.
     explicit NotebookStore(QString autosavePath, QObject* parent = nullptr);
+    ~NotebookStore() override;
 
     // notebook.helvarin in the user's data folder.
     static QString defaultAutosavePath();
@@ -26,6 +35,8 @@ public:
     const std::vector<NotebookRun>& runs() const { return notebook_.runs(); }
 
     void add(NotebookRun run);
+    // Appends another notebook's runs as they are; their sweeps become new groups.
+    void addRuns(std::vector<NotebookRun> runs);
     // The runs of a sweep over `base`, computed on every core, as one new group.
     int addSweep(const ParameterTexts& base, const Sweep& sweep);
     void rename(std::size_t index, const QString& name);
@@ -41,30 +52,60 @@ public:
 
     // Replaces the notebook with a file's; on failure the sentence to show, and nothing changes.
     QString open(const QString& path);
+    // Starts an empty notebook that belongs to no file.
+    void clear();
     // Writes the whole file or leaves what was there; on failure the sentence to show.
     QString saveAs(const QString& path);
     // The file the notebook was last opened from or saved to; empty for none.
     QString filePath() const { return filePath_; }
+    // Runs that no file holds: changed since the last open or save, or restored from the
+    // autosave of an earlier session.
+    bool hasUnsavedRuns() const { return unsaved_ && !notebook_.empty(); }
+    // Writes the notebook to a new file in the kept-aside folder, so that replacing it loses
+    // nothing; the file's path, or empty with `problem` set.
+    QString keepAside(QString* problem) const;
 
     QString autosavePath() const { return autosavePath_; }
+    // True when another copy of the program held the usual autosave file at the start.
+    bool besideAnotherCopy() const { return autosavePath_ != usualAutosavePath_; }
+    QString usualAutosavePath() const { return usualAutosavePath_; }
     // Why the autosave file could not be read at start or written at the last change; empty
     // when all is well.
     QString autosaveProblem() const { return autosaveProblem_; }
 
 signals:
     void changed();
+    // The notebook's file or its saved state changed.
+    void fileChanged();
 
 private:
+    void lockAutosave();
+    void restore();
     void changedNow();
 
     Notebook notebook_;
+    QString usualAutosavePath_;
     QString autosavePath_;
+    std::unique_ptr<QLockFile> lock_;
     QString filePath_;
+    bool unsaved_ = false;
     QString autosaveProblem_;
 };
 
 // Writes `bytes` to `path` through a temporary file that replaces it only when complete; the
 // reason on failure, empty on success.
 QString writeWholeFile(const QString& path, const QByteArray& bytes);
+
+// The autosave file a copy of the program uses when the usual one is held: "notebook-2.helvarin"
+// for number 2.
+QString numberedAutosavePath(const QString& usual, int number);
+// The folder that holds notebooks kept aside instead of being replaced, and a new file's path in
+// it, named by the time.
+QString keptAsideFolder(const QString& autosavePath);
+QString newKeptAsidePath(const QString& autosavePath);
+
+// The notebook files used lately, the latest first, as the File menu lists them.
+QStringList recentNotebooks();
+void rememberNotebook(const QString& path);
 
 }  // namespace helvarin::analysis

@@ -1,5 +1,6 @@
 #include "sweep_panel.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -113,6 +114,8 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     layout->addWidget(chartView_, 1);
 
     connect(sweepButton_, &QPushButton::clicked, this, &SweepPanel::addSweep);
+    addSweepAction_ = new QAction(QStringLiteral("スイープを追加(&W)"), this);
+    connect(addSweepAction_, &QAction::triggered, this, &SweepPanel::addSweep);
     connect(figure_, &QComboBox::currentIndexChanged, this, &SweepPanel::plot);
     connect(store_, &NotebookStore::changed, this, &SweepPanel::plot);
     setSweep(Sweep{2, 0, 50, 11, false});

@@ -7,6 +7,7 @@
 #include "notebook/notebook.h"
 #include "notebook/sweep.h"
 
+class QAction;
 class QCheckBox;
 class QChartView;
 class QComboBox;
@@ -46,6 +47,8 @@ public:
     QLineSeries* exactSeries() const { return exact_; }
     QScatterSeries* gridSeries() const { return grid_; }
     QPushButton* sweepButton() const { return sweepButton_; }
+    // "スイープを追加", for a menu.
+    QAction* addSweepAction() const { return addSweepAction_; }
 
 private:
     void plot();
@@ -57,6 +60,7 @@ private:
     QSpinBox* steps_;
     QCheckBox* logarithmic_;
     QPushButton* sweepButton_;
+    QAction* addSweepAction_;
     QLabel* problem_;
     QChartView* chartView_;
     QLineSeries* exact_;

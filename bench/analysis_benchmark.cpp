@@ -22,7 +22,7 @@ void update(benchmark::State& state, ParameterTexts texts, bool gridPoints, bool
     AnalysisWindow window;
     window.resize(1120, 720);
     window.show();
-    if (gridPoints) window.gridPointsAction->trigger();
+    if (gridPoints) window.viewActions().gridPoints->trigger();
     QCoreApplication::processEvents();
     const std::array<std::string, 2> rs = {texts[2], texts[2] + "1"};
     int step = 0;

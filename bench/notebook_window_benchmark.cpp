@@ -9,7 +9,6 @@
 #include "analysis_window.h"
 #include "notebook/sweep.h"
 #include "notebook_store.h"
-#include "notebook_ui.h"
 #include "sweep_panel.h"
 
 namespace {
@@ -25,7 +24,7 @@ void sweep(benchmark::State& state) {
     window.resize(1240, 900);
     window.show();
     QCoreApplication::processEvents();
-    auto* sweeps = window.notebook()->sweeps();
+    auto* sweeps = window.sweeps();
     sweeps->setSweep(helvarin::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
     for (auto _ : state) {
         sweeps->addSweep();

@@ -87,6 +87,20 @@ void Notebook::move_down(std::size_t index) {
     if (index + 1 < runs_.size()) std::swap(runs_[index], runs_[index + 1]);
 }
 
+std::string unused_name(const Notebook& notebook, const std::string& name) {
+    const auto taken = [&](const std::string& candidate) {
+        return std::any_of(notebook.runs().begin(), notebook.runs().end(),
+                           [&](const NotebookRun& run) { return run.name == candidate; });
+    };
+    if (!taken(name)) return name;
+    const std::size_t colon = std::min(name.find(": "), name.size());
+    for (int number = 2;; ++number) {
+        std::string candidate = name.substr(0, colon) + " " + std::to_string(number) +
+                                name.substr(colon);
+        if (!taken(candidate)) return candidate;
+    }
+}
+
 int Notebook::new_group() const {
     int group = 0;
     for (const NotebookRun& r : runs_) group = std::max(group, r.group);

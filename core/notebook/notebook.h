@@ -89,4 +89,8 @@ private:
     std::vector<std::vector<Removed>> removals_;  // in increasing index order within each
 };
 
+// `name`, or when a run of `notebook` has it, the name with the first free number from 2 put
+// before its first ": " (or at its end): "フィット: a.csv" becomes "フィット 2: a.csv".
+std::string unused_name(const Notebook& notebook, const std::string& name);
+
 }  // namespace helvarin

@@ -191,7 +191,7 @@ private slots:
     }
     void views() {
         QFETCH(int, kind);
-        window_->viewAction(static_cast<ChartKind>(kind))->trigger();
+        window_->viewActions().kinds[static_cast<int>(static_cast<ChartKind>(kind))]->trigger();
         QCOMPARE(chart()->options().kind, static_cast<ChartKind>(kind));
         const auto exact = exactFigures(helvarin::kDefaultTexts);
         const bool log = kind == static_cast<int>(ChartKind::SemiLog);
@@ -223,17 +223,17 @@ private slots:
         const QList<QPointF> load = chart()->curve()->points();
         const QPointF isc = chart()->marker(AnalysisChart::IscMarker)->at(0);
         QVERIFY(isc.y() < 0);
-        window_->generatorSignAction->trigger();
+        window_->viewActions().generatorSign->trigger();
         const QList<QPointF> generator = chart()->curve()->points();
         QCOMPARE(generator.size(), load.size());
         for (qsizetype i = 0; i < load.size(); ++i) {
             QCOMPARE(generator[i], QPointF(load[i].x(), -load[i].y()));
         }
         QCOMPARE(chart()->marker(AnalysisChart::IscMarker)->at(0), QPointF(0, -isc.y()));
-        window_->mainRangeAction->trigger();
+        window_->viewActions().mainRange->trigger();
         QCOMPARE(chart()->axisLinear()->min(), -10.0);
         QCOMPARE(chart()->axisLinear()->max(), 5.1);
-        window_->generatorSignAction->trigger();
+        window_->viewActions().generatorSign->trigger();
         QCOMPARE(chart()->axisLinear()->min(), -5.1);
         QCOMPARE(chart()->axisLinear()->max(), 10.0);
         QCOMPARE(chart()->axisV()->min(), -0.2);
@@ -246,7 +246,7 @@ private slots:
         QTest::mouseRelease(chart()->viewport(), Qt::LeftButton);
         QVERIFY(chart()->isZoomed());
         QVERIFY(chart()->axisV()->max() - chart()->axisV()->min() < high - low);
-        window_->resetZoomAction->trigger();
+        window_->viewActions().resetZoom->trigger();
         QVERIFY(!chart()->isZoomed());
         QCOMPARE(chart()->axisV()->min(), low);
         QCOMPARE(chart()->axisV()->max(), high);
@@ -261,7 +261,7 @@ private slots:
     }
     void gridDotsMatchTheGridRun() {
         QFETCH(ParameterTexts, texts);
-        window_->gridPointsAction->trigger();
+        window_->viewActions().gridPoints->trigger();
         window_->setTexts(texts);
         QVERIFY(chart()->gridDots()->isVisible());
         QList<QPointF> expected;
@@ -339,7 +339,7 @@ private slots:
     }
 
     void copiesTheFiguresAsTabSeparatedText() {
-        window_->copyAction->trigger();
+        window_->fileActions().copyFigures->trigger();
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         QCOMPARE(lines.size(), 11);
         QCOMPARE(lines[0].count('\t'), 4);
@@ -348,11 +348,11 @@ private slots:
     }
 
     void takesTheMainWindowsTexts() {
-        QVERIFY(!window_->takeMainAction->isEnabled());
+        QVERIFY(!window_->fileActions().takeMain->isEnabled());
         ParameterTexts main = kSilicon;
         window_->setMainTextsSource([&main] { return main; });
-        QVERIFY(window_->takeMainAction->isEnabled());
-        window_->takeMainAction->trigger();
+        QVERIFY(window_->fileActions().takeMain->isEnabled());
+        window_->fileActions().takeMain->trigger();
         QCOMPARE(window_->parameters()->texts(), kSilicon);
     }
 };

@@ -116,8 +116,8 @@ private slots:
         QVERIFY(panel->findChild<QLabel*>(QStringLiteral("measurementSource"))
                     ->toolTip()
                     .contains(QStringLiteral("lamp flickered")));
-        QVERIFY(panel->fitAction->isEnabled());
-        QVERIFY(!panel->useAction->isEnabled());
+        QVERIFY(panel->actions().fit->isEnabled());
+        QVERIFY(!panel->actions().use->isEnabled());
 
         const auto& p = panel->measured()->points[20];
         QCOMPARE(panel->measuredSeries()->count(), kPoints);
@@ -125,11 +125,11 @@ private slots:
         QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, p.I * 1e3));
         // the view's range takes in every point, though the live curve is another cell's
         QVERIFY(window_->chart()->axisLinear()->min() <= p.I * 1e3);
-        window_->generatorSignAction->setChecked(true);
+        window_->viewActions().generatorSign->setChecked(true);
         QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, -p.I * 1e3));
-        window_->viewAction(ChartKind::PowerVoltage)->trigger();
+        window_->viewActions().kinds[static_cast<int>(ChartKind::PowerVoltage)]->trigger();
         QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, -p.V * p.I * 1e3));
-        window_->viewAction(ChartKind::SemiLog)->trigger();
+        window_->viewActions().kinds[static_cast<int>(ChartKind::SemiLog)]->trigger();
         QVERIFY(!panel->measuredSeries()->isVisible());
     }
 
@@ -156,7 +156,7 @@ private slots:
                  window_->chart()->axisV()->categoriesLabels());
         QVERIFY(window_->residuals()->axisResidual()->max() >= 100 * panel->result()->rms);
         QVERIFY(panel->fittedSeries()->count() > 10);
-        QVERIFY(panel->useAction->isEnabled());
+        QVERIFY(panel->actions().use->isEnabled());
 
         QCOMPARE(store_->runs().size(), std::size_t(1));
         const helvarin::NotebookRun& run = store_->runs().front();
@@ -166,6 +166,12 @@ private slots:
         QCOMPARE(record->curve.size(), std::size_t(kPoints));
         QCOMPARE(record->result.inputs.Rsh.value, in.Rsh.value);
         QCOMPARE(helvarin::read_parameter(run.inputs[3]), in.Rsh.value);
+
+        // a second fit of the same file is a run of its own name
+        QVERIFY(panel->fit());
+        QCOMPARE(store_->runs().size(), std::size_t(2));
+        QCOMPARE(QString::fromStdString(store_->runs()[1].name),
+                 QStringLiteral("フィット 2: cell.csv"));
     }
 
     void useTakesTheFittedValues_data() {
@@ -182,7 +188,7 @@ private slots:
         QVERIFY(panel->openFile(writeMeasurement(dir_, cells)));
         panel->cellsBox()->setValue(cells);
         QVERIFY(panel->fit());
-        panel->useAction->trigger();
+        panel->actions().use->trigger();
         const helvarin::fit::Inputs& in = panel->result()->inputs;
         QVERIFY(std::fabs(in.n.value - 1.2) < 0.02);
         const double fitted[7] = {1,           in.Jph.value,       in.Rs.value, in.Rsh.value,
@@ -226,7 +232,7 @@ private slots:
         QVERIFY(!message->isEmpty());
         QVERIFY(window_->statusLine().contains(*message));
         QVERIFY(!panel->result());
-        QVERIFY(!panel->useAction->isEnabled());
+        QVERIFY(!panel->actions().use->isEnabled());
         QVERIFY(store_->runs().empty());
     }
 
@@ -327,7 +333,7 @@ private slots:
         QVERIFY(panel->openFile(testData("real_curves/sdle_poly_si_module.csv")));
         panel->cellsBox()->setValue(72);
         QVERIFY(panel->fit());
-        panel->useAction->trigger();
+        panel->actions().use->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QTest::qWait(500);
         QVERIFY(window_->grab().save(path));

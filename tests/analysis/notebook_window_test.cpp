@@ -25,10 +25,13 @@
 
 #include "analysis_window.h"
 #include "app_test.h"
+#include "modal_answer.h"
 #include "notebook/notebook_file.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
-#include "notebook_ui.h"
+#include "notebook_commands.h"
+#include "notebook_recovery.h"
 #include "parameter_panel.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
@@ -78,31 +81,6 @@ void compareRuns(const helvarin::NotebookRun& a, const helvarin::NotebookRun& b)
     }
 }
 
-// Closes the next modal dialog once it is shown, and remembers its text.
-class ModalCloser {
-public:
-    ModalCloser() { arm(100); }
-    ~ModalCloser() { *alive_ = false; }
-    QString text;
-    int closed = 0;
-
-private:
-    void arm(int tries) {
-        QTimer::singleShot(20, [this, tries, alive = alive_] {
-            if (!*alive || tries == 0) return;
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                text = box->text();
-                ++closed;
-                box->accept();
-                return;
-            }
-            arm(tries - 1);
-        });
-    }
-
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
 }  // namespace
 
 // The runs notebook shared by the main window and the analysis window.
@@ -142,7 +120,7 @@ private slots:
         form.AnalysisWindow1->trigger();
         auto* window = form.analysisWindow();
         QVERIFY(window && window->notebook());
-        QTableWidget* table = window->notebook()->panel()->table();
+        QTableWidget* table = window->notebookPanel()->table();
         QCOMPARE(table->rowCount(), 3);
         const int ffColumn = NotebookPanel::kFirstFigureColumn + kFillFactor;
         double previous = 2;
@@ -155,7 +133,7 @@ private slots:
 
         // three curves in the runs' three colours, each named in the legend, and a marked
         // maximum power point each
-        const auto& curves = window->notebook()->overlays()->curves();
+        const auto& curves = window->overlays()->curves();
         QCOMPARE(curves.size(), 3);
         QSet<QRgb> colours;
         for (int k = 0; k < 3; ++k) {
@@ -168,7 +146,7 @@ private slots:
             colours.insert(colour.rgb());
         }
         QCOMPARE(colours.size(), 3);
-        QCOMPARE(window->notebook()->overlays()->maxPowerPoints().size(), 3);
+        QCOMPARE(window->overlays()->maxPowerPoints().size(), 3);
         QVERIFY(window->chart()->chart()->legend()->isVisible());
         // the live curve is drawn last, over the runs
         const auto series = window->chart()->chart()->series();
@@ -177,9 +155,9 @@ private slots:
         // the three views each draw the runs
         for (auto kind : {helvarin::analysis::ChartKind::PowerVoltage,
                           helvarin::analysis::ChartKind::SemiLog}) {
-            window->viewAction(kind)->trigger();
-            QCOMPARE(window->notebook()->overlays()->curves().size(), 3);
-            QVERIFY(window->notebook()->overlays()->curves().front()->attachedAxes().contains(
+            window->viewActions().kinds[static_cast<int>(kind)]->trigger();
+            QCOMPARE(window->overlays()->curves().size(), 3);
+            QVERIFY(window->overlays()->curves().front()->attachedAxes().contains(
                 kind == helvarin::analysis::ChartKind::SemiLog
                     ? static_cast<QAbstractAxis*>(window->chart()->axisLog())
                     : static_cast<QAbstractAxis*>(window->chart()->axisLinear())));
@@ -197,44 +175,44 @@ private slots:
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
-        auto* ui = window.notebook();
-        ui->panel()->recordButton()->click();
+        NotebookPanel* panel = window.notebookPanel();
+        panel->recordButton()->click();
         window.parameters()->edit(3)->setText("1000");
-        ui->recordAction->trigger();
+        window.notebook()->runActions().record->trigger();
         QCOMPARE(store.runs().size(), std::size_t{2});
         QCOMPARE(store.runs()[1].name, std::string("Rsh 5000 → 1000"));
 
-        QTableWidget* table = ui->panel()->table();
+        QTableWidget* table = panel->table();
         table->item(1, NotebookPanel::NameColumn)->setText("暗い");
         QCOMPARE(store.runs()[1].name, std::string("暗い"));
         table->item(0, NotebookPanel::ShownColumn)->setCheckState(Qt::Unchecked);
         QVERIFY(!store.runs()[0].shown);
-        QCOMPARE(ui->overlays()->curves().size(), 1);
+        QCOMPARE(window.overlays()->curves().size(), 1);
 
         // choosing a run loads its texts
-        ui->panel()->selectRun(0);
+        panel->selectRun(0);
         QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
 
-        ui->panel()->selectRun(1);
-        ui->moveUpAction->trigger();
+        panel->selectRun(1);
+        panel->actions().moveUp->trigger();
         QCOMPARE(store.runs()[0].name, std::string("暗い"));
-        QCOMPARE(*ui->panel()->selectedRun(), std::size_t{0});
+        QCOMPARE(*panel->selectedRun(), std::size_t{0});
 
-        ui->removeAction->trigger();
+        panel->actions().remove->trigger();
         QCOMPARE(store.runs().size(), std::size_t{1});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(store.runs().size(), std::size_t{2});
         QCOMPARE(store.runs()[0].name, std::string("暗い"));
-        QVERIFY(!ui->undoAction->isEnabled());
+        QVERIFY(!window.notebook()->runActions().undo->isEnabled());
     }
 
     void sweepAddsOneGroupAndItsChart() {
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
-        auto* sweeps = window.notebook()->sweeps();
+        auto* sweeps = window.sweeps();
         sweeps->setSweep(helvarin::Sweep{2, 0, 50, 11, false});
         QVERIFY(sweeps->addSweep());
         QCOMPARE(store.runs().size(), std::size_t{11});
@@ -262,10 +240,10 @@ private slots:
                  QString::fromStdString(store.runs()[0].results[kFillFactor]).toDouble());
 
         // hidden and deleted together, and back with one undo
-        window.notebook()->panel()->selectRun(3);
-        window.notebook()->panel()->setSelectedGroupShown(false);
-        QCOMPARE(window.notebook()->overlays()->curves().size(), 0);
-        window.notebook()->removeGroupAction->trigger();
+        window.notebookPanel()->selectRun(3);
+        window.notebookPanel()->setSelectedGroupShown(false);
+        QCOMPARE(window.overlays()->curves().size(), 0);
+        window.notebookPanel()->actions().removeGroup->trigger();
         QVERIFY(store.runs().empty());
         QVERIFY(store.undoRemoval());
         QCOMPARE(store.runs().size(), std::size_t{11});
@@ -275,8 +253,8 @@ private slots:
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
-        window.notebook()->sweeps()->setSweep(helvarin::Sweep{3, 0, 5000, 5, true});
-        QVERIFY(!window.notebook()->sweeps()->addSweep());
+        window.sweeps()->setSweep(helvarin::Sweep{3, 0, 5000, 5, true});
+        QVERIFY(!window.sweeps()->addSweep());
         QVERIFY(store.runs().empty());
     }
 
@@ -284,14 +262,14 @@ private slots:
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
-        window.notebook()->sweeps()->setSweep(helvarin::Sweep{4, 1e-14, 1e-9, 6, true});
-        QVERIFY(window.notebook()->sweeps()->addSweep());
+        window.sweeps()->setSweep(helvarin::Sweep{4, 1e-14, 1e-9, 6, true});
+        QVERIFY(window.sweeps()->addSweep());
         window.parameters()->edit(6)->setText("0.1");  // a cell the grid cannot scan whole
         window.notebook()->record();
         const QString path = dir_->filePath("runs.helvarin");
         QVERIFY(window.notebook()->saveTo(path));
         QCOMPARE(store.filePath(), path);
-        QVERIFY(window.notebook()->recentFiles().contains(QFileInfo(path).absoluteFilePath()));
+        QVERIFY(helvarin::analysis::recentNotebooks().contains(QFileInfo(path).absoluteFilePath()));
 
         NotebookStore other(dir_->filePath("other.helvarin"));
         QCOMPARE(other.open(path), QString());
@@ -383,16 +361,13 @@ private slots:
         QVERIFY(lines[0].startsWith("名前,色,表示,S [cm²]"));
         QVERIFY(lines[2].startsWith("Rs 10 → 30,"));
 
-        window.notebook()->copyTableAction->trigger();
+        window.notebook()->runActions().copyTable->trigger();
         const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1].split('\t').size(), lines[0].split(',').size());
 
-        window.notebook()
-            ->panel()
-            ->table()
-            ->item(0, NotebookPanel::ShownColumn)
-            ->setCheckState(Qt::Unchecked);
+        window.notebookPanel()->table()->item(0, NotebookPanel::ShownColumn)->setCheckState(
+            Qt::Unchecked);
         const QString curves = dir_->filePath("curves.csv");
         QVERIFY(window.notebook()->exportCurves(curves));
         const QStringList points =
@@ -400,6 +375,181 @@ private slots:
         QCOMPARE(points[0], QString("実行,V [V],I [A]"));
         QVERIFY(points.size() > 100);
         for (const QString& line : points.mid(1)) QVERIFY(line.startsWith("Rs 10 → 30,"));
+    }
+
+    // Replacing a notebook whose runs no file holds asks first; each answer keeps every run
+    // somewhere the user can reach.
+    void replacingAsksAboutUnsavedRuns_data() {
+        QTest::addColumn<bool>("startNew");
+        QTest::addColumn<QString>("answer");
+        for (bool startNew : {false, true}) {
+            const char* how = startNew ? "新規" : "開く";
+            QTest::addRow("%s, 保存", how) << startNew << "保存(S)";
+            QTest::addRow("%s, 保存しない", how) << startNew << "保存しない(N)";
+            QTest::addRow("%s, キャンセル", how) << startNew << "キャンセル";
+        }
+    }
+    void replacingAsksAboutUnsavedRuns() {
+        QFETCH(bool, startNew);
+        QFETCH(QString, answer);
+        const QString other = dir_->filePath("other.helvarin");
+        writeAll(other, "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": []}");
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        const QString mine = dir_->filePath("mine.helvarin");
+        window.notebook()->record();
+        QVERIFY(window.notebook()->saveTo(mine));
+        window.parameters()->edit(2)->setText("30");
+        window.notebook()->record();
+        QVERIFY(store.hasUnsavedRuns());
+        const QByteArray autosaved = readAll(autosave_);
+
+        bool replaced = false;
+        {
+            ModalCloser closer(answer);
+            replaced = startNew ? window.notebook()->newNotebook() : window.notebook()->open(other);
+            QCOMPARE(closer.closed, 1);
+            QVERIFY2(closer.text.contains("保存されていません"), qPrintable(closer.text));
+        }
+        const auto runsIn = [](const QByteArray& bytes) {
+            const auto reading =
+                helvarin::read_notebook(std::string_view(bytes.constData(), bytes.size()));
+            return reading.notebook ? reading.notebook->runs().size() : std::size_t{99};
+        };
+        if (answer == "キャンセル") {
+            QVERIFY(!replaced);
+            QCOMPARE(store.runs().size(), std::size_t{2});
+            QCOMPARE(store.filePath(), mine);
+            QCOMPARE(readAll(autosave_), autosaved);
+            QCOMPARE(runsIn(readAll(mine)), std::size_t{1});
+            return;
+        }
+        QVERIFY(replaced);
+        QVERIFY(store.runs().empty());
+        QVERIFY(!store.hasUnsavedRuns());
+        if (answer == "保存(S)") {
+            QCOMPARE(runsIn(readAll(mine)), std::size_t{2});
+        } else {
+            // kept aside whole, and listed among the recent files
+            QCOMPARE(runsIn(readAll(mine)), std::size_t{1});
+            const QStringList recent = helvarin::analysis::recentNotebooks();
+            const QString kept = recent.value(recent.indexOf(QRegularExpression(".*/kept/.*")));
+            QVERIFY2(kept.contains("/kept/"), qPrintable(kept));
+            QCOMPARE(readAll(kept), autosaved);
+            QVERIFY(window.notebook()->open(kept));
+            QCOMPARE(store.runs().size(), std::size_t{2});
+        }
+    }
+
+    void aSavedNotebookIsReplacedWithoutAQuestion() {
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        window.notebook()->record();
+        const QString path = dir_->filePath("saved.helvarin");
+        QVERIFY(window.notebook()->saveTo(path));
+        ModalCloser closer;
+        QVERIFY(window.notebook()->newNotebook());
+        QCOMPARE(closer.closed, 0);
+        QVERIFY(window.notebook()->open(path));
+        QCOMPARE(closer.closed, 0);
+        QCOMPARE(store.runs().size(), std::size_t{1});
+    }
+
+    // A run deleted under the selection hands the selection to the next run, and the
+    // parameters show that run; renaming keeps the user's edits in the boxes.
+    void selectionAndLoadedTextsAgree() {
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        for (const char* rs : {"1", "2", "3"}) {
+            window.parameters()->edit(2)->setText(rs);
+            window.notebook()->record();
+        }
+        NotebookPanel* panel = window.notebookPanel();
+        panel->selectRun(1);
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
+        window.parameters()->edit(3)->setText("800");
+        panel->table()->item(1, NotebookPanel::NameColumn)->setText("二");
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+
+        panel->actions().remove->trigger();
+        QCOMPARE(*panel->selectedRun(), std::size_t{1});
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
+        // the deleted run comes back before the selected one, which stays selected
+        QVERIFY(store.undoRemoval());
+        QCOMPARE(*panel->selectedRun(), std::size_t{2});
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
+    }
+
+    // A second copy of the program works on its own autosave file and says so; the runs it
+    // leaves are offered at the next start of the copy that owns the usual file.
+    void aSecondCopyWritesBesideTheFirst() {
+        NotebookStore first(autosave_);
+        NotebookStore second(autosave_);
+        QCOMPARE(first.autosavePath(), autosave_);
+        QVERIFY(!first.besideAnotherCopy());
+        QCOMPARE(second.autosavePath(), dir_->filePath("notebook-2.helvarin"));
+        QVERIFY(second.besideAnotherCopy());
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&second);
+        QVERIFY2(window.autosaveLine().contains("notebook-2.helvarin"),
+                 qPrintable(window.autosaveLine()));
+        first.add(helvarin::compute_run(helvarin::kDefaultTexts));
+        window.notebook()->record();
+        first.add(helvarin::compute_run(helvarin::kDefaultTexts));
+        NotebookStore reread(dir_->filePath("reread.helvarin"));
+        QCOMPARE(reread.open(autosave_), QString());
+        QCOMPARE(reread.runs().size(), std::size_t{2});
+        QCOMPARE(reread.open(second.autosavePath()), QString());
+        QCOMPARE(reread.runs().size(), std::size_t{1});
+        // a file a running copy holds is not offered
+        ModalCloser closer;
+        helvarin::analysis::offerLeftRuns(&first, nullptr);
+        QCOMPARE(closer.closed, 0);
+    }
+
+    void leftRunsAreOffered_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("加える") << "ノートに加える(A)";
+        QTest::newRow("残す") << "別のノートとして残す(K)";
+    }
+    void leftRunsAreOffered() {
+        QFETCH(QString, answer);
+        {
+            NotebookStore first(autosave_);
+            NotebookStore second(autosave_);
+            first.add(helvarin::compute_run(helvarin::kDefaultTexts));
+            second.addSweep(helvarin::kDefaultTexts, helvarin::Sweep{2, 0, 50, 3, false});
+        }
+        const QString left = dir_->filePath("notebook-2.helvarin");
+        const QByteArray leftBytes = readAll(left);
+        NotebookStore next(autosave_);
+        QVERIFY(!next.besideAnotherCopy());
+        {
+            ModalCloser closer(answer);
+            helvarin::analysis::offerLeftRuns(&next, nullptr);
+            QCOMPARE(closer.closed, 1);
+            QVERIFY2(closer.text.contains("notebook-2.helvarin"), qPrintable(closer.text));
+        }
+        QVERIFY(!QFile::exists(left));
+        if (answer.startsWith("ノートに加える")) {
+            QCOMPARE(next.runs().size(), std::size_t{4});
+            // the sweep stays one group of its own
+            QVERIFY(next.runs()[1].group > 0);
+            QCOMPARE(next.runs()[3].group, next.runs()[1].group);
+        } else {
+            QCOMPARE(next.runs().size(), std::size_t{1});
+            const QString kept = helvarin::analysis::recentNotebooks().value(0);
+            QVERIFY2(kept.contains("/kept/"), qPrintable(kept));
+            QCOMPARE(readAll(kept), leftBytes);
+        }
+        // offered once: nothing is left to offer
+        ModalCloser closer;
+        helvarin::analysis::offerLeftRuns(&next, nullptr);
+        QCOMPARE(closer.closed, 0);
     }
 
 private:

@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(window->parameters()->edit(3)->text(), QString("1000"));
 
         form.Edit4->setText("300");
-        window->takeMainAction->trigger();
+        window->fileActions().takeMain->trigger();
         QCOMPARE(window->parameters()->edit(3)->text(), QString("300"));
         // the main window's own boxes are left as they were
         QCOMPARE(form.Edit8->text(), QString("0"));

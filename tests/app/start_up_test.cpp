@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -47,6 +50,18 @@ class StartUpTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Qt's own dialogs and buttons speak Japanese, as the program's texts do.
+    void standardDialogsAreJapanese() {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("キャンセル"));
+        QColorDialog colours;
+        colours.setOption(QColorDialog::DontUseNativeDialog);
+        auto* buttons = colours.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons != nullptr);
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("キャンセル"));
+    }
+
     void theMainWindowComesFirstAndTheAboutBoxStaysHidden() {
         bool checked = false;
         const int code = runProgram([&](TForm1* form, TAboutBox* about) {

@@ -64,6 +64,19 @@ TEST(Notebook, KeepsAGivenNameAndColour) {
     EXPECT_EQ(notebook.runs()[0].colour, "#000000");
 }
 
+TEST(Notebook, UnusedNameNumbersATakenOne) {
+    Notebook notebook;
+    EXPECT_EQ(unused_name(notebook, "フィット: keithley.csv"), "フィット: keithley.csv");
+    for (const char* name : {"フィット: keithley.csv", "フィット 2: keithley.csv", "基準"}) {
+        NotebookRun run = run_with(kDefaultTexts);
+        run.name = name;
+        notebook.add(run);
+    }
+    EXPECT_EQ(unused_name(notebook, "フィット: keithley.csv"), "フィット 3: keithley.csv");
+    EXPECT_EQ(unused_name(notebook, "フィット: other.csv"), "フィット: other.csv");
+    EXPECT_EQ(unused_name(notebook, "基準"), "基準 2");
+}
+
 TEST(Notebook, HandsOutTheLeastUsedColour) {
     Notebook notebook;
     for (std::size_t k = 0; k < kRunColours.size(); ++k) {

@@ -1,0 +1,225 @@
+#include "notebook_commands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "notebook/notebook_runs.h"
+#include "notebook_rows.h"
+#include "notebook_store.h"
+
+namespace helvarin::analysis {
+namespace {
+
+const QString kNotebookFilter =
+    QStringLiteral("Helvarin ノート (*.helvarin);;すべてのファイル (*)");
+
+}  // namespace
+
+NotebookCommands::NotebookCommands(NotebookStore* store, std::function<ParameterTexts()> texts,
+                                   QWidget* dialogParent)
+    : QObject(dialogParent), store_(store), texts_(std::move(texts)), dialogParent_(dialogParent) {
+    createActions();
+    recentMenu_ = new QMenu(QStringLiteral("最近使ったノート(&R)"), dialogParent_);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &NotebookCommands::fillRecentMenu);
+    connect(store_, &NotebookStore::changed, this, &NotebookCommands::notebookChanged);
+    notebookChanged();
+}
+
+void NotebookCommands::createActions() {
+    auto action = [this](const QString& text, QKeySequence key, auto slot) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    file_.newNotebook = action(QStringLiteral("新規ノート(&N)"), QKeySequence::New,
+                               [this] { newNotebook(); });
+    file_.open = action(QStringLiteral("ノートを開く(&O)..."), QKeySequence::Open,
+                        &NotebookCommands::openWithDialog);
+    file_.save = action(QStringLiteral("ノートを保存(&S)"), QKeySequence::Save,
+                        &NotebookCommands::save);
+    file_.saveAs = action(QStringLiteral("ノートに名前を付けて保存(&A)..."),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          &NotebookCommands::saveAsWithDialog);
+    runs_.record = action(QStringLiteral("記録(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                          &NotebookCommands::record);
+    runs_.undo = action(QStringLiteral("削除を元に戻す(&U)"), QKeySequence::Undo,
+                        [this] { store_->undoRemoval(); });
+    runs_.exportTable = action(QStringLiteral("表を CSV に書き出す(&T)..."), QKeySequence(),
+                               [this] { exportWithDialog(false); });
+    runs_.copyTable =
+        action(QStringLiteral("表をコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+               &NotebookCommands::copyTable);
+    runs_.exportCurves = action(QStringLiteral("表示中の曲線を CSV に書き出す(&V)..."),
+                                QKeySequence(), [this] { exportWithDialog(true); });
+}
+
+void NotebookCommands::record() { store_->add(compute_run(texts_())); }
+
+void NotebookCommands::notebookChanged() {
+    runs_.undo->setEnabled(store_->canUndoRemoval());
+    if (!store_->autosaveProblem().isEmpty()) emit statusChanged(store_->autosaveProblem(), true);
+}
+
+bool NotebookCommands::mayReplace() {
+    if (!store_->hasUnsavedRuns()) return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存していないノート"),
+                    QStringLiteral("ノートの %1 件の実行はファイルに保存されていません。"
+                                   "保存しますか？")
+                        .arg(store_->runs().size()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    dialogParent_);
+    box.setInformativeText(
+        QStringLiteral("保存しない場合も、今のノートは「最近使ったノート」から開けます。"));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Save:
+            return save();
+        case QMessageBox::Discard: {
+            QString problem;
+            const QString kept = store_->keepAside(&problem);
+            if (kept.isEmpty()) {
+                refuse(QStringLiteral("ノートを残せません"),
+                       problem + QStringLiteral("\n\n開いているノートはそのままです。"));
+                return false;
+            }
+            rememberNotebook(kept);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool NotebookCommands::newNotebook() {
+    if (!mayReplace()) return false;
+    store_->clear();
+    emit statusChanged(QStringLiteral("新しいノートを始めました"), false);
+    return true;
+}
+
+bool NotebookCommands::open(const QString& path) {
+    if (!mayReplace()) return false;
+    const QString problem = store_->open(path);
+    if (!problem.isEmpty()) {
+        refuse(QStringLiteral("ノートを開けません"),
+               problem + QStringLiteral("\n\n開いているノートはそのままです。"));
+        return false;
+    }
+    rememberNotebook(path);
+    emit statusChanged(
+        QStringLiteral("%1 を開きました（%2 件）").arg(path).arg(store_->runs().size()), false);
+    return true;
+}
+
+bool NotebookCommands::saveTo(const QString& path) {
+    const QString problem = store_->saveAs(path);
+    if (!problem.isEmpty()) {
+        refuse(QStringLiteral("ノートを保存できません"), problem);
+        return false;
+    }
+    rememberNotebook(path);
+    emit statusChanged(QStringLiteral("%1 に保存しました").arg(path), false);
+    return true;
+}
+
+bool NotebookCommands::save() {
+    if (store_->filePath().isEmpty()) {
+        saveAsWithDialog();
+        return !store_->filePath().isEmpty() && !store_->hasUnsavedRuns();
+    }
+    return saveTo(store_->filePath());
+}
+
+void NotebookCommands::openWithDialog() {
+    const QString path = QFileDialog::getOpenFileName(dialogParent_, QStringLiteral("ノートを開く"),
+                                                      QString(), kNotebookFilter);
+    if (!path.isEmpty()) open(path);
+}
+
+void NotebookCommands::saveAsWithDialog() {
+    QString path = QFileDialog::getSaveFileName(
+        dialogParent_, QStringLiteral("ノートに名前を付けて保存"),
+        store_->filePath().isEmpty() ? QStringLiteral("ノート.helvarin") : store_->filePath(),
+        kNotebookFilter);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".helvarin");
+    saveTo(path);
+}
+
+bool NotebookCommands::exportTable(const QString& path) {
+    const QString problem = writeWholeFile(path, notebookAsCsv(store_->notebook()));
+    emit statusChanged(problem.isEmpty() ? QStringLiteral("%1 に書き出しました").arg(path) : problem,
+                       !problem.isEmpty());
+    return problem.isEmpty();
+}
+
+bool NotebookCommands::exportCurves(const QString& path) {
+    const QString problem = writeWholeFile(path, shownCurvesAsCsv(store_->notebook()));
+    emit statusChanged(problem.isEmpty() ? QStringLiteral("%1 に書き出しました").arg(path) : problem,
+                       !problem.isEmpty());
+    return problem.isEmpty();
+}
+
+void NotebookCommands::exportWithDialog(bool curves) {
+    const QString path = QFileDialog::getSaveFileName(
+        dialogParent_,
+        curves ? QStringLiteral("表示中の曲線を書き出す") : QStringLiteral("ノートの表を書き出す"),
+        curves ? QStringLiteral("曲線.csv") : QStringLiteral("ノート.csv"),
+        QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    if (curves) {
+        exportCurves(path);
+    } else {
+        exportTable(path);
+    }
+}
+
+void NotebookCommands::copyTable() {
+    QGuiApplication::clipboard()->setText(notebookAsTsv(store_->notebook()));
+    emit statusChanged(QStringLiteral("ノートの表をクリップボードにコピーしました"), false);
+}
+
+// A notebook kept aside is listed by when it was kept, not by its file's name.
+void NotebookCommands::fillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = recentNotebooks();
+    const QString kept = QDir(keptAsideFolder(store_->autosavePath().isEmpty()
+                                                  ? NotebookStore::defaultAutosavePath()
+                                                  : store_->autosavePath()))
+                             .absolutePath();
+    for (int k = 0; k < files.size(); ++k) {
+        const QString path = files[k];
+        const QFileInfo info(path);
+        const QString name =
+            info.absolutePath() == kept
+                ? QStringLiteral("保存しなかったノート（%1）")
+                      .arg(info.lastModified().toString(QStringLiteral("M/d H:mm")))
+                : info.fileName();
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name));
+        a->setToolTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { open(path); });
+    }
+    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("（なし）"))->setEnabled(false);
+}
+
+void NotebookCommands::refuse(const QString& title, const QString& text) {
+    emit statusChanged(text, true);
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, dialogParent_);
+    box.exec();
+}
+
+}  // namespace helvarin::analysis

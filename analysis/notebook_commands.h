@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "quantities/quantities.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace helvarin::analysis {
+
+class NotebookStore;
+
+// The notebook's commands: new, open, save, the recent files, recording the current cell,
+// undoing a deletion and the exports. A notebook whose runs no file holds is never replaced
+// without asking; when the user does not save it, it is kept aside and listed with the recent
+// files. Messages go out through statusChanged; dialogs open over `dialogParent`.
+class NotebookCommands : public QObject {
+    Q_OBJECT
+
+public:
+    struct FileActions {
+        QAction *newNotebook, *open, *save, *saveAs;
+    };
+    struct RunActions {
+        QAction *record, *undo, *exportTable, *copyTable, *exportCurves;
+    };
+
+    NotebookCommands(NotebookStore* store, std::function<ParameterTexts()> texts,
+                     QWidget* dialogParent);
+
+    const FileActions& fileActions() const { return file_; }
+    const RunActions& runActions() const { return runs_; }
+    // The recent files, filled each time it opens.
+    QMenu* recentMenu() const { return recentMenu_; }
+
+    // The current cell as a run, as the main window's "Go!" would give it.
+    void record();
+    // Opens a notebook file, after asking about unsaved runs; a file that cannot be read is
+    // refused in a message box and the open notebook stays as it was. False when refused or
+    // cancelled.
+    bool open(const QString& path);
+    // Starts an empty notebook, after asking about unsaved runs; false when cancelled.
+    bool newNotebook();
+    // Saves to the given file, or to the notebook's own file; false (after saying why) on failure.
+    bool saveTo(const QString& path);
+    bool save();
+    bool exportTable(const QString& path);
+    bool exportCurves(const QString& path);
+    void copyTable();
+
+signals:
+    void statusChanged(const QString& text, bool problem);
+
+private:
+    void createActions();
+    // Asks "保存" / "保存しない" / "キャンセル" when runs would be lost; true when the notebook may
+    // be replaced, after saving it or keeping it aside.
+    bool mayReplace();
+    void openWithDialog();
+    void saveAsWithDialog();
+    void exportWithDialog(bool curves);
+    void fillRecentMenu();
+    void notebookChanged();
+    void refuse(const QString& title, const QString& text);
+
+    NotebookStore* store_;
+    std::function<ParameterTexts()> texts_;
+    QWidget* dialogParent_;
+    FileActions file_{};
+    RunActions runs_{};
+    QMenu* recentMenu_ = nullptr;
+};
+
+}  // namespace helvarin::analysis

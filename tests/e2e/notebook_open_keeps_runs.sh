@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Opening a notebook loses no run: the real program under Xvfb records a run with "記録" in the
+# analysis window, then Ctrl+O opens a saved notebook; the program asks, "保存しない" is chosen,
+# and the recorded run is kept aside, reachable from 最近使ったノート, which brings it back.
+#   notebook_open_keeps_runs.sh <helvarin executable>
+set -euo pipefail
+program=$1
+name=notebook_open_keeps_runs
+screen=1280x1024x24
+source "$(dirname "$0")/private_display.sh"
+autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
+saved="$work/saved.helvarin"
+printf '{"format": "helvarin-notebook", "version": 1, "runs": []}\n' > "$saved"
+
+QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
+  "$program" &
+app_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Helvarin$' | head -n 1)
+[ -n "$window" ] || fail "no window titled Helvarin"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu=$((HEIGHT - 601))
+runs_in() { grep -c '"inputs"' "$1" || true; }
+runs_saved() { [ -f "$autosave" ] && [ "$(runs_in "$autosave")" -eq "$1" ]; }
+# A dialog of the program: a visible window of it other than those given; the pointer is put over
+# it, so that the keys typed next reach it.
+find_dialog() {
+  local w known
+  for w in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '.*' 2>/dev/null); do
+    known=0
+    for k in "$@"; do [ "$w" = "$k" ] && known=1; done
+    [ "$known" -eq 1 ] && continue
+    xdotool mousemove --window "$w" 20 20
+    echo "$w"
+    return 0
+  done
+  return 1
+}
+wait_dialog() {
+  local tries=100 found
+  until found=$(find_dialog "$@"); do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+open_analysis() {
+  xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
+  sleep 0.5
+  xdotool key a
+  timeout 5 xdotool search --sync --onlyvisible --name ' - Helvarin$' >/dev/null
+}
+poll 5 open_analysis || fail "the File menu did not open the analysis window"
+analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
+xdotool windowmove "$analysis" 0 0
+sleep 0.5
+
+# 記録 (Ctrl+Enter): one run in the autosave
+xdotool key --window "$analysis" ctrl+Return
+poll 100 runs_saved 1 || fail "記録 did not add a run"
+
+# Ctrl+O, the saved notebook's path typed into the file dialog
+xdotool key --window "$analysis" ctrl+o
+dialog=$(wait_dialog "$window" "$analysis") || fail "Ctrl+O opened no file dialog"
+sleep 0.5
+xdotool type "$saved"
+xdotool key Return
+question=$(wait_dialog "$window" "$analysis" "$dialog") || fail "the unsaved run was not asked about"
+sleep 0.3
+xdotool key --window "$question" alt+n
+poll 100 runs_saved 0 || fail "the saved notebook was not opened"
+
+# the recorded run was kept aside whole and is listed among the recent notebooks
+kept=$(ls "$XDG_DATA_HOME"/helvarin/kept/*.helvarin 2>/dev/null | head -n 1)
+[ -n "$kept" ] || fail "nothing kept aside in $XDG_DATA_HOME/helvarin/kept"
+[ "$(runs_in "$kept")" -eq 1 ] || fail "$kept does not hold the recorded run"
+grep -q "kept/" "$XDG_CONFIG_HOME/Helvarin/helvarin.conf" || fail "the kept notebook is not listed"
+
+# ファイル → 最近使ったノート → 2 (1 is the notebook just opened): the run comes back
+reopen() {
+  xdotool mousemove --window "$analysis" 30 10 click 1
+  sleep 0.5
+  xdotool key r
+  sleep 0.5
+  xdotool key 2
+  poll 30 runs_saved 1
+}
+poll 3 reopen || fail "the kept notebook did not open from the recent list"
+
+xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
+code=0
+poll 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "閉じる did not end the program"
+wait "$app_pid" || code=$?
+app_pid=""
+[ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
+echo "$name: the recorded run was kept aside on opening another notebook and came back"
