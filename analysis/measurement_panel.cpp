@@ -1,6 +1,8 @@
 #include "measurement_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -45,12 +47,15 @@ constexpr FittedValue kFittedValues[5] = {{Input::Jph, &fit::Inputs::Jph},
 const QColor kMeasuredColour(0, 0, 0);
 const QColor kFittedColour(230, 0, 120);
 
-fit::Curve curveOf(const measurement::MeasuredCurve& measured) {
+fit::Curve curveOf(const std::vector<measurement::MeasuredPoint>& points) {
     fit::Curve curve;
-    curve.reserve(measured.points.size());
-    for (const measurement::MeasuredPoint& p : measured.points) curve.push_back({p.V, p.I});
+    curve.reserve(points.size());
+    for (const measurement::MeasuredPoint& p : points) curve.push_back({p.V, p.I});
     return curve;
 }
+
+// The sweep box's items, in the order of measurement::Sweep.
+const char* const kSweepNames[] = {"両方 (往復)", "上り (順方向)", "下り (逆方向)"};
 
 QString valueText(double value, int digits) {
     return std::isfinite(value) ? QString::number(value, 'g', digits) : QStringLiteral("－");
@@ -122,8 +127,25 @@ void MeasurementPanel::createContents() {
     cellsCaption->setBuddy(cells_);
     cellsRow->addWidget(cellsCaption);
     cellsRow->addWidget(cells_);
+    auto* sweepCaption = new QLabel(QStringLiteral("掃引"), this);
+    sweep_ = new QComboBox(this);
+    for (const char* name : kSweepNames) sweep_->addItem(QString::fromUtf8(name));
+    sweep_->setToolTip(QStringLiteral("電圧を往復したファイルのどちらの掃引をフィットするか"));
+    sweepCaption->setBuddy(sweep_);
+    cellsRow->addWidget(sweepCaption);
+    cellsRow->addWidget(sweep_);
     cellsRow->addWidget(new QLabel(QStringLiteral("（S と T はパラメータの値）"), this), 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{sweepCaption, sweep_}) {
+        connect(this, &MeasurementPanel::measurementOpened, w, [this, w] {
+            w->setVisible(measured_ && measured_->format.second_sweep.has_value());
+        });
+        w->setVisible(false);
+    }
     layout->addLayout(cellsRow);
+    fileValues_ = new QCheckBox(this);
+    fileValues_->setVisible(false);
+    fileValues_->setToolTip(QStringLiteral("外すとパラメータの S と T でフィットします"));
+    layout->addWidget(fileValues_);
 
     source_ = new QLabel(QStringLiteral("測定データはまだありません。ファイルをウィンドウに"
                                         "ドロップしても開けます。"),
@@ -196,15 +218,22 @@ void MeasurementPanel::openWithDialog() {
 }
 
 bool MeasurementPanel::openFile(const QString& path) {
-    std::optional<double> area;
+    // A density column is converted with the area its header declares, else with S.
+    const std::string encoded = QFile::encodeName(path).toStdString();
+    measurement::MeasurementFile file;
     try {
-        area = read_parameter(parameters_->texts()[index(Input::S)]);
-    } catch (const Exception&) {
-        // only a density column needs S; the reader says so when it meets one
-    }
-    measurement::MeasuredCurve curve;
-    try {
-        curve = measurement::read_measurement_file(QFile::encodeName(path).toStdString(), area);
+        try {
+            file = measurement::read_measurement_source(encoded, std::nullopt);
+        } catch (const measurement::EMeasurementError& e) {
+            if (e.Code != "area-required") throw;
+            std::optional<double> area;
+            try {
+                area = read_parameter(parameters_->texts()[index(Input::S)]);
+            } catch (const Exception&) {
+                throw e;
+            }
+            file = measurement::read_measurement_source(encoded, area);
+        }
     } catch (const measurement::EMeasurementError& e) {
         refuse(QStringLiteral("測定データを開けません"),
                QStringLiteral("%1\n\n%2")
@@ -212,16 +241,24 @@ bool MeasurementPanel::openFile(const QString& path) {
         return false;
     }
     path_ = path;
-    measured_ = std::move(curve);
+    file_ = std::move(file);
+    measured_ = file_->curves.front();
     clearResult();
     actions_.fit->setEnabled(true);
+    if (file_->cells) cells_->setValue(*file_->cells);
+    QStringList declared;
+    if (file_->area) declared << QStringLiteral("S %1 cm²").arg(*file_->area);
+    if (file_->temperature) declared << QStringLiteral("T %1 K").arg(*file_->temperature);
+    fileValues_->setText(QStringLiteral("ファイルの値を使う（%1）").arg(declared.join(QStringLiteral("、"))));
+    fileValues_->setChecked(true);
+    fileValues_->setVisible(!declared.isEmpty());
 
+    std::size_t points = 0;
+    for (const measurement::MeasuredCurve& c : file_->curves) points += c.points.size();
     const QString name = QFileInfo(path).fileName();
-    const QString format = QString::fromStdString(measurement::describe_format(measured_->format));
-    QString text =
-        QStringLiteral("%1: %2 点（%3）").arg(name).arg(measured_->points.size()).arg(format);
-    QString status =
-        QStringLiteral("%1 から %2 点を読みました。").arg(name).arg(measured_->points.size());
+    const QString format = QString::fromStdString(file_->description);
+    QString text = QStringLiteral("%1: %2 点（%3）").arg(name).arg(points).arg(format);
+    QString status = QStringLiteral("%1 から %2 点を読みました。").arg(name).arg(points);
     if (!measured_->skipped.empty()) {
         const QString first =
             QString::fromStdString(measurement::describe_skipped(measured_->skipped.front()));
@@ -246,19 +283,32 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem) co
     const ParameterTexts texts = parameters_->texts();
     fit::Conditions c;
     c.cells = cells_->value();
+    const bool fromFile = file_ && fileValues_->isChecked();
     try {
-        c.area = read_parameter(texts[index(Input::S)]);
+        c.area = fromFile && file_->area ? *file_->area : read_parameter(texts[index(Input::S)]);
     } catch (const Exception& e) {
         problem = QStringLiteral("S を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     try {
-        c.temperature = read_parameter(texts[index(Input::T)]);
+        c.temperature =
+            fromFile && file_->temperature ? *file_->temperature : read_parameter(texts[index(Input::T)]);
     } catch (const Exception& e) {
         problem = QStringLiteral("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     return c;
+}
+
+std::vector<fit::Curve> MeasurementPanel::chosenCurves() const {
+    std::vector<fit::Curve> curves;
+    const auto sweep = static_cast<measurement::Sweep>(sweep_->currentIndex());
+    for (const measurement::MeasuredCurve& c : file_->curves) {
+        for (const auto& points : measurement::sweep_curves(c, sweep)) {
+            curves.push_back(curveOf(points));
+        }
+    }
+    return curves;
 }
 
 bool MeasurementPanel::fit() {
@@ -269,14 +319,19 @@ bool MeasurementPanel::fit() {
         refuse(QStringLiteral("フィットできません"), problem);
         return false;
     }
-    const fit::Curve curve = curveOf(*measured_);
+    fittedCurves_ = chosenCurves();
     try {
-        result_ = fit::fit_curves({curve}, *c);
+        result_ = fit::fit_curves(fittedCurves_, *c);
     } catch (const fit::Refusal& e) {
         refuse(QStringLiteral("フィットできません"), QString::fromUtf8(e.what()));
         return false;
     }
+    if (measured_->format.second_sweep && fittedCurves_.size() == 2) {
+        if (auto w = fit::hysteresis_warning(*result_)) result_->warnings.push_back(*w);
+    }
     fitConditions_ = *c;
+    fit::Curve curve;
+    for (const fit::Curve& part : fittedCurves_) curve.insert(curve.end(), part.begin(), part.end());
     double from = curve.front().V, to = from;
     for (const exact::CurvePoint& p : curve) {
         from = std::min(from, p.V);
@@ -322,7 +377,7 @@ void MeasurementPanel::showResult() {
     for (const std::string& w : r.warnings)
         warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
-    residuals_->showResiduals({curveOf(*measured_)}, r.residuals);
+    residuals_->showResiduals(fittedCurves_, r.residuals);
     residuals_->setVisible(true);
     actions_.use->setEnabled(true);
 }
@@ -346,9 +401,10 @@ void MeasurementPanel::fillOverlays(const ChartOptions& options) {
         return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
     };
     QList<QPointF> points;
-    if (measured_) {
-        for (const measurement::MeasuredPoint& p : measured_->points)
-            points.append(place(p.V, p.I));
+    if (file_) {
+        for (const measurement::MeasuredCurve& c : file_->curves) {
+            for (const measurement::MeasuredPoint& p : c.points) points.append(place(p.V, p.I));
+        }
     }
     measuredSeries_->replace(points);
     QList<QPointF> fitted;

@@ -7,9 +7,12 @@
 
 #include "fit/fit.h"
 #include "measurement/measurement.h"
+#include "measurement/measurement_file.h"
 #include "notebook/notebook.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
@@ -25,7 +28,9 @@ class ResidualChart;
 
 // A measured I–V curve over the live one, the fit of the five parameters to it with their
 // standard errors and warnings, and the way back: the fitted values into the parameter panel.
-// S and T come from the parameter panel; the cells in series from a box of its own.
+// S and T come from the parameter panel, or from the file when it declares them and the user
+// keeps them; the cells in series from a box of its own. Of a file holding two sweeps the user
+// fits the forward one, the reverse one or both.
 class MeasurementPanel : public QGroupBox {
     Q_OBJECT
 
@@ -51,6 +56,8 @@ public:
     const std::optional<measurement::MeasuredCurve>& measured() const { return measured_; }
     const std::optional<fit::Result>& result() const { return result_; }
     QSpinBox* cellsBox() const { return cells_; }
+    QComboBox* sweepBox() const { return sweep_; }
+    QCheckBox* fileValuesBox() const { return fileValues_; }
     QTableWidget* valuesTable() const { return values_; }
     QLabel* warningsLabel() const { return warnings_; }
     QScatterSeries* measuredSeries() const { return measuredSeries_; }
@@ -75,6 +82,7 @@ private:
     void clearResult();
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::Conditions> conditions(QString& problem) const;
+    std::vector<fit::Curve> chosenCurves() const;
 
     Actions actions_{};
     ParameterPanel* parameters_;
@@ -82,6 +90,8 @@ private:
     ResidualChart* residuals_;
     QLabel* source_;
     QSpinBox* cells_;
+    QComboBox* sweep_;
+    QCheckBox* fileValues_;
     QTableWidget* values_;
     QLabel* rms_;
     QLabel* warnings_;
@@ -89,9 +99,11 @@ private:
     QLineSeries* fittedSeries_;
 
     QString path_;
-    std::optional<measurement::MeasuredCurve> measured_;
+    std::optional<measurement::MeasurementFile> file_;
+    std::optional<measurement::MeasuredCurve> measured_;  // the file's first curve
     std::optional<fit::Result> result_;
     fit::Conditions fitConditions_;
+    std::vector<fit::Curve> fittedCurves_;  // the points the fit was made to, curve by curve
     std::vector<exact::CurvePoint> fittedCurve_;
 };
 

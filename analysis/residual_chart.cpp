@@ -20,7 +20,7 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     c->legend()->hide();
     c->setMargins(QMargins(4, 2, 4, 2));
     c->setTitleFont(analysisFont(11));
-    c->setTitle(QStringLiteral("残差 (フィット − 測定)/|Isc|、点のばらつきで重み付け"));
+    c->setTitle(QStringLiteral("残差 (フィット − 測定)/|Isc|"));
 
     axisV_ = new QCategoryAxis(this);
     axisV_->setTitleText(QStringLiteral("電圧 V [V]"));

@@ -1,5 +1,6 @@
 // The fit against the public ivcurves test sets: first the six scores beside those of the
-// sets' reference method, then the time of one curve and of a joint fit of fifty.
+// sets' reference method, then the real curves beside their plain least-squares fits, then the
+// time of one curve and of a joint fit of fifty.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 
 #include "fit/fit.h"
 #include "ivcurves_sets.h"
+#include "real_curves.h"
 
 namespace {
 
@@ -64,6 +66,24 @@ void print_scores() {
     std::fflush(stdout);
 }
 
+// Every real and two-diode curve: the RMS printed and the fitted curve's own, the plain fit's,
+// and the maximum power of both fits against the measured maximum.
+void print_real_curves() {
+    std::printf("\n%-30s %6s %9s %9s %9s %9s %9s\n", "curve", "points", "printed", "true",
+                "plain", "Pmp", "plain Pmp");
+    for (const auto& c : helvarin::real_curves::load_real_curves()) {
+        const auto result = helvarin::fit::fit_curves(
+            {c.points}, {1, helvarin::real_curves::kTemperature, c.cells});
+        const auto ours = helvarin::real_curves::compare(c, result);
+        std::printf("%-30s %6zu %8.3f%% %8.3f%% %8.3f%% %+8.3f%% %+8.3f%%\n", c.file.c_str(),
+                    c.points.size(), 100 * result.rms, 100 * ours.rms / ours.Isc,
+                    100 * c.plain_rms / ours.Isc, 100 * (ours.pmp / c.measured_pmp - 1),
+                    100 * (c.plain_pmp / c.measured_pmp - 1));
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 void one_curve(benchmark::State& state, const char* name) {
     const TestSet set = helvarin::ivcurves::load_test_set(name);
     std::size_t i = 0;
@@ -94,6 +114,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     print_scores();
+    print_real_curves();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

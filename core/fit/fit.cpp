@@ -12,6 +12,7 @@
 
 #include "fit/curve_features.h"
 #include "fit/curve_residuals.h"
+#include "fit/curve_step.h"
 #include "fit/fit_warnings.h"
 #include "fit/noise_model.h"
 #include "fit/starting_points.h"
@@ -60,8 +61,10 @@ void add_problem(ceres::Problem& problem, const Curve& points, const Attempt& at
 }
 
 // Least squares weighted by the scatter the previous solution's misses show, until the weights
-// settle: the scatter depends on the curve's slope, which the fit itself moves.
-Attempt solve_from(const exact::DiodeCell& start, const Curve& points, const Scales& scales) {
+// settle: the scatter depends on the curve's slope, which the fit itself moves. A single curve
+// keeps equal weights (see noise_model).
+Attempt solve_from(const exact::DiodeCell& start, const Curve& points, const Scales& scales,
+                   int curves) {
     Attempt attempt;
     attempt.x = unknowns_of(start, scales);
     for (int k = 0; k < 5; ++k) attempt.x[k] = std::clamp(attempt.x[k], kLower[k], kUpper[k]);
@@ -85,7 +88,7 @@ Attempt solve_from(const exact::DiodeCell& start, const Curve& points, const Sca
         const auto misses = point_misses(cell_of(attempt.x.data(), scales), points, scales);
         attempt.misfit = 0;
         for (const PointMiss& p : misses) attempt.misfit += p.miss * p.miss;
-        attempt.noise = noise_model(misses);
+        attempt.noise = noise_model(misses, curves);
         const std::vector<double> settled = noise_weights(attempt.noise, misses);
         double change = 0;
         for (std::size_t i = 0; i < settled.size(); ++i) {
@@ -167,7 +170,7 @@ Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions
 
     Attempt best;
     for (const exact::DiodeCell& start : starting_points(features, pooled, unit_a)) {
-        Attempt attempt = solve_from(start, pooled, scales);
+        Attempt attempt = solve_from(start, pooled, scales, static_cast<int>(curves.size()));
         if (attempt.misfit < best.misfit) best = std::move(attempt);
         if (best.misfit < HUGE_VAL && unknowns_at_bounds(best.x).empty()) break;
     }
@@ -202,10 +205,9 @@ Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions
     std::vector<std::vector<double>> ordered;
     for (const Curve& curve : curves) {
         const auto misses = point_misses(c, curve, scales);
-        const std::vector<double> weights = noise_weights(best.noise, misses);
         std::vector<double> residuals(curve.size());
         for (std::size_t i = 0; i < curve.size(); ++i) {
-            residuals[i] = weights[i] * misses[i].miss;
+            residuals[i] = misses[i].miss;
             squares += residuals[i] * residuals[i];
         }
         count += curve.size();
@@ -219,7 +221,8 @@ Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions
         result.residuals.push_back(std::move(residuals));
     }
     result.rms = std::sqrt(squares / count);
-    result.warnings = fit_warnings(result, at_bounds, errors.empty(), residual_structure(ordered));
+    result.warnings = fit_warnings(result, conditions, at_bounds, errors.empty(),
+                                   residual_structure(ordered), step_voltage(pooled, features));
     return result;
 }
 

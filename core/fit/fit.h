@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,10 +41,9 @@ struct Result {
     Estimate IL, I0, Rs, Rsh, a;
     Inputs inputs;
     // The residual of every point, curve by curve in the order given: (I_model − I)/|Isc|,
-    // weighted by the point's scatter (1 where the curve is flat; less where it is steep and
-    // the measurement's voltage noise shows in the current).
+    // unweighted, whatever weights the fit used.
     std::vector<std::vector<double>> residuals;
-    // Their root mean square.
+    // Their root mean square: how far the fitted curve is from the points.
     double rms = 0;
     int iterations = 0;
     // Short Japanese sentences about what the fit cannot vouch for.
@@ -60,5 +60,9 @@ public:
 // Throws Refusal when the data hold no illuminated diode curve to fit, or when the area, the
 // temperature or the number of cells is not positive.
 Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions);
+
+// For a joint fit of the two sweeps of one measurement: "ヒステリシス" and the size of the gap
+// when the residuals of one sweep lie systematically above those of the other.
+std::optional<std::string> hysteresis_warning(const Result& result);
 
 }  // namespace helvarin::fit

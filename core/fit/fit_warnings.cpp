@@ -35,12 +35,37 @@ std::string bound_warning(Unknown k, const Result& r) {
     }
 }
 
+std::string number(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Two standard errors from the range, so that a value the data hardly fix is not blamed.
+std::optional<std::string> ideality_warning(const Result& r, const Conditions& c) {
+    const Estimate& n = r.inputs.n;
+    const double margin = std::isfinite(n.error) ? 2 * n.error : 0;
+    if (n.value + margin >= kLowestPhysicalIdeality && n.value - margin <= kHighestSiliconIdeality) {
+        return std::nullopt;
+    }
+    return "理想因子 n = " + number("%.3g", n.value) + " は" +
+           (n.value < kLowestPhysicalIdeality ? "どの電池にもない 1 未満の値です"
+                                              : "シリコンの電池にはない 2 を超える値です") +
+           "。直列セル数 (" + std::to_string(c.cells) + ") や温度 (" +
+           number("%g", c.temperature) + " K) の指定が違っているかもしれません。";
+}
+
 }  // namespace
 
-std::vector<std::string> fit_warnings(const Result& r, const std::vector<Unknown>& at_bounds,
-                                      bool no_covariance, const ResidualStructure& structure) {
+std::vector<std::string> fit_warnings(const Result& r, const Conditions& conditions,
+                                      const std::vector<Unknown>& at_bounds, bool no_covariance,
+                                      const ResidualStructure& structure,
+                                      std::optional<double> step) {
     std::vector<std::string> warnings;
     for (Unknown k : at_bounds) warnings.push_back(bound_warning(k, r));
+    if (std::find(at_bounds.begin(), at_bounds.end(), kN) == at_bounds.end()) {
+        if (auto w = ideality_warning(r, conditions)) warnings.push_back(*w);
+    }
 
     if (no_covariance) {
         warnings.push_back(
@@ -59,15 +84,26 @@ std::vector<std::string> fit_warnings(const Result& r, const std::vector<Unknown
         }
     }
 
-    if (r.rms > kResolvedRms) {
+    if (step) {
+        warnings.push_back("曲線の " + number("%.3g", *step) +
+                           " V 付近に段があります。影やセルのばらつき (ミスマッチ) でバイパス"
+                           "ダイオードが働いた曲線で、1 ダイオードモデルでは表せません (残差 RMS " +
+                           percent(r.rms) + ")。");
+    } else if (r.rms > kResolvedRms) {
         if (structure.runs_z < -3 && structure.runs < kFewRuns * structure.expected_runs) {
             char text[160];
             std::snprintf(text, sizeof text,
                           "(符号の並びが %.0f 回しか変わらず、偶然なら約 %.0f 回)",
                           structure.runs - 1, structure.expected_runs - 1);
-            warnings.push_back(std::string("残差が曲線に沿って長く同じ符号を続けています ") + text +
-                               "。曲線に 1 ダイオードモデルでは表せない形 (折れ曲がりなど) "
-                               "があり、フィットは信頼できません。");
+            if (r.rms < kSmallMisfit) {
+                warnings.push_back("1 ダイオードモデルからの小さな系統的なずれ (Isc の " +
+                                   percent(r.rms) + ") があります " + text +
+                                   "。値はこのずれの範囲で曲線を表しています。");
+            } else {
+                warnings.push_back(std::string("残差が曲線に沿って長く同じ符号を続けています ") +
+                                   text + "。曲線に 1 ダイオードモデルでは表せない形 (Isc の " +
+                                   percent(r.rms) + " のずれ) があり、フィットは信頼できません。");
+            }
         } else if (r.rms > kScatteredRms) {
             warnings.push_back(
                 "残差 (RMS " + percent(r.rms) + ") が短絡電流の " + percent(kScatteredRms) +
@@ -79,6 +115,27 @@ std::vector<std::string> fit_warnings(const Result& r, const std::vector<Unknown
         }
     }
     return warnings;
+}
+
+std::optional<std::string> hysteresis_warning(const Result& r) {
+    if (r.residuals.size() != 2) return std::nullopt;
+    double mean[2] = {}, variance[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const auto& values = r.residuals[k];
+        if (values.size() < 2) return std::nullopt;
+        for (double v : values) mean[k] += v / static_cast<double>(values.size());
+        for (double v : values) {
+            variance[k] += (v - mean[k]) * (v - mean[k]) / static_cast<double>(values.size() - 1);
+        }
+    }
+    // Beyond chance, and beyond the 0.1 % of Isc a tracer's calibration gives or takes.
+    const double gap = mean[1] - mean[0];
+    const double chance = std::sqrt(variance[0] / static_cast<double>(r.residuals[0].size()) +
+                                    variance[1] / static_cast<double>(r.residuals[1].size()));
+    if (std::abs(gap) <= std::max(4 * chance, 1e-3)) return std::nullopt;
+    return "ヒステリシス: 2 回の掃引の電流が Isc の " + percent(std::abs(gap)) +
+           " ずれています。1 本の曲線としてのフィットはその間を通ります。掃引を 1 つ選んでフィット"
+           "し直してください。";
 }
 
 }  // namespace helvarin::fit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,21 @@ inline constexpr double kFewRuns = 0.3;
 inline constexpr double kLargeRms = 0.01;
 // Scatter beyond this share of |Isc| leaves no value worth trusting, whatever its pattern.
 inline constexpr double kScatteredRms = 0.05;
+// A systematic misfit below this share of |Isc| is a detail of the curve the model leaves out,
+// not a reason to distrust the values.
+inline constexpr double kSmallMisfit = 3e-3;
+// The ideality factors a cell can have: a fitted n outside them with a small error means the
+// cells in series or the temperature given are not the curve's.
+inline constexpr double kLowestPhysicalIdeality = 1;
+inline constexpr double kHighestSiliconIdeality = 2;
 
 // Sentences for a student about what the fit cannot vouch for: unknowns that ended at a bound,
 // values the data leave undetermined (relative standard error above 50 %, or no covariance at
-// all), and a model that misses the curve's shape.
-std::vector<std::string> fit_warnings(const Result& result, const std::vector<Unknown>& at_bounds,
-                                      bool no_covariance, const ResidualStructure& structure);
+// all), an ideality factor no cell has, a step in the curve (at `step` volts), and a model that
+// misses the curve's shape, by how much.
+std::vector<std::string> fit_warnings(const Result& result, const Conditions& conditions,
+                                      const std::vector<Unknown>& at_bounds, bool no_covariance,
+                                      const ResidualStructure& structure,
+                                      std::optional<double> step);
 
 }  // namespace helvarin::fit

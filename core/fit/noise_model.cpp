@@ -5,10 +5,31 @@
 
 namespace helvarin::fit {
 
-NoiseModel noise_model(const std::vector<PointMiss>& misses) {
+namespace {
+
+// Each miss less the mean miss of its `width` nearest neighbours on either side.
+std::vector<double> departures(const std::vector<PointMiss>& misses, std::size_t width) {
+    std::vector<double> sums(misses.size() + 1, 0);
+    for (std::size_t i = 0; i < misses.size(); ++i) sums[i + 1] = sums[i] + misses[i].miss;
+    std::vector<double> out(misses.size());
+    for (std::size_t i = 0; i < misses.size(); ++i) {
+        const std::size_t from = i > width ? i - width : 0;
+        const std::size_t to = std::min(misses.size(), i + width + 1);
+        const double others = sums[to] - sums[from] - misses[i].miss;
+        out[i] = misses[i].miss - others / static_cast<double>(to - from - 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+NoiseModel noise_model(const std::vector<PointMiss>& misses, int curves) {
+    if (curves < 2 || misses.size() < 3) return {};
+    const std::vector<double> scatter =
+        departures(misses, std::max<std::size_t>(1, static_cast<std::size_t>(curves) / 2));
     double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (const PointMiss& p : misses) {
-        const double x = p.slope * p.slope, y = p.miss * p.miss;
+    for (std::size_t i = 0; i < misses.size(); ++i) {
+        const double x = misses[i].slope * misses[i].slope, y = scatter[i] * scatter[i];
         if (!std::isfinite(x)) continue;
         n += 1;
         sx += x;

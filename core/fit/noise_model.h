@@ -14,9 +14,12 @@ struct NoiseModel {
     double voltage_variance = 0;
 };
 
-// Both variances by least squares of the squared misses on the squared slopes, neither below
-// zero nor the current's below a thousandth of the mean squared miss.
-NoiseModel noise_model(const std::vector<PointMiss>& misses);
+// Both variances from the scatter of repeated curves, `misses` being the pooled points of
+// `curves` curves in the order of their voltages: what a point's neighbours (about one point of
+// every curve) share is misfit of the model, what sets it apart from them is noise. The squared
+// departures are regressed on the squared slopes, neither variance below zero nor the current's
+// below a thousandth of their mean. One curve shows no scatter: equal weights.
+NoiseModel noise_model(const std::vector<PointMiss>& misses, int curves);
 
 // The weights σI/σ that make every point's residual a current noise of the same scatter.
 std::vector<double> noise_weights(const NoiseModel& model, const std::vector<PointMiss>& misses);

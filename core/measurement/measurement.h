@@ -34,6 +34,11 @@ struct TextFormat {
     CurrentUnit current_unit = CurrentUnit::A;
     std::optional<double> area;  // the S (cm²) a density was multiplied by
     bool sign_flipped = false;   // the file counted the delivered current as positive
+    // A file that sweeps the voltage one way and then back holds two curves: the index of the
+    // first point of the second sweep; nothing for a single sweep.
+    std::optional<std::size_t> second_sweep;
+    // What the header lines declare: the cell area in cm² and the temperature in K.
+    std::optional<double> declared_area, declared_temperature;
 };
 
 // A line that is neither blank, a comment, a header nor data; reading went on without it.
@@ -65,11 +70,18 @@ public:
 constexpr int minimum_points = 5;
 
 // Reads a measured I–V curve from the text of a tracer's or a spreadsheet's export. `area` is
-// the cell area S in cm², needed only when the current column is a current density. Throws
+// the cell area S in cm², needed only when the current column is a current density (the area
+// the header declares serves when it is not given). Header lines such as "Area (cm2),4",
+// "面積: 25 mm²", "Temperature (C),25" or "Temp = 298 K" declare the area and temperature. Throws
 // EMeasurementError when the text holds fewer than `minimum_points` data points, or a density
 // column without a positive finite area.
 MeasuredCurve read_measurement(std::string_view text, std::optional<double> area);
 MeasuredCurve read_measurement_file(const std::filesystem::path& path, std::optional<double> area);
+
+enum class Sweep { Both, Forward, Reverse };
+// The points of the sweeps chosen, one curve each: Forward is the sweep of rising voltage. A
+// single sweep is itself whatever the choice.
+std::vector<std::vector<MeasuredPoint>> sweep_curves(const MeasuredCurve& curve, Sweep sweep);
 
 // One line each, in Japanese, for the window and the command line.
 std::string describe_format(const TextFormat& format);

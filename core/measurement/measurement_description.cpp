@@ -50,6 +50,18 @@ std::string describe_format(const TextFormat& format) {
     }
     if (format.header_lines.empty()) text += "、見出しなし";
     if (format.sign_flipped) text += "、電流の符号を反転 (発電を正とするファイル)";
+    if (format.second_sweep) {
+        text += "、往復 2 回の掃引 (2 回目は " + std::to_string(*format.second_sweep + 1) +
+                " 点目から)";
+    }
+    const auto shortest = [](double x) {
+        char digits[32];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
+    };
+    if (format.declared_area) text += "、見出しの面積 " + shortest(*format.declared_area) + " cm²";
+    if (format.declared_temperature) {
+        text += "、見出しの温度 " + shortest(*format.declared_temperature) + " K";
+    }
     return text;
 }
 

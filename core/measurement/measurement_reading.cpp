@@ -8,6 +8,7 @@
 #include "measurement/column_heading.h"
 #include "measurement/field_number.h"
 #include "measurement/measurement.h"
+#include "measurement/measurement_header.h"
 #include "measurement/text_decoding.h"
 
 namespace helvarin::measurement {
@@ -234,7 +235,13 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
     for (std::size_t k = 0; k < run; ++k) {
         if (is_header(k)) first_data = next_numeric(k + 1);
     }
+    TextFormat& format = curve.format;
     for (std::size_t k = 0; k < first_data; ++k) {
+        if (const auto declared = read_declaration(lines[k].text, format.decimal_mark)) {
+            (declared->kind == Declaration::Area ? format.declared_area
+                                                 : format.declared_temperature) = declared->value;
+            continue;
+        }
         if (!is_header(k)) {
             curve.skipped.push_back({lines[k].number, std::string(lines[k].text)});
             continue;
@@ -246,7 +253,44 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
     return first_data;
 }
 
+// Where a sweep of the voltage turns back: the extreme voltage, when the points before it and
+// after it each run over most of the voltages measured. A tracer's jitter about a rising
+// voltage, or a few points repeated at Voc, turn nothing.
+std::optional<std::size_t> second_sweep(const std::vector<MeasuredPoint>& points) {
+    const auto by_voltage = [](const MeasuredPoint& a, const MeasuredPoint& b) { return a.V < b.V; };
+    const auto low = std::min_element(points.begin(), points.end(), by_voltage);
+    const auto high = std::max_element(points.begin(), points.end(), by_voltage);
+    const double range = high->V - low->V;
+    if (!(range > 0)) return std::nullopt;
+    for (const auto turn : {high, low}) {
+        const std::size_t at = static_cast<std::size_t>(turn - points.begin());
+        if (at + 1 < static_cast<std::size_t>(minimum_points) ||
+            points.size() - at - 1 < static_cast<std::size_t>(minimum_points)) {
+            continue;
+        }
+        const auto reach = [&](auto from, auto to) {
+            double far = 0;
+            for (auto p = from; p != to; ++p) far = std::max(far, std::abs(p->V - turn->V));
+            return far;
+        };
+        if (reach(points.begin(), turn) > 0.5 * range && reach(turn + 1, points.end()) > 0.5 * range) {
+            return at + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::vector<std::vector<MeasuredPoint>> sweep_curves(const MeasuredCurve& curve, Sweep sweep) {
+    const auto& points = curve.points;
+    if (!curve.format.second_sweep) return {points};
+    const auto split = points.begin() + static_cast<std::ptrdiff_t>(*curve.format.second_sweep);
+    std::vector<MeasuredPoint> first(points.begin(), split), second(split, points.end());
+    const bool first_rises = first.back().V > first.front().V;
+    if (sweep == Sweep::Both) return {first, second};
+    return {(sweep == Sweep::Forward) == first_rises ? first : second};
+}
 
 MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> area) {
     const std::string text = utf8_text(bytes);
@@ -258,6 +302,7 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     std::vector<ColumnHeading> headings;
     const std::size_t first_data = read_header(lines, curve, headings);
     choose_columns(headings, usual_numeric_columns(lines, first_data, format), format);
+    if (!area) area = format.declared_area;
 
     double current_factor = current_scale(format.current_unit);
     if (is_current_density(format.current_unit)) {
@@ -301,6 +346,7 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     if (format.sign_flipped) {
         for (MeasuredPoint& p : curve.points) p.I = 0.0 - p.I;  // no -0 from a zero current
     }
+    format.second_sweep = second_sweep(curve.points);
     return curve;
 }
 

@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QCategoryAxis>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +57,17 @@ QString writeMeasurement(const QTemporaryDir& dir, int cells = 1) {
         if (i == 10) out << "lamp flickered\n";
     }
     return path;
+}
+
+QString testData(const char* name) {
+    return QStringLiteral(HELVARIN_TEST_DATA "/") + QString::fromUtf8(name);
+}
+
+bool warns(const MeasurementPanel* panel, const QString& about) {
+    for (const std::string& w : panel->result()->warnings) {
+        if (QString::fromStdString(w).contains(about)) return true;
+    }
+    return false;
 }
 
 // Accepts the next message box and keeps its text.
@@ -235,14 +249,89 @@ private slots:
         QCOMPARE(window_->measurement()->measuredSeries()->count(), kPoints);
     }
 
-    // The README's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb).
+    // Whatever helvarin-fit reads, the window reads the same way: points, cells and temperature.
+    void opensEveryKindOfFile_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("tracer text") << QString() << kPoints << 1;
+        QTest::newRow("ivcurves JSON") << testData("ivcurves/case3a.json") << 5000 << 72;
+        QTest::newRow("module csv") << testData("real_curves/sdle_poly_si_module.csv") << 478 << 1;
+        QTest::newRow("tab-separated text") << testData("measurements/silicon_cell.txt") << 60 << 1;
+    }
+    void opensEveryKindOfFile() {
+        QFETCH(QString, path);
+        QFETCH(int, points);
+        QFETCH(int, cells);
+        MeasurementPanel* panel = window_->measurement();
+        if (path.isEmpty()) path = writeMeasurement(dir_);
+        QVERIFY(panel->openFile(path));
+        QCOMPARE(panel->measuredSeries()->count(), points);
+        QCOMPARE(panel->cellsBox()->value(), cells);
+        QVERIFY(panel->fit());
+        QCOMPARE(window_->residuals()->points()->count(), points);
+    }
+
+    // "Area (cm2),4" and "Temperature (C),25" over a density column: used unless unticked.
+    void headerAreaAndTemperatureAreUsedUnlessOverridden() {
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(0)->setText(QStringLiteral("0.5"));
+        QVERIFY(panel->openFile(testData("measurements/tracer_header.csv")));
+        QVERIFY(panel->fileValuesBox()->isVisible());
+        QVERIFY(panel->fileValuesBox()->isChecked());
+        QVERIFY(panel->fileValuesBox()->text().contains(QStringLiteral("S 4 cm²、T 298.15 K")));
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("measurementSource"))
+                    ->text()
+                    .contains(QStringLiteral("見出しの面積 4 cm²")));
+        QVERIFY(panel->fit());
+        QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.038) < 1e-4);
+        auto record = helvarin::fit::read_record(store_->runs().back().fit);
+        QCOMPARE(record->conditions.area, 4.0);
+        QCOMPARE(record->conditions.temperature, 298.15);
+
+        panel->fileValuesBox()->setChecked(false);
+        QVERIFY(panel->fit());
+        QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.304) < 1e-3);
+        record = helvarin::fit::read_record(store_->runs().back().fit);
+        QCOMPARE(record->conditions.temperature, 300.0);
+    }
+
+    // Forward and reverse sweeps 2 % apart: both together warn of hysteresis, one alone fits.
+    void twoSweepsAreChosenAndTheirGapNamed() {
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(!panel->sweepBox()->isVisible());
+        QVERIFY(panel->openFile(testData("measurements/two_sweeps.csv")));
+        QVERIFY(panel->sweepBox()->isVisible());
+        QVERIFY(window_->statusLine().contains(QStringLiteral("往復 2 回の掃引")));
+        QCOMPARE(panel->sweepBox()->currentIndex(), 0);
+        QVERIFY(panel->fit());
+        QVERIFY(warns(panel, QStringLiteral("ヒステリシス: 2 回の掃引の電流が Isc の 1.7 %")));
+        QCOMPARE(window_->residuals()->points()->count(), 80);
+        for (int sweep : {1, 2}) {
+            panel->sweepBox()->setCurrentIndex(sweep);
+            QVERIFY(panel->fit());
+            QVERIFY(!warns(panel, QStringLiteral("ヒステリシス")));
+            QCOMPARE(window_->residuals()->points()->count(), 40);
+        }
+        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(!panel->sweepBox()->isVisible());
+    }
+
+    // The README's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb): a module
+    // measured by a test laboratory, fitted.
     void screenshot() {
         const QString path = qEnvironmentVariable("HELVARIN_SCREENSHOT");
         if (path.isEmpty()) QSKIP("HELVARIN_SCREENSHOT names no file");
-        window_->resize(1400, 860);
+        window_->resize(1500, 1000);
         window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        window_->parameters()->edit(6)->setText(QStringLiteral("298.15"));
         MeasurementPanel* panel = window_->measurement();
-        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        // the sweep dock aside, so that the fit's warnings have room
+        for (QDockWidget* dock : window_->findChildren<QDockWidget*>()) {
+            if (dock->windowTitle() == QStringLiteral("スイープ")) dock->hide();
+        }
+        QVERIFY(panel->openFile(testData("real_curves/sdle_poly_si_module.csv")));
+        panel->cellsBox()->setValue(72);
         QVERIFY(panel->fit());
         panel->actions().use->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

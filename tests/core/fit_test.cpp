@@ -147,7 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
                     WarningCase{"IdealityBeyondItsRange",
                                 {1, 0.035, 0.5, 1000, 1e-6, 3.5},
                                 0,
-                                "理想因子 n が許される範囲の端 (3)"}),
+                                "理想因子 n が許される範囲の端 (3)"},
+                    WarningCase{"IdealityBelowOne",
+                                {1, 0.035, 0.5, 1000, 1e-16, 0.8},
+                                1e-3,
+                                "1 未満の値です。直列セル数 (1) や温度 (300 K)"},
+                    WarningCase{"IdealityAboveSilicons",
+                                {1, 0.035, 0.5, 1000, 1e-7, 2.5},
+                                1e-3,
+                                "2 を超える値です"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -231,6 +239,25 @@ INSTANTIATE_TEST_SUITE_P(Fit, IvcurvesCurve,
                              return std::string(info.param.set) + "_" +
                                     std::to_string(info.param.index);
                          });
+
+// A forward and a reverse sweep whose photocurrents differ by 2 %: the gap is named; two
+// measurements of one cell are not.
+TEST(Hysteresis, IsNamedWithTheGapBetweenTheSweeps) {
+    const Cell cell{1, 0.035, 0.5, 1000, 1e-12, 1.2};
+    Cell brighter = cell;
+    brighter.Jph *= 1.02;
+    const Result apart = fit_curves({measured({cell.physical()}, 1e-3, 7),
+                                     measured({brighter.physical()}, 1e-3, 8)},
+                                    {1, kTemperature, 1});
+    const auto warning = hysteresis_warning(apart);
+    ASSERT_TRUE(warning);
+    EXPECT_NE(warning->find("ヒステリシス: 2 回の掃引の電流が Isc の 1."), std::string::npos)
+        << *warning;
+    const Result same = fit_curves(
+        {measured({cell.physical()}, 1e-3, 7), measured({cell.physical()}, 1e-3, 8)},
+        {1, kTemperature, 1});
+    EXPECT_FALSE(hysteresis_warning(same));
+}
 
 // Fifty noisy measurements of one module fit jointly within the reference method's score.
 TEST(JointFit, OfFiftyNoisyCurvesBeatsTheReferenceScore) {

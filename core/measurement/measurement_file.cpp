@@ -1,0 +1,36 @@
+#include "measurement/measurement_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "measurement/ivcurves.h"
+
+namespace helvarin::measurement {
+
+MeasurementFile read_measurement_source(const std::filesystem::path& path,
+                                        std::optional<double> area) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    MeasurementFile file;
+    if (extension == ".json") {
+        file.ivcurves = true;
+        for (IvcurvesCurve& c : read_ivcurves_file(path)) {
+            MeasuredCurve curve;
+            curve.points = std::move(c.points);
+            file.curves.push_back(std::move(curve));
+            file.cells = c.cells_in_series;
+            if (c.temperature) file.temperature = c.temperature;
+        }
+        file.description = "ivcurves JSON、曲線 " + std::to_string(file.curves.size()) + " 本";
+        return file;
+    }
+    MeasuredCurve curve = read_measurement_file(path, area);
+    file.description = describe_format(curve.format);
+    file.area = curve.format.declared_area;
+    file.temperature = curve.format.declared_temperature;
+    file.curves.push_back(std::move(curve));
+    return file;
+}
+
+}  // namespace helvarin::measurement

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace helvarin::measurement {
+
+// What one header line declares about the cell, if anything: its area in cm² or its
+// temperature in K.
+struct Declaration {
+    enum Kind { Area, Temperature } kind;
+    double value;
+};
+std::optional<Declaration> read_declaration(std::string_view line, char decimal_mark);
+
+}  // namespace helvarin::measurement
