@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -31,13 +34,16 @@ namespace {
 const char* const kInputNames[kInputs] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
 // Wide enough for the four columns of the figures table.
 constexpr int kDockWidth = 440;
+// Raised whenever the docks change, so that an older layout is not restored over them.
+constexpr int kLayoutVersion = 2;
+
+QSettings layoutSettings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
 
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("解析 - Helvarin"));
     setFont(analysisFont(12));
-    resize(1060, 700);
     createActions();
     createMenus();
     createToolBar();
@@ -45,6 +51,42 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createMeasurementPanel();
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
+}
+
+QRect AnalysisWindow::openingGeometry(const QRect& available) {
+    QRect frame(QPoint(0, 0), available.size() * 0.9);
+    frame.moveCenter(available.center());
+    return frame;
+}
+
+// The docks all exist by the first show, the notebook's included: only then can a saved layout
+// find each of them.
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    if (!layoutRestored_) restoreLayout();
+    QMainWindow::showEvent(event);
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event) {
+    saveLayout();
+    QMainWindow::closeEvent(event);
+}
+
+void AnalysisWindow::restoreLayout() {
+    layoutRestored_ = true;
+    QSettings settings = layoutSettings();
+    settings.beginGroup(settingsGroup());
+    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray())) {
+        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        setGeometry(openingGeometry(shown->availableGeometry()));
+    }
+    restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion);
+}
+
+void AnalysisWindow::saveLayout() const {
+    QSettings settings = layoutSettings();
+    settings.beginGroup(settingsGroup());
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("state"), saveState(kLayoutVersion));
 }
 
 void AnalysisWindow::createActions() {
@@ -161,11 +203,12 @@ void AnalysisWindow::createPanels() {
     figuresDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     figuresDock->setWidget(figures_);
     addDockWidget(Qt::LeftDockWidgetArea, figuresDock);
-    resizeDocks({parametersDock, figuresDock},
-                {parametersDock->sizeHint().height(), figures_->sizeHint().height()}, Qt::Vertical);
+    resizeDocks({parametersDock}, {parametersDock->sizeHint().height()}, Qt::Vertical);
     resizeDocks({parametersDock}, {kDockWidth}, Qt::Horizontal);
 
     status_ = new QLabel(this);
+    // a long message is cut at the window's edge rather than widening the window
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(status_, 1);
 }
@@ -177,14 +220,22 @@ void AnalysisWindow::createMeasurementPanel() {
     auto* dock = new QDockWidget(QStringLiteral("測定とフィット"), this);
     dock->setObjectName(QStringLiteral("measurementDock"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(measurement_);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    // the chart keeps its width until there is a measurement to show
+    auto* scroll = new QScrollArea(dock);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(measurement_);
+    dock->setWidget(scroll);
+    // a tab beside the figures, so that the chart keeps its room
+    tabifyDockWidget(findChild<QDockWidget*>(QStringLiteral("figuresDock")), dock);
     dock->hide();
-    connect(measurement_, &MeasurementPanel::measurementOpened, dock, &QDockWidget::show);
+    connect(measurement_, &MeasurementPanel::measurementOpened, dock, [dock] {
+        dock->show();
+        dock->raise();
+    });
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
-    menu->addActions({measurement_->openAction, measurement_->fitAction, measurement_->useAction});
+    menu->addActions({measurement_->openAction, measurement_->fitAction, measurement_->useAction,
+                      measurement_->shownAction, measurement_->removeAction});
     menu->addSeparator();
     QAction* showPanel = dock->toggleViewAction();
     showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
@@ -279,6 +330,8 @@ void AnalysisWindow::setNotebook(NotebookStore* store) {
     // a fit to a measurement is kept as a run, with the measured curve and the fit inside it
     connect(measurement_, &MeasurementPanel::fitRecorded, store,
             [store](const NotebookRun& run) { store->add(run); });
+    connect(store, &NotebookStore::changed, measurement_,
+            [this, store] { measurement_->followNotebook(store->runs()); });
 }
 
 QString AnalysisWindow::statusLine() const { return status_->text(); }

@@ -53,11 +53,23 @@ public:
     QString statusLine() const;
     const std::optional<CellAnalysis>& analysis() const { return analysis_; }
 
+    // 90 % of the screen's available area, centred: the size the window opens with when it
+    // remembers none.
+    static QRect openingGeometry(const QRect& available);
+    // Where the window keeps its size, position and docks between runs.
+    static QString settingsGroup() { return QStringLiteral("analysisWindow"); }
+
     QAction* viewAction(ChartKind kind) const { return viewActions_[static_cast<int>(kind)]; }
     QAction *gridPointsAction, *generatorSignAction, *tangentsAction, *mainRangeAction;
     QAction *resetZoomAction, *exportAction, *copyAction, *takeMainAction, *closeAction;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void restoreLayout();
+    void saveLayout() const;
     void createActions();
     void createMenus();
     void createToolBar();
@@ -80,6 +92,7 @@ private:
     std::function<ParameterTexts()> mainTexts_;
     std::optional<CellAnalysis> analysis_;
     NotebookUi* notebook_ = nullptr;
+    bool layoutRestored_ = false;
 };
 
 }  // namespace helvarin::analysis

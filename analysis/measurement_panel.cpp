@@ -1,6 +1,7 @@
 #include "measurement_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis_chart.h"
@@ -101,12 +103,21 @@ void MeasurementPanel::createActions() {
     useAction->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
     useAction->setEnabled(false);
     connect(useAction, &QAction::triggered, this, &MeasurementPanel::useFittedValues);
+    shownAction = new QAction(QStringLiteral("測定を表示(&V)"), this);
+    shownAction->setCheckable(true);
+    shownAction->setChecked(true);
+    shownAction->setEnabled(false);
+    connect(shownAction, &QAction::toggled, this, &MeasurementPanel::setMeasurementShown);
+    removeAction = new QAction(QStringLiteral("測定を閉じる(&L)"), this);
+    removeAction->setIconText(QStringLiteral("測定を閉じる"));
+    removeAction->setEnabled(false);
+    connect(removeAction, &QAction::triggered, this, &MeasurementPanel::removeMeasurement);
 }
 
 void MeasurementPanel::createContents() {
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    for (QAction* action : {openAction, fitAction, useAction}) {
+    for (QAction* action : {openAction, fitAction, useAction, removeAction}) {
         auto* button = new QPushButton(action->iconText().remove(QLatin1Char('&')), this);
         button->setEnabled(action->isEnabled());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
@@ -127,6 +138,15 @@ void MeasurementPanel::createContents() {
     cellsRow->addWidget(cells_);
     cellsRow->addWidget(new QLabel(QStringLiteral("（S と T はパラメータの値）"), this), 1);
     layout->addLayout(cellsRow);
+    auto* shown = new QCheckBox(QStringLiteral("測定とフィットを表示"), this);
+    shown->setChecked(true);
+    shown->setEnabled(false);
+    connect(shown, &QCheckBox::toggled, shownAction, &QAction::setChecked);
+    connect(shownAction, &QAction::changed, shown, [shown, this] {
+        shown->setChecked(shownAction->isChecked());
+        shown->setEnabled(shownAction->isEnabled());
+    });
+    layout->addWidget(shown);
 
     source_ = new QLabel(QStringLiteral("測定データはまだありません。ファイルをウィンドウに"
                                         "ドロップしても開けます。"),
@@ -149,9 +169,7 @@ void MeasurementPanel::createContents() {
     values_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     values_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     values_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int height = values_->horizontalHeader()->sizeHint().height() + 2 * values_->frameWidth();
-    for (int row = 0; row < 5; ++row) height += values_->verticalHeader()->sectionSizeHint(row);
-    values_->setFixedHeight(height);
+    fitValuesHeight();
     layout->addWidget(values_);
 
     rms_ = new QLabel(this);
@@ -161,6 +179,17 @@ void MeasurementPanel::createContents() {
     warnings_->setStyleSheet(QStringLiteral("color: #b04000;"));
     layout->addWidget(warnings_);
     layout->addStretch(1);
+}
+
+// The table shows its five rows whole, however tall its texts make them: the lines under it
+// must not be drawn over its last row.
+void MeasurementPanel::fitValuesHeight() {
+    values_->resizeRowsToContents();
+    int height = values_->horizontalHeader()->sizeHint().height() + 2 * values_->frameWidth();
+    for (int row = 0; row < values_->rowCount(); ++row) {
+        height += std::max(values_->rowHeight(row), values_->verticalHeader()->sectionSizeHint(row));
+    }
+    values_->setFixedHeight(height);
 }
 
 // A chart view takes drops for its scene, which has no use for them: they go to the window.
@@ -219,6 +248,9 @@ bool MeasurementPanel::openFile(const QString& path) {
     measured_ = std::move(curve);
     clearResult();
     fitAction->setEnabled(true);
+    removeAction->setEnabled(true);
+    shownAction->setEnabled(true);
+    shownAction->setChecked(true);
 
     const QString name = QFileInfo(path).fileName();
     const QString format = QString::fromStdString(measurement::describe_format(measured_->format));
@@ -292,8 +324,47 @@ bool MeasurementPanel::fit() {
     emit statusChanged(QStringLiteral("フィットしました（残差の RMS は |Isc| の %1 %）")
                            .arg(valueText(100 * result_->rms, 3)),
                        false);
-    emit fitRecorded(fit::fitted_run({path_.toStdString(), curve, *c, *result_}));
+    const NotebookRun run = fit::fitted_run({path_.toStdString(), curve, *c, *result_});
+    recordedFit_ = run.fit;
+    emit fitRecorded(run);
     return true;
+}
+
+void MeasurementPanel::removeMeasurement() {
+    if (!measured_) return;
+    const QString name = QFileInfo(path_).fileName();
+    measured_.reset();
+    path_.clear();
+    recordedFit_ = nullptr;
+    clearResult();
+    source_->setText(QStringLiteral("測定データはありません。"));
+    source_->setToolTip(QString());
+    for (QAction* action : {fitAction, removeAction, shownAction}) action->setEnabled(false);
+    shownAction->setChecked(true);
+    chart_->setOptions(chart_->options());
+    emit statusChanged(QStringLiteral("%1 を閉じました").arg(name), false);
+}
+
+bool MeasurementPanel::measurementShown() const { return shownAction->isChecked(); }
+
+void MeasurementPanel::setMeasurementShown(bool shown) {
+    if (shownAction->isChecked() != shown) {
+        shownAction->setChecked(shown);
+        return;
+    }
+    residuals_->setVisible(shown && result_.has_value());
+    chart_->setOptions(chart_->options());
+}
+
+void MeasurementPanel::followNotebook(const std::vector<NotebookRun>& runs) {
+    if (recordedFit_.is_null()) return;
+    const auto run = std::find_if(runs.begin(), runs.end(),
+                                  [this](const NotebookRun& r) { return r.fit == recordedFit_; });
+    if (run == runs.end()) {
+        removeMeasurement();
+    } else {
+        setMeasurementShown(run->shown);
+    }
 }
 
 void MeasurementPanel::useFittedValues() {
@@ -326,8 +397,9 @@ void MeasurementPanel::showResult() {
     for (const std::string& w : r.warnings)
         warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
-    residuals_->showResiduals({curveOf(*measured_)}, r.residuals);
-    residuals_->setVisible(true);
+    fitValuesHeight();
+    residuals_->showResiduals(r.cell, curveOf(*measured_));
+    residuals_->setVisible(measurementShown());
     useAction->setEnabled(true);
 }
 
@@ -350,13 +422,15 @@ void MeasurementPanel::fillOverlays(const ChartOptions& options) {
         return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
     };
     QList<QPointF> points;
-    if (measured_) {
+    if (measured_ && measurementShown()) {
         for (const measurement::MeasuredPoint& p : measured_->points)
             points.append(place(p.V, p.I));
     }
     measuredSeries_->replace(points);
     QList<QPointF> fitted;
-    for (const exact::CurvePoint& p : fittedCurve_) fitted.append(place(p.V, p.I));
+    if (measurementShown()) {
+        for (const exact::CurvePoint& p : fittedCurve_) fitted.append(place(p.V, p.I));
+    }
     fittedSeries_->replace(fitted);
 }
 

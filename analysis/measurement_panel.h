@@ -41,6 +41,14 @@ public:
     bool fit();
     // Writes the fitted values into the parameter panel, keeping S and T.
     void useFittedValues();
+    // Takes the measurement and its fit off the chart and out of the panel.
+    void removeMeasurement();
+    // Shows or hides the measured points, the fit and the residuals; the chart's range follows.
+    void setMeasurementShown(bool shown);
+    bool measurementShown() const;
+    // The notebook's runs changed: the run this panel's fit made hides or shows the measurement
+    // with it, and removing that run removes the measurement.
+    void followNotebook(const std::vector<NotebookRun>& runs);
     // Lets files dropped anywhere on `window` open as measurements.
     void acceptDropsOn(QWidget* window);
 
@@ -52,7 +60,7 @@ public:
     QScatterSeries* measuredSeries() const { return measuredSeries_; }
     QLineSeries* fittedSeries() const { return fittedSeries_; }
 
-    QAction *openAction, *fitAction, *useAction;
+    QAction *openAction, *fitAction, *useAction, *shownAction, *removeAction;
 
 signals:
     void statusChanged(const QString& text, bool problem);
@@ -68,6 +76,7 @@ private:
     void createContents();
     void fillOverlays(const ChartOptions& options);
     void showResult();
+    void fitValuesHeight();
     void clearResult();
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::Conditions> conditions(QString& problem) const;
@@ -88,6 +97,7 @@ private:
     std::optional<fit::Result> result_;
     fit::Conditions fitConditions_;
     std::vector<exact::CurvePoint> fittedCurve_;
+    nlohmann::json recordedFit_;  // the `fit` of the run the last fit made
 };
 
 }  // namespace helvarin::analysis

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -84,17 +85,22 @@ void NotebookUi::createDocks() {
     notebookDock_->setObjectName(QStringLiteral("notebookDock"));
     notebookDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     notebookDock_->setWidget(panel_);
-    // under the chart and the sweep, so that the parameters and figures keep their height
-    window_->setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
-    window_->addDockWidget(Qt::BottomDockWidgetArea, notebookDock_);
+    // tabs beside the figures: the chart keeps most of the window, even on a laptop's screen
+    QDockWidget* figures = window_->findChild<QDockWidget*>(QStringLiteral("figuresDock"));
+    window_->tabifyDockWidget(figures, notebookDock_);
 
     sweeps_ = new SweepPanel(
         store_, [this] { return window_->parameters()->texts(); }, window_);
     sweepDock_ = new QDockWidget(QStringLiteral("スイープ"), window_);
     sweepDock_->setObjectName(QStringLiteral("sweepDock"));
     sweepDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    sweepDock_->setWidget(sweeps_);
-    window_->addDockWidget(Qt::RightDockWidgetArea, sweepDock_);
+    auto* scroll = new QScrollArea(sweepDock_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(sweeps_);
+    sweepDock_->setWidget(scroll);
+    window_->tabifyDockWidget(figures, sweepDock_);
+    figures->raise();
 
     overlays_ = new RunOverlays(window_->chart(), store_, this);
     // the runs follow the chart's view and sign
