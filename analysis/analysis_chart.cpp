@@ -64,6 +64,7 @@ QImage dotImage(const QColor& colour, int diameter) {
 }
 
 constexpr int kLegendPad = 6;
+constexpr int kEntriesUnder = 10;
 
 // The parts of a title joined by ", ", broken into lines no wider than `width`.
 QString wrappedTitle(const QStringList& parts, const QFont& font, qreal width) {
@@ -178,8 +179,11 @@ void AnalysisChart::updateLegend() {
 
 void AnalysisChart::arrange() {
     const int width = this->width(), height = this->height();
+    legend_->setOneColumn(false);
     const int under = legend_->heightForWidth(width - 2 * kLegendPad);
-    legendBeside_ = under > height / 4;
+    // a long list reads better as a column, and must not take the plot's height
+    legendBeside_ = legend_->entries().size() > kEntriesUnder || under > height / 4;
+    legend_->setOneColumn(legendBeside_);
     QMargins margins = baseMargins_;
     if (legendBeside_) {
         const int besideWidth = std::clamp(width / 4, 170, 300);

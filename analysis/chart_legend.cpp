@@ -27,6 +27,13 @@ void ChartLegend::setEntries(const QList<LegendEntry>& entries) {
     update();
 }
 
+void ChartLegend::setOneColumn(bool oneColumn) {
+    if (oneColumn == oneColumn_) return;
+    oneColumn_ = oneColumn;
+    updateGeometry();
+    update();
+}
+
 QList<QRectF> ChartLegend::layout(qreal width) const {
     const QFontMetricsF metrics(font());
     const qreal line = metrics.height();
@@ -41,7 +48,7 @@ QList<QRectF> ChartLegend::layout(qreal width) const {
                                                      Qt::TextWordWrap, entry.name);
             size = QSizeF(room, std::max(line, std::ceil(text.height())));
         }
-        if (x > kPad && x + size.width() > kPad + room) {
+        if (x > kPad && (oneColumn_ || x + size.width() > kPad + room)) {
             x = kPad;
             y += rowHeight + 2;
             rowHeight = 0;

@@ -29,6 +29,8 @@ public:
 
     void setEntries(const QList<LegendEntry>& entries);
     const QList<LegendEntry>& entries() const { return entries_; }
+    // One entry a row, as a list beside the plot reads best, rather than rows of several.
+    void setOneColumn(bool oneColumn);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -44,6 +46,7 @@ protected:
 
 private:
     QList<LegendEntry> entries_;
+    bool oneColumn_ = false;
 };
 
 }  // namespace helvarin::analysis
