@@ -63,7 +63,7 @@ QImage dotImage(const QColor& colour, int diameter) {
     return image;
 }
 
-constexpr int kLegendPad = 6;
+constexpr int kLegendPad = 12;  // inside the chart's own white frame
 constexpr int kEntriesUnder = 10;
 
 // The parts of a title joined by ", ", broken into lines no wider than `width`.
@@ -385,11 +385,21 @@ void AnalysisChart::refresh() {
     if (pv) fillPowerVoltage(a);
     if (log) fillSemiLog(a);
     if (!log && !options_.mainRange) {
+        double left = range_.left(), right = range_.right();
+        double low = std::numeric_limits<double>::infinity(), high = -low;
         for (const QXYSeries* s : rangeOverlays_) {
             for (const QPointF& p : s->points()) {
-                range_.setCoords(std::min(range_.left(), p.x()), std::min(range_.top(), p.y()),
-                                 std::max(range_.right(), p.x()), std::max(range_.bottom(), p.y()));
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                low = std::min(low, p.y());
+                high = std::max(high, p.y());
             }
+        }
+        if (low <= high) {
+            // measured points keep a margin from the frame, as the curve does
+            const double pad = 0.06 * std::max(high - low, 1e-12);
+            range_.setCoords(left, std::min(range_.top(), low - pad), right,
+                             std::max(range_.bottom(), high + pad));
         }
     }
     if (!zoomed_) applyRanges();

@@ -79,7 +79,12 @@ void AnalysisWindow::restoreLayout() {
         const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
         setGeometry(openingGeometry(shown->availableGeometry()));
     }
-    restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion);
+    if (!restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion)) {
+        // the parameters take the height they need, the tabs under them the rest
+        auto* parameters = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
+        resizeDocks({parameters}, {kDockWidth}, Qt::Horizontal);
+        resizeDocks({parameters}, {parameters->minimumSizeHint().height()}, Qt::Vertical);
+    }
 }
 
 void AnalysisWindow::saveLayout() const {
@@ -203,8 +208,6 @@ void AnalysisWindow::createPanels() {
     figuresDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     figuresDock->setWidget(figures_);
     addDockWidget(Qt::LeftDockWidgetArea, figuresDock);
-    resizeDocks({parametersDock}, {parametersDock->sizeHint().height()}, Qt::Vertical);
-    resizeDocks({parametersDock}, {kDockWidth}, Qt::Horizontal);
 
     status_ = new QLabel(this);
     // a long message is cut at the window's edge rather than widening the window
