@@ -25,7 +25,7 @@
 namespace helvarin::analysis {
 namespace {
 
-constexpr double kMainFrom = -0.2, kMainTo = 0.8;    // V
+constexpr double kMainFrom = kFirstVoltage, kMainTo = kVoltageEdge;
 constexpr double kMainLow = -5.1, kMainHigh = 10.0;  // mA
 
 const QColor kCurveColour(0, 0, 160);
@@ -428,7 +428,7 @@ void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::opt
 }
 
 void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
-    const double sign = options_.generatorSign ? -1e3 : 1e3;  // A to mA, in the chosen sign
+    const double sign = chartCurrentScale(options_);
     const double from = options_.mainRange ? kMainFrom : a.from;
     const double to = options_.mainRange ? kMainTo : a.to;
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "cell_analysis.h"
+#include "study/cell_analysis.h"
 
 class QAreaSeries;
 class QScrollArea;
@@ -29,6 +29,11 @@ struct ChartOptions {
     bool tangents = false;       // the tangents at Isc and Voc, of slopes 1/Rsc and 1/Roc
     bool mainRange = false;      // the main window's fixed −0.2…0.8 V, −5.1…10 mA
 };
+
+// Amperes to the chart's milliamperes, in the chosen sign.
+inline double chartCurrentScale(const ChartOptions& options) {
+    return (options.generatorSign ? -1 : 1) * quantity(ResultBox::Isc).scale;
+}
 
 // The analysis chart: the exact curve of one cell in three views, its marked figures, the
 // fill factor's two rectangles, the tangents and the grid's points. A rubber band zooms.

@@ -31,7 +31,6 @@
 namespace helvarin::analysis {
 namespace {
 
-const char* const kInputNames[kInputs] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
 // Wide enough for the four columns of the figures table.
 constexpr int kDockWidth = 440;
 // Raised whenever the docks change, so that an older layout is not restored over them.
@@ -265,18 +264,18 @@ void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTex
 // problem leaves the last good picture in place.
 void AnalysisWindow::analyseTexts() {
     const ParameterTexts texts = parameters_->texts();
-    const InputReading reading = readInputs(texts);
+    const InputReading reading = read_inputs(texts);
     if (reading.problem) {
         parameters_->markProblem(*reading.problem);
         showStatus(
-            QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputNames[reading.problem->box]),
+            QStringLiteral("%1: %2").arg(QString::fromUtf8(kInputQuantities[reading.problem->box].name),
                                          QString::fromStdString(reading.problem->reason)),
             true);
         return;
     }
     parameters_->clearProblem();
     parameters_->followValues(reading.values);
-    analysis_ = analyseCell(texts, reading.values);
+    analysis_ = analyse_cell(reading.values);
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
     QString status =

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "analysis_chart.h"
-#include "cell_analysis.h"
+#include "study/cell_analysis.h"
 
 class QAction;
 class QActionGroup;

@@ -4,25 +4,12 @@
 #include <limits>
 #include <optional>
 
-#include "helvarin/exceptions.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "common/csv.h"
+#include "common/exceptions.h"
 
 namespace helvarin::analysis {
 namespace {
-
-struct FigureKind {
-    const char* name;
-    const char* unit;
-    std::optional<double> exact::Figures::*figure;
-    double scale;  // from SI units to the result box's unit
-};
-
-constexpr FigureKind kFigures[kResultBoxes] = {
-    {"Voc", "V", &exact::Figures::Voc, 1},      {"Isc", "mA", &exact::Figures::Isc, 1e3},
-    {"Pmax", "mW", &exact::Figures::Pmax, 1e3}, {"Vmax", "V", &exact::Figures::Vmax, 1},
-    {"Imax", "mA", &exact::Figures::Imax, 1e3}, {"FF", "", &exact::Figures::FF, 1},
-    {"η", "%", &exact::Figures::Eta, 1e2},      {"Roc", "Ω", &exact::Figures::Roc, 1},
-    {"Rsc", "Ω", &exact::Figures::Rsc, 1}};
 
 const QString kNone = QStringLiteral("－");
 
@@ -34,16 +21,10 @@ std::optional<double> gridValue(const std::string& text) {
     }
 }
 
-QString csvField(const QString& field) {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))) return field;
-    return QLatin1Char('"') + QString(field).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 QString csvLine(const QStringList& fields) {
-    QStringList quoted;
-    for (const QString& f : fields) quoted << csvField(f);
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    std::vector<std::string> line;
+    for (const QString& f : fields) line.push_back(f.toStdString());
+    return QString::fromStdString(csv_line(line));
 }
 
 }  // namespace
@@ -51,12 +32,13 @@ QString csvLine(const QStringList& fields) {
 std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
     std::vector<FigureRow> rows;
     for (int box = 0; box < kResultBoxes; ++box) {
-        const FigureKind& kind = kFigures[box];
+        const FigureQuantity& kind = kFigureQuantities[box];
         FigureRow row;
         row.name = QString::fromUtf8(kind.name);
         row.unit = QString::fromUtf8(kind.unit);
-        const std::optional<double>& exact = analysis.figures.*kind.figure;
-        row.exactValue = exact ? *exact * kind.scale : std::numeric_limits<double>::quiet_NaN();
+        const std::optional<double> exact =
+            exact::box_figure(analysis.figures, static_cast<ResultBox>(box));
+        row.exactValue = exact ? *exact : std::numeric_limits<double>::quiet_NaN();
         row.exact = exact ? QString::number(row.exactValue, 'g', 6) : kNone;
         row.grid = QString::fromStdString(analysis.grid.texts[box]);
         row.gridReason = QString::fromStdString(analysis.grid.reasons[box]);
@@ -94,9 +76,10 @@ QByteArray analysisAsCsv(const CellAnalysis& analysis) {
         csv += csvLine({r.name, r.unit, exact, r.grid, r.difference});
     }
     csv += QStringLiteral("\r\n");
-    csv += csvLine({QStringLiteral("電圧 V [V]"), QStringLiteral("電流 I [mA]")});
+    // curves go to files in SI units, as every curve the program writes or reads
+    csv += csvLine({QStringLiteral("電圧 V [V]"), QStringLiteral("電流 I [A]")});
     for (const exact::CurvePoint& p : analysis.curve) {
-        csv += csvLine({QString::number(p.V, 'g', 17), QString::number(p.I * 1e3, 'g', 17)});
+        csv += csvLine({QString::number(p.V, 'g', 17), QString::number(p.I, 'g', 17)});
     }
     return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
 }

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "cell_analysis.h"
+#include "study/cell_analysis.h"
 
 namespace helvarin::analysis {
 

@@ -24,28 +24,25 @@
 #include <cmath>
 
 #include "analysis_chart.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/fit_record.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "fit/fit_record.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 
 namespace helvarin::analysis {
 namespace {
 
-enum Input { S, Jph, Rs, Rsh, Jo, n, T };
-
-// The table's rows: the value's name and unit, where it goes in the parameter panel.
+// The table's rows: the input each fitted value goes to.
 struct FittedValue {
-    const char* name;
-    const char* unit;
+    Input input;
     fit::Estimate fit::Inputs::*estimate;
 };
-constexpr FittedValue kFittedValues[5] = {{"Jph", "A/cm²", &fit::Inputs::Jph},
-                                          {"Jo", "A/cm²", &fit::Inputs::Jo},
-                                          {"n", "", &fit::Inputs::n},
-                                          {"Rs", "Ω", &fit::Inputs::Rs},
-                                          {"Rsh", "Ω", &fit::Inputs::Rsh}};
+constexpr FittedValue kFittedValues[5] = {{Input::Jph, &fit::Inputs::Jph},
+                                          {Input::Jo, &fit::Inputs::Jo},
+                                          {Input::n, &fit::Inputs::n},
+                                          {Input::Rs, &fit::Inputs::Rs},
+                                          {Input::Rsh, &fit::Inputs::Rsh}};
 
 const QColor kMeasuredColour(0, 0, 0);
 const QColor kFittedColour(230, 0, 120);
@@ -159,10 +156,9 @@ void MeasurementPanel::createContents() {
     values_ = new QTableWidget(5, 2, this);
     values_->setHorizontalHeaderLabels({QStringLiteral("フィット値"), QStringLiteral("標準誤差")});
     for (int row = 0; row < 5; ++row) {
-        const FittedValue& v = kFittedValues[row];
-        const QString unit =
-            *v.unit ? QStringLiteral(" [%1]").arg(QString::fromUtf8(v.unit)) : QString();
-        values_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf8(v.name) + unit));
+        const InputQuantity& q = quantity(kFittedValues[row].input);
+        values_->setVerticalHeaderItem(
+            row, new QTableWidgetItem(QString::fromStdString(with_unit(q.name, q.unit))));
     }
     values_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     values_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -231,7 +227,7 @@ void MeasurementPanel::openWithDialog() {
 bool MeasurementPanel::openFile(const QString& path) {
     std::optional<double> area;
     try {
-        area = read_parameter(parameters_->texts()[S]);
+        area = read_parameter(parameters_->texts()[index(Input::S)]);
     } catch (const Exception&) {
         // only a density column needs S; the reader says so when it meets one
     }
@@ -283,13 +279,13 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem) co
     fit::Conditions c;
     c.cells = cells_->value();
     try {
-        c.area = read_parameter(texts[S]);
+        c.area = read_parameter(texts[index(Input::S)]);
     } catch (const Exception& e) {
         problem = QStringLiteral("S を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     try {
-        c.temperature = read_parameter(texts[T]);
+        c.temperature = read_parameter(texts[index(Input::T)]);
     } catch (const Exception& e) {
         problem = QStringLiteral("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
@@ -371,7 +367,7 @@ void MeasurementPanel::useFittedValues() {
     if (!result_) return;
     const ParameterTexts fitted = fit::fitted_texts(*result_, fitConditions_);
     ParameterTexts texts = parameters_->texts();
-    for (int box : {Jph, Rs, Rsh, Jo, n}) texts[box] = fitted[box];
+    for (const FittedValue& v : kFittedValues) texts[index(v.input)] = fitted[index(v.input)];
     parameters_->setTexts(texts);
     // the exact texts are long: show where they begin
     for (int box = 0; box < kInputs; ++box) parameters_->edit(box)->setCursorPosition(0);
@@ -417,7 +413,7 @@ void MeasurementPanel::clearResult() {
 // The points in the units of the view being drawn; the chart hides overlays in the semi-log one.
 void MeasurementPanel::fillOverlays(const ChartOptions& options) {
     const bool power = options.kind == ChartKind::PowerVoltage;
-    const double sign = options.generatorSign ? -1e3 : 1e3;
+    const double sign = chartCurrentScale(options);
     const auto place = [&](double V, double I) {
         return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
     };

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "helvarin/fit.h"
-#include "helvarin/measurement.h"
-#include "helvarin/notebook.h"
+#include "fit/fit.h"
+#include "measurement/measurement.h"
+#include "notebook/notebook.h"
 
 class QAction;
 class QLabel;

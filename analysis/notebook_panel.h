@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "helvarin/run.h"
+#include "classic/run.h"
 
 class QPushButton;
 class QTableWidget;

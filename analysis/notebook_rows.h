@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
-#include "helvarin/notebook.h"
+#include "exact/exact_solution.h"
+#include "notebook/notebook.h"
 
 namespace helvarin::analysis {
 
@@ -20,19 +20,12 @@ QStringList notebookRow(const NotebookRun& run);
 // A figure cell's tooltip: the exact figure in the box's unit and the grid's reason for "－".
 QString figureTooltip(const NotebookRun& run, int figure);
 
-// An exact figure in its box's unit (mA, mW, %); nothing where the cell has none.
-std::optional<double> exactFigure(const NotebookRun& run, int figure);
-// A grid text read as a number; nothing for "－" and the like.
-std::optional<double> gridFigure(const NotebookRun& run, int figure);
 
 // Every run with the exact figures too, as CSV (UTF-8 with a byte-order mark) or as
 // tab-separated text for the clipboard.
 QByteArray notebookAsCsv(const Notebook& notebook);
 QString notebookAsTsv(const Notebook& notebook);
 
-// A run's exact curve over the voltages the analysis chart spans, equally spaced in voltage;
-// nothing when its texts cannot be read or the cell lies outside the exact solution's domain.
-std::optional<std::vector<exact::CurvePoint>> runCurve(const NotebookRun& run);
 // The shown runs' curves as CSV: run, V [V], I [A].
 QByteArray shownCurvesAsCsv(const Notebook& notebook);
 

@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <utility>
 
-#include "helvarin/notebook_file.h"
-#include "helvarin/notebook_runs.h"
+#include "notebook/notebook_file.h"
+#include "notebook/notebook_runs.h"
 
 namespace helvarin::analysis {
 

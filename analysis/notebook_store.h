@@ -4,8 +4,8 @@
 #include <QString>
 #include <cstddef>
 
-#include "helvarin/notebook.h"
-#include "helvarin/sweep.h"
+#include "notebook/notebook.h"
+#include "notebook/sweep.h"
 
 namespace helvarin::analysis {
 

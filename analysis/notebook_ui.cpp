@@ -15,7 +15,7 @@
 #include <QStatusBar>
 
 #include "analysis_window.h"
-#include "helvarin/notebook_runs.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_panel.h"
 #include "notebook_rows.h"
 #include "notebook_store.h"

@@ -8,35 +8,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
 
 namespace helvarin::analysis {
 namespace {
 
-// Slider ranges a teacher would use; the boxes accept any readable value.
-struct InputScale {
-    const char* caption;
-    const char* unit;
-    double low, high;
-    bool logarithmic;
-};
-
-constexpr InputScale kScales[kInputs] = {
-    {"S", "cm²", 0.1, 20, false}, {"Jph", "A/cm²", 1e-5, 0.1, true},  {"Rs", "Ω", 0, 50, false},
-    {"Rsh", "Ω", 10, 1e7, true},  {"Jo", "A/cm²", 1e-16, 1e-6, true}, {"n", "", 0.5, 3, false},
-    {"T", "K", 200, 400, false}};
-
 constexpr int kSteps = 1000;
 
-double valueAt(const InputScale& s, int position) {
+double valueAt(const InputQuantity& q, int position) {
     const double t = static_cast<double>(position) / kSteps;
-    if (s.logarithmic) return s.low * std::pow(s.high / s.low, t);
-    return s.low + (s.high - s.low) * t;
+    const double low = q.slider_low, high = q.slider_high;
+    if (q.slider_logarithmic) return low * std::pow(high / low, t);
+    return low + (high - low) * t;
 }
 
-int positionOf(const InputScale& s, double value) {
-    double t = s.logarithmic ? (value > 0 ? std::log(value / s.low) / std::log(s.high / s.low) : 0)
-                             : (value - s.low) / (s.high - s.low);
+int positionOf(const InputQuantity& q, double value) {
+    const double low = q.slider_low, high = q.slider_high;
+    double t = q.slider_logarithmic ? (value > 0 ? std::log(value / low) / std::log(high / low) : 0)
+                                    : (value - low) / (high - low);
     if (!std::isfinite(t)) t = 0;
     return static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * kSteps));
 }
@@ -56,18 +45,18 @@ const QColor kProblemText(160, 0, 0);
 ParameterPanel::ParameterPanel(QWidget* parent) : QGroupBox(parent) {
     auto* grid = new QGridLayout(this);
     for (int box = 0; box < kInputs; ++box) {
-        const InputScale& s = kScales[box];
-        auto* caption = new QLabel(QString::fromUtf8(s.caption), this);
+        const InputQuantity& s = kInputQuantities[box];
+        auto* caption = new QLabel(QString::fromUtf8(s.name), this);
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("input%1").arg(box + 1));
-        edit->setAccessibleName(QString::fromUtf8(s.caption));
+        edit->setAccessibleName(QString::fromUtf8(s.name));
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000")));
         caption->setBuddy(edit);
         auto* slider = new QSlider(Qt::Horizontal, this);
         slider->setRange(0, kSteps);
         slider->setPageStep(kSteps / 20);
         slider->setMinimumWidth(120);
-        slider->setAccessibleName(QString::fromUtf8(s.caption));
+        slider->setAccessibleName(QString::fromUtf8(s.name));
         grid->addWidget(caption, box, 0);
         grid->addWidget(edit, box, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(s.unit), this), box, 2);
@@ -119,12 +108,12 @@ void ParameterPanel::clearProblem() {
 void ParameterPanel::followValues(const InputValues& values) {
     for (int box = 0; box < kInputs; ++box) {
         const QSignalBlocker blocker(sliders_[box]);
-        sliders_[box]->setValue(positionOf(kScales[box], values[box]));
+        sliders_[box]->setValue(positionOf(kInputQuantities[box], values[box]));
     }
 }
 
 void ParameterPanel::sliderMoved(int box, int position) {
-    edits_[box]->setText(sliderText(valueAt(kScales[box], position)));
+    edits_[box]->setText(sliderText(valueAt(kInputQuantities[box], position)));
 }
 
 }  // namespace helvarin::analysis

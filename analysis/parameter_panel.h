@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <array>
 
-#include "cell_analysis.h"
+#include "study/cell_analysis.h"
 
 class QLineEdit;
 class QSlider;

@@ -3,7 +3,7 @@
 #include <QChartView>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 
 class QCategoryAxis;
 class QLineSeries;

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "analysis_chart.h"
-#include "notebook_rows.h"
+#include "notebook/run_figures.h"
 #include "notebook_store.h"
 
 namespace helvarin::analysis {
@@ -50,7 +50,7 @@ void RunOverlays::rebuild() {
     const ChartOptions& options = chart_->options();
     const bool log = options.kind == ChartKind::SemiLog;
     const bool power = options.kind == ChartKind::PowerVoltage;
-    const double sign = options.generatorSign ? -1e3 : 1e3;  // A to mA, in the chosen sign
+    const double sign = chartCurrentScale(options);
     QAbstractAxis* yAxis = log ? static_cast<QAbstractAxis*>(chart_->axisLog())
                                : static_cast<QAbstractAxis*>(chart_->axisLinear());
     const std::vector<NotebookRun>& runs = store_->runs();
@@ -60,7 +60,7 @@ void RunOverlays::rebuild() {
         if (!run.shown) continue;
         const QString key = curveKey(run);
         if (!cache_.contains(key))
-            cache_.insert(key, runCurve(run).value_or(std::vector<exact::CurvePoint>{}));
+            cache_.insert(key, run_curve(run).value_or(std::vector<exact::CurvePoint>{}));
         const std::vector<exact::CurvePoint>& curve = cache_[key];
         if (curve.empty()) continue;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 
 class QAbstractSeries;
 class QLineSeries;

@@ -20,28 +20,14 @@
 #include <set>
 
 #include "analysis_font.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/number_text.h"
-#include "notebook_rows.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "notebook/run_figures.h"
 #include "notebook_store.h"
 
 namespace helvarin::analysis {
 namespace {
 
-const char* const kFigureNames[kResultBoxes] = {"Voc [V]",  "Isc [mA]",  "Pmax [mW]",
-                                                "Vmax [V]", "Imax [mA]", "FF",
-                                                "η [%]",    "Roc [Ω]",   "Rsc [Ω]"};
-constexpr int kFillFactor = 5;
-
-// The input a group's runs differ in; the first one that does.
-std::optional<int> sweptInput(const std::vector<const NotebookRun*>& runs) {
-    for (int k = 0; k < 7; ++k) {
-        for (const NotebookRun* run : runs) {
-            if (run->inputs[k] != runs.front()->inputs[k]) return k;
-        }
-    }
-    return std::nullopt;
-}
 
 // Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
 void roundTicks(QValueAxis* axis, double low, double high) {
@@ -65,7 +51,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
                        QWidget* parent)
     : QWidget(parent), store_(store), baseTexts_(std::move(baseTexts)) {
     parameter_ = new QComboBox(this);
-    for (const char* name : kParameterNames) parameter_->addItem(QString::fromUtf8(name));
+    for (const InputQuantity& q : kInputQuantities) parameter_->addItem(QString::fromUtf8(q.name));
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     steps_ = new QSpinBox(this);
@@ -78,7 +64,9 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     problem_->setStyleSheet(QStringLiteral("color: #c00000;"));
     problem_->setWordWrap(true);
     figure_ = new QComboBox(this);
-    for (const char* name : kFigureNames) figure_->addItem(QString::fromUtf8(name));
+    for (const FigureQuantity& q : kFigureQuantities) {
+        figure_->addItem(QString::fromStdString(with_unit(q.name, q.unit)));
+    }
 
     auto* range = new QHBoxLayout;
     range->addWidget(parameter_);
@@ -128,7 +116,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     connect(figure_, &QComboBox::currentIndexChanged, this, &SweepPanel::plot);
     connect(store_, &NotebookStore::changed, this, &SweepPanel::plot);
     setSweep(Sweep{2, 0, 50, 11, false});
-    setFigure(kFillFactor);
+    setFigure(static_cast<int>(ResultBox::FF));
 }
 
 std::optional<Sweep> SweepPanel::sweep(QString* problem) const {
@@ -189,40 +177,21 @@ void SweepPanel::plot() {
     }
     exact_->clear();
     grid_->clear();
-    const std::optional<int> input = runs.size() > 1 ? sweptInput(runs) : std::nullopt;
-    if (!input) {
+    const int figure = figure_->currentIndex();
+    const std::optional<FigureAgainstInput> f =
+        figure_against_input(runs, static_cast<ResultBox>(figure));
+    if (!f) {
         c->setTitle(QStringLiteral("スイープの組を選ぶと、特性値をその変数に対して描きます"));
         return;
     }
-    const int figure = figure_->currentIndex();
     QList<QPointF> exactPoints, gridPoints;
-    double low = 0, high = 0, xLow = 0, xHigh = 0;
-    bool first = true, firstX = true;
-    for (const NotebookRun* run : runs) {
-        double x = 0;
-        try {
-            x = read_parameter(run->inputs[*input]);
-        } catch (const Exception&) {
-            continue;
-        }
-        const auto e = exactFigure(*run, figure);
-        const auto g = gridFigure(*run, figure);
-        if (e) exactPoints.append({x, *e});
-        if (g) gridPoints.append({x, *g});
-        for (const auto& y : {e, g}) {
-            if (!y || !std::isfinite(*y)) continue;
-            low = first ? *y : std::min(low, *y);
-            high = first ? *y : std::max(high, *y);
-            first = false;
-        }
-        xLow = firstX ? x : std::min(xLow, x);
-        xHigh = firstX ? x : std::max(xHigh, x);
-        firstX = false;
-    }
+    for (const FigureAgainstInput::Point& p : f->exact) exactPoints.append({p.x, p.y});
+    for (const FigureAgainstInput::Point& p : f->grid) gridPoints.append({p.x, p.y});
+    const double low = f->low, high = f->high, xLow = f->x_low, xHigh = f->x_high;
     exact_->replace(exactPoints);
     grid_->replace(gridPoints);
 
-    const QString xName = QString::fromUtf8(kParameterNames[*input]);
+    const QString xName = QString::fromUtf8(kInputQuantities[f->input].name);
     const bool logX = xLow > 0 && xHigh / xLow >= 100;
     QAbstractAxis* xAxis = nullptr;
     if (logX) {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "helvarin/notebook.h"
-#include "helvarin/sweep.h"
+#include "notebook/notebook.h"
+#include "notebook/sweep.h"
 
 class QCheckBox;
 class QChartView;

@@ -12,12 +12,12 @@
 
 #include "analysis_window.h"
 #include "application.h"
+#include "classic/chart_frame.h"
 #include "control_layout.h"
 #include "helvarin/chart_drawing.h"
-#include "helvarin/chart_frame.h"
 #include "helvarin/colours.h"
-#include "helvarin/notebook_runs.h"
 #include "message_box.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_store.h"
 #include "undetermined_message.h"
 
@@ -86,10 +86,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N2, &QAction::triggered, this, eventHandler(this, &TForm1::N2Click));
     connect(Exit1, &QAction::triggered, this, eventHandler(this, &TForm1::Exit1Click));
 
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < helvarin::kInputs; ++i) {
         (*edits[i])->setText(QString::fromStdString(helvarin::kDefaultTexts[i]));
     }
-    for (int i = 7; i < 16; ++i) (*edits[i])->setText(QStringLiteral("0"));
+    for (int i = helvarin::kInputs; i < 16; ++i) (*edits[i])->setText(QStringLiteral("0"));
     Edit1->setFocus();
 
     move(kLeft, kTop);
@@ -98,10 +98,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::Button1Click() {
     const helvarin::ParameterTexts texts = inputTexts();
-    // The notebook keeps the run before the window draws it: the same texts give the same
-    // figures, and a fault that ends the window's run must not lose it.
-    if (notebook_ != nullptr) notebook_->add(helvarin::compute_run(texts));
-    if (showUndeterminedFigures(helvarin::run_calculation(state_, texts, *this))) {
+    // One scan draws the run here and records it for the notebook, which gets it even when a
+    // fault ends the run.
+    const auto keep = [this](helvarin::NotebookRun run) {
+        if (notebook_ != nullptr) notebook_->add(std::move(run));
+    };
+    if (showUndeterminedFigures(helvarin::go_and_record(state_, texts, *this, keep))) {
         showAnalysisWindow(texts);
     }
 }

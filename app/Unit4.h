@@ -2,9 +2,9 @@
 
 #include <QMainWindow>
 
-#include "helvarin/calculation_state.h"
+#include "classic/calculation_state.h"
+#include "classic/run.h"
 #include "helvarin/paint_box.h"
-#include "helvarin/run.h"
 
 class QAction;
 class QGroupBox;

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <utility>
 
-#include "helvarin/exceptions.h"
+#include "common/exceptions.h"
 #include "message_box.h"
 
 QString applicationTitle(const QString& executablePath) {

@@ -1,10 +1,10 @@
 #include "start_routine.h"
 
-#include "HELP.h"
-#include "Unit4.h"
 #include "application.h"
-#include "helvarin/exceptions.h"
+#include "common/exceptions.h"
+#include "HELP.h"
 #include "notebook_store.h"
+#include "Unit4.h"
 
 // The program takes no options, and Qt's own (-reverse, -geometry, -style, …) must not reach it
 // either: the application object is given only the program's name. QT_QPA_PLATFORM and Qt's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helvarin/run.h"
+#include "classic/run.h"
 
 // Tells the student, in an information box captioned with the application title, which figures
 // the grid could not determine and why, one line each. Shows nothing when every figure was

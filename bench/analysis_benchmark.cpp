@@ -7,7 +7,7 @@
 #include <array>
 
 #include "analysis_window.h"
-#include "helvarin/run.h"
+#include "classic/run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "helvarin/fit.h"
+#include "fit/fit.h"
 #include "ivcurves_sets.h"
 
 namespace {

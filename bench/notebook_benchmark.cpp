@@ -7,8 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "helvarin/notebook_runs.h"
-#include "helvarin/sweep.h"
+#include "classic/chart_frame.h"
+#include "notebook/notebook_runs.h"
+#include "notebook/sweep.h"
 
 namespace {
 
@@ -68,6 +69,45 @@ BENCHMARK(sweep)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// A window that counts the scans it is told of; it draws nothing.
+class CountingWindow final : public RunObserver {
+public:
+    void plot_point(double, double, int, int) override {}
+    void show_text(ResultBox, const std::string&) override {}
+    void report_exp_overflow() override {}
+    void scan_started() override { ++scans; }
+    long scans = 0;
+};
+
+// "Go!" with the notebook open: the run the notebook keeps and the window's run were two scans;
+// now the window's run is recorded for the notebook. `scans` counts them per "Go!".
+void go_in_two_scans(benchmark::State& timer) {
+    CalculationState state;
+    lay_out_chart(state, kChartSize, kChartSize);
+    CountingWindow window;
+    const auto keep = [](NotebookRun run) { benchmark::DoNotOptimize(run); };
+    for (auto _ : timer) {
+        CalculationState fresh;
+        lay_out_chart(fresh, kChartSize, kChartSize);
+        go_and_record(fresh, kDefaultTexts, window, keep);
+        benchmark::DoNotOptimize(run_calculation(state, kDefaultTexts, window));
+    }
+    timer.counters["scans"] = benchmark::Counter(static_cast<double>(window.scans),
+                                                 benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(go_in_two_scans)->Name("go/with_notebook/before")->Unit(benchmark::kMicrosecond);
+
+void go_in_one_scan(benchmark::State& timer) {
+    CalculationState state;
+    lay_out_chart(state, kChartSize, kChartSize);
+    CountingWindow window;
+    const auto keep = [](NotebookRun run) { benchmark::DoNotOptimize(run); };
+    for (auto _ : timer) benchmark::DoNotOptimize(go_and_record(state, kDefaultTexts, window, keep));
+    timer.counters["scans"] = benchmark::Counter(static_cast<double>(window.scans),
+                                                 benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(go_in_one_scan)->Name("go/with_notebook/now")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

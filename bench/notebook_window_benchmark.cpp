@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "analysis_window.h"
-#include "helvarin/sweep.h"
+#include "notebook/sweep.h"
 #include "notebook_store.h"
 #include "notebook_ui.h"
 #include "sweep_panel.h"

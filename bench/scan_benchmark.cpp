@@ -11,11 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "helvarin/exceptions.h"
-#include "helvarin/grid.h"
-#include "helvarin/run.h"
-#include "helvarin/scan.h"
-#include "helvarin/scan_fast.h"
+#include "classic/grid.h"
+#include "classic/run.h"
+#include "classic/scan.h"
+#include "classic/scan_fast.h"
+#include "common/exceptions.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using namespace helvarin;
 
 struct Regime {
     const char* name;
-    std::array<double, 7> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
+    std::array<double, helvarin::kInputs> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
 };
 
 constexpr Regime kRegimes[] = {

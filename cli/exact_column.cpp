@@ -1,6 +1,6 @@
 #include "exact_column.h"
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 
 namespace helvarin_scan {
 
@@ -11,13 +11,8 @@ ExactColumn exact_column(const helvarin::CalculationState& s) {
     column.outside = exact::domain_violation(cell);
     if (column.outside) return column;
     const exact::Figures f = exact::exact_figures(cell, s.S);
-    const std::optional<double>* figures[helvarin::kResultBoxes] = {
-        &f.Voc, &f.Isc, &f.Pmax, &f.Vmax, &f.Imax, &f.FF, &f.Eta, &f.Roc, &f.Rsc};
     for (int box = 0; box < helvarin::kResultBoxes; ++box) {
-        if (*figures[box]) {
-            column.figures[box] =
-                **figures[box] * helvarin::display_scale(static_cast<helvarin::ResultBox>(box));
-        }
+        column.figures[box] = exact::box_figure(f, static_cast<helvarin::ResultBox>(box));
     }
     return column;
 }

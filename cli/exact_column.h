@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "helvarin/calculation_state.h"
-#include "helvarin/run.h"
+#include "classic/calculation_state.h"
+#include "classic/run.h"
 
 namespace helvarin_scan {
 

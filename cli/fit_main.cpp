@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/fit.h"
-#include "helvarin/ivcurves.h"
-#include "helvarin/measurement.h"
+#include "command_front.h"
+#include "fit/fit.h"
+#include "measurement/ivcurves.h"
+#include "measurement/measurement.h"
 
 namespace {
 
@@ -23,6 +24,19 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kUsage =
     "usage: helvarin-fit [--area S] [--temperature T] [--cells N] [--json] FILE...";
 
+constexpr const char* kHelp =
+    "Fits the single-diode model (Jph, Jo, n, Rs, Rsh) to measured I-V curves.\n"
+    "Several files are repeated measurements of one cell: one joint fit.\n"
+    "Text files of I-V tracers and spreadsheets, and ivcurves JSON files (every\n"
+    "curve of one such file joins the fit).\n\n"
+    "  --area S         cell area [cm2] (default 1; needed for current densities)\n"
+    "  --temperature T  cell temperature [K] (default 300, or the ivcurves file's)\n"
+    "  --cells N        cells in series (default 1, or the ivcurves file's)\n"
+    "  --json           print one JSON object\n"
+    "  --help           show this help      --version  show the version\n\n"
+    "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
+    "usage error.\n";
+
 struct Options {
     std::optional<double> area;
     std::optional<double> temperature;
@@ -30,8 +44,6 @@ struct Options {
     bool json = false;
     std::vector<std::string> files;
 };
-
-enum class Parse { Fit, Help, Version, Error };
 
 std::optional<double> positive_number(const std::string& text) {
     double value = 0;
@@ -43,61 +55,31 @@ std::optional<double> positive_number(const std::string& text) {
     return value;
 }
 
-Parse parse(int argc, char** argv, Options& options) {
-    bool options_ended = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (options_ended || arg.size() < 2 || arg[0] != '-') {
-            options.files.push_back(arg);
-        } else if (arg == "--") {
-            options_ended = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return Parse::Help;
-        } else if (arg == "--version") {
-            return Parse::Version;
-        } else if (arg == "--area" || arg == "--temperature" || arg == "--cells") {
-            if (i + 1 == argc) {
-                std::cerr << "helvarin-fit: " << arg << " needs a value\n";
-                return Parse::Error;
-            }
-            const std::string text = argv[++i];
-            const std::optional<double> value = positive_number(text);
-            if (!value || (arg == "--cells" && *value != std::floor(*value))) {
-                std::cerr << "helvarin-fit: " << arg << " wants a positive "
-                          << (arg == "--cells" ? "whole number" : "number") << ", not '" << text
-                          << "'\n";
-                return Parse::Error;
-            }
-            if (arg == "--area") options.area = value;
-            if (arg == "--temperature") options.temperature = value;
-            if (arg == "--cells") options.cells = static_cast<int>(*value);
-        } else {
-            std::cerr << "helvarin-fit: unknown option " << arg << "\n";
-            return Parse::Error;
+helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
+                             Options& options) {
+    using helvarin::cli::Request;
+    front.flag("--json", options.json);
+    const auto positive = [](std::optional<double>& target) {
+        return [&target](const std::string& text) -> std::optional<std::string> {
+            target = positive_number(text);
+            if (!target) return "wants a positive number, not '" + text + "'";
+            return std::nullopt;
+        };
+    };
+    front.option("--area", positive(options.area));
+    front.option("--temperature", positive(options.temperature));
+    front.option("--cells", [&options](const std::string& text) -> std::optional<std::string> {
+        const std::optional<double> value = positive_number(text);
+        if (!value || *value != std::floor(*value)) {
+            return "wants a positive whole number, not '" + text + "'";
         }
-    }
-    if (options.files.empty()) {
-        std::cerr << "helvarin-fit: no measurement file given\n";
-        return Parse::Error;
-    }
-    return Parse::Fit;
-}
-
-void print_help() {
-    std::cout << kUsage << "\n\n"
-              << "Fits the single-diode model (Jph, Jo, n, Rs, Rsh) to measured I-V curves.\n"
-                 "Several files are repeated measurements of one cell: one joint fit.\n"
-                 "Text files of I-V tracers and spreadsheets, and ivcurves JSON files (every\n"
-                 "curve of one such file joins the fit).\n\n"
-                 "  --area S         cell area [cm2] (default 1; needed for current densities)\n"
-                 "  --temperature T  cell temperature [K] (default 300, or the ivcurves file's)\n"
-                 "  --cells N        cells in series (default 1, or the ivcurves file's)\n"
-                 "  --json           print one JSON object\n"
-                 "  --help           show this help      --version  show the version\n\n"
-                 "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
-                 "usage error.\n";
+        options.cells = static_cast<int>(*value);
+        return std::nullopt;
+    });
+    if (const Request request = front.parse(argc, argv); request != Request::Run) return request;
+    options.files = front.operands();
+    if (options.files.empty()) return front.refuse("no measurement file given");
+    return Request::Run;
 }
 
 // What was read from the files, with what the ivcurves files say of their modules.
@@ -212,19 +194,8 @@ int refuse(const Options& options, const std::string& code, const std::string& m
 
 int main(int argc, char** argv) {
     Options options;
-    switch (parse(argc, argv, options)) {
-        case Parse::Help:
-            print_help();
-            return 0;
-        case Parse::Version:
-            std::cout << "helvarin-fit " << HELVARIN_VERSION << "\n";
-            return 0;
-        case Parse::Error:
-            std::cerr << kUsage << "\n";
-            return 2;
-        case Parse::Fit:
-            break;
-    }
+    helvarin::cli::CommandFront front("helvarin-fit", kUsage, kHelp);
+    if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
         const Measurements m = read_files(options);
         const fit::Conditions conditions{options.area.value_or(1),

@@ -7,9 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "helvarin/notebook.h"
-#include "helvarin/number_text.h"
-#include "helvarin/parallel.h"
+#include "classic/number_text.h"
+#include "command_front.h"
+#include "common/parallel.h"
+#include "notebook/notebook.h"
 #include "run_record.h"
 
 namespace helvarin_scan {
@@ -22,7 +23,7 @@ constexpr std::size_t kBlockPerCore = 64;
 
 ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
     ordered_json inputs = ordered_json::object();
-    for (std::size_t k = 0; k < texts.size(); ++k) inputs[helvarin::kParameterNames[k]] = texts[k];
+    for (int k = 0; k < helvarin::kInputs; ++k) inputs[helvarin::kInputQuantities[k].name] = texts[k];
     return inputs;
 }
 
@@ -33,11 +34,6 @@ ordered_json run_object(const helvarin::ParameterTexts& texts, const RunRecord& 
     const ordered_json run = run_json(record, options);
     for (const auto& [key, value] : run.items()) out[key] = value;
     return out;
-}
-
-// A file or an argument need not be UTF-8; bytes that are not become U+FFFD.
-std::string dumped(const ordered_json& object) {
-    return object.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -74,7 +70,7 @@ std::optional<helvarin::ParameterTexts> batch_line_texts(std::string_view line,
     }
     helvarin::ParameterTexts texts;
     if (fields.size() != texts.size()) {
-        error = "expected 7 values, got " + std::to_string(fields.size());
+        error = "expected " + std::to_string(helvarin::kInputs) + " values, got " + std::to_string(fields.size());
         return std::nullopt;
     }
     std::move(fields.begin(), fields.end(), texts.begin());
@@ -90,7 +86,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         const RunRecord record = record_run(texts[k], method, false);
         if (record.error) faulted = true;
         if (json) {
-            lines[k] = dumped(run_object(texts[k], record, options));
+            lines[k] = helvarin::cli::json_line(run_object(texts[k], record, options));
             return;
         }
         lines[k] = texts[k][sweep.parameter];
@@ -104,8 +100,8 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         }
         out << "]\n";
     } else {
-        out << helvarin::kParameterNames[sweep.parameter];
-        for (const char* name : kBoxNames) out << "\t" << name;
+        out << helvarin::kInputQuantities[sweep.parameter].name;
+        for (const auto& figure : helvarin::kFigureQuantities) out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";
     }
@@ -138,7 +134,7 @@ int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMeth
                 const ordered_json run = run_object(*texts, record, options);
                 for (const auto& [key, value] : run.items()) object[key] = value;
             }
-            objects[k] = dumped(object);
+            objects[k] = helvarin::cli::json_line(object);
         });
         for (const std::string& object : objects) out << object << "\n";
         out.flush();
@@ -152,8 +148,11 @@ int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMeth
         if (content.empty() || content.front() == '#') continue;
         std::string ignored;
         const auto texts = batch_line_texts(content, ignored);
-        if (texts &&
-            std::equal(texts->begin(), texts->end(), std::begin(helvarin::kParameterNames))) {
+        const auto is_name = [](const std::string& text, const helvarin::InputQuantity& input) {
+            return text == input.name;
+        };
+        if (texts && std::equal(texts->begin(), texts->end(), helvarin::kInputQuantities.begin(),
+                                is_name)) {
             continue;  // a header
         }
         block.push_back({number, std::string(content)});

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "helvarin/run.h"
-#include "helvarin/sweep.h"
+#include "classic/run.h"
+#include "notebook/sweep.h"
 #include "run_json.h"
 
 namespace helvarin_scan {

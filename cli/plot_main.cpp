@@ -2,14 +2,16 @@
 // a window, so that a handout's figures can be made by a script.
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "analysis_chart.h"
-#include "cell_analysis.h"
 #include "chart_export.h"
+#include "command_front.h"
+#include "study/cell_analysis.h"
 
 namespace {
 
@@ -19,8 +21,18 @@ constexpr const char* kUsage =
     "usage: helvarin-plot [--view iv|pv|log] [--grid] [--generator] [--tangents] [--main-range]\n"
     "                     --out FILE.png|FILE.svg [--] S Jph Rs Rsh Jo n T";
 
-constexpr const char* kInputNames[helvarin::analysis::kInputs] = {"S",  "Jph", "Rs", "Rsh",
-                                                                  "Jo", "n",   "T"};
+constexpr const char* kHelp =
+    "Draws the analysis window's chart of a solar cell (the exact I-V curve with its\n"
+    "figures marked) into a PNG (twice the screen resolution) or SVG file.\n\n"
+    "  --view iv|pv|log  I-V (default), delivered power, or |I| on a log scale\n"
+    "  --grid            the main window's accepted grid points as red dots\n"
+    "  --generator       current positive while the cell delivers power\n"
+    "  --tangents        the tangents at Isc and Voc\n"
+    "  --main-range      the main window's fixed -0.2..0.8 V, -5.1..10 mA\n"
+    "  --help            show this help      --version  show the version\n\n"
+    "The seven values are read as helvarin-scan reads them. Exit status: 0 when the\n"
+    "file was written, 1 for inputs outside the model or a file that could not be\n"
+    "written, 2 for a usage error.\n";
 
 struct Options {
     helvarin::analysis::ChartOptions chart;
@@ -28,106 +40,66 @@ struct Options {
     helvarin::ParameterTexts texts;
 };
 
-enum class Parse { Run, Help, Error };
-
-Parse fail(const std::string& message) {
-    std::cerr << "helvarin-plot: " << message << "\n";
-    return Parse::Error;
-}
-
-Parse parse(int argc, char** argv, Options& options) {
-    std::vector<std::string> values;
-    bool options_ended = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        if (options_ended || arg.size() < 2 || arg[0] != '-') {
-            values.push_back(arg);
-        } else if (arg == "--") {
-            options_ended = true;
-        } else if (arg == "--view" && has_value) {
-            const std::string view = argv[++i];
-            if (view == "iv") {
-                options.chart.kind = ChartKind::CurrentVoltage;
-            } else if (view == "pv") {
-                options.chart.kind = ChartKind::PowerVoltage;
-            } else if (view == "log") {
-                options.chart.kind = ChartKind::SemiLog;
-            } else {
-                return fail("--view takes iv, pv or log, not " + view);
-            }
-        } else if (arg == "--out" && has_value) {
-            options.out = argv[++i];
-        } else if (arg == "--grid") {
-            options.chart.gridPoints = true;
-        } else if (arg == "--generator") {
-            options.chart.generatorSign = true;
-        } else if (arg == "--tangents") {
-            options.chart.tangents = true;
-        } else if (arg == "--main-range") {
-            options.chart.mainRange = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return Parse::Help;
-        } else if (arg[1] != '-') {
-            values.push_back(arg);  // a negative number such as -5
+helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
+                             Options& options) {
+    using helvarin::cli::Request;
+    front.option("--view", [&options](const std::string& view) -> std::optional<std::string> {
+        if (view == "iv") {
+            options.chart.kind = ChartKind::CurrentVoltage;
+        } else if (view == "pv") {
+            options.chart.kind = ChartKind::PowerVoltage;
+        } else if (view == "log") {
+            options.chart.kind = ChartKind::SemiLog;
         } else {
-            return fail("unknown option or missing value: " + arg);
+            return "takes iv, pv or log, not " + view;
         }
-    }
+        return std::nullopt;
+    });
+    front.option("--out", [&options](const std::string& out) -> std::optional<std::string> {
+        options.out = out;
+        return std::nullopt;
+    });
+    front.flag("--grid", options.chart.gridPoints);
+    front.flag("--generator", options.chart.generatorSign);
+    front.flag("--tangents", options.chart.tangents);
+    front.flag("--main-range", options.chart.mainRange);
+    front.accept_negative_operands();
+    if (const Request request = front.parse(argc, argv); request != Request::Run) return request;
     const std::string suffix =
         QFileInfo(QString::fromStdString(options.out)).suffix().toLower().toStdString();
-    if (suffix != "png" && suffix != "svg")
-        return fail("--out needs a file ending in .png or .svg");
-    if (values.size() != options.texts.size()) {
-        return fail("expected 7 values, got " + std::to_string(values.size()));
+    if (suffix != "png" && suffix != "svg") {
+        return front.refuse("--out needs a file ending in .png or .svg");
     }
-    std::move(values.begin(), values.end(), options.texts.begin());
-    return Parse::Run;
-}
-
-void print_help() {
-    std::cout << kUsage << "\n\n"
-              << "Draws the analysis window's chart of a solar cell (the exact I-V curve with its\n"
-                 "figures marked) into a PNG (twice the screen resolution) or SVG file.\n\n"
-                 "  --view iv|pv|log  I-V (default), delivered power, or |I| on a log scale\n"
-                 "  --grid            the main window's accepted grid points as red dots\n"
-                 "  --generator       current positive while the cell delivers power\n"
-                 "  --tangents        the tangents at Isc and Voc\n"
-                 "  --main-range      the main window's fixed -0.2..0.8 V, -5.1..10 mA\n\n"
-                 "The seven values are read as helvarin-scan reads them. Exit status: 0 when the\n"
-                 "file was written, 1 for inputs outside the model or a file that could not be\n"
-                 "written, 2 for a usage error.\n";
+    const std::vector<std::string>& values = front.operands();
+    if (values.size() != options.texts.size()) {
+        return front.refuse("expected " + std::to_string(options.texts.size()) + " values, got " +
+                            std::to_string(values.size()));
+    }
+    std::copy(values.begin(), values.end(), options.texts.begin());
+    return Request::Run;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    switch (parse(argc, argv, options)) {
-        case Parse::Help:
-            print_help();
-            return 0;
-        case Parse::Error:
-            std::cerr << kUsage << "\n";
-            return 2;
-        case Parse::Run:
-            break;
-    }
+    helvarin::cli::CommandFront front("helvarin-plot", kUsage, kHelp);
+    if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     // no display is needed unless one is asked for
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "");
 
-    const helvarin::analysis::InputReading reading = helvarin::analysis::readInputs(options.texts);
+    const helvarin::InputReading reading = helvarin::read_inputs(options.texts);
     if (reading.problem) {
-        std::cerr << "helvarin-plot: " << kInputNames[reading.problem->box] << ": "
-                  << reading.problem->reason << "\n";
+        front.complain(std::string(helvarin::kInputQuantities[reading.problem->box].name) + ": " +
+                       reading.problem->reason);
         return 1;
     }
     helvarin::analysis::AnalysisChart chart;
     chart.resize(900, 620);
     chart.setOptions(options.chart);
-    chart.showAnalysis(helvarin::analysis::analyseCell(options.texts, reading.values));
+    chart.showAnalysis(helvarin::analyse_cell(reading.values));
     chart.show();
     QCoreApplication::processEvents();
 
@@ -136,7 +108,7 @@ int main(int argc, char** argv) {
                              ? helvarin::analysis::saveChartSvg(&chart, out)
                              : helvarin::analysis::saveChartPng(&chart, out);
     if (!written) {
-        std::cerr << "helvarin-plot: cannot write " << options.out << "\n";
+        front.complain("cannot write " + options.out);
         return 1;
     }
     return 0;

@@ -13,9 +13,9 @@ nlohmann::ordered_json exact_json(const RunRecord& run) {
     nlohmann::ordered_json figures = nlohmann::ordered_json::object();
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
         if (column.figures[i]) {
-            figures[kBoxNames[i]] = *column.figures[i];
+            figures[box_name(i)] = *column.figures[i];
         } else {
-            figures[kBoxNames[i]] = nullptr;
+            figures[box_name(i)] = nullptr;
         }
     }
     return figures;
@@ -26,7 +26,7 @@ nlohmann::ordered_json exact_json(const RunRecord& run) {
 nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options) {
     nlohmann::ordered_json out;
     nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-    for (int i = 0; i < helvarin::kResultBoxes; ++i) boxes[kBoxNames[i]] = run.boxes[i];
+    for (int i = 0; i < helvarin::kResultBoxes; ++i) boxes[box_name(i)] = run.boxes[i];
     out["boxes"] = boxes;
     out["accepted"] = run.accepted;
     out["plotted"] = run.plotted;
@@ -39,7 +39,7 @@ nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options
     }
     nlohmann::ordered_json undetermined = nlohmann::ordered_json::object();
     for (const helvarin::UndeterminedFigure& figure : run.result.undetermined) {
-        undetermined[kBoxNames[static_cast<int>(figure.box)]] = figure.reason;
+        undetermined[box_name(static_cast<int>(figure.box))] = figure.reason;
     }
     out["undetermined"] = undetermined;
     if (options.exact) out["exact"] = exact_json(run);

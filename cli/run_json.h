@@ -11,9 +11,8 @@ struct JsonOptions {
     bool exact = false;
 };
 
-// The names of the result boxes as the tool prints them, Edit8 to Edit16.
-inline constexpr const char* kBoxNames[helvarin::kResultBoxes] = {
-    "Voc", "Isc", "Pmax", "Vmax", "Imax", "FF", "Eta", "Roc", "Rsc"};
+// A result box's name as the tool prints it.
+inline const char* box_name(int box) { return helvarin::kFigureQuantities[box].ascii_name; }
 
 // One run as the JSON object the tool prints for it. With `exact`, the exact figures of the same
 // cell: null when its values could not be read, {"outside": reason} outside the exact solution.

@@ -1,8 +1,8 @@
 #include "run_record.h"
 
-#include "helvarin/chart_frame.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/number_text.h"
+#include "classic/chart_frame.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
 
 namespace helvarin_scan {
 

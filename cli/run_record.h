@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/calculation_state.h"
-#include "helvarin/run.h"
+#include "classic/calculation_state.h"
+#include "classic/run.h"
 
 namespace helvarin_scan {
 
-inline constexpr int kChartSize = 313;
+using helvarin::kChartSize;
 
 struct Point {
     double V, I;

@@ -11,8 +11,8 @@
 #include <string>
 #include <variant>
 
-#include "helvarin/ivcurves.h"
-#include "helvarin/measurement.h"
+#include "measurement/ivcurves.h"
+#include "measurement/measurement.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "helvarin/notebook_file.h"
+#include "notebook/notebook_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::setlocale(LC_ALL, "C");

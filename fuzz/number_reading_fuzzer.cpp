@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "helvarin/exceptions.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "helvarin/chart_frame.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/grid.h"
-#include "helvarin/number_text.h"
-#include "helvarin/run.h"
-#include "helvarin/scan_column.h"
+#include "classic/chart_frame.h"
+#include "classic/grid.h"
+#include "classic/number_text.h"
+#include "classic/run.h"
+#include "classic/scan_column.h"
+#include "common/exceptions.h"
 
 namespace {
 

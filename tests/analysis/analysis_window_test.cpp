@@ -23,11 +23,11 @@
 
 #include "analysis_test_main.h"
 #include "chart_legend.h"
+#include "classic/chart_frame.h"
+#include "classic/run.h"
+#include "common/exceptions.h"
+#include "exact/exact_solution.h"
 #include "figures_table.h"
-#include "helvarin/chart_frame.h"
-#include "helvarin/exact_solution.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/run.h"
 #include "parameter_panel.h"
 
 using helvarin::ParameterTexts;
@@ -425,7 +425,7 @@ private slots:
         QVERIFY(lines[1].startsWith("Voc,V,0.65"));
         QVERIFY(lines[1].contains(",0.653,"));
         QCOMPARE(lines[10], QString());
-        QCOMPARE(lines[11], QString("電圧 V [V],電流 I [mA]"));
+        QCOMPARE(lines[11], QString("電圧 V [V],電流 I [A]"));
         const qsizetype curveRows = lines.size() - 13;  // the file ends with a line break
         QCOMPARE(static_cast<std::size_t>(curveRows), window_->analysis()->curve.size());
         const QStringList first = lines[12].split(',');

@@ -23,16 +23,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "Unit4.h"
 #include "analysis_window.h"
+#include "chart_legend.h"
 #include "app_test.h"
-#include "helvarin/notebook_file.h"
+#include "notebook/notebook_file.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "notebook_ui.h"
 #include "parameter_panel.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
+#include "Unit4.h"
 
 namespace {
 
@@ -162,14 +163,14 @@ private slots:
             const QColor colour(QString::fromStdString(store.runs()[k].colour));
             QCOMPARE(curves[k]->pen().color(), colour);
             QCOMPARE(curves[k]->name(), QString::fromStdString(store.runs()[k].name));
-            const auto markers = window->chart()->chart()->legend()->markers(curves[k]);
-            QCOMPARE(markers.size(), 1);
-            QVERIFY(markers.front()->isVisible());
+            QStringList listed;
+            for (const auto& entry : window->chart()->legend()->entries()) listed << entry.name;
+            QCOMPARE(listed.count(curves[k]->name()), 1);
             colours.insert(colour.rgb());
         }
         QCOMPARE(colours.size(), 3);
         QCOMPARE(window->notebook()->overlays()->maxPowerPoints().size(), 3);
-        QVERIFY(window->chart()->chart()->legend()->isVisible());
+        QVERIFY(window->chart()->legendArea()->isVisible());
         // the live curve is drawn last, over the runs
         const auto series = window->chart()->chart()->series();
         QVERIFY(series.indexOf(window->chart()->curve()) > series.indexOf(curves.back()));

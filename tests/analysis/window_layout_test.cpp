@@ -16,7 +16,7 @@
 #include "analysis_chart.h"
 #include "analysis_test_main.h"
 #include "analysis_window.h"
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 #include "measurement_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"

@@ -1,4 +1,4 @@
-#include "helvarin/chart_frame.h"
+#include "classic/chart_frame.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "helvarin/calculation_state.h"
+#include "classic/calculation_state.h"
 #include "helvarin/chart_drawing.h"
 #include "helvarin/paint_box.h"
 #include "qt_test_main.h"

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "helvarin/calculation_state.h"
+#include "classic/calculation_state.h"
+#include "classic/chart_frame.h"
+#include "classic/run.h"
 #include "helvarin/chart_drawing.h"
-#include "helvarin/chart_frame.h"
 #include "helvarin/paint_box.h"
-#include "helvarin/run.h"
 #include "qt_test_main.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "helvarin/chart_frame.h"
+#include "classic/chart_frame.h"
 
 namespace helvarin {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "helvarin/diode_model.h"
+#include "classic/diode_model.h"
 
 namespace helvarin {
 namespace {

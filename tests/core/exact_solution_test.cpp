@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "helvarin/exact_solution.h"
+#include "exact/exact_solution.h"
 
 namespace helvarin::exact {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
 
 namespace helvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "helvarin/fit_record.h"
+#include "fit/fit_record.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <random>
 
-#include "helvarin/notebook_file.h"
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
+#include "notebook/notebook_file.h"
 
 namespace helvarin::fit {
 namespace {

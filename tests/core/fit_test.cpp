@@ -1,4 +1,4 @@
-#include "helvarin/fit.h"
+#include "fit/fit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "helvarin/grid.h"
+#include "classic/grid.h"
 
 namespace helvarin {
 namespace {

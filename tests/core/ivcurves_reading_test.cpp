@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "helvarin/ivcurves.h"
+#include "measurement/ivcurves.h"
 
 namespace helvarin::measurement {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/measurement.h"
+#include "measurement/measurement.h"
 
 namespace helvarin::measurement {
 namespace {

@@ -1,4 +1,4 @@
-#include "helvarin/notebook_file.h"
+#include "notebook/notebook_file.h"
 
 #include <gtest/gtest.h>
 

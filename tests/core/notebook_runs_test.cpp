@@ -1,6 +1,9 @@
-#include "helvarin/notebook_runs.h"
+#include "notebook/notebook_runs.h"
 
 #include <gtest/gtest.h>
+
+#include "classic/chart_frame.h"
+#include "common/exceptions.h"
 
 #include <algorithm>
 #include <bit>
@@ -23,6 +26,66 @@ ParameterTexts with(std::size_t box, std::string text) {
     texts[box] = std::move(text);
     return texts;
 }
+
+// A window that counts the scans it is told of and keeps what its boxes show.
+class CountingWindow final : public RunObserver {
+public:
+    void plot_point(double, double, int, int) override { ++points; }
+    void show_text(ResultBox box, const std::string& text) override {
+        boxes[static_cast<int>(box)] = text;
+    }
+    void report_exp_overflow() override {}
+    void scan_started() override { ++scans; }
+
+    int scans = 0;
+    long points = 0;
+    ResultTexts boxes;
+};
+
+struct GoCase {
+    const char* name;
+    ParameterTexts texts;
+    int scans;          // 0 when a text cannot be read, so the scan never begins
+    const char* error;  // the fault's message; empty for a run that ends normally
+};
+
+class GoAndRecord : public testing::TestWithParam<GoCase> {};
+
+// One "Go!" scans once: the window sees the run as it happens and the notebook gets the same
+// run, also when a fault ends it; and it is the run a fresh window would record.
+TEST_P(GoAndRecord, ScansOnceForTheWindowAndTheNotebook) {
+    const GoCase& c = GetParam();
+    CalculationState state;
+    lay_out_chart(state, kChartSize, kChartSize);
+    CountingWindow window;
+    window.boxes.fill("0");
+    std::vector<NotebookRun> kept;
+    const auto keep = [&kept](NotebookRun run) { kept.push_back(std::move(run)); };
+    if (*c.error) {
+        EXPECT_THROW(go_and_record(state, c.texts, window, keep), Exception);
+    } else {
+        go_and_record(state, c.texts, window, keep);
+    }
+    EXPECT_EQ(window.scans, c.scans);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].error, c.error);
+    EXPECT_EQ(kept[0].inputs, c.texts);
+    EXPECT_EQ(kept[0].results, window.boxes);
+
+    const NotebookRun alone = compute_run(c.texts);
+    EXPECT_EQ(kept[0].results, alone.results);
+    EXPECT_EQ(kept[0].reasons, alone.reasons);
+    EXPECT_EQ(kept[0].exact_outside, alone.exact_outside);
+    for (Figure f : kFigures) EXPECT_EQ(kept[0].exact.*f, alone.exact.*f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, GoAndRecord,
+    testing::Values(GoCase{"default", kDefaultTexts, 1, ""},
+                    GoCase{"undetermined", with(0, "1"), 1, ""},
+                    GoCase{"zero_ideality", with(5, "0"), 1, "0 による浮動小数点数除算"},
+                    GoCase{"word", with(2, "abc"), 0, "'abc' は浮動小数点数ではありません"}),
+    [](const testing::TestParamInfo<GoCase>& info) { return std::string(info.param.name); });
 
 TEST(NotebookRuns, RsSweepOfTheDefaultCellLowersTheFillFactor) {
     Notebook notebook;

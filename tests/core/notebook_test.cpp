@@ -1,4 +1,4 @@
-#include "helvarin/notebook.h"
+#include "notebook/notebook.h"
 
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "helvarin/chart_frame.h"
-#include "helvarin/exact_solution.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/grid.h"
-#include "helvarin/number_text.h"
-#include "helvarin/run.h"
+#include "classic/chart_frame.h"
+#include "classic/grid.h"
+#include "classic/number_text.h"
+#include "classic/run.h"
+#include "common/exceptions.h"
+#include "exact/exact_solution.h"
 
 namespace helvarin {
 namespace {

@@ -1,4 +1,4 @@
-#include "helvarin/scan_column.h"
+#include "classic/scan_column.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "helvarin/diode_model.h"
-#include "helvarin/grid.h"
+#include "classic/diode_model.h"
+#include "classic/grid.h"
 
 #include "scan_recording.h"
 

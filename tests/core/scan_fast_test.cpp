@@ -1,4 +1,4 @@
-#include "helvarin/scan_fast.h"
+#include "classic/scan_fast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "helvarin/scan_fast.h"
+#include "classic/scan_fast.h"
 #include "scan_recording.h"
 
 namespace helvarin {

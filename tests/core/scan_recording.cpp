@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "helvarin/diode_model.h"
-#include "helvarin/scan_fast.h"
-#include "helvarin/exceptions.h"
-#include "helvarin/grid.h"
+#include "classic/diode_model.h"
+#include "classic/grid.h"
+#include "classic/scan_fast.h"
+#include "common/exceptions.h"
 
 namespace helvarin {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/calculation_state.h"
-#include "helvarin/scan.h"
+#include "classic/calculation_state.h"
+#include "classic/scan.h"
 
 namespace helvarin {
 

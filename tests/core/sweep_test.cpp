@@ -1,4 +1,4 @@
-#include "helvarin/sweep.h"
+#include "notebook/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/number_text.h"
+#include "classic/number_text.h"
 
 namespace helvarin {
 namespace {

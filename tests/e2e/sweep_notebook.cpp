@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "helvarin/notebook_file.h"
-#include "helvarin/notebook_runs.h"
+#include "notebook/notebook_file.h"
+#include "notebook/notebook_runs.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

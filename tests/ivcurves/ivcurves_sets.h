@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "helvarin/exact_solution.h"
-#include "helvarin/fit.h"
-#include "helvarin/ivcurves.h"
+#include "exact/exact_solution.h"
+#include "fit/fit.h"
+#include "measurement/ivcurves.h"
 
 namespace helvarin::ivcurves {
 

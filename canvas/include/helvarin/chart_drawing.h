@@ -1,7 +1,7 @@
 #pragma once
 
+#include "classic/chart_frame.h"
 #include "helvarin/canvas.h"
-#include "helvarin/chart_frame.h"
 
 namespace helvarin {
 

@@ -1,0 +1,46 @@
+#include "classic/grid.h"
+
+#include <array>
+#include <cstddef>
+
+#include "common/extended.h"
+
+namespace helvarin {
+namespace {
+
+template <std::size_t N>
+struct Axis {
+    std::array<double, N> values{};
+    double after = 0;
+};
+
+// The first N values of start, start + step, ... and the one after them, each step made in
+// extended precision and rounded to double, the way the scan's loops step.
+template <std::size_t N>
+constexpr Axis<N> accumulate(double start, double step) {
+    Axis<N> axis;
+    double value = start;
+    for (double& v : axis.values) {
+        v = value;
+        value = static_cast<double>(static_cast<Extended>(value) + step);
+    }
+    axis.after = value;
+    return axis;
+}
+
+// Built by the compiler, so a process pays nothing for them until it reads them.
+constexpr auto kVoltages = accumulate<kColumns>(kFirstVoltage, kVoltageStep);
+constexpr auto kCurrents = accumulate<kRows>(kLowestCurrent, kCurrentStep);
+
+// The scan's loops run while the value is below its bound: the grids end exactly there.
+static_assert(kVoltages.values.back() < kVoltageEdge && kVoltages.after >= kVoltageEdge);
+static_assert(kCurrents.values.back() < kHighestCurrent && kCurrents.after >= kHighestCurrent);
+
+}  // namespace
+
+std::span<const double> voltage_grid() { return kVoltages.values; }
+std::span<const double> current_grid() { return kCurrents.values; }
+double voltage_after_grid() { return kVoltages.after; }
+double current_after_grid() { return kCurrents.after; }
+
+}  // namespace helvarin

@@ -1,0 +1,113 @@
+#include "classic/shortfall_reason.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace helvarin {
+namespace {
+
+// A number as the reasons print it: locale-free, with a true minus sign, three decimals, and a
+// power of ten for the very small and the very large (the shunt of an almost ideal cell).
+std::string number(double value) {
+    char digits[64];
+    const double magnitude = std::fabs(value);
+    std::string text = value < 0 ? "\u2212" : "";
+    if (magnitude != 0 && (magnitude < 0.001 || magnitude >= 1e5)) {
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, magnitude,
+                                             std::chars_format::scientific, 2);
+        const std::string_view scientific(digits, end - digits);
+        const auto e = scientific.find('e');
+        text += scientific.substr(0, e);
+        text += "×10^";
+        text += std::to_string(std::stoi(std::string(scientific.substr(e + 1))));
+        return text;
+    }
+    const auto [end, ec] =
+        std::to_chars(digits, digits + sizeof digits, magnitude, std::chars_format::fixed, 3);
+    text.append(digits, end);
+    return text;
+}
+
+std::string in_display_unit(ResultBox box, double figure) {
+    const char* unit = quantity(box).unit;
+    return number(figure * display_scale(box)) + (*unit ? std::string(" ") + unit : "");
+}
+
+// "Voc・Pmax" for the figures among `boxes` that the grid left undetermined.
+std::string missing(std::initializer_list<ResultBox> boxes, const ReasonFacts& facts) {
+    std::string names;
+    for (ResultBox box : boxes) {
+        if (!facts.shortfalls[static_cast<int>(box)]) continue;
+        if (!names.empty()) names += "・";
+        names += figure_name(box);
+    }
+    return names;
+}
+
+std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts& facts) {
+    const bool open_circuit = box == ResultBox::Roc;
+    switch (cause) {
+        case Shortfall::NoZeroCurrent:
+            return "電流が 0 以上の点が格子に見つからないまま、右端の 0.8 V に達しました。";
+        case Shortfall::ZeroCurrentSkipped:
+            return "電流 0 の近く（±0.1 mA 以内）に、曲線上と認められた格子点がありませんでした。";
+        case Shortfall::NoShortCircuitPoint:
+            return "0 V の列に、曲線上と認められた格子点がありませんでした。";
+        case Shortfall::NeedsIsc:
+            return "Isc が求まらないので、最大電力点を探せません。";
+        case Shortfall::NoPowerDelivered:
+            return "電力を取り出せる点（V > 0, I < 0）が格子にありませんでした。";
+        case Shortfall::MaxPowerBeyondGrid:
+            return "格子の右端 0.8 V まで電力が増え続け、最大電力点は格子の外にあります。";
+        case Shortfall::NeedsFigures:
+            return box == ResultBox::FF
+                       ? missing({ResultBox::Voc, ResultBox::Isc, ResultBox::Pmax}, facts) +
+                             " が求まらないので、FF も出せません。"
+                       : std::string("Pmax が求まらないので、η も出せません。");
+        case Shortfall::FillFactorOutOfRange:
+            return "格子で得た Voc・Isc・Pmax からは、0 より大きく 1 以下の FF になりません。";
+        case Shortfall::AreaTooSmall:
+            return "面積 S が 0 以下か小さすぎて、η を出せません。";
+        case Shortfall::NoSampleBelow:
+            return open_circuit ? "電流が負の点が格子になく、電流 0 の両側で傾きをとれません。"
+                                : "−0.01 V 付近に曲線上と認められた格子点がなく、0 V "
+                                  "の両側で傾きをとれません。";
+        case Shortfall::NoSampleAbove:
+            return open_circuit ? "電流が正の点が格子になく、電流 0 の両側で傾きをとれません。"
+                                : "+0.01 V 付近に曲線上と認められた格子点がなく、0 V "
+                                  "の両側で傾きをとれません。";
+        case Shortfall::EqualCurrents:
+            return "−0.01 V と +0.01 V の電流が格子の同じ行（0.0001 mA 刻み）に入り、"
+                   "傾きが出ません。";
+    }
+    return {};
+}
+
+// Where the exact figure lies when the grid's edge kept the grid from it.
+std::string beyond_the_edge(ResultBox box, double figure) {
+    const std::string value =
+        "厳密な " + std::string(figure_name(box)) + " は " + in_display_unit(box, figure);
+    if (box == ResultBox::Isc && figure < kLowestCurrent) {
+        return value + " で、格子の下端 −5.1 mA より下にあります。";
+    }
+    if (box == ResultBox::Isc && figure >= kHighestCurrent) {
+        return value + " で、格子の上端 10 mA より上にあります。";
+    }
+    if ((box == ResultBox::Voc || box == ResultBox::Vmax) && figure >= kLastVoltage) {
+        return value + " で、格子の右端より先にあります。";
+    }
+    return value + " です。";
+}
+
+}  // namespace
+
+std::string shortfall_reason(ResultBox box, Shortfall cause, const ReasonFacts& facts) {
+    std::string reason = what_the_grid_met(box, cause, facts);
+    if (facts.exact == nullptr) return reason;
+    const std::optional<double>& figure = exact::figure(*facts.exact, box);
+    if (figure) return reason + beyond_the_edge(box, *figure);
+    return reason + "厳密解でも、このセルに " + figure_name(box) + " はありません。";
+}
+
+}  // namespace helvarin

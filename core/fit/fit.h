@@ -1,0 +1,64 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "exact/exact_solution.h"
+
+namespace helvarin::fit {
+
+// One measured curve in the program's convention: V in volts, I in amperes, negative while the
+// cell delivers power.
+using Curve = std::vector<exact::CurvePoint>;
+
+// What the measurement cannot tell: the cell's area (cm²), its temperature (K) and how many
+// cells the curve's voltage spans in series.
+struct Conditions {
+    double area = 1;
+    double temperature = 300;
+    int cells = 1;
+};
+
+// The range allowed for the ideality factor of one cell.
+inline constexpr double kMinIdeality = 0.5;
+inline constexpr double kMaxIdeality = 3;
+
+// A fitted value with its standard error (NaN when the covariance could not be formed).
+struct Estimate {
+    double value = 0;
+    double error = 0;
+};
+
+// The five parameters in the window's inputs: Jph and Jo in A/cm², n per cell, Rs and Rsh in Ω.
+struct Inputs {
+    Estimate Jph, Jo, n, Rs, Rsh;
+};
+
+struct Result {
+    exact::DiodeCell cell;  // IL, I0, Rs, Rsh and a of the whole curve
+    Estimate IL, I0, Rs, Rsh, a;
+    Inputs inputs;
+    // The residual of every point, curve by curve in the order given: (I_model − I)/|Isc|,
+    // weighted by the point's scatter (1 where the curve is flat; less where it is steep and
+    // the measurement's voltage noise shows in the current).
+    std::vector<std::vector<double>> residuals;
+    // Their root mean square.
+    double rms = 0;
+    int iterations = 0;
+    // Short Japanese sentences about what the fit cannot vouch for.
+    std::vector<std::string> warnings;
+};
+
+// The data cannot be fitted at all; what() says why, in Japanese.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Fits one set of parameters to every curve at once (repeated measurements of one cell).
+// Throws Refusal when the data hold no illuminated diode curve to fit, or when the area, the
+// temperature or the number of cells is not positive.
+Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions);
+
+}  // namespace helvarin::fit

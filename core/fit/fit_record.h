@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "fit/fit.h"
+#include "notebook/notebook.h"
+
+namespace helvarin::fit {
+
+// A measured curve and the fit made to it, as a notebook run keeps them.
+struct Record {
+    std::string source;  // the measurement file's name
+    Curve curve;
+    Conditions conditions;
+    Result result;
+};
+
+// The record as the run's `fit` member holds it. Every double reads back to the same double; a
+// NaN or infinity is written as the string "NaN", "Infinity" or "-Infinity".
+nlohmann::json write_record(const Record& record);
+// Nothing for null or for JSON that is not such a record.
+std::optional<Record> read_record(const nlohmann::json& json);
+
+// The seven input texts of the fitted cell, with S and T as given. With several cells in series
+// n is the whole curve's (n per cell times the cells), so that the one cell the window draws
+// follows the measured points.
+ParameterTexts fitted_texts(const Result& result, const Conditions& conditions);
+
+// A notebook run of the fitted cell with the record as its `fit`, named after the file.
+NotebookRun fitted_run(const Record& record);
+
+}  // namespace helvarin::fit

@@ -1,0 +1,165 @@
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "measurement/field_number.h"
+#include "measurement/ivcurves.h"
+#include "measurement/text_decoding.h"
+
+namespace helvarin::measurement {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void refuse(const std::string& reason) {
+    throw EMeasurementError("ivcurves-invalid", "ivcurves のファイルとして読めません: " + reason);
+}
+
+// The test sets write numbers as strings to keep all their digits, or as JSON numbers.
+std::optional<double> number(const json& value) {
+    if (value.is_number()) {
+        const double x = value.get<double>();
+        return std::isfinite(x) ? std::optional(x) : std::nullopt;
+    }
+    if (value.is_string()) return read_field_number(value.get_ref<const std::string&>(), '.');
+    return std::nullopt;
+}
+
+std::optional<double> member(const json& object, const char* name) {
+    const auto found = object.find(name);
+    return found == object.end() ? std::nullopt : number(*found);
+}
+
+std::vector<double> numbers(const json& curve, const char* name, int index) {
+    const auto found = curve.find(name);
+    if (found == curve.end() || !found->is_array()) {
+        refuse("曲線 " + std::to_string(index) + " に \"" + name + "\" の配列がありません");
+    }
+    std::vector<double> values;
+    for (const json& value : *found) {
+        const std::optional<double> x = number(value);
+        if (!x) {
+            refuse("曲線 " + std::to_string(index) + " の \"" + name + "\" の " +
+                   std::to_string(values.size() + 1) + " 番目が数値ではありません");
+        }
+        values.push_back(*x);
+    }
+    return values;
+}
+
+// The parameter table: a header line naming the columns, then one line per curve.
+std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
+    std::vector<std::vector<std::string>> rows;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = std::min(csv.find('\n', at), csv.size());
+        std::string_view line = csv.substr(at, end - at);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        at = end + 1;
+        if (line.empty()) continue;
+        std::vector<std::string>& row = rows.emplace_back();
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = std::min(line.find(',', start), line.size());
+            row.emplace_back(unquoted(line.substr(start, comma - start)));
+            if (comma == line.size()) break;
+            start = comma + 1;
+        }
+    }
+    std::map<int, IvcurvesParameters> parameters;
+    if (rows.empty()) return parameters;
+    const auto column = [&](const char* name) {
+        for (std::size_t i = 0; i < rows[0].size(); ++i) {
+            if (rows[0][i] == name) return i;
+        }
+        refuse(std::string("パラメータの表に列 \"") + name + "\" がありません");
+    };
+    const std::size_t index = column("Index"), il = column("photocurrent"),
+                      i0 = column("saturation_current"), rs = column("resistance_series"),
+                      rsh = column("resistance_shunt"), n = column("n");
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto value = [&](std::size_t c) {
+            const auto x = c < rows[r].size() ? read_field_number(rows[r][c], '.') : std::nullopt;
+            if (!x) refuse("パラメータの表の " + std::to_string(r + 1) + " 行目が読めません");
+            return *x;
+        };
+        parameters[static_cast<int>(value(index))] = {value(il), value(i0), value(rs), value(rsh),
+                                                      value(n)};
+    }
+    return parameters;
+}
+
+IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
+    if (!entry.is_object())
+        refuse("曲線 " + std::to_string(position) + " がオブジェクトではありません");
+    IvcurvesCurve curve;
+    const std::optional<double> index = member(entry, "Index");
+    curve.index = index && *index >= 0 && *index < 1e9 ? static_cast<int>(*index) : position;
+    curve.cells_in_series = cells_in_series;
+    const std::vector<double> V = numbers(entry, "Voltages", curve.index);
+    const std::vector<double> I = numbers(entry, "Currents", curve.index);
+    if (V.size() != I.size()) {
+        refuse("曲線 " + std::to_string(curve.index) + " の電圧と電流の数が違います");
+    }
+    if (V.size() < static_cast<std::size_t>(minimum_points)) {
+        refuse("曲線 " + std::to_string(curve.index) + " のデータ点が " + std::to_string(V.size()) +
+               " 個しかありません");
+    }
+    // the test sets count the delivered current as positive
+    for (std::size_t k = 0; k < V.size(); ++k) curve.points.push_back({V[k], 0.0 - I[k]});
+    const auto negated = [](std::optional<double> x) {
+        return x ? std::optional(0.0 - *x) : std::nullopt;
+    };
+    curve.temperature = member(entry, "Temperature");
+    curve.irradiance = member(entry, "Irradiance");
+    curve.Voc = member(entry, "v_oc");
+    curve.Isc = negated(member(entry, "i_sc"));
+    curve.Vmp = member(entry, "v_mp");
+    curve.Imp = negated(member(entry, "i_mp"));
+    curve.Pmp = member(entry, "p_mp");
+    return curve;
+}
+
+}  // namespace
+
+std::vector<IvcurvesCurve> read_ivcurves(std::string_view text,
+                                         std::optional<std::string_view> parameters_csv) {
+    const json file = json::parse(text, nullptr, false);
+    if (file.is_discarded() || !file.is_object()) refuse("JSON のオブジェクトではありません");
+    const auto curves = file.find("IV Curves");
+    if (curves == file.end() || !curves->is_array() || curves->empty()) {
+        refuse("\"IV Curves\" の配列がありません");
+    }
+    const std::optional<double> cells = member(file, "cells_in_series");
+    if (!cells || !(*cells >= 1 && *cells <= 100000) || *cells != static_cast<int>(*cells)) {
+        refuse("\"cells_in_series\" が正の整数ではありません");
+    }
+    const std::map<int, IvcurvesParameters> parameters =
+        parameters_csv ? parameter_rows(*parameters_csv) : std::map<int, IvcurvesParameters>{};
+    std::vector<IvcurvesCurve> result;
+    for (const json& entry : *curves) {
+        IvcurvesCurve curve =
+            read_curve(entry, static_cast<int>(*cells), static_cast<int>(result.size()) + 1);
+        const auto row = parameters.size() == 1 ? parameters.begin() : parameters.find(curve.index);
+        if (row != parameters.end()) curve.parameters = row->second;
+        result.push_back(std::move(curve));
+    }
+    return result;
+}
+
+std::vector<IvcurvesCurve> read_ivcurves_file(const std::filesystem::path& path) {
+    const std::string json_text = utf8_text(file_bytes(path));
+    std::filesystem::path table = path;
+    table.replace_extension(".csv");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(table, error)) return read_ivcurves(json_text);
+    return read_ivcurves(json_text, file_bytes(table));
+}
+
+exact::DiodeCell ivcurves_cell(const IvcurvesParameters& p, int cells_in_series,
+                               double temperature) {
+    constexpr double k = 1.380649e-23, q = 1.602176634e-19;
+    return {p.photocurrent, p.saturation_current, p.resistance_series, p.resistance_shunt,
+            p.n * cells_in_series * k * temperature / q};
+}
+
+}  // namespace helvarin::measurement

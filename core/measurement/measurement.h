@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/exceptions.h"
+
+namespace helvarin::measurement {
+
+// One measured point in volts and amperes, in the program's convention: the current is
+// negative while the cell delivers power.
+struct MeasuredPoint {
+    double V, I;
+};
+
+enum class VoltageUnit { V, mV };
+enum class CurrentUnit { A, mA, uA, nA, A_per_cm2, mA_per_cm2, uA_per_cm2 };
+
+const char* unit_symbol(VoltageUnit unit);
+const char* unit_symbol(CurrentUnit unit);
+bool is_current_density(CurrentUnit unit);
+
+// How a text file was read.
+struct TextFormat {
+    char separator = ',';  // ',', ';', '\t', or ' ' for any run of blanks
+    char decimal_mark = '.';
+    std::vector<int> header_lines;  // line numbers (from 1) of the recognised header lines
+    int voltage_column = 0;         // from 0
+    int current_column = 1;
+    VoltageUnit voltage_unit = VoltageUnit::V;
+    CurrentUnit current_unit = CurrentUnit::A;
+    std::optional<double> area;  // the S (cm²) a density was multiplied by
+    bool sign_flipped = false;   // the file counted the delivered current as positive
+};
+
+// A line that is neither blank, a comment, a header nor data; reading went on without it.
+struct SkippedLine {
+    int line;          // from 1
+    std::string text;  // as in the file, without its line end
+};
+
+struct MeasuredCurve {
+    std::vector<MeasuredPoint> points;  // in the order of the file
+    TextFormat format;
+    std::vector<SkippedLine> skipped;
+};
+
+// A file that gives no curve. `Code` names the reason for programs ("no-data",
+// "too-few-points", "area-required", "area-invalid", "unreadable-file", "ivcurves-invalid");
+// `Message` says it in Japanese.
+class EMeasurementError : public Exception {
+public:
+    EMeasurementError(std::string code, std::string message, int points_found = 0)
+        : Exception(std::move(message)), Code(std::move(code)), PointsFound(points_found) {}
+    const char* ClassName() const override { return "EMeasurementError"; }
+
+    std::string Code;
+    int PointsFound;  // data points read before the file was refused
+};
+
+// The fewest points a curve may have.
+constexpr int minimum_points = 5;
+
+// Reads a measured I–V curve from the text of a tracer's or a spreadsheet's export. `area` is
+// the cell area S in cm², needed only when the current column is a current density. Throws
+// EMeasurementError when the text holds fewer than `minimum_points` data points, or a density
+// column without a positive finite area.
+MeasuredCurve read_measurement(std::string_view text, std::optional<double> area);
+MeasuredCurve read_measurement_file(const std::filesystem::path& path, std::optional<double> area);
+
+// One line each, in Japanese, for the window and the command line.
+std::string describe_format(const TextFormat& format);
+std::string describe_skipped(const SkippedLine& skipped);
+
+}  // namespace helvarin::measurement

@@ -1,0 +1,87 @@
+#include "notebook/notebook_runs.h"
+
+#include <array>
+#include <string>
+
+#include "classic/calculation_state.h"
+#include "classic/chart_frame.h"
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "common/parallel.h"
+#include "exact/exact_solution.h"
+#include "study/grid_run.h"
+
+namespace helvarin {
+namespace {
+
+void add_exact_figures(NotebookRun& run) {
+    std::array<double, kInputs> inputs;
+    try {
+        for (std::size_t k = 0; k < inputs.size(); ++k) inputs[k] = read_parameter(run.inputs[k]);
+    } catch (const Exception&) {
+        return;  // the grid run has said which text it cannot read
+    }
+    const exact::DiodeCell cell = exact::cell_from_inputs(
+        inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]);
+    if (const auto violation = exact::domain_violation(cell)) {
+        run.exact_outside = *violation;
+    } else {
+        run.exact = exact::exact_figures(cell, inputs[0]);
+    }
+}
+
+}  // namespace
+
+RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
+                        const std::function<void(NotebookRun)>& keep) {
+    NotebookRun run;
+    run.inputs = texts;
+    run.time = utc_now();
+    GridRun grid;
+    const auto hand_over = [&] {
+        run.results = grid.texts;
+        run.reasons = grid.reasons;
+        run.error = grid.error;
+        add_exact_figures(run);
+        keep(std::move(run));
+    };
+    RunResult result;
+    try {
+        result = record_run(state, texts, window, grid);
+    } catch (const Exception&) {
+        hand_over();
+        throw;
+    }
+    hand_over();
+    return result;
+}
+
+NotebookRun compute_run(const ParameterTexts& texts) {
+    CalculationState state;
+    lay_out_chart(state, kChartSize, kChartSize);
+    NoWindow none;
+    NotebookRun kept;
+    try {
+        go_and_record(state, texts, none, [&kept](NotebookRun run) { kept = std::move(run); });
+    } catch (const Exception&) {
+        // the run keeps the fault's message
+    }
+    return kept;
+}
+
+std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts) {
+    std::vector<NotebookRun> runs(texts.size());
+    for_each_in_parallel(texts.size(), [&](std::size_t k) { runs[k] = compute_run(texts[k]); });
+    return runs;
+}
+
+int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep) {
+    const int group = notebook.new_group();
+    for (NotebookRun& run : compute_runs(sweep_texts(base, sweep))) {
+        run.group = group;
+        notebook.add(std::move(run));
+    }
+    return group;
+}
+
+}  // namespace helvarin

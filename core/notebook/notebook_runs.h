@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "classic/calculation_state.h"
+#include "notebook/notebook.h"
+#include "notebook/sweep.h"
+
+namespace helvarin {
+
+// One "Go!" of a window on its own state: told to `window` as it happens, and handed to `keep`
+// as the notebook keeps it, with the exact figures of the same cell, at its end or at a fault,
+// which is then thrown on. One scan serves both.
+RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
+                        const std::function<void(NotebookRun)>& keep);
+
+// One "Go!" on a freshly opened main window, with the exact figures of the same cell, taken at
+// the current time. A fault ends up in the run's error, not thrown. Name and colour are left
+// for the notebook to give.
+NotebookRun compute_run(const ParameterTexts& texts);
+
+// compute_run for each set of texts, on every core, in the order given.
+std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts);
+
+// Adds the runs of a sweep over `base` to the notebook as one new group; returns the group.
+// Expects no sweep_problem.
+int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep);
+
+}  // namespace helvarin

@@ -1,0 +1,150 @@
+#include "notebook/sweep.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "common/extended.h"
+#include "notebook/notebook.h"
+
+namespace helvarin {
+namespace {
+
+// The value rounded to 15 significant digits, when that moves it by a negligible part of a step.
+double snap(Extended value, Extended step) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14Le", value);
+    const double snapped = std::strtod(text, nullptr);
+    return std::fabs(snapped - value) <= std::fabs(step) * 1e-6L ? snapped
+                                                                 : static_cast<double>(value);
+}
+
+bool reads_as(const std::string& text, double value) {
+    try {
+        return std::bit_cast<std::uint64_t>(read_parameter(text)) ==
+               std::bit_cast<std::uint64_t>(value);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+std::string with_separator(const char* first, const char* last) {
+    std::string text(first, last);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimal_separator());
+    }
+    return text;
+}
+
+std::optional<double> number_in(std::string_view text) {
+    try {
+        return read_parameter(text);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<int> parameter_index(std::string_view name) {
+    for (int k = 0; k < kInputs; ++k) {
+        if (name == kInputQuantities[k].name) return k;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> sweep_problem(const Sweep& sweep) {
+    if (sweep.parameter < 0 || sweep.parameter >= kInputs) return "掃引する量が正しくありません。";
+    if (!std::isfinite(sweep.from) || !std::isfinite(sweep.to)) {
+        return "掃引の始めと終わりは有限の数にしてください。";
+    }
+    if (sweep.steps < 2 || sweep.steps > kMaxSweepSteps) {
+        return "掃引の段数は 2 から " + std::to_string(kMaxSweepSteps) + " までにしてください。";
+    }
+    if (sweep.logarithmic && (sweep.from <= 0 || sweep.to <= 0)) {
+        return "対数の掃引では始めと終わりを正の数にしてください。";
+    }
+    return std::nullopt;
+}
+
+std::vector<double> sweep_values(const Sweep& sweep) {
+    const int last = sweep.steps - 1;
+    std::vector<double> values(sweep.steps);
+    values.front() = sweep.from;
+    values.back() = sweep.to;
+    if (sweep.logarithmic) {
+        const Extended start = std::log(static_cast<Extended>(sweep.from));
+        const Extended step = (std::log(static_cast<Extended>(sweep.to)) - start) / last;
+        for (int k = 1; k < last; ++k) {
+            const Extended value = std::exp(start + step * k);
+            values[k] = snap(value, value * step);
+        }
+    } else {
+        const Extended step = (static_cast<Extended>(sweep.to) - sweep.from) / last;
+        for (int k = 1; k < last; ++k) values[k] = snap(sweep.from + step * k, step);
+    }
+    return values;
+}
+
+std::string exact_parameter_text(double value) {
+    char text[64];
+    const auto shortest = std::to_chars(text, text + sizeof text, value);
+    std::string candidate = with_separator(text, shortest.ptr);
+    // The boxes read in extended precision and round to double, which for a rare shortest form
+    // lands on the neighbouring double; 21 significant digits always read back exactly.
+    for (int precision = 16; !reads_as(candidate, value) && precision <= 20; ++precision) {
+        const auto longer = std::to_chars(text, text + sizeof text, value,
+                                          std::chars_format::scientific, precision);
+        candidate = with_separator(text, longer.ptr);
+    }
+    return candidate;
+}
+
+std::vector<ParameterTexts> sweep_texts(const ParameterTexts& base, const Sweep& sweep) {
+    std::vector<ParameterTexts> texts;
+    for (const double value : sweep_values(sweep)) {
+        texts.push_back(base);
+        texts.back()[sweep.parameter] = exact_parameter_text(value);
+    }
+    return texts;
+}
+
+std::optional<Sweep> parse_sweep(std::string_view text) {
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    Sweep sweep;
+    const auto parameter = parameter_index(text.substr(0, equals));
+    if (!parameter) return std::nullopt;
+    sweep.parameter = *parameter;
+
+    std::vector<std::string_view> fields;
+    std::string_view rest = text.substr(equals + 1);
+    for (auto colon = rest.find(':'); colon != std::string_view::npos; colon = rest.find(':')) {
+        fields.push_back(rest.substr(0, colon));
+        rest.remove_prefix(colon + 1);
+    }
+    fields.push_back(rest);
+    if (fields.size() != 3 && fields.size() != 4) return std::nullopt;
+    if (fields.size() == 4) {
+        if (fields[3] != "log") return std::nullopt;
+        sweep.logarithmic = true;
+    }
+    const auto from = number_in(fields[0]);
+    const auto to = number_in(fields[1]);
+    const std::string_view steps = fields[2];
+    const auto [end, error] =
+        std::from_chars(steps.data(), steps.data() + steps.size(), sweep.steps);
+    if (!from || !to || error != std::errc() || end != steps.data() + steps.size()) {
+        return std::nullopt;
+    }
+    sweep.from = *from;
+    sweep.to = *to;
+    return sweep;
+}
+
+}  // namespace helvarin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exact/exact_solution.h"
+#include "quantities/quantities.h"
+#include "study/grid_run.h"
+
+namespace helvarin {
+
+// An input the analysis cannot draw from: the box it belongs to and why, in Japanese.
+struct InputProblem {
+    int box = 0;
+    std::string reason;
+};
+
+// The texts read once as the main window reads them, and the cell checked against the exact
+// solution's domain: the values, or the first problem found.
+struct InputReading {
+    InputValues values{};
+    std::optional<InputProblem> problem;
+};
+InputReading read_inputs(const ParameterTexts& texts);
+
+// The exact solution's cell of seven input values.
+exact::DiodeCell cell_of(const InputValues& values);
+
+// A run may accept millions of points; the analysis keeps the first ones.
+inline constexpr std::size_t kMaxGridPoints = 200000;
+
+// Everything the analysis shows of one cell.
+struct CellAnalysis {
+    InputValues inputs{};
+    exact::DiodeCell cell;
+    exact::Figures figures;
+    // The voltages the cell's own view spans: a little below 0 V to a little past Voc.
+    double from = 0, to = 0;
+    // The exact curve over the cell's span and the main window's fixed range together, so that
+    // either range finds its points: dense where it bends, for the linear views; and the lit
+    // and the dark cell's curves equally spaced in voltage, for the logarithmic view, where
+    // the currents far below the curve's span bend too.
+    std::vector<exact::CurvePoint> curve, log_curve, dark_curve;
+    // The main window's "Go!" for the same values. After a fault every box's reason says where
+    // the run stopped, since the boxes then show the figures of that moment.
+    GridRun grid;
+};
+
+// The exact curves and figures and one grid run, for values that read_inputs accepted.
+CellAnalysis analyse_cell(const InputValues& values);
+
+}  // namespace helvarin
