@@ -6,18 +6,21 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QResizeEvent>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "analysis_font.h"
+#include "chart_legend.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -60,6 +63,49 @@ QImage dotImage(const QColor& colour, int diameter) {
     return image;
 }
 
+constexpr int kLegendPad = 12;  // inside the chart's own white frame
+constexpr int kEntriesUnder = 10;
+
+// The parts of a title joined by ", ", broken into lines no wider than `width`.
+QString wrappedTitle(const QStringList& parts, const QFont& font, qreal width) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    QString line;
+    for (const QString& part : parts) {
+        const QString longer = line.isEmpty() ? part : line + QStringLiteral(", ") + part;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer + QLatin1Char(',')) > width) {
+            lines << line + QLatin1Char(',');
+            line = part;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    return QStringLiteral("<div align=\"center\">%1</div>").arg(lines.join(QStringLiteral("<br>")));
+}
+
+LegendEntry legendEntry(QAbstractSeries* series) {
+    LegendEntry entry;
+    entry.name = series->name();
+    if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+        entry.pen = area->pen();
+        entry.brush = area->brush();
+        entry.swatch = LegendEntry::Swatch::Area;
+    } else if (auto* scatter = qobject_cast<QScatterSeries*>(series)) {
+        entry.pen = QPen(scatter->borderColor());
+        entry.brush = scatter->color();
+        entry.swatch = LegendEntry::Swatch::Dot;
+    } else if (auto* line = qobject_cast<QXYSeries*>(series)) {
+        entry.pen = line->pen();
+        if (entry.pen.style() == Qt::NoPen) {
+            entry.pen = QPen(line->color());
+            entry.brush = line->color();
+            entry.swatch = LegendEntry::Swatch::Dot;
+        }
+    }
+    return entry;
+}
+
 QString formatted(double value) { return QString::number(value, 'g', 4); }
 
 // Ticks at round multiples (1, 2 or 5 times a power of ten), zero among them, each labelled
@@ -94,10 +140,94 @@ AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
     QChart* c = chart();
     c->setFont(analysisFont(12));
     c->setTitleFont(analysisFont(13));
-    c->legend()->setFont(analysisFont(12));
-    c->legend()->setAlignment(Qt::AlignBottom);
+    // Qt's own legend cuts long names and hides what does not fit: ours is drawn beside
+    c->legend()->hide();
+    baseMargins_ = c->margins();
+    legendArea_ = new QScrollArea(this);
+    legendArea_->setFrameShape(QFrame::NoFrame);
+    legendArea_->setWidgetResizable(true);
+    legendArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    legendArea_->setBackgroundRole(QPalette::Base);
+    legend_ = new ChartLegend;
+    legend_->setFont(analysisFont(12));
+    legend_->setBackgroundRole(QPalette::Base);
+    legend_->setAutoFillBackground(true);
+    legendArea_->setWidget(legend_);
     createSeries();
+    for (QValueAxis* axis : {static_cast<QValueAxis*>(axisV_), static_cast<QValueAxis*>(axisLinear_)})
+        connect(axis, &QValueAxis::rangeChanged, this, &AnalysisChart::showMarkerLabelsInView);
     setOptions(options_);
+}
+
+void AnalysisChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    arrange();
+}
+
+void AnalysisChart::updateLegend() {
+    QList<LegendEntry> live, runs;
+    const QList<QAbstractSeries*> unlisted = {markers_[0], markers_[1], markers_[2], tangents_[1]};
+    for (QAbstractSeries* s : chart()->series()) {
+        if (!s->isVisible() || s->name().isEmpty() || unlisted.contains(s) ||
+            s->property("unlisted").toBool())
+            continue;
+        (s->property("run").toBool() ? runs : live) << legendEntry(s);
+    }
+    legend_->setEntries(live + runs);
+    arrange();
+}
+
+void AnalysisChart::arrange() {
+    const int width = this->width(), height = this->height();
+    legend_->setOneColumn(false);
+    const int under = legend_->heightForWidth(width - 2 * kLegendPad);
+    // a long list reads better as a column, and must not take the plot's height
+    legendBeside_ = legend_->entries().size() > kEntriesUnder || under > height / 4;
+    legend_->setOneColumn(legendBeside_);
+    QMargins margins = baseMargins_;
+    if (legendBeside_) {
+        const int besideWidth = std::clamp(width / 4, 170, 300);
+        legendArea_->setGeometry(width - besideWidth - kLegendPad, kLegendPad, besideWidth,
+                                 height - 2 * kLegendPad);
+        margins.setRight(besideWidth + kLegendPad);
+    } else {
+        legendArea_->setGeometry(kLegendPad, height - under - kLegendPad, width - 2 * kLegendPad,
+                                 under);
+        margins.setBottom(under + kLegendPad);
+    }
+    legendArea_->setVisible(!legend_->entries().isEmpty());
+    chart()->setMargins(margins);
+    if (!titleParts_.isEmpty()) {
+        // the title's own margins and the chart's rounded frame take some of the width
+        const qreal room = width - margins.left() - margins.right() - 40;
+        chart()->setTitle(wrappedTitle(titleParts_, chart()->titleFont(), room));
+    }
+}
+
+QSize AnalysisChart::wholeSize() {
+    arrange();
+    if (!legendBeside_ || !legendArea_->isVisibleTo(this)) return size();
+    const int whole = legend_->heightForWidth(legendArea_->viewport()->width());
+    return {width(), std::max(height(), legendArea_->y() + whole + kLegendPad)};
+}
+
+void AnalysisChart::paintWhole(QPainter& painter) {
+    arrange();
+    const QRect legendPlace = legendArea_->geometry();
+    const bool listed = legendArea_->isVisibleTo(this);
+    const QRegion drawn = listed ? QRegion(rect()).subtracted(legendPlace) : QRegion(rect());
+    QWidget::render(&painter, QPoint(), drawn);
+    if (listed) legend_->paintAll(painter, legendPlace.topLeft(), legendArea_->viewport()->width());
+}
+
+// A point's label is drawn only while its point lies in the plot, and never outside it.
+void AnalysisChart::showMarkerLabelsInView() {
+    const QRectF view(QPointF(axisV_->min(), axisLinear_->min()),
+                      QPointF(axisV_->max(), axisLinear_->max()));
+    for (QScatterSeries* marker : markers_) {
+        const bool inside = marker->count() == 1 && view.contains(marker->at(0));
+        marker->setPointLabelsVisible(inside);
+    }
 }
 
 QLineSeries* AnalysisChart::addLine(const QString& name, const QColor& color, qreal width) {
@@ -163,7 +293,7 @@ void AnalysisChart::createSeries() {
         marker->setBorderColor(Qt::white);
         marker->setMarkerSize(10);
         marker->setPointLabelsVisible(true);
-        marker->setPointLabelsClipping(false);
+        marker->setPointLabelsClipping(true);
         marker->setPointLabelsFont(analysisFont(12));
         marker->setPointLabelsColor(kMarkerColour.darker(130));
         markers_[i] = marker;
@@ -181,19 +311,6 @@ void AnalysisChart::createSeries() {
         c->addSeries(s);
         s->attachAxis(axisV_);
         s->attachAxis(axisLog_);
-    }
-}
-
-// The markers carry their own labels, and the second tangent shares the first one's entry. The
-// legend shows a marker again whenever its series is shown, so this follows every change.
-void AnalysisChart::hideFromLegend() {
-    const QList<QAbstractSeries*> unlisted = {markers_[0], markers_[1], markers_[2], tangents_[1]};
-    for (QAbstractSeries* s : unlisted) {
-        for (QLegendMarker* m : chart()->legend()->markers(s)) m->setVisible(false);
-    }
-    for (QLegendMarker* m : chart()->legend()->markers(gridDots_)) {
-        m->setShape(QLegend::MarkerShapeCircle);
-        m->setBrush(Qt::red);
     }
 }
 
@@ -254,31 +371,40 @@ void AnalysisChart::refresh() {
     markers_[VocMarker]->setVisible(iv);
     markers_[PmaxMarker]->setVisible(!log);
     for (QXYSeries* s : overlays_) s->setVisible(!log && s->count() > 0);
-    hideFromLegend();
     if (!shown_) return;
 
     const CellAnalysis& a = *shown_;
-    chart()->setTitle(QStringLiteral("S %1 cm², Jph %2 A/cm², Rs %3 Ω, Rsh %4 Ω, Jo %5 A/cm², "
-                                     "n %6, T %7 K")
-                          .arg(a.inputs[0])
-                          .arg(a.inputs[1])
-                          .arg(a.inputs[2])
-                          .arg(a.inputs[3])
-                          .arg(a.inputs[4])
-                          .arg(a.inputs[5])
-                          .arg(a.inputs[6]));
+    titleParts_ = {QStringLiteral("S %1 cm²").arg(a.inputs[0]),
+                   QStringLiteral("Jph %1 A/cm²").arg(a.inputs[1]),
+                   QStringLiteral("Rs %1 Ω").arg(a.inputs[2]),
+                   QStringLiteral("Rsh %1 Ω").arg(a.inputs[3]),
+                   QStringLiteral("Jo %1 A/cm²").arg(a.inputs[4]),
+                   QStringLiteral("n %1").arg(a.inputs[5]),
+                   QStringLiteral("T %1 K").arg(a.inputs[6])};
     if (iv) fillCurrentVoltage(a);
     if (pv) fillPowerVoltage(a);
     if (log) fillSemiLog(a);
-    if (!log) {
+    if (!log && !options_.mainRange) {
+        double left = range_.left(), right = range_.right();
+        double low = std::numeric_limits<double>::infinity(), high = -low;
         for (const QXYSeries* s : rangeOverlays_) {
             for (const QPointF& p : s->points()) {
-                range_.setCoords(std::min(range_.left(), p.x()), std::min(range_.top(), p.y()),
-                                 std::max(range_.right(), p.x()), std::max(range_.bottom(), p.y()));
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                low = std::min(low, p.y());
+                high = std::max(high, p.y());
             }
+        }
+        if (low <= high) {
+            // measured points keep a margin from the frame, as the curve does
+            const double pad = 0.06 * std::max(high - low, 1e-12);
+            range_.setCoords(left, std::min(range_.top(), low - pad), right,
+                             std::max(range_.bottom(), high + pad));
         }
     }
     if (!zoomed_) applyRanges();
+    showMarkerLabelsInView();
+    updateLegend();
 }
 
 void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,

@@ -9,6 +9,7 @@
 #include "study/cell_analysis.h"
 
 class QAreaSeries;
+class QScrollArea;
 class QLineSeries;
 class QLogValueAxis;
 class QScatterSeries;
@@ -16,6 +17,8 @@ class QCategoryAxis;
 class QXYSeries;
 
 namespace helvarin::analysis {
+
+class ChartLegend;
 
 enum class ChartKind { CurrentVoltage, PowerVoltage, SemiLog };
 
@@ -54,6 +57,20 @@ public:
     // viewChanging(); the view's range takes in the points of those that widen it.
     void addOverlay(QXYSeries* series, bool widensRange = false);
 
+    // Lists the shown series again, after series came, went or were renamed. The live cell's
+    // series, the measurement and the fit come first; a series with the property "run" after
+    // them, one with "unlisted" not at all.
+    void updateLegend();
+    ChartLegend* legend() const { return legend_; }
+    // Whether the legend stands beside the plot (and scrolls) rather than under it.
+    bool legendBeside() const { return legendBeside_; }
+    QScrollArea* legendArea() const { return legendArea_; }
+
+    // The chart with its whole title and its whole legend, however little of the legend the
+    // window shows: the size it takes and the drawing, for export.
+    QSize wholeSize();
+    void paintWhole(QPainter& painter);
+
     QLineSeries* curve() const { return curve_; }
     QLineSeries* logCurve() const { return logCurve_; }
     QLineSeries* darkCurve() const { return darkCurve_; }
@@ -73,6 +90,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createSeries();
@@ -86,7 +104,9 @@ private:
     void placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
                      const QString& label, LabelSide side);
     QLineSeries* addLine(const QString& name, const QColor& color, qreal width);
-    void hideFromLegend();
+    // Puts the legend under or beside the plot, leaves it room and wraps the title to the width.
+    void arrange();
+    void showMarkerLabelsInView();
 
     ChartOptions options_;
     std::optional<CellAnalysis> shown_;
@@ -107,6 +127,11 @@ private:
     QAreaSeries* cornerRect_;  // Voc × Isc
     QList<QXYSeries*> overlays_;
     QList<QXYSeries*> rangeOverlays_;
+    QStringList titleParts_;
+    ChartLegend* legend_;
+    QScrollArea* legendArea_;
+    bool legendBeside_ = false;
+    QMargins baseMargins_;
 };
 
 }  // namespace helvarin::analysis

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -34,6 +37,10 @@ namespace {
 
 // Wide enough for the four columns of the figures table.
 constexpr int kDockWidth = 440;
+// Raised whenever the docks change, so that an older layout is not restored over them.
+constexpr int kLayoutVersion = 2;
+
+QSettings layoutSettings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
 
 // Every command works wherever the focus is in the window; a text box keeps the keys it edits
 // with (Ctrl+C, Ctrl+Z, Delete, …).
@@ -47,7 +54,6 @@ void keepShortcutsInWindow(QWidget* window) {
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("解析 - Helvarin"));
     setFont(analysisFont(12));
-    resize(1060, 700);
     createActions();
     createMenus();
     createToolBar();
@@ -56,6 +62,47 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     keepShortcutsInWindow(this);
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
+}
+
+QRect AnalysisWindow::openingGeometry(const QRect& available) {
+    QRect frame(QPoint(0, 0), available.size() * 0.9);
+    frame.moveCenter(available.center());
+    return frame;
+}
+
+// The docks all exist by the first show, the notebook's included: only then can a saved layout
+// find each of them.
+void AnalysisWindow::showEvent(QShowEvent* event) {
+    if (!layoutRestored_) restoreLayout();
+    QMainWindow::showEvent(event);
+}
+
+void AnalysisWindow::closeEvent(QCloseEvent* event) {
+    saveLayout();
+    QMainWindow::closeEvent(event);
+}
+
+void AnalysisWindow::restoreLayout() {
+    layoutRestored_ = true;
+    QSettings settings = layoutSettings();
+    settings.beginGroup(settingsGroup());
+    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray())) {
+        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+        setGeometry(openingGeometry(shown->availableGeometry()));
+    }
+    if (!restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion)) {
+        // the parameters take the height they need, the tabs under them the rest
+        auto* parameters = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
+        resizeDocks({parameters}, {kDockWidth}, Qt::Horizontal);
+        resizeDocks({parameters}, {parameters->minimumSizeHint().height()}, Qt::Vertical);
+    }
+}
+
+void AnalysisWindow::saveLayout() const {
+    QSettings settings = layoutSettings();
+    settings.beginGroup(settingsGroup());
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("state"), saveState(kLayoutVersion));
 }
 
 void AnalysisWindow::createActions() {
@@ -170,17 +217,15 @@ void AnalysisWindow::createPanels() {
     connect(takeMainButton_, &QPushButton::clicked, this, &AnalysisWindow::takeMainTexts);
     inputsLayout->addWidget(parameters_);
     inputsLayout->addWidget(takeMainButton_, 0, Qt::AlignLeft);
-    QDockWidget* parametersDock = addDock(QStringLiteral("パラメータ"),
-                                          QStringLiteral("parametersDock"), inputs,
-                                          Qt::LeftDockWidgetArea);
+    addDock(QStringLiteral("パラメータ"), QStringLiteral("parametersDock"), inputs,
+            Qt::LeftDockWidgetArea);
     figures_ = new FiguresTable(this);
-    QDockWidget* figuresDock = addDock(QStringLiteral("特性値"), QStringLiteral("figuresDock"),
-                                       figures_, Qt::LeftDockWidgetArea);
-    resizeDocks({parametersDock, figuresDock},
-                {parametersDock->sizeHint().height(), figures_->sizeHint().height()}, Qt::Vertical);
-    resizeDocks({parametersDock}, {kDockWidth}, Qt::Horizontal);
+    addDock(QStringLiteral("特性値"), QStringLiteral("figuresDock"), figures_,
+            Qt::LeftDockWidgetArea);
 
     status_ = new QLabel(this);
+    // a long message is cut at the window's edge rather than widening the window
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(status_, 1);
     autosave_ = new QLabel(this);
@@ -192,16 +237,24 @@ void AnalysisWindow::createMeasurementPanel() {
     measurement_ = new MeasurementPanel(parameters_, chart_, residuals_, this);
     measurement_->acceptDropsOn(this);
     connect(measurement_, &MeasurementPanel::statusChanged, this, &AnalysisWindow::showStatus);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(measurement_);
+    // a tab beside the figures, so that the chart keeps its room
     QDockWidget* dock = addDock(QStringLiteral("測定とフィット"),
-                                QStringLiteral("measurementDock"), measurement_,
-                                Qt::RightDockWidgetArea);
-    // the chart keeps its width until there is a measurement to show
+                                QStringLiteral("measurementDock"), scroll,
+                                Qt::LeftDockWidgetArea);
+    tabifyDockWidget(findChild<QDockWidget*>(QStringLiteral("figuresDock")), dock);
     dock->hide();
-    connect(measurement_, &MeasurementPanel::measurementOpened, dock, &QDockWidget::show);
+    connect(measurement_, &MeasurementPanel::measurementOpened, dock, [dock] {
+        dock->show();
+        dock->raise();
+    });
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
     const MeasurementPanel::Actions& actions = measurement_->actions();
-    menu->addActions({actions.open, actions.fit, actions.use});
+    menu->addActions({actions.open, actions.fit, actions.use, actions.shown, actions.remove});
     menu->addSeparator();
     QAction* showPanel = dock->toggleViewAction();
     showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
@@ -307,16 +360,23 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     connect(notebook_, &NotebookCommands::statusChanged, this, &AnalysisWindow::showStatus);
 
     notebookPanel_ = new NotebookPanel(store, this);
-    // under the chart and the sweep, so that the parameters and figures keep their height
-    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    // tabs beside the figures: the chart keeps most of the window, even on a laptop's screen
+    QDockWidget* figuresDock = findChild<QDockWidget*>(QStringLiteral("figuresDock"));
     notebookDock_ = addDock(QStringLiteral("ノート"), QStringLiteral("notebookDock"),
-                            notebookPanel_, Qt::BottomDockWidgetArea);
+                            notebookPanel_, Qt::LeftDockWidgetArea);
+    tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
     connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::setTexts);
 
     sweeps_ = new SweepPanel(store, texts, this);
-    sweepDock_ = addDock(QStringLiteral("スイープ"), QStringLiteral("sweepDock"), sweeps_,
-                         Qt::RightDockWidgetArea);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(sweeps_);
+    sweepDock_ = addDock(QStringLiteral("スイープ"), QStringLiteral("sweepDock"), scroll,
+                         Qt::LeftDockWidgetArea);
+    tabifyDockWidget(figuresDock, sweepDock_);
+    figuresDock->raise();
     connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
         const auto index = notebookPanel_->selectedRun();
         if (index && store->runs()[*index].group > 0)
@@ -334,6 +394,8 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         run.name = unused_name(store->notebook(), run.name);
         store->add(std::move(run));
     });
+    connect(store, &NotebookStore::changed, measurement_,
+            [this, store] { measurement_->followNotebook(store->runs()); });
 }
 
 void AnalysisWindow::createNotebookMenus() {

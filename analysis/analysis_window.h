@@ -81,7 +81,19 @@ public:
     QString autosaveLine() const;
     const std::optional<CellAnalysis>& analysis() const { return analysis_; }
 
+    // 90 % of the screen's available area, centred: the size the window opens with when it
+    // remembers none.
+    static QRect openingGeometry(const QRect& available);
+    // Where the window keeps its size, position and docks between runs.
+    static QString settingsGroup() { return QStringLiteral("analysisWindow"); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void restoreLayout();
+    void saveLayout() const;
     void createActions();
     void createMenus();
     void createToolBar();
@@ -118,6 +130,7 @@ private:
     SweepPanel* sweeps_ = nullptr;
     RunOverlays* overlays_ = nullptr;
     QDockWidget *notebookDock_ = nullptr, *sweepDock_ = nullptr;
+    bool layoutRestored_ = false;
 };
 
 }  // namespace helvarin::analysis

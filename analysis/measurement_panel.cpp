@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis_chart.h"
@@ -103,12 +104,21 @@ void MeasurementPanel::createActions() {
     actions_.use->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
     actions_.use->setEnabled(false);
     connect(actions_.use, &QAction::triggered, this, &MeasurementPanel::useFittedValues);
+    actions_.shown = new QAction(QStringLiteral("測定を表示(&V)"), this);
+    actions_.shown->setCheckable(true);
+    actions_.shown->setChecked(true);
+    actions_.shown->setEnabled(false);
+    connect(actions_.shown, &QAction::toggled, this, &MeasurementPanel::setMeasurementShown);
+    actions_.remove = new QAction(QStringLiteral("測定を閉じる(&L)"), this);
+    actions_.remove->setIconText(QStringLiteral("測定を閉じる"));
+    actions_.remove->setEnabled(false);
+    connect(actions_.remove, &QAction::triggered, this, &MeasurementPanel::removeMeasurement);
 }
 
 void MeasurementPanel::createContents() {
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    for (QAction* action : {actions_.open, actions_.fit, actions_.use}) {
+    for (QAction* action : {actions_.open, actions_.fit, actions_.use, actions_.remove}) {
         auto* button = new QPushButton(action->iconText().remove(QLatin1Char('&')), this);
         button->setEnabled(action->isEnabled());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
@@ -146,6 +156,15 @@ void MeasurementPanel::createContents() {
     fileValues_->setVisible(false);
     fileValues_->setToolTip(QStringLiteral("外すとパラメータの S と T でフィットします"));
     layout->addWidget(fileValues_);
+    auto* shown = new QCheckBox(QStringLiteral("測定とフィットを表示"), this);
+    shown->setChecked(true);
+    shown->setEnabled(false);
+    connect(shown, &QCheckBox::toggled, actions_.shown, &QAction::setChecked);
+    connect(actions_.shown, &QAction::changed, shown, [shown, this] {
+        shown->setChecked(actions_.shown->isChecked());
+        shown->setEnabled(actions_.shown->isEnabled());
+    });
+    layout->addWidget(shown);
 
     source_ = new QLabel(QStringLiteral("測定データはまだありません。ファイルをウィンドウに"
                                         "ドロップしても開けます。"),
@@ -167,9 +186,7 @@ void MeasurementPanel::createContents() {
     values_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     values_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     values_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int height = values_->horizontalHeader()->sizeHint().height() + 2 * values_->frameWidth();
-    for (int row = 0; row < 5; ++row) height += values_->verticalHeader()->sectionSizeHint(row);
-    values_->setFixedHeight(height);
+    fitValuesHeight();
     layout->addWidget(values_);
 
     rms_ = new QLabel(this);
@@ -179,6 +196,17 @@ void MeasurementPanel::createContents() {
     warnings_->setStyleSheet(QStringLiteral("color: #b04000;"));
     layout->addWidget(warnings_);
     layout->addStretch(1);
+}
+
+// The table shows its five rows whole, however tall its texts make them: the lines under it
+// must not be drawn over its last row.
+void MeasurementPanel::fitValuesHeight() {
+    values_->resizeRowsToContents();
+    int height = values_->horizontalHeader()->sizeHint().height() + 2 * values_->frameWidth();
+    for (int row = 0; row < values_->rowCount(); ++row) {
+        height += std::max(values_->rowHeight(row), values_->verticalHeader()->sectionSizeHint(row));
+    }
+    values_->setFixedHeight(height);
 }
 
 // A chart view takes drops for its scene, which has no use for them: they go to the window.
@@ -252,6 +280,9 @@ bool MeasurementPanel::openFile(const QString& path) {
     fileValues_->setText(QStringLiteral("ファイルの値を使う（%1）").arg(declared.join(QStringLiteral("、"))));
     fileValues_->setChecked(true);
     fileValues_->setVisible(!declared.isEmpty());
+    actions_.remove->setEnabled(true);
+    actions_.shown->setEnabled(true);
+    actions_.shown->setChecked(true);
 
     std::size_t points = 0;
     for (const measurement::MeasuredCurve& c : file_->curves) points += c.points.size();
@@ -343,8 +374,48 @@ bool MeasurementPanel::fit() {
     emit statusChanged(QStringLiteral("フィットしました（残差の RMS は |Isc| の %1 %）")
                            .arg(valueText(100 * result_->rms, 3)),
                        false);
-    emit fitRecorded(fit::fitted_run({path_.toStdString(), curve, *c, *result_}));
+    const NotebookRun run = fit::fitted_run({path_.toStdString(), curve, *c, *result_});
+    recordedFit_ = run.fit;
+    emit fitRecorded(run);
     return true;
+}
+
+void MeasurementPanel::removeMeasurement() {
+    if (!measured_) return;
+    const QString name = QFileInfo(path_).fileName();
+    measured_.reset();
+    file_.reset();
+    path_.clear();
+    recordedFit_ = nullptr;
+    clearResult();
+    source_->setText(QStringLiteral("測定データはありません。"));
+    source_->setToolTip(QString());
+    for (QAction* action : {actions_.fit, actions_.remove, actions_.shown}) action->setEnabled(false);
+    actions_.shown->setChecked(true);
+    chart_->setOptions(chart_->options());
+    emit statusChanged(QStringLiteral("%1 を閉じました").arg(name), false);
+}
+
+bool MeasurementPanel::measurementShown() const { return actions_.shown->isChecked(); }
+
+void MeasurementPanel::setMeasurementShown(bool shown) {
+    if (actions_.shown->isChecked() != shown) {
+        actions_.shown->setChecked(shown);
+        return;
+    }
+    residuals_->setVisible(shown && result_.has_value());
+    chart_->setOptions(chart_->options());
+}
+
+void MeasurementPanel::followNotebook(const std::vector<NotebookRun>& runs) {
+    if (recordedFit_.is_null()) return;
+    const auto run = std::find_if(runs.begin(), runs.end(),
+                                  [this](const NotebookRun& r) { return r.fit == recordedFit_; });
+    if (run == runs.end()) {
+        removeMeasurement();
+    } else {
+        setMeasurementShown(run->shown);
+    }
 }
 
 void MeasurementPanel::useFittedValues() {
@@ -377,8 +448,9 @@ void MeasurementPanel::showResult() {
     for (const std::string& w : r.warnings)
         warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
+    fitValuesHeight();
     residuals_->showResiduals(fittedCurves_, r.residuals);
-    residuals_->setVisible(true);
+    residuals_->setVisible(measurementShown());
     actions_.use->setEnabled(true);
 }
 
@@ -401,14 +473,16 @@ void MeasurementPanel::fillOverlays(const ChartOptions& options) {
         return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
     };
     QList<QPointF> points;
-    if (file_) {
+    if (file_ && measurementShown()) {
         for (const measurement::MeasuredCurve& c : file_->curves) {
             for (const measurement::MeasuredPoint& p : c.points) points.append(place(p.V, p.I));
         }
     }
     measuredSeries_->replace(points);
     QList<QPointF> fitted;
-    for (const exact::CurvePoint& p : fittedCurve_) fitted.append(place(p.V, p.I));
+    if (measurementShown()) {
+        for (const exact::CurvePoint& p : fittedCurve_) fitted.append(place(p.V, p.I));
+    }
     fittedSeries_->replace(fitted);
 }
 

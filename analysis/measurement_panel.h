@@ -36,7 +36,7 @@ class MeasurementPanel : public QGroupBox {
 
 public:
     struct Actions {
-        QAction *open, *fit, *use;
+        QAction *open, *fit, *use, *shown, *remove;
     };
 
     MeasurementPanel(ParameterPanel* parameters, AnalysisChart* chart, ResidualChart* residuals,
@@ -50,6 +50,14 @@ public:
     bool fit();
     // Writes the fitted values into the parameter panel, keeping S and T.
     void useFittedValues();
+    // Takes the measurement and its fit off the chart and out of the panel.
+    void removeMeasurement();
+    // Shows or hides the measured points, the fit and the residuals; the chart's range follows.
+    void setMeasurementShown(bool shown);
+    bool measurementShown() const;
+    // The notebook's runs changed: the run this panel's fit made hides or shows the measurement
+    // with it, and removing that run removes the measurement.
+    void followNotebook(const std::vector<NotebookRun>& runs);
     // Lets files dropped anywhere on `window` open as measurements.
     void acceptDropsOn(QWidget* window);
 
@@ -79,6 +87,7 @@ private:
     void createContents();
     void fillOverlays(const ChartOptions& options);
     void showResult();
+    void fitValuesHeight();
     void clearResult();
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::Conditions> conditions(QString& problem) const;
@@ -105,6 +114,7 @@ private:
     fit::Conditions fitConditions_;
     std::vector<fit::Curve> fittedCurves_;  // the points the fit was made to, curve by curve
     std::vector<exact::CurvePoint> fittedCurve_;
+    nlohmann::json recordedFit_;  // the `fit` of the run the last fit made
 };
 
 }  // namespace helvarin::analysis

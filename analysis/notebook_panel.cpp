@@ -26,8 +26,7 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Interactive);
+    table_->setTextElideMode(Qt::ElideRight);
 
     auto button = [this](const QString& text, const QString& tip) {
         auto* b = new QPushButton(text, this);
@@ -49,17 +48,20 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     for (QPushButton* b : {upButton_, downButton_})
         b->setFixedWidth(b->fontMetrics().height() * 2 + 8);
 
+    // two rows, so that the panel fits a narrow column of tabs
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(recordButton_);
     buttons->addSpacing(8);
-    for (QPushButton* b : {upButton_, downButton_, colourButton_, removeButton_, showGroupButton_,
-                           hideGroupButton_}) {
-        buttons->addWidget(b);
-    }
+    for (QPushButton* b : {upButton_, downButton_, colourButton_}) buttons->addWidget(b);
     buttons->addStretch(1);
+    auto* moreButtons = new QHBoxLayout;
+    for (QPushButton* b : {removeButton_, showGroupButton_, hideGroupButton_})
+        moreButtons->addWidget(b);
+    moreButtons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
+    layout->addLayout(moreButtons);
     layout->addWidget(table_, 1);
 
     connect(recordButton_, &QPushButton::clicked, this, &NotebookPanel::recordRequested);
@@ -155,6 +157,8 @@ void NotebookPanel::rebuild() {
             }
             if (column >= FirstInputColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column == NameColumn || (column >= FirstInputColumn && column < kFirstFigureColumn))
+                item->setToolTip(cells[column]);
             if (column >= kFirstFigureColumn)
                 item->setToolTip(figureTooltip(runs[r], column - kFirstFigureColumn));
         }
@@ -169,9 +173,25 @@ void NotebookPanel::rebuild() {
     } else {
         table_->clearSelection();
     }
+    fitColumns();
     rebuilding_ = false;
     updateButtons();
     if (next && !(chosen_ && sameRun(runs[*next], *chosen_))) selectionChanged();
+}
+
+// Each column as wide as its texts, up to a limit: a fitted value's seventeen digits are read in
+// the tooltip, not by widening the table.
+void NotebookPanel::fitColumns() {
+    table_->resizeColumnsToContents();
+    const int widest = maximumColumnWidth();
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        const int limit = column == NameColumn ? 2 * widest : widest;
+        if (table_->columnWidth(column) > limit) table_->setColumnWidth(column, limit);
+    }
+}
+
+int NotebookPanel::maximumColumnWidth() const {
+    return table_->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000000")) + 12;
 }
 
 void NotebookPanel::itemChanged(QTableWidgetItem* item) {

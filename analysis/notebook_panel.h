@@ -46,6 +46,8 @@ public:
     void removeSelectedGroup();
 
     QPushButton* recordButton() const { return recordButton_; }
+    // The widest a column grows by its texts; the name's may take twice this.
+    int maximumColumnWidth() const;
 
 signals:
     // A run was chosen: its texts, for the parameter panel.
@@ -60,6 +62,7 @@ private:
     void cellDoubleClicked(int row, int column);
     void selectionChanged();
     void updateButtons();
+    void fitColumns();
 
     NotebookStore* store_;
     QTableWidget* table_;

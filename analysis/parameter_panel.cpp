@@ -36,7 +36,9 @@ QString sliderText(double value) {
     return text.replace(QLatin1Char('.'), QString::fromStdString(decimal_separator()));
 }
 
-const QString kProblemStyle = QStringLiteral("QLineEdit { border: 2px solid red; }");
+// A marked box changes colour only: a frame of its own would change its size and shift the panel.
+const QColor kProblemBase(255, 214, 214);
+const QColor kProblemText(160, 0, 0);
 
 }  // namespace
 
@@ -89,13 +91,16 @@ void ParameterPanel::markProblem(const InputProblem& problem) {
     clearProblem();
     marked_ = problem.box;
     QLineEdit* edit = edits_[problem.box];
-    edit->setStyleSheet(kProblemStyle);
+    QPalette marked = edit->palette();
+    marked.setColor(QPalette::Base, kProblemBase);
+    marked.setColor(QPalette::Text, kProblemText);
+    edit->setPalette(marked);
     edit->setToolTip(QString::fromStdString(problem.reason));
 }
 
 void ParameterPanel::clearProblem() {
     if (marked_ < 0) return;
-    edits_[marked_]->setStyleSheet(QString());
+    edits_[marked_]->setPalette(QPalette());
     edits_[marked_]->setToolTip(QString());
     marked_ = -1;
 }

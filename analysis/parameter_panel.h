@@ -22,7 +22,8 @@ public:
     // Sets every box at once, with one textsChanged.
     void setTexts(const ParameterTexts& texts);
 
-    // Frames the box in red with the reason as its tooltip; nothing else is marked.
+    // Colours the box red with the reason as its tooltip; nothing else is marked and nothing
+    // moves.
     void markProblem(const InputProblem& problem);
     void clearProblem();
     // Puts the sliders where the values lie, without touching the boxes.

@@ -20,7 +20,6 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     c->legend()->hide();
     c->setMargins(QMargins(4, 2, 4, 2));
     c->setTitleFont(analysisFont(11));
-    c->setTitle(QStringLiteral("残差 (フィット − 測定)/|Isc|"));
 
     axisV_ = new QCategoryAxis(this);
     axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
@@ -28,6 +27,7 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     axisResidual_ = new QValueAxis(this);
     axisResidual_->setTitleText(QStringLiteral("残差 [%]"));
     axisResidual_->setLabelFormat(QStringLiteral("%.2g"));
+    axisResidual_->setTickCount(5);
     for (QAbstractAxis* axis :
          {static_cast<QAbstractAxis*>(axisV_), static_cast<QAbstractAxis*>(axisResidual_)}) {
         axis->setLabelsFont(analysisFont(10));
@@ -48,22 +48,39 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     }
 }
 
-void ResidualChart::showResiduals(const std::vector<fit::Curve>& curves,
-                                  const std::vector<std::vector<double>>& residuals) {
+void ResidualChart::showResiduals(const exact::DiodeCell& fitted,
+                                  const std::vector<exact::CurvePoint>& measured) {
+    showDeviations(measured, exact::relative_deviations(fitted, measured));
+}
+
+void ResidualChart::showResiduals(const std::vector<std::vector<exact::CurvePoint>>& measured,
+                                  const std::vector<std::vector<double>>& deviations) {
+    std::vector<exact::CurvePoint> points;
+    std::vector<double> values;
+    for (std::size_t c = 0; c < measured.size() && c < deviations.size(); ++c) {
+        const std::size_t n = std::min(measured[c].size(), deviations[c].size());
+        points.insert(points.end(), measured[c].begin(), measured[c].begin() + n);
+        values.insert(values.end(), deviations[c].begin(), deviations[c].begin() + n);
+    }
+    showDeviations(points, values);
+}
+
+void ResidualChart::showDeviations(const std::vector<exact::CurvePoint>& measured,
+                                   const std::vector<double>& deviations) {
     QList<QPointF> points;
     double largest = 0;
-    for (std::size_t k = 0; k < curves.size() && k < residuals.size(); ++k) {
-        for (std::size_t i = 0; i < curves[k].size() && i < residuals[k].size(); ++i) {
-            const double V = curves[k][i].V, r = 100 * residuals[k][i];
-            if (!std::isfinite(V) || !std::isfinite(r)) continue;
-            points.append({V, r});
-            largest = std::max(largest, std::fabs(r));
-        }
+    for (std::size_t i = 0; i < measured.size(); ++i) {
+        const double r = 100 * deviations[i];
+        if (!std::isfinite(r)) continue;
+        points.append({measured[i].V, r});
+        largest = std::max(largest, std::fabs(r));
     }
     points_->replace(points);
-    const double span = largest > 0 ? 1.1 * largest : 1;
+    // an exact fit keeps its rounding noise on the scale, and says how small it is
+    const double span = largest > 0 ? 1.15 * largest : 1e-12;
     axisResidual_->setRange(-span, span);
-    axisResidual_->applyNiceNumbers();
+    chart()->setTitle(QStringLiteral("残差 (フィット − 測定)/|Isc|、重みなし: 最大 %1 %")
+                          .arg(QString::number(largest, 'g', 2)));
 }
 
 void ResidualChart::followVoltageAxis(QCategoryAxis* axis) {

@@ -3,7 +3,7 @@
 #include <QChartView>
 #include <vector>
 
-#include "fit/fit.h"
+#include "exact/exact_solution.h"
 
 class QCategoryAxis;
 class QLineSeries;
@@ -12,17 +12,21 @@ class QValueAxis;
 
 namespace helvarin::analysis {
 
-// The fit's residuals against voltage, in percent of |Isc|: a good fit scatters them evenly
-// about zero, a model that misses the curve leaves them in long runs of one sign.
+// How far the fitted curve lies from each measured point, against voltage, in percent of |Isc|
+// and unweighted: a good fit scatters them evenly about zero, a model that misses the curve
+// leaves them in long runs of one sign. The axis spans what the points need, however small.
 class ResidualChart : public QChartView {
     Q_OBJECT
 
 public:
     explicit ResidualChart(QWidget* parent = nullptr);
 
-    // The residuals of every curve, point by point as fit::Result gives them.
-    void showResiduals(const std::vector<fit::Curve>& curves,
-                       const std::vector<std::vector<double>>& residuals);
+    // (I_fit(V) − I)/|Isc| of every measured point, in percent.
+    void showResiduals(const exact::DiodeCell& fitted,
+                       const std::vector<exact::CurvePoint>& measured);
+    // The same for residuals already worked out, curve by curve, as a joint fit gives them.
+    void showResiduals(const std::vector<std::vector<exact::CurvePoint>>& measured,
+                       const std::vector<std::vector<double>>& deviations);
     void clear();
     // Keeps the voltage axis on the range and ticks of `axis`, the main chart's, so that a
     // residual sits below its point there, zoomed or not.
@@ -33,6 +37,9 @@ public:
     QValueAxis* axisResidual() const { return axisResidual_; }
 
 private:
+    void showDeviations(const std::vector<exact::CurvePoint>& measured,
+                        const std::vector<double>& deviations);
+
     QScatterSeries* points_;
     QLineSeries* zero_;
     QCategoryAxis* axisV_;

@@ -2,8 +2,6 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
@@ -16,6 +14,16 @@
 
 namespace helvarin::analysis {
 namespace {
+
+Qt::PenStyle penStyle(LineStyle style) {
+    switch (style) {
+    case LineStyle::Solid: return Qt::SolidLine;
+    case LineStyle::Dashed: return Qt::DashLine;
+    case LineStyle::Dotted: return Qt::DotLine;
+    case LineStyle::DashDotted: return Qt::DashDotLine;
+    }
+    return Qt::SolidLine;
+}
 
 QString curveKey(const NotebookRun& run) {
     QStringList texts;
@@ -45,7 +53,10 @@ void RunOverlays::rebuild() {
     const double sign = chartCurrentScale(options);
     QAbstractAxis* yAxis = log ? static_cast<QAbstractAxis*>(chart_->axisLog())
                                : static_cast<QAbstractAxis*>(chart_->axisLinear());
-    for (const NotebookRun& run : store_->runs()) {
+    const std::vector<NotebookRun>& runs = store_->runs();
+    const std::vector<LineStyle> styles = line_styles(runs);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const NotebookRun& run = runs[k];
         if (!run.shown) continue;
         const QString key = curveKey(run);
         if (!cache_.contains(key))
@@ -66,7 +77,8 @@ void RunOverlays::rebuild() {
         const QColor colour(QString::fromStdString(run.colour));
         auto* series = new QLineSeries;
         series->setName(QString::fromStdString(run.name));
-        series->setPen(QPen(colour, 1.5));
+        series->setPen(QPen(colour, 1.5, penStyle(styles[k])));
+        series->setProperty("run", true);
         series->replace(points);
         c->addSeries(series);
         series->attachAxis(chart_->axisV());
@@ -83,12 +95,11 @@ void RunOverlays::rebuild() {
         c->addSeries(marker);
         marker->attachAxis(chart_->axisV());
         marker->attachAxis(yAxis);
-        for (QLegendMarker* m : c->legend()->markers(marker)) m->setVisible(false);
+        marker->setProperty("unlisted", true);
         maxPowerPoints_ << marker;
     }
-    // a long list of runs fits beside the chart, not under it
-    c->legend()->setAlignment(curves_.size() > 3 ? Qt::AlignRight : Qt::AlignBottom);
     raiseLiveSeries(live);
+    chart_->updateLegend();
 }
 
 // A chart draws its series in the order they were added, so the live cell's series are taken

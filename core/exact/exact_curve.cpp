@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "exact/exact_solver.h"
@@ -113,6 +114,19 @@ std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double 
         points = std::move(refined);
     }
     return points;
+}
+
+std::vector<double> relative_deviations(const DiodeCell& cell,
+                                        const std::vector<CurvePoint>& points) {
+    const double scale = std::fabs(current_at(cell, 0));
+    std::vector<double> deviations;
+    deviations.reserve(points.size());
+    for (const CurvePoint& p : points) {
+        const bool known = std::isfinite(p.V) && std::isfinite(p.I) && scale > 0;
+        deviations.push_back(known ? (current_at(cell, p.V) - p.I) / scale
+                                   : std::numeric_limits<double>::quiet_NaN());
+    }
+    return deviations;
 }
 
 }  // namespace helvarin::exact

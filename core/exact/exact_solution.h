@@ -91,4 +91,10 @@ std::vector<CurvePoint> curve(const DiodeCell& cell, double from, double to, int
 std::vector<CurvePoint> smooth_curve(const DiodeCell& cell, double from, double to,
                                      double tolerance = 1e-3, int max_points = 2000);
 
+// How far the cell's curve lies from each measured point, (I(V) − I)/|Isc| with Isc = I(0),
+// unweighted: what a residual plot's axis in percent of |Isc| means. NaN where a point's
+// voltage or current is not finite; all NaN when the cell has no short-circuit current.
+std::vector<double> relative_deviations(const DiodeCell& cell,
+                                        const std::vector<CurvePoint>& points);
+
 }  // namespace helvarin::exact

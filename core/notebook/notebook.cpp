@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
 
 #include "classic/number_text.h"
@@ -65,6 +66,16 @@ std::string Notebook::next_colour() const {
     };
     return *std::min_element(kRunColours.begin(), kRunColours.end(),
                              [&](const char* a, const char* b) { return uses(a) < uses(b); });
+}
+
+std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs) {
+    std::vector<LineStyle> styles;
+    styles.reserve(runs.size());
+    std::map<std::string, int> earlier;
+    for (const NotebookRun& run : runs) {
+        styles.push_back(static_cast<LineStyle>(earlier[run.colour]++ % kLineStyles));
+    }
+    return styles;
 }
 
 void Notebook::rename(std::size_t index, std::string name) {

@@ -34,10 +34,19 @@ struct NotebookRun {
     nlohmann::json fit;
 };
 
-// Colours that stay apart from each other on a white chart, handed out in this order.
-inline constexpr std::array<const char*, 10> kRunColours = {
-    "#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd",
-    "#8c564b", "#e377c2", "#17becf", "#7f7f7f", "#bcbd22"};
+// Paul Tol's "muted" qualitative scheme: nine colours that stay apart on a white chart and for
+// readers with any common colour-vision deficiency, handed out in this order.
+inline constexpr std::array<const char*, 9> kRunColours = {
+    "#332288", "#cc6677", "#117733", "#88ccee", "#882255",
+    "#44aa99", "#999933", "#aa4499", "#ddcc77"};
+
+// How a run's curve is drawn beside its colour, so that runs sharing a colour stay apart.
+enum class LineStyle { Solid, Dashed, Dotted, DashDotted };
+inline constexpr int kLineStyles = 4;
+
+// Each run's line style: the first run of a colour is solid, the next of that colour dashed,
+// and so on; nine colours and four styles keep 36 runs distinct.
+std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 
 // What changed from `before` to `after`, as "Rs 10 → 20, T 300 → 350"; empty when nothing did.
 // Texts that read as the same number count as unchanged.

@@ -11,12 +11,18 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QCategoryAxis>
+#include <QDockWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
 #include <memory>
 
 #include "analysis_test_main.h"
+#include "chart_legend.h"
 #include "classic/chart_frame.h"
 #include "classic/run.h"
 #include "common/exceptions.h"
@@ -79,6 +85,8 @@ private:
 
 private slots:
     void init() {
+        QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin"))
+            .remove(AnalysisWindow::settingsGroup());
         window_ = std::make_unique<AnalysisWindow>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -96,6 +104,84 @@ private slots:
         QVERIFY(chart()->curve()->points().back().x() >= chart()->axisV()->max());
         for (int m = 0; m < 3; ++m) QCOMPARE(chart()->marker(m)->count(), 1);
         QCOMPARE(chart()->marker(AnalysisChart::VocMarker)->at(0), QPointF(*exact.Voc, 0));
+    }
+
+    void remembersItsSizePositionAndDocks() {
+        QCOMPARE(window_->geometry(),
+                 AnalysisWindow::openingGeometry(window_->screen()->availableGeometry()));
+        window_->setGeometry(40, 30, 900, 640);
+        window_->findChild<QDockWidget*>(QStringLiteral("figuresDock"))->hide();
+        window_->close();
+        window_ = std::make_unique<AnalysisWindow>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCOMPARE(window_->size(), QSize(900, 640));
+        QVERIFY(!window_->findChild<QDockWidget*>(QStringLiteral("figuresDock"))->isVisible());
+        QVERIFY(window_->findChild<QDockWidget*>(QStringLiteral("parametersDock"))->isVisible());
+    }
+
+    // However narrow the chart, its title shows every input, on as many lines as it takes.
+    void titleWrapsRatherThanBeingCut() {
+        window_->resize(760, 560);
+        QApplication::processEvents();
+        const QString title = chart()->chart()->title();
+        QVERIFY2(title.contains("<br>"), qPrintable(title));
+        QTextDocument document;
+        document.setHtml(title);
+        const QString text = document.toPlainText();
+        for (const char* part : {"S 0.5 cm²", "Jph 0.01 A/cm²", "Rs 10 Ω", "Rsh 5000 Ω",
+                                 "Jo 1e-13 A/cm²", "n 1", "T 300 K"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
+        const QFontMetricsF metrics(chart()->chart()->titleFont());
+        const QMargins margins = chart()->chart()->margins();
+        for (const QString& line : text.split('\n'))
+            QVERIFY(metrics.horizontalAdvance(line) < chart()->width() - margins.left() - margins.right());
+    }
+
+    // The legend lists the shown series in full, under the plot while they are few.
+    void legendShowsEveryNameWhole() {
+        window_->resize(760, 560);
+        QApplication::processEvents();
+        const auto* legend = chart()->legend();
+        QStringList names;
+        for (const auto& entry : legend->entries()) names << entry.name;
+        QVERIFY(names.contains("厳密解"));
+        QVERIFY(names.contains("Voc × Isc"));
+        QVERIFY(names.filter("Vmax × Imax（FF = 0.").size() == 1);
+        QVERIFY(!chart()->legendBeside());
+        const int width = chart()->legendArea()->viewport()->width();
+        QVERIFY(chart()->legendArea()->height() >= legend->heightForWidth(width));
+        for (const QRectF& place : legend->layout(width)) QVERIFY(place.right() <= width);
+        QVERIFY(!chart()->chart()->legend()->isVisible());
+    }
+
+    // After a zoom a label shows only with its point in the plot, and never outside the plot.
+    void pointLabelsStayInThePlot() {
+        const QRectF plot = chart()->chart()->plotArea();
+        chart()->chart()->zoomIn(QRectF(plot.left(), plot.top(), plot.width() / 3, plot.height() / 3));
+        QTest::mouseRelease(chart()->viewport(), Qt::LeftButton);
+        const QRectF view(QPointF(chart()->axisV()->min(), chart()->axisLinear()->min()),
+                          QPointF(chart()->axisV()->max(), chart()->axisLinear()->max()));
+        int hidden = 0;
+        for (int m = 0; m < 3; ++m) {
+            const auto* marker = chart()->marker(m);
+            QVERIFY(marker->pointLabelsClipping());
+            QCOMPARE(marker->pointLabelsVisible(), view.contains(marker->at(0)));
+            hidden += marker->pointLabelsVisible() ? 0 : 1;
+        }
+        QVERIFY(hidden >= 2);
+        // no label's green is drawn outside the plot area
+        const QImage image = chart()->grab().toImage();
+        const QRect inside = chart()->chart()->plotArea().toAlignedRect().adjusted(-2, -2, 2, 2);
+        int stray = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (!inside.contains(x, y) && c.green() > 60 && c.red() < 30 && c.blue() < 30)
+                    ++stray;
+            }
+        }
+        QCOMPARE(stray, 0);
     }
 
     void parameterChangeUpdatesFiguresAndChart() {
@@ -147,10 +233,21 @@ private slots:
         QFETCH(QString, reason);
         const QList<QPointF> curve = chart()->curve()->points();
         const QString voc = cell(0, FiguresTable::ExactColumn);
+        const auto geometries = [this] {
+            QList<QRect> all = {window_->geometry(), window_->parameters()->geometry()};
+            for (const QWidget* w : window_->parameters()->findChildren<QWidget*>())
+                all << w->geometry();
+            return all;
+        };
+        const QList<QRect> before = geometries();
         type(box, text);
+        QApplication::processEvents();
         QLineEdit* edit = window_->parameters()->edit(box);
         QCOMPARE(window_->parameters()->markedBox(), box);
-        QVERIFY(edit->styleSheet().contains("red"));
+        const QColor base = edit->palette().color(QPalette::Base);
+        QVERIFY(base.red() > base.green() + 20 && base.red() > base.blue() + 20);
+        // the panel and the window stay as they were: the reason is in the tooltip and status
+        QCOMPARE(geometries(), before);
         QVERIFY(!edit->toolTip().isEmpty());
         if (!reason.isEmpty()) QCOMPARE(edit->toolTip(), reason);
         QVERIFY(window_->statusLine().contains(edit->toolTip()));
@@ -159,7 +256,8 @@ private slots:
         // putting the text right clears the mark and draws again
         type(box, QString::fromStdString(helvarin::kDefaultTexts[box]));
         QCOMPARE(window_->parameters()->markedBox(), -1);
-        QVERIFY(edit->styleSheet().isEmpty());
+        QCOMPARE(edit->palette().color(QPalette::Base),
+                 window_->parameters()->palette().color(QPalette::Base));
         QVERIFY(edit->toolTip().isEmpty());
         QVERIFY(!window_->statusLine().contains("ません"));
     }

@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -19,12 +21,20 @@
 #include <QtTest>
 #include <cmath>
 #include <fstream>
+#include <set>
 
 #include "analysis_test_main.h"
 #include "analysis_window.h"
+#include "chart_legend.h"
 #include "classic/number_text.h"
 #include "exact/exact_solution.h"
 #include "fit/fit_record.h"
+#include "notebook/notebook_runs.h"
+#include "notebook/sweep.h"
+#include "notebook_panel.h"
+#include "notebook_panel.h"
+#include "run_overlays.h"
+#include "run_overlays.h"
 #include "measurement_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
@@ -33,6 +43,7 @@
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::ChartKind;
 using helvarin::analysis::MeasurementPanel;
+using helvarin::analysis::NotebookPanel;
 using helvarin::analysis::NotebookStore;
 
 namespace {
@@ -44,14 +55,14 @@ constexpr int kPoints = 60;
 
 // A tracer's file in mA with a header, a comment, a line that is no data and a small
 // deterministic scatter on the current; `cells` such cells in series multiply the voltage.
-QString writeMeasurement(const QTemporaryDir& dir, int cells = 1) {
+QString writeMeasurement(const QTemporaryDir& dir, int cells = 1, double scatter = 3e-5) {
     const QString path = dir.filePath(QStringLiteral("cell.csv"));
     std::ofstream out(path.toStdString());
     out << "# silicon cell under the lamp\nV,I [mA]\n";
     const double Voc = helvarin::exact::voltage_at(kCell, 0);
     for (int i = 0; i < kPoints; ++i) {
         const double V = 1.05 * Voc * i / (kPoints - 1);
-        const double I = helvarin::exact::current_at(kCell, V) + 3e-5 * std::sin(7.3 * i);
+        const double I = helvarin::exact::current_at(kCell, V) + scatter * std::sin(7.3 * i);
         out.precision(17);
         out << cells * V << ',' << I * 1e3 << '\n';
         if (i == 10) out << "lamp flickered\n";
@@ -197,10 +208,138 @@ private slots:
         QCOMPARE(QString::fromStdString(texts[0]), QStringLiteral("1.0"));
         for (int box = 1; box < 6; ++box) {
             QCOMPARE(helvarin::read_parameter(texts[box]), fitted[box]);
+            QCOMPARE(texts[box], helvarin::exact_parameter_text(fitted[box]));
             QCOMPARE(window_->analysis()->inputs[box], fitted[box]);
         }
         const double Voc = cells * helvarin::exact::voltage_at(kCell, 0);
         QVERIFY(std::fabs(*window_->analysis()->figures.Voc - Voc) < 1e-3 * Voc);
+    }
+
+    // The residual plot shows (fit − measured)/|Isc| in percent, unweighted, on the scale the
+    // points need: rounding noise for an exact curve, the scatter for a noisy one.
+    void residualsAreThePlainDeviationInPercent_data() {
+        QTest::addColumn<double>("scatter");
+        QTest::newRow("exact curve") << 0.0;
+        QTest::newRow("noisy curve") << 3e-5;
+    }
+    void residualsAreThePlainDeviationInPercent() {
+        QFETCH(double, scatter);
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        QVERIFY(panel->openFile(writeMeasurement(dir_, 1, scatter)));
+        QVERIFY(panel->fit());
+        const auto& cell = panel->result()->cell;
+        const double isc = std::fabs(helvarin::exact::current_at(cell, 0));
+        const auto* points = window_->residuals()->points();
+        QCOMPARE(points->count(), kPoints);
+        double largest = 0;
+        for (int i = 0; i < kPoints; ++i) {
+            const auto& p = panel->measured()->points[i];
+            const double expected = 100 * (helvarin::exact::current_at(cell, p.V) - p.I) / isc;
+            QCOMPARE(points->at(i).x(), p.V);
+            QVERIFY2(std::fabs(points->at(i).y() - expected) <= 1e-9 * std::max(1.0, std::fabs(expected)),
+                     qPrintable(QString::number(i)));
+            largest = std::max(largest, std::fabs(expected));
+        }
+        const auto* axis = window_->residuals()->axisResidual();
+        QVERIFY(axis->max() >= largest && axis->max() <= 1.5 * largest + 1e-11);
+        QVERIFY(axis->min() <= -largest);
+        if (scatter == 0) QVERIFY(axis->max() < 1e-6);
+        QVERIFY(window_->residuals()->chart()->title().contains(QStringLiteral("最大")));
+    }
+
+    // Hidden, the measurement leaves the chart and its range; removed, from the panel or with
+    // its run from the notebook, it is gone.
+    void aMeasurementCanBeHiddenAndRemoved() {
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        QVERIFY(panel->openFile(writeMeasurement(dir_, 3)));
+        QVERIFY(panel->fit());
+        const auto* axisV = window_->chart()->axisV();
+        QVERIFY(axisV->max() > 1.5);  // three cells' voltage widens the view
+        window_->viewActions().mainRange->setChecked(true);
+        QCOMPARE(axisV->max(), 0.8);
+        window_->viewActions().mainRange->setChecked(false);
+        QVERIFY(axisV->max() > 1.5);
+
+        panel->actions().shown->setChecked(false);
+        QVERIFY(!panel->measuredSeries()->isVisible());
+        QVERIFY(!panel->fittedSeries()->isVisible());
+        QVERIFY(!window_->residuals()->isVisible());
+        QVERIFY(axisV->max() < 1.5);
+        QStringList names;
+        for (const auto& entry : window_->chart()->legend()->entries()) names << entry.name;
+        QVERIFY(!names.contains(QStringLiteral("測定")));
+        panel->actions().shown->setChecked(true);
+        QVERIFY(panel->measuredSeries()->isVisible());
+
+        // the fit's run hidden in the notebook hides the measurement, removed removes it
+        store_->setShown(0, false);
+        QVERIFY(!panel->measurementShown());
+        store_->setShown(0, true);
+        QVERIFY(panel->measurementShown());
+        store_->remove(0);
+        QVERIFY(!panel->measured());
+        QVERIFY(!panel->actions().fit->isEnabled());
+        QVERIFY(!panel->measuredSeries()->isVisible());
+        QVERIFY(axisV->max() < 1.5);
+
+        QVERIFY(panel->openFile(writeMeasurement(dir_)));
+        QVERIFY(panel->actions().remove->isEnabled());
+        panel->actions().remove->trigger();
+        QVERIFY(!panel->measured());
+        QCOMPARE(panel->measuredSeries()->count(), 0);
+    }
+
+    // Twenty-five runs, a measurement and its fit: the legend stands beside the plot and scrolls,
+    // the measurement and the fit head it, every run looks different from every other, and the
+    // exported picture holds every entry.
+    void manyRunsKeepEveryEntryAndTheFit() {
+        for (int k = 0; k < 25; ++k) {
+            helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+            texts[2] = std::to_string(2 * k);
+            store_->add(helvarin::compute_run(texts));
+        }
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        QVERIFY(window_->measurement()->openFile(writeMeasurement(dir_)));
+        QVERIFY(window_->measurement()->fit());
+        window_->resize(1100, 700);
+        QApplication::processEvents();
+
+        auto* chart = window_->chart();
+        QVERIFY(chart->legendBeside());
+        QStringList names;
+        for (const auto& entry : chart->legend()->entries()) names << entry.name;
+        QCOMPARE(names.size(), 3 + 2 + 26);
+        QVERIFY(names.indexOf(QStringLiteral("測定")) < 5);
+        QVERIFY(names.indexOf(QStringLiteral("フィット")) < 5);
+        const int width = chart->legendArea()->viewport()->width();
+        const int whole = chart->legend()->heightForWidth(width);
+        QVERIFY(chart->legend()->height() >= whole);
+        QVERIFY(whole > chart->legendArea()->viewport()->height());
+        for (const QRectF& place : chart->legend()->layout(width)) QVERIFY(place.right() <= width);
+
+        std::set<std::pair<QRgb, int>> looks;
+        for (const QLineSeries* curve : window_->overlays()->curves())
+            looks.insert({curve->pen().color().rgb(), static_cast<int>(curve->pen().style())});
+        QCOMPARE(looks.size(), std::size_t(26));
+
+        const QString png = dir_.filePath(QStringLiteral("many.png"));
+        QVERIFY(window_->exportTo(png));
+        const QImage image(png);
+        QCOMPARE(image.height(), 2 * chart->wholeSize().height());
+        QVERIFY(chart->wholeSize().height() >= chart->legendArea()->y() + whole);
+
+        // a fitted run's long texts stay within their columns, whole in the tooltip
+        const QTableWidget* table = window_->notebookPanel()->table();
+        const int limit = window_->notebookPanel()->maximumColumnWidth();
+        const int last = table->rowCount() - 1;
+        for (int column = NotebookPanel::FirstInputColumn;
+             column < NotebookPanel::kFirstFigureColumn; ++column) {
+            QVERIFY(table->columnWidth(column) <= limit);
+            QCOMPARE(table->item(last, column)->toolTip(), table->item(last, column)->text());
+        }
+        QVERIFY(table->item(last, NotebookPanel::FirstInputColumn + 1)->text().size() > 12);
     }
 
     void aFileOfWordsIsRefusedAndChangesNothing() {

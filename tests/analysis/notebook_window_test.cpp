@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "analysis_window.h"
+#include "chart_legend.h"
 #include "app_test.h"
 #include "modal_answer.h"
 #include "notebook/notebook_file.h"
@@ -140,14 +141,14 @@ private slots:
             const QColor colour(QString::fromStdString(store.runs()[k].colour));
             QCOMPARE(curves[k]->pen().color(), colour);
             QCOMPARE(curves[k]->name(), QString::fromStdString(store.runs()[k].name));
-            const auto markers = window->chart()->chart()->legend()->markers(curves[k]);
-            QCOMPARE(markers.size(), 1);
-            QVERIFY(markers.front()->isVisible());
+            QStringList listed;
+            for (const auto& entry : window->chart()->legend()->entries()) listed << entry.name;
+            QCOMPARE(listed.count(curves[k]->name()), 1);
             colours.insert(colour.rgb());
         }
         QCOMPARE(colours.size(), 3);
         QCOMPARE(window->overlays()->maxPowerPoints().size(), 3);
-        QVERIFY(window->chart()->chart()->legend()->isVisible());
+        QVERIFY(window->chart()->legendArea()->isVisible());
         // the live curve is drawn last, over the runs
         const auto series = window->chart()->chart()->series();
         QVERIFY(series.indexOf(window->chart()->curve()) > series.indexOf(curves.back()));

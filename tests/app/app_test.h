@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <utility>
 
@@ -16,6 +18,10 @@ int runAppTest(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
     TApplication app(argc, argv);
+    // the windows remember their layouts in settings of this run's own
+    const QTemporaryDir settings;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }

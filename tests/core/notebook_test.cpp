@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,20 @@ TEST(Notebook, HandsOutTheLeastUsedColour) {
     notebook.remove(3);
     notebook.add(run_with(kDefaultTexts));
     EXPECT_EQ(notebook.runs().back().colour, kRunColours[3]);
+}
+
+// Twenty-five runs from a fresh notebook: no two share both colour and line style.
+TEST(Notebook, KeepsTwentyFiveRunsApart) {
+    Notebook notebook;
+    for (int k = 0; k < 25; ++k) notebook.add(run_with(kDefaultTexts));
+    const std::vector<LineStyle> styles = line_styles(notebook.runs());
+    std::set<std::pair<std::string, LineStyle>> looks;
+    for (std::size_t k = 0; k < styles.size(); ++k)
+        looks.insert({notebook.runs()[k].colour, styles[k]});
+    EXPECT_EQ(looks.size(), std::size_t(25));
+    EXPECT_EQ(styles[0], LineStyle::Solid);
+    EXPECT_EQ(styles[kRunColours.size()], LineStyle::Dashed);
+    EXPECT_EQ(styles[2 * kRunColours.size()], LineStyle::Dotted);
 }
 
 // Five runs named a…e, c and e in group 1.

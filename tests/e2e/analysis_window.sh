@@ -43,6 +43,11 @@ blue=$(convert "$work/b.png" -fill black +opaque '#0000A0' -fill white -opaque '
 [ -z "$screenshot" ] || cp "$work/b.png" "$screenshot"
 
 kill -0 "$app_pid" || fail "the program ended"
+# the analysis window opens over most of the screen, the main window's buttons included
+xdotool windowfocus --sync "$analysis"
+xdotool key ctrl+w
+poll 50 bash -c "! xdotool search --onlyvisible --name ' - Helvarin\$' >/dev/null" ||
+  fail "Ctrl+W did not close the analysis window"
 xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
 code=0
 poll 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "閉じる did not end the program"

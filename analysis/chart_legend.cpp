@@ -1,0 +1,112 @@
+#include "chart_legend.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace helvarin::analysis {
+namespace {
+
+constexpr qreal kSwatch = 26;   // the line or dot drawn before a name
+constexpr qreal kGap = 6;       // between the swatch and the name
+constexpr qreal kSpacing = 14;  // between entries in a row
+constexpr qreal kPad = 4;
+
+}  // namespace
+
+ChartLegend::ChartLegend(QWidget* parent) : QWidget(parent) {
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void ChartLegend::setEntries(const QList<LegendEntry>& entries) {
+    entries_ = entries;
+    updateGeometry();
+    update();
+}
+
+void ChartLegend::setOneColumn(bool oneColumn) {
+    if (oneColumn == oneColumn_) return;
+    oneColumn_ = oneColumn;
+    updateGeometry();
+    update();
+}
+
+QList<QRectF> ChartLegend::layout(qreal width) const {
+    const QFontMetricsF metrics(font());
+    const qreal line = metrics.height();
+    const qreal room = std::max(width - 2 * kPad, kSwatch + kGap + 4 * line);
+    QList<QRectF> places;
+    qreal x = kPad, y = kPad, rowHeight = 0;
+    for (const LegendEntry& entry : entries_) {
+        const qreal single = kSwatch + kGap + std::ceil(metrics.horizontalAdvance(entry.name));
+        QSizeF size(single, line);
+        if (single > room) {
+            const QRectF text = metrics.boundingRect(QRectF(0, 0, room - kSwatch - kGap, 1e6),
+                                                     Qt::TextWordWrap, entry.name);
+            size = QSizeF(room, std::max(line, std::ceil(text.height())));
+        }
+        if (x > kPad && (oneColumn_ || x + size.width() > kPad + room)) {
+            x = kPad;
+            y += rowHeight + 2;
+            rowHeight = 0;
+        }
+        places << QRectF(QPointF(x, y), size);
+        x += size.width() + kSpacing;
+        rowHeight = std::max(rowHeight, size.height());
+    }
+    return places;
+}
+
+int ChartLegend::heightForWidth(int width) const {
+    const QList<QRectF> places = layout(width);
+    qreal bottom = 0;
+    for (const QRectF& r : places) bottom = std::max(bottom, r.bottom());
+    return places.isEmpty() ? 0 : static_cast<int>(std::ceil(bottom + kPad));
+}
+
+QSize ChartLegend::sizeHint() const { return {200, heightForWidth(200)}; }
+
+void ChartLegend::paintAll(QPainter& painter, QPointF origin, qreal width) const {
+    const QList<QRectF> places = layout(width);
+    const QFontMetricsF metrics(font());
+    painter.save();
+    painter.setFont(font());
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (qsizetype k = 0; k < places.size(); ++k) {
+        const LegendEntry& entry = entries_[k];
+        const QRectF place = places[k].translated(origin);
+        const qreal middle = place.top() + metrics.height() / 2;
+        const QRectF swatch(place.left(), middle - 6, kSwatch, 12);
+        switch (entry.swatch) {
+        case LegendEntry::Swatch::Line:
+            painter.setPen(entry.pen);
+            painter.drawLine(QPointF(swatch.left(), middle), QPointF(swatch.right(), middle));
+            break;
+        case LegendEntry::Swatch::Dot:
+            painter.setPen(entry.pen);
+            painter.setBrush(entry.brush);
+            painter.drawEllipse(swatch.center(), 4.5, 4.5);
+            break;
+        case LegendEntry::Swatch::Area:
+            painter.setPen(entry.pen);
+            painter.setBrush(entry.brush);
+            painter.drawRect(swatch.adjusted(2, 0, -2, 0));
+            break;
+        }
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRectF(place.left() + kSwatch + kGap, place.top(),
+                                place.width() - kSwatch - kGap + 1, place.height() + 1),
+                         Qt::TextWordWrap, entry.name);
+    }
+    painter.restore();
+}
+
+void ChartLegend::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintAll(painter, QPointF(0, 0), width());
+}
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QBrush>
+#include <QList>
+#include <QPen>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+namespace helvarin::analysis {
+
+// One entry of the chart's legend: how its series looks and its name.
+struct LegendEntry {
+    enum class Swatch { Line, Dot, Area };
+    QString name;
+    QPen pen;
+    QBrush brush;
+    Swatch swatch = Swatch::Line;
+};
+
+// The chart's legend, drawn outside the plot so that no name is ever cut: the entries flow in
+// rows at the width the legend is given, a name too long for a row wraps onto more lines.
+class ChartLegend : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChartLegend(QWidget* parent = nullptr);
+
+    void setEntries(const QList<LegendEntry>& entries);
+    const QList<LegendEntry>& entries() const { return entries_; }
+    // One entry a row, as a list beside the plot reads best, rather than rows of several.
+    void setOneColumn(bool oneColumn);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+    // Each entry's place at `width`, from the top left corner, in the order given.
+    QList<QRectF> layout(qreal width) const;
+    // Draws every entry at `width` from `origin`, as the widget shows them.
+    void paintAll(QPainter& painter, QPointF origin, qreal width) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<LegendEntry> entries_;
+    bool oneColumn_ = false;
+};
+
+}  // namespace helvarin::analysis

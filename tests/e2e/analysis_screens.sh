@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The analysis window as it opens on a screen of the given size, under a private X server: with
+# the default cell, with a measured curve and its fit (opened through the file dialog, fitted by
+# its shortcut), and with a notebook of 25 runs. It must open at 90 % of the screen; each
+# picture must show the exact curve, the fit's its dashed line. The screenshots are kept.
+#   analysis_screens.sh <helvarin> <sweep_notebook> <measurement file> <WIDTHxHEIGHT> [folder]
+set -euo pipefail
+program=$1
+notebook_tool=$2
+measurement=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+size=$4
+folder=${5:-}
+name=analysis_screens_$size
+screen=${size}x24
+source "$(dirname "$0")/private_display.sh"
+autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
+
+capture() { xwd -silent -id "$analysis" | convert xwd:- "png:$1"; }
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
+settled() {
+  capture "$work/a.png"
+  sleep 0.5
+  capture "$work/b.png"
+  ! differs "$work/a.png" "$work/b.png"
+}
+# pixels of one colour in the last capture
+pixels() {
+  convert "$work/b.png" -fill black +opaque "$1" -fill white -opaque "$1" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+open_analysis() {
+  xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
+  sleep 0.5
+  xdotool key a
+  timeout 5 xdotool search --sync --onlyvisible --name ' - Helvarin$' >/dev/null
+}
+start() {
+  QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
+    "$program" &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Helvarin$' | head -n 1)
+  [ -n "$window" ] || fail "no window titled Helvarin"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menu=$((HEIGHT - 601))
+  poll 5 open_analysis || fail "the File menu did not open the analysis window"
+  analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$analysis")"
+  local expected_width=$((${size%x*} * 9 / 10)) expected_height=$((${size#*x} * 9 / 10))
+  [ "$WIDTH" -eq "$expected_width" ] && [ "$HEIGHT" -eq "$expected_height" ] ||
+    fail "the analysis window opened at ${WIDTH}x$HEIGHT, not ${expected_width}x$expected_height"
+}
+stop() {
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+keep() {
+  poll 100 settled || fail "the analysis window did not settle ($1)"
+  local blue
+  blue=$(pixels '#0000A0')
+  [ "$blue" -gt 200 ] || fail "no exact curve in the $1 picture ($blue pixels)"
+  [ -z "$folder" ] || cp "$work/b.png" "$folder/analysis_${size}_$1.png"
+}
+
+start
+keep defaults
+xdotool key --window "$analysis" ctrl+shift+o
+# xdotool cannot match a Japanese title: the dialog is the program's third visible window
+dialog_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -gt 2 ]; }
+dialog_gone() { ! dialog_open; }
+poll 100 dialog_open || fail "no file dialog after Ctrl+Shift+O"
+sleep 0.5
+xdotool type --delay 5 "$measurement"
+xdotool key Return
+poll 100 dialog_gone || fail "the file dialog stayed open"
+# without a window manager the focus is nowhere once the dialog has gone
+xdotool windowfocus --sync "$analysis"
+xdotool key ctrl+shift+f
+keep fit
+fitted=$(pixels '#E60078')
+[ "$fitted" -gt 100 ] || fail "no fitted curve in the fit picture ($fitted pixels)"
+stop
+
+"$notebook_tool" "$autosave"
+start
+keep runs
+stop
+echo "$name: defaults, fit and 25 runs at ${WIDTH}x$HEIGHT"
