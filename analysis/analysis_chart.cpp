@@ -21,6 +21,7 @@
 
 #include "analysis_font.h"
 #include "chart_legend.h"
+#include "common/round_step.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -118,11 +119,7 @@ void roundTicks(QCategoryAxis* axis, double low, double high) {
     const double span = high - low;
     if (!(span > 0) || !std::isfinite(span)) return;
     const double rough = span / 6;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = decade;
-    for (double m : {2.0, 5.0, 10.0}) {
-        if (step < rough) step = m * decade;
-    }
+    const double step = round_step(rough);
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
     for (double k = std::ceil(low / step); k * step <= high; ++k) {
         const double value = k * step;

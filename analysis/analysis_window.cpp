@@ -323,7 +323,7 @@ bool AnalysisWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("svg")) {
         written = saveChartSvg(chart_, path);
     } else if (suffix == QLatin1String("csv") && analysis_) {
-        written = saveFile(path, analysisAsCsv(*analysis_));
+        written = writeWholeFile(path, analysisAsCsv(*analysis_)).isEmpty();
     }
     showStatus(written ? QStringLiteral("%1 に書き出しました").arg(path)
                        : QStringLiteral("%1 に書き出せませんでした").arg(path),

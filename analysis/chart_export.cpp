@@ -41,9 +41,4 @@ bool saveChartSvg(AnalysisChart* chart, const QString& path) {
     return file.commit();
 }
 
-bool saveFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 }  // namespace helvarin::analysis

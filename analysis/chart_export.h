@@ -15,7 +15,5 @@ QImage chartImage(AnalysisChart* chart, qreal scale);
 // The chart at twice the screen resolution, for print.
 bool saveChartPng(AnalysisChart* chart, const QString& path);
 bool saveChartSvg(AnalysisChart* chart, const QString& path);
-// Writes the whole file or leaves what was there.
-bool saveFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace helvarin::analysis

@@ -449,7 +449,9 @@ void MeasurementPanel::showResult() {
         warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     fitValuesHeight();
-    residuals_->showResiduals(fittedCurves_, r.residuals);
+    std::vector<exact::CurvePoint> fitted;
+    for (const fit::Curve& part : fittedCurves_) fitted.insert(fitted.end(), part.begin(), part.end());
+    residuals_->showResiduals(r.cell, fitted);
     residuals_->setVisible(measurementShown());
     actions_.use->setEnabled(true);
 }

@@ -50,23 +50,7 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
 
 void ResidualChart::showResiduals(const exact::DiodeCell& fitted,
                                   const std::vector<exact::CurvePoint>& measured) {
-    showDeviations(measured, exact::relative_deviations(fitted, measured));
-}
-
-void ResidualChart::showResiduals(const std::vector<std::vector<exact::CurvePoint>>& measured,
-                                  const std::vector<std::vector<double>>& deviations) {
-    std::vector<exact::CurvePoint> points;
-    std::vector<double> values;
-    for (std::size_t c = 0; c < measured.size() && c < deviations.size(); ++c) {
-        const std::size_t n = std::min(measured[c].size(), deviations[c].size());
-        points.insert(points.end(), measured[c].begin(), measured[c].begin() + n);
-        values.insert(values.end(), deviations[c].begin(), deviations[c].begin() + n);
-    }
-    showDeviations(points, values);
-}
-
-void ResidualChart::showDeviations(const std::vector<exact::CurvePoint>& measured,
-                                   const std::vector<double>& deviations) {
+    const std::vector<double> deviations = exact::relative_deviations(fitted, measured);
     QList<QPointF> points;
     double largest = 0;
     for (std::size_t i = 0; i < measured.size(); ++i) {

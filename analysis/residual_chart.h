@@ -24,9 +24,6 @@ public:
     // (I_fit(V) − I)/|Isc| of every measured point, in percent.
     void showResiduals(const exact::DiodeCell& fitted,
                        const std::vector<exact::CurvePoint>& measured);
-    // The same for residuals already worked out, curve by curve, as a joint fit gives them.
-    void showResiduals(const std::vector<std::vector<exact::CurvePoint>>& measured,
-                       const std::vector<std::vector<double>>& deviations);
     void clear();
     // Keeps the voltage axis on the range and ticks of `axis`, the main chart's, so that a
     // residual sits below its point there, zoomed or not.
@@ -37,9 +34,6 @@ public:
     QValueAxis* axisResidual() const { return axisResidual_; }
 
 private:
-    void showDeviations(const std::vector<exact::CurvePoint>& measured,
-                        const std::vector<double>& deviations);
-
     QScatterSeries* points_;
     QLineSeries* zero_;
     QCategoryAxis* axisV_;

@@ -23,6 +23,7 @@
 #include "analysis_font.h"
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "common/round_step.h"
 #include "notebook/run_figures.h"
 #include "notebook_store.h"
 
@@ -35,11 +36,7 @@ void roundTicks(QValueAxis* axis, double low, double high) {
     axis->setRange(low, high);
     const double rough = (high - low) / 5;
     if (!(rough > 0) || !std::isfinite(rough)) return;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = decade;
-    for (double m : {2.0, 5.0, 10.0}) {
-        if (step < rough) step = m * decade;
-    }
+    const double step = round_step(rough);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);

@@ -88,6 +88,12 @@ reopen() {
 }
 poll 3 reopen || fail "the kept notebook did not open from the recent list"
 
+# the analysis window, at 90 % of the screen, covers the main window's 閉じる
+analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
+xdotool windowfocus --sync "$analysis"
+xdotool key ctrl+w
+poll 50 bash -c "! xdotool search --onlyvisible --name ' - Helvarin\$' >/dev/null" ||
+  fail "Ctrl+W did not close the analysis window"
 xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
 code=0
 poll 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "閉じる did not end the program"
