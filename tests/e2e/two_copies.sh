@@ -62,7 +62,7 @@ grep -q '"Rs 10 → 7"' "$second" || fail "the second copy's run is lost"
 close "$a_pid" "$a_window" "$a_menu"
 close "$b_pid" "$b_window" "$b_menu"
 
-# the next start offers the run the second copy left; the default answer adds it
+# the next start offers the run the second copy left; "ノートに加える" (Alt+A) adds it
 start 0
 answer_offer() {
   offer=$(xdotool search --all --onlyvisible --pid "$pid" --name '.*' 2>/dev/null |
@@ -70,10 +70,10 @@ answer_offer() {
   [ -n "$offer" ] || return 1
   xdotool mousemove --window "$offer" 20 20 2>/dev/null || return 1
   sleep 0.3
-  xdotool key --window "$offer" Return 2>/dev/null || return 1
+  xdotool key --window "$offer" alt+a 2>/dev/null || return 1
   poll 30 holds "$first" 3
 }
-poll 100 answer_offer || fail "the second copy's run was not offered and added"
+poll 100 answer_offer || fail "the second copy's run was not offered and added ($(ls -R "$XDG_DATA_HOME/helvarin" | tr '\n' ' '))"
 for run in '"Rs 10 → 5"' '"Rs 10 → 7"' '"Rs 5 → 9"'; do
   grep -q "$run" "$first" || fail "run $run is missing"
 done
