@@ -161,6 +161,9 @@ LayoutReading read_layout(std::string_view text) {
     } catch (const Json::parse_error& e) {
         return {std::nullopt,
                 {"JSON", "JSON として読めません（" + std::to_string(e.byte) + " バイト目）。"}};
+    } catch (const Json::out_of_range&) {
+        // a number past the double range ("1e400") is refused while parsing
+        return {std::nullopt, {"JSON", "JSON の数が倍精度の範囲を超えています。"}};
     } catch (const Refusal& r) {
         return {std::nullopt, r.problem};
     }

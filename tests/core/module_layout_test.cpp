@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutRefusal,
     testing::Values(
         Refused{"Malformed", "{\"cells\": ", "JSON"},
+        Refused{"NumberBeyondDoubles", "{\"cells\": 1e400}", "JSON"},
         Refused{"NotAnObject", "[1, 2]", "layout"},
         Refused{"NoCell", R"({"cells": 60})", "cell"},
         Refused{"CellInputMissing", R"({"cell": {"S": 1}, "cells": 1})", "cell.Jph"},
