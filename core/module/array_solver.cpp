@@ -139,10 +139,14 @@ std::vector<PowerPoint> ArraySolver::local_maxima(double Voc, double Isc) const 
         return Sample{t, t, generator_current(t)};
     };
     const double spacing = 1.0 / std::min(50 + 10 * steps_, 4000);
+    // A monotone curve is at most 2 long in these units, so it needs fewer than 4 / spacing
+    // samples. The budget bounds the work where a breakdown term strong enough to bend a cell's
+    // forward curve back makes the array's curve fold on itself.
+    const std::size_t budget = static_cast<std::size_t>(16 / spacing);
     std::vector<Sample> samples{sample(0)};
     auto subdivide = [&](auto&& self, const Sample& a, const Sample& b, int depth) -> void {
         const double chord = std::fabs(b.V - a.V) / Voc + std::fabs(b.I - a.I) / Isc;
-        if (!(chord > spacing) || depth >= 48) {
+        if (!(chord > spacing) || depth >= 48 || samples.size() >= budget) {
             samples.push_back(b);
             return;
         }

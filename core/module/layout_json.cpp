@@ -43,7 +43,8 @@ void only_known_keys(const Json& value, const std::string& prefix,
     for (const auto& [key, _] : value.items()) {
         bool found = false;
         for (const char* k : known) found = found || key == k;
-        if (!found) refuse(prefix + key, "この項目は知りません。");
+        // An empty key is named by its quotes, so that the message still points at it.
+        if (!found) refuse(prefix + (key.empty() ? "\"\"" : key), "この項目は知りません。");
     }
 }
 

@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"LightNotYet", with_cell(R"("cells": 2, "light": 800)"), "light"},
         Refused{"TemperatureNotYet", with_cell(R"("cells": 2, "temperature": 320)"), "temperature"},
         Refused{"MaterialNotYet", with_cell(R"("cells": 2, "material": "Si")"), "material"},
-        Refused{"UnknownKey", with_cell(R"("cells": 2, "celss": 3)"), "celss"}),
+        Refused{"UnknownKey", with_cell(R"("cells": 2, "celss": 3)"), "celss"},
+        Refused{"EmptyKey", with_cell(R"("cells": 2, "": 3)"), R"("")"}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 }  // namespace
