@@ -43,6 +43,29 @@ inline const ParameterTexts kDefaultTexts = [] {
     return texts;
 }();
 
+// The conditions a cell is translated to: the light and the cell's temperature. The seven
+// inputs describe the cell at the reference light and at its own temperature T.
+enum class Condition { Light, Temperature };
+inline constexpr int kConditions = 2;
+inline constexpr double kReferenceLight = 1000;  // W/m², the light η assumes (0.1 W/cm²)
+
+struct ConditionQuantity {
+    const char* name;        // "G"
+    const char* ascii_name;  // in files and on the command line: "light"
+    const char* unit;        // "W/m²"
+    double slider_low, slider_high;
+    bool slider_logarithmic;
+};
+
+inline constexpr std::array<ConditionQuantity, kConditions> kConditionQuantities = {{
+    {"G", "light", "W/m²", 1, 2000, true},
+    {"TC", "temperature", "K", 200, 400, false},
+}};
+
+constexpr const ConditionQuantity& quantity(Condition condition) {
+    return kConditionQuantities[static_cast<int>(condition)];
+}
+
 // The nine figures, in the order of the result boxes Edit8 to Edit16.
 enum class ResultBox { Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc };
 inline constexpr int kResultBoxes = 9;

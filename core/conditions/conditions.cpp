@@ -1,0 +1,64 @@
+#include "conditions/conditions.h"
+
+#include <cmath>
+
+#include "quantities/physical_constants.h"
+
+namespace helvarin::conditions {
+
+namespace {
+
+constexpr long double kBandGapReference = 298.15L;  // K, where the materials' Eg are given
+
+long double band_gap_at(const MaterialValues& m, long double t) {
+    return m.band_gap * (1 + m.band_gap_slope * (t - kBandGapReference));
+}
+
+}  // namespace
+
+const Material* find_material(std::string_view name) {
+    for (const Material& m : kMaterials) {
+        if (name == m.name) return &m;
+    }
+    return nullptr;
+}
+
+Conditions reference_conditions(const InputValues& cell) {
+    return {kReferenceLight, cell[index(Input::T)]};
+}
+
+std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material) {
+    if (!(at.light > 0) || !std::isfinite(at.light)) {
+        return "光の強さは正の有限の数です (暗いセルは Jph 0 で表します)。";
+    }
+    if (!(at.temperature > 0) || !std::isfinite(at.temperature)) {
+        return "セル温度は正の有限の数です。";
+    }
+    if (!(material.band_gap > 0) || !std::isfinite(material.band_gap)) {
+        return "バンドギャップは正の有限の数です。";
+    }
+    if (!std::isfinite(material.band_gap_slope)) return "バンドギャップの温度係数が有限の数ではありません。";
+    if (!std::isfinite(material.jsc_coefficient)) return "光電流の温度係数が有限の数ではありません。";
+    return std::nullopt;
+}
+
+InputValues translate(const InputValues& cell, const Conditions& at, const MaterialValues& material) {
+    const long double T = cell[index(Input::T)];
+    const long double TC = at.temperature;
+    const long double light = static_cast<long double>(at.light) / kReferenceLight;
+    const long double k_over_q =
+        static_cast<long double>(kBoltzmann) / static_cast<long double>(kElementaryCharge);
+    InputValues out = cell;
+    out[index(Input::Jph)] = static_cast<double>(cell[index(Input::Jph)] * light *
+                                                 (1 + material.jsc_coefficient * (TC - T)));
+    const long double ratio = TC / T;
+    const long double exponent =
+        (band_gap_at(material, T) / T - band_gap_at(material, TC) / TC) / k_over_q;
+    out[index(Input::Jo)] =
+        static_cast<double>(cell[index(Input::Jo)] * ratio * ratio * ratio * std::exp(exponent));
+    out[index(Input::Rsh)] = static_cast<double>(cell[index(Input::Rsh)] / light);
+    out[index(Input::T)] = at.temperature;
+    return out;
+}
+
+}  // namespace helvarin::conditions

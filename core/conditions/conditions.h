@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quantities/quantities.h"
+
+namespace helvarin::conditions {
+
+// What the translation needs of a cell's material: its band gap at 298.15 K, the band gap's
+// relative slope with temperature and the photocurrent's relative temperature coefficient.
+struct MaterialValues {
+    double band_gap = 0;         // Eg, eV
+    double band_gap_slope = 0;   // s, 1/K: Eg(t) = Eg · (1 + s · (t − 298.15))
+    double jsc_coefficient = 0;  // α, 1/K: Jph grows by α per kelvin
+};
+
+struct Material {
+    const char* name;   // on the command line and in files: "silicon"
+    const char* label;  // as the windows show it: "シリコン (Si)"
+    MaterialValues values;
+};
+
+// The named materials; the first is the default. Their sources are listed in the README.
+inline constexpr std::array<Material, 5> kMaterials = {{
+    {"silicon", "シリコン (Si)", {1.121, -0.0002677, 0.0005}},
+    {"gaas", "ガリウムヒ素 (GaAs)", {1.424, -0.000433, 0.0008}},
+    {"cdte", "テルル化カドミウム (CdTe)", {1.475, -0.0003, 0.0004}},
+    {"cigs", "CIGS", {1.15, -0.00011, 0.0001}},
+    {"perovskite", "鉛ハライドペロブスカイト", {1.6, 0.0002, 0.0002}},
+}};
+inline constexpr const char* kCustomMaterial = "custom";
+
+// The named material, or nothing for a name the program does not know.
+const Material* find_material(std::string_view name);
+
+// The light [W/m²] and the cell temperature [K] a cell is translated to.
+struct Conditions {
+    double light = kReferenceLight;
+    double temperature = 0;
+};
+
+// The reference conditions of a cell: the reference light at the cell's own temperature T.
+Conditions reference_conditions(const InputValues& cell);
+
+// Why the conditions or the material cannot translate a cell, or nothing.
+std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material);
+
+// The seven inputs of the cell under other conditions, after De Soto et al. (2006): Jph in
+// proportion to the light and growing by α per kelvin, Jo after the band gap's change, Rsh in
+// inverse proportion to the light, S, Rs and n unchanged; T becomes the cell temperature.
+// At the reference conditions the inputs come back unchanged, bit for bit.
+InputValues translate(const InputValues& cell, const Conditions& at, const MaterialValues& material);
+
+}  // namespace helvarin::conditions
