@@ -23,13 +23,14 @@ struct Material {
     MaterialValues values;
 };
 
-// The named materials; the first is the default. Their sources are listed in the README.
+// The named materials; the first is the default. Their sources are listed in the README. The
+// slopes s are relative: a handbook's dEg/dT in eV/K divided by Eg.
 inline constexpr std::array<Material, 5> kMaterials = {{
-    {"silicon", "シリコン (Si)", {1.121, -0.0002677, 0.0005}},
-    {"gaas", "ガリウムヒ素 (GaAs)", {1.424, -0.000433, 0.0008}},
-    {"cdte", "テルル化カドミウム (CdTe)", {1.475, -0.0003, 0.0004}},
-    {"cigs", "CIGS", {1.15, -0.00011, 0.0001}},
-    {"perovskite", "鉛ハライドペロブスカイト", {1.6, 0.0002, 0.0002}},
+    {"silicon", "シリコン (Si)", {1.121, -0.0002677, 0.00054}},
+    {"gaas", "ガリウムヒ素 (GaAs)", {1.424, -0.000304, 0.0006}},
+    {"cdte", "テルル化カドミウム (CdTe)", {1.475, -0.000203, 0.0004}},
+    {"cigs", "CIGS", {1.15, -0.000096, 0.0001}},
+    {"perovskite", "鉛ハライドペロブスカイト", {1.6, 0.00022, 0.0002}},
 }};
 inline constexpr const char* kCustomMaterial = "custom";
 
