@@ -53,6 +53,7 @@ std::optional<std::string> conditions_problem(const Conditions& at, const Materi
 // proportion to the light and growing by α per kelvin, Jo after the band gap's change, Rsh in
 // inverse proportion to the light, S, Rs and n unchanged; T becomes the cell temperature.
 // At the reference conditions the inputs come back unchanged, bit for bit.
-InputValues translate(const InputValues& cell, const Conditions& at, const MaterialValues& material);
+InputValues translate(const InputValues& cell, const Conditions& at,
+                      const MaterialValues& material);
 
 }  // namespace helvarin::conditions
