@@ -41,12 +41,17 @@ struct Secant {
     }
 };
 
-// The accepted point of the ±0.1 mA band closest to zero current; the later one on a tie.
+// The accepted points of the ±0.1 mA band: the one closest to zero current (the later one on a
+// tie) and the voltages the band spans.
 struct NearestToZero {
     double V = 0, I = 0;
+    double low = 0, high = 0;
     bool found = false;
 
     void offer(double pointV, double pointI) {
+        if (!found) low = high = pointV;
+        low = std::min(low, pointV);
+        high = std::max(high, pointV);
         if (found && std::fabs(pointI) > std::fabs(I)) return;
         V = pointV;
         I = pointI;
@@ -94,6 +99,8 @@ public:
             undetermined(ResultBox::Voc, Shortfall::NoZeroCurrent);
         } else if (!near_zero_current_.found) {
             undetermined(ResultBox::Voc, Shortfall::ZeroCurrentSkipped);
+        } else if (voc_far_from_exact()) {
+            undetermined(ResultBox::Voc, Shortfall::VocFarFromExact);
         }
         if (!isc_found_) undetermined(ResultBox::Isc, Shortfall::NoShortCircuitPoint);
         if (const auto cause = max_power_shortfall()) {
@@ -115,6 +122,7 @@ public:
     const std::array<std::optional<Shortfall>, kResultBoxes>& shortfalls() const {
         return shortfalls_;
     }
+    VocBand voc_band() const { return {s_.Voc, near_zero_current_.low, near_zero_current_.high}; }
 
     void flush_texts() {
         for (int box = 0; box < kResultBoxes; ++box) {
@@ -183,6 +191,18 @@ private:
             s_.Imax = s_.Icand;
             power_falls_beyond_max_ = false;
         }
+    }
+
+    // In dim light the ±0.1 mA band spans much of the curve, and its point can lie far from the
+    // open circuit. Nearer than the grid's voltage step counts as right (a dark cell's 0 V column
+    // lies a rounding residue above 0); a cell outside the exact solution keeps the grid's Voc.
+    bool voc_far_from_exact() const {
+        const exact::DiodeCell cell =
+            exact::cell_from_inputs(s_.S, s_.Jph, s_.Rs, s_.Rsh, s_.Jo, s_.n, s_.T);
+        if (exact::domain_violation(cell)) return false;
+        const double voc = exact::voltage_at(cell, 0);
+        return std::isfinite(voc) &&
+               std::fabs(s_.Voc - voc) > std::max(0.1 * std::fabs(voc), kVoltageStep);
     }
 
     // The maximum is inside the grid only once a point at a higher voltage delivers less.
@@ -291,7 +311,7 @@ RunResult scan_and_show(CalculationState& state, RunObserver& observer, ScanMeth
                                                           state.Jo, state.n, state.T);
     std::optional<exact::Figures> exact;
     if (!exact::domain_violation(cell)) exact = exact::exact_figures(cell, state.S);
-    const ReasonFacts facts{shortfalls, exact ? &*exact : nullptr};
+    const ReasonFacts facts{shortfalls, exact ? &*exact : nullptr, run.voc_band()};
     for (int box = 0; box < kResultBoxes; ++box) {
         if (const auto& cause = shortfalls[box]) {
             const auto figure = static_cast<ResultBox>(box);

@@ -9,11 +9,17 @@
 
 namespace helvarin {
 
-// What a reason may cite: which figures the grid left undetermined, and the exact figures of
-// the same cell (null when the cell lies outside the exact solution's domain).
+// The grid's Voc and the voltages from the first to the last accepted point within ±0.1 mA.
+struct VocBand {
+    double voc = 0, low = 0, high = 0;
+};
+
+// What a reason may cite: which figures the grid left undetermined, the exact figures of the
+// same cell (null when the cell lies outside the exact solution's domain) and the Voc band.
 struct ReasonFacts {
     const std::array<std::optional<Shortfall>, kResultBoxes>& shortfalls;
     const exact::Figures* exact;
+    VocBand band;
 };
 
 // Why the grid could not give the figure in `box`, for a student: what the grid met, then the

@@ -107,6 +107,7 @@ inline constexpr const char* kUndeterminedText = "\uFF0D";  // －
 enum class Shortfall {
     NoZeroCurrent,         // Voc: the curve never reached zero current inside the grid
     ZeroCurrentSkipped,    // Voc: it crossed zero current with no point within ±0.1 mA
+    VocFarFromExact,       // Voc: the ±0.1 mA band is so wide that its point lies >10 % off
     NoShortCircuitPoint,   // Isc: no accepted point in the 0 V column
     NeedsIsc,              // Pmax, Vmax, Imax: without Isc there is no power quadrant
     NoPowerDelivered,      // Pmax, Vmax, Imax: no accepted point delivers power

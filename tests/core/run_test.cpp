@@ -1,5 +1,8 @@
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <map>
+#include <random>
 #include <ostream>
 #include <set>
 #include <string>
@@ -155,6 +158,16 @@ struct HonestRun {
     Causes undetermined;
 };
 
+ParameterTexts to_texts(const InputValues& values) {
+    ParameterTexts texts;
+    for (int k = 0; k < kInputs; ++k) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6g", values[k]);
+        texts[k] = text;
+    }
+    return texts;
+}
+
 std::ostream& operator<<(std::ostream& out, const HonestRun& run) { return out << run.name; }
 
 const char* const kDash = kUndeterminedText;
@@ -234,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
                   with({{1, "0.0001"}}),
                   {"0.25", "-0.05", "0.003", "0.126", "-0.025", "0.25", "0.006", "53.252", "5000"},
                   {}},
+        // in dim light the ±0.1 mA band spans 0.072…0.197 V: its last point, 0.197 V, lies 46 %
+        // above the exact 0.135 V
+        HonestRun{"DimLightVocFarFromExact",
+                  {"0.5", "0.000444", "20", "606", "1.7e-13", "1", "300"},
+                  {kDash, "-0.215", "0.007", "0.067", "-0.108", kDash, "0.014", "96.178", "625"},
+                  {{Voc, VocFarFromExact}, {FF, NeedsFigures}}},
+        // 0.705 V lies 6 % above the exact 0.663 V: shown as it always was
+        HonestRun{"DimLightVocWithinTenPercent",
+                  {"0.3", "0.000484", "5", "6404", "1.3e-12", "1.3", "320"},
+                  {"0.705", "-0.145", "0.034", "0.46", "-0.073", "0.329", "0.112", "93.787",
+                   "6451.613"},
+                  {}},
         HonestRun{"Dark",
                   with({{1, "0"}}),
                   {"0", "0", kDash, kDash, kDash, kDash, kDash, "77.67", "5000"},
@@ -273,6 +298,13 @@ TEST(Run, ReasonsCiteTheExactFigure) {
 
     ASSERT_EQ(w.go(with({{1, "0"}})), "");
     EXPECT_THAT(w.result.find(ResultBox::FF)->reason, testing::HasSubstr("厳密解でも"));
+
+    ASSERT_EQ(w.go({"0.5", "0.000444", "20", "606", "1.7e-13", "1", "300"}), "");
+    ASSERT_NE(w.result.find(ResultBox::Voc), nullptr);
+    EXPECT_THAT(w.result.find(ResultBox::Voc)->reason,
+                testing::AllOf(testing::HasSubstr("0.072 V から 0.197 V まで"),
+                               testing::HasSubstr("格子の Voc 0.197 V"),
+                               testing::HasSubstr("厳密な Voc は 0.135 V")));
 }
 
 TEST(Run, OutsideTheExactSolutionTheReasonsStandAlone) {
@@ -292,6 +324,42 @@ TEST(Run, DimLightOpenCircuitVoltageIsNearTheExactOne) {
         exact::exact_figures(exact::cell_from_inputs(0.5, 0.0001, 10, 5000, 1e-13, 1, 300), 0.5);
     ASSERT_TRUE(f.Voc);
     EXPECT_NEAR(w.state.Voc, *f.Voc, 0.005);
+}
+
+// Dim and bright ordinary cells: every Voc the grid shows lies within 10 % (or one voltage step)
+// of the exact one, and every other one says why not.
+TEST(Run, ShownOpenCircuitVoltagesAreNearTheExactOnes) {
+    std::mt19937_64 random(20);
+    const auto log_uniform = [&](double low, double high) {
+        return std::pow(10.0, std::uniform_real_distribution<double>(low, high)(random));
+    };
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    int shown = 0, withheld = 0;
+    for (int k = 0; k < 300; ++k) {
+        const InputValues v = {uniform(0.1, 1),  log_uniform(-4.5, -2), uniform(0, 20),
+                               log_uniform(2, 5), log_uniform(-15, -9), uniform(1, 2),
+                               uniform(250, 350)};
+        Window w = painted_window();
+        ASSERT_EQ(w.go(to_texts(v)), "");
+        const CalculationState& c = w.state;
+        const auto voc =
+            exact::exact_figures(exact::cell_from_inputs(c.S, c.Jph, c.Rs, c.Rsh, c.Jo, c.n, c.T), c.S)
+                .Voc;
+        ASSERT_TRUE(voc);
+        const UndeterminedFigure* undetermined = w.result.find(ResultBox::Voc);
+        if (undetermined) {
+            withheld += undetermined->cause == Shortfall::VocFarFromExact;
+            continue;
+        }
+        ++shown;
+        EXPECT_LE(std::fabs(w.state.Voc - *voc), std::max(0.1 * *voc, kVoltageStep))
+            << w.boxes[0] << " against " << *voc;
+    }
+    // both sides of the rule occur among these cells
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(withheld, 0);
 }
 
 class StopsAtTheFirstPoint : public testing::TestWithParam<std::pair<int, const char*>> {};
