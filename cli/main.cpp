@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "classic/number_text.h"
+#include "cell_conditions.h"
 #include "classic/run.h"
+#include "common/exceptions.h"
 #include "command_front.h"
 #include "exact_column.h"
 #include "many_runs.h"
@@ -26,10 +29,13 @@ using helvarin_scan::Point;
 using helvarin_scan::RunRecord;
 
 constexpr const char* kUsage =
-    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--exact] [--] S Jph Rs Rsh Jo n T\n"
-    "       helvarin-scan --sweep PARAM=FROM:TO:STEPS[:log] [--exact] [--json] [--] S Jph Rs Rsh "
-    "Jo n T\n"
-    "       helvarin-scan --batch FILE [--exact]";
+    "usage: helvarin-scan [--exhaustive] [--json] [--points] [--exact] [CONDITIONS] [--] S Jph Rs "
+    "Rsh Jo n T\n"
+    "       helvarin-scan --sweep PARAM=FROM:TO:STEPS[:log] [--exact | --exact-only] [--json] "
+    "[CONDITIONS] [--] S Jph Rs Rsh Jo n T\n"
+    "       helvarin-scan --batch FILE [--exact | --exact-only] [CONDITIONS]\n"
+    "CONDITIONS: [--light G] [--cell-temperature TC] [--material NAME | --band-gap EG "
+    "--band-gap-slope S --jsc-coefficient ALPHA]";
 
 constexpr const char* kHelp =
     "Computes the I-V characteristic of an illuminated solar cell from the seven\n"
@@ -47,8 +53,19 @@ constexpr const char* kHelp =
     "                step one of S, Jph, Rs, Rsh, Jo, n, T in STEPS values from FROM\n"
     "                to TO (both included), equally or logarithmically spaced, and\n"
     "                print a table, or with --json one array of run objects\n"
-    "  --batch FILE  run each line of FILE (seven values, CSV or blank-separated;\n"
-    "                - for standard input) and print one JSON object per line\n"
+    "  --batch FILE  run each line of FILE (seven values, CSV or blank-separated,\n"
+    "                then optionally the light and the cell temperature; - for\n"
+    "                standard input) and print one JSON object per line\n"
+    "  --exact-only  with --sweep or --batch: the exact figures alone, without the grid\n\n"
+    "The seven values describe the cell at 1000 W/m2 and its temperature T. These\n"
+    "translate it to other conditions (De Soto) and run the translated cell:\n"
+    "  --light G               light [W/m2], default 1000\n"
+    "  --cell-temperature TC   cell temperature [K], default T\n"
+    "  --material NAME         silicon (default), gaas, cdte, cigs, perovskite\n"
+    "  --band-gap EG --band-gap-slope S --jsc-coefficient ALPHA\n"
+    "                          a custom material: band gap [eV] at 298.15 K, its\n"
+    "                          relative slope [1/K], the photocurrent's relative\n"
+    "                          temperature coefficient [1/K]\n"
     "  --help        show this help      --version  show the version\n\n"
     "Sweeps and batches run on every core.\n\n"
     "Exit status: 0 after runs that ended normally (undetermined figures included),\n"
@@ -59,10 +76,72 @@ struct Options {
     bool json = false;
     bool points = false;
     bool exact = false;
+    bool exact_only = false;
+    helvarin_scan::ConditionOptions conditions;
     std::optional<std::string> sweep;
     std::optional<std::string> batch;
     helvarin::ParameterTexts texts;
 };
+
+// The conditions' options as typed.
+struct ConditionTexts {
+    std::optional<std::string> light, temperature, material, band_gap, band_gap_slope,
+        jsc_coefficient;
+};
+
+// The number an option's text stands for, read as the input boxes read numbers.
+std::optional<std::string> read_option(const std::optional<std::string>& text, const char* option,
+                                       std::optional<double>& value) {
+    if (!text) return std::nullopt;
+    try {
+        value = helvarin::read_parameter(*text);
+        return std::nullopt;
+    } catch (const helvarin::Exception&) {
+        return std::string(option) + " wants a number, got '" + *text + "'";
+    }
+}
+
+// The conditions and material the options ask for, or why they cannot be taken.
+std::optional<std::string> take_conditions(const ConditionTexts& texts,
+                                           helvarin_scan::ConditionOptions& out) {
+    namespace conditions = helvarin::conditions;
+    std::optional<double> band_gap, slope, coefficient;
+    for (const auto& problem : {read_option(texts.light, "--light", out.light),
+                                read_option(texts.temperature, "--cell-temperature", out.temperature),
+                                read_option(texts.band_gap, "--band-gap", band_gap),
+                                read_option(texts.band_gap_slope, "--band-gap-slope", slope),
+                                read_option(texts.jsc_coefficient, "--jsc-coefficient", coefficient)}) {
+        if (problem) return problem;
+    }
+    const int custom = band_gap.has_value() + slope.has_value() + coefficient.has_value();
+    if (custom != 0 && custom != 3) {
+        return "--band-gap, --band-gap-slope and --jsc-coefficient go together";
+    }
+    const bool named = texts.material && *texts.material != conditions::kCustomMaterial;
+    if (custom == 3 && named) {
+        return "--material " + *texts.material + " and --band-gap do not go together";
+    }
+    if (custom == 3) {
+        out.material = conditions::kCustomMaterial;
+        out.values = {*band_gap, *slope, *coefficient};
+    } else if (texts.material) {
+        const conditions::Material* material = conditions::find_material(*texts.material);
+        if (material == nullptr) {
+            return *texts.material == conditions::kCustomMaterial
+                       ? std::string("--material custom wants --band-gap, --band-gap-slope and "
+                                     "--jsc-coefficient")
+                       : "unknown material '" + *texts.material +
+                             "': silicon, gaas, cdte, cigs, perovskite or custom";
+        }
+        out.material = material->name;
+        out.values = material->values;
+    }
+    out.given = out.light || out.temperature || texts.material || custom == 3;
+    if (!out.given) return std::nullopt;
+    const conditions::Conditions probe{out.light.value_or(helvarin::kReferenceLight),
+                                       out.temperature.value_or(298.15)};
+    return conditions::conditions_problem(probe, out.values);
+}
 
 helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
                              Options& options) {
@@ -79,8 +158,25 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     };
     front.option("--sweep", keep(options.sweep));
     front.option("--batch", keep(options.batch));
+    front.flag("--exact-only", options.exact_only);
+    ConditionTexts conditions;
+    front.option("--light", keep(conditions.light));
+    front.option("--cell-temperature", keep(conditions.temperature));
+    front.option("--material", keep(conditions.material));
+    front.option("--band-gap", keep(conditions.band_gap));
+    front.option("--band-gap-slope", keep(conditions.band_gap_slope));
+    front.option("--jsc-coefficient", keep(conditions.jsc_coefficient));
     front.accept_negative_operands();
     if (const Request request = front.parse(argc, argv); request != Request::Run) return request;
+    if (const auto problem = take_conditions(conditions, options.conditions)) {
+        return front.refuse(*problem);
+    }
+    if (options.exact_only && !options.sweep && !options.batch) {
+        return front.refuse("--exact-only goes with --sweep or --batch");
+    }
+    if (options.exact_only && (options.exact || options.exhaustive)) {
+        return front.refuse("--exact-only runs no grid: it goes without --exact and --exhaustive");
+    }
     if ((options.sweep || options.batch) && options.points) {
         return front.refuse("--points makes one run only");
     }
@@ -146,13 +242,39 @@ void print_plain(const RunRecord& r, bool with_exact) {
     if (exact && exact->outside) std::cout << "exact: " << *exact->outside << "\n";
 }
 
-void report(const RunRecord& r, const Options& options) {
+// The conditions and the translated inputs the run was made with, in front of its figures.
+void print_conditions(const helvarin_scan::TranslatedTexts& cell, const Options& options) {
+    const auto shortest = [](double value) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    };
+    std::cout << "conditions " << shortest(cell.at.light) << " W/m² "
+              << shortest(cell.at.temperature) << " K " << options.conditions.material << "\n";
+    std::cout << "inputs";
+    for (const std::string& text : cell.texts) std::cout << " " << text;
+    std::cout << "\n";
+}
+
+void report(const RunRecord& r, const Options& options,
+            const helvarin_scan::TranslatedTexts* translated) {
     if (options.json) {
         const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
-        helvarin::cli::print_json(std::cout, helvarin_scan::run_json(r, json));
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        if (translated) {
+            object["conditions"] = helvarin_scan::conditions_json(translated->at, options.conditions);
+            nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
+            for (int k = 0; k < helvarin::kInputs; ++k) {
+                inputs[helvarin::kInputQuantities[k].name] = translated->texts[k];
+            }
+            object["inputs"] = inputs;
+        }
+        const nlohmann::ordered_json run = helvarin_scan::run_json(r, json);
+        for (const auto& [key, value] : run.items()) object[key] = value;
+        helvarin::cli::print_json(std::cout, object);
     } else if (options.points) {
         print_points(r);
     } else {
+        if (translated) print_conditions(*translated, options);
         print_plain(r, options.exact);
     }
     if (r.error && !options.json) std::cerr << r.error->displayed << "\n";
@@ -160,16 +282,18 @@ void report(const RunRecord& r, const Options& options) {
 
 int run_many(const Options& options, const helvarin::cli::CommandFront& front,
              helvarin::ScanMethod method) {
-    const helvarin_scan::JsonOptions json{.exact = options.exact};
+    const helvarin_scan::ManyRuns runs{.json = {.exact = options.exact},
+                                       .method = method,
+                                       .exact_only = options.exact_only,
+                                       .conditions = options.conditions};
     if (options.batch) {
-        if (*options.batch == "-")
-            return helvarin_scan::print_batch(std::cin, json, method, std::cout);
+        if (*options.batch == "-") return helvarin_scan::print_batch(std::cin, runs, std::cout);
         std::ifstream file(*options.batch);
         if (!file) {
             front.complain("cannot read " + *options.batch);
             return helvarin::cli::kUsageError;
         }
-        return helvarin_scan::print_batch(file, json, method, std::cout);
+        return helvarin_scan::print_batch(file, runs, std::cout);
     }
     const auto sweep = helvarin::parse_sweep(*options.sweep);
     if (!sweep) {
@@ -181,7 +305,12 @@ int run_many(const Options& options, const helvarin::cli::CommandFront& front,
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
-    return helvarin_scan::print_sweep(*sweep, options.texts, options.json, json, method, std::cout);
+    if (const auto problem =
+            helvarin_scan::sweep_conditions_problem(*sweep, options.texts, options.conditions)) {
+        front.complain(*problem);
+        return helvarin::cli::kUsageError;
+    }
+    return helvarin_scan::print_sweep(*sweep, options.texts, options.json, runs, std::cout);
 }
 
 }  // namespace
@@ -195,7 +324,17 @@ int main(int argc, char** argv) {
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
     if (options.sweep || options.batch) return run_many(options, front, method);
-    const RunRecord record = helvarin_scan::record_run(options.texts, method, options.points);
-    report(record, options);
+    std::optional<helvarin_scan::TranslatedTexts> translated;
+    if (options.conditions.given) {
+        auto cell = helvarin_scan::translated_texts(options.texts, options.conditions);
+        if (const auto* problem = std::get_if<std::string>(&cell)) {
+            front.complain(*problem);
+            return helvarin::cli::kUsageError;
+        }
+        translated = std::get<helvarin_scan::TranslatedTexts>(std::move(cell));
+    }
+    const RunRecord record = helvarin_scan::record_run(
+        translated ? translated->texts : options.texts, method, options.points);
+    report(record, options, translated ? &*translated : nullptr);
     return record.error ? 1 : 0;
 }

@@ -9,7 +9,9 @@
 
 #include "classic/number_text.h"
 #include "command_front.h"
+#include "common/exceptions.h"
 #include "common/parallel.h"
+#include "exact_only.h"
 #include "notebook/notebook.h"
 #include "run_record.h"
 
@@ -18,8 +20,10 @@ namespace {
 
 using nlohmann::ordered_json;
 
-// Runs are computed this many at a time per core, so output flows and memory stays bounded.
+// Runs are computed this many at a time per core, so output flows and memory stays bounded; the
+// exact figures alone cost so little that larger blocks keep the cores busy.
 constexpr std::size_t kBlockPerCore = 64;
+constexpr std::size_t kExactOnlyBlockPerCore = 4096;
 
 ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
     ordered_json inputs = ordered_json::object();
@@ -27,11 +31,14 @@ ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
     return inputs;
 }
 
-// One run's object, the single run's object with its inputs in front.
-ordered_json run_object(const helvarin::ParameterTexts& texts, const RunRecord& record,
-                        const JsonOptions& options) {
-    ordered_json out = {{"inputs", inputs_json(texts)}};
-    const ordered_json run = run_json(record, options);
+// One run's object: the conditions when the cell was translated, its inputs, then the single
+// run's object.
+ordered_json run_object(const TranslatedTexts& cell, const RunRecord& record, const ManyRuns& runs,
+                        bool translated) {
+    ordered_json out = ordered_json::object();
+    if (translated) out["conditions"] = conditions_json(cell.at, runs.conditions);
+    out["inputs"] = inputs_json(cell.texts);
+    const ordered_json run = run_json(record, runs.json);
     for (const auto& [key, value] : run.items()) out[key] = value;
     return out;
 }
@@ -42,14 +49,71 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-std::size_t block_size() {
-    return kBlockPerCore * std::max(1u, std::thread::hardware_concurrency());
+std::size_t block_size(bool exact_only) {
+    return (exact_only ? kExactOnlyBlockPerCore : kBlockPerCore) *
+           std::max(1u, std::thread::hardware_concurrency());
+}
+
+bool is_header(const std::vector<std::string>& fields) {
+    if (fields.size() < helvarin::kInputs) return false;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        const char* name = k < helvarin::kInputs
+                               ? helvarin::kInputQuantities[k].name
+                               : helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name;
+        if (fields[k] != name) return false;
+    }
+    return true;
+}
+
+// A batch line's cell, translated when the options or the line's own columns ask for it.
+struct BatchCell {
+    TranslatedTexts cell;
+    bool translated = false;
+    std::string error;  // why the line cannot be run
+};
+
+BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) {
+    BatchCell out;
+    std::vector<std::string> fields = batch_line_fields(line);
+    const std::size_t most = helvarin::kInputs + helvarin::kConditions;
+    if (fields.size() < helvarin::kInputs || fields.size() > most) {
+        out.error = "expected " + std::to_string(helvarin::kInputs) + " values, got " +
+                    std::to_string(fields.size());
+        return out;
+    }
+    std::optional<double> columns[helvarin::kConditions];
+    for (std::size_t k = helvarin::kInputs; k < fields.size(); ++k) {
+        try {
+            columns[k - helvarin::kInputs] = helvarin::read_parameter(fields[k]);
+        } catch (const helvarin::Exception&) {
+            out.error = "column " + std::to_string(k + 1) + " (" +
+                        helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name +
+                        ") is not a number";
+            return out;
+        }
+    }
+    std::move(fields.begin(), fields.begin() + helvarin::kInputs, out.cell.texts.begin());
+    out.translated = conditions.given || fields.size() > helvarin::kInputs;
+    if (!out.translated) return out;
+    auto translated = translated_texts(out.cell.texts, conditions, columns[0], columns[1]);
+    if (auto* problem = std::get_if<std::string>(&translated)) {
+        out.error = *problem;
+    } else {
+        out.cell = std::get<TranslatedTexts>(std::move(translated));
+    }
+    return out;
+}
+
+std::string bad_line(long number, std::string_view text, const std::string& error) {
+    const ordered_json object = {{"line", number},
+                                 {"text", text},
+                                 {"error", {{"class", "BadLine"}, {"message", error}}}};
+    return helvarin::cli::json_line(object);
 }
 
 }  // namespace
 
-std::optional<helvarin::ParameterTexts> batch_line_texts(std::string_view line,
-                                                         std::string& error) {
+std::vector<std::string> batch_line_fields(std::string_view line) {
     const bool comma_separates = helvarin::decimal_separator() != ",";
     const bool delimited = line.find(';') != std::string_view::npos ||
                            (comma_separates && line.find(',') != std::string_view::npos);
@@ -68,28 +132,51 @@ std::optional<helvarin::ParameterTexts> batch_line_texts(std::string_view line,
         }
         if (delimited || !field.empty()) fields.emplace_back(field);
     }
-    helvarin::ParameterTexts texts;
-    if (fields.size() != texts.size()) {
-        error = "expected " + std::to_string(helvarin::kInputs) + " values, got " + std::to_string(fields.size());
-        return std::nullopt;
+    return fields;
+}
+
+std::optional<std::string> sweep_conditions_problem(const helvarin::Sweep& sweep,
+                                                    const helvarin::ParameterTexts& base,
+                                                    const ConditionOptions& conditions) {
+    if (!conditions.given) return std::nullopt;
+    for (const helvarin::ParameterTexts& texts : helvarin::sweep_texts(base, sweep)) {
+        const auto translated = translated_texts(texts, conditions);
+        if (const auto* problem = std::get_if<std::string>(&translated)) return *problem;
     }
-    std::move(fields.begin(), fields.end(), texts.begin());
-    return texts;
+    return std::nullopt;
 }
 
 int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
-                const JsonOptions& options, helvarin::ScanMethod method, std::ostream& out) {
+                const ManyRuns& runs, std::ostream& out) {
     const std::vector<helvarin::ParameterTexts> texts = helvarin::sweep_texts(base, sweep);
     std::vector<std::string> lines(texts.size());
     std::atomic<bool> faulted = false;
     helvarin::for_each_in_parallel(texts.size(), [&](std::size_t k) {
-        const RunRecord record = record_run(texts[k], method, false);
-        if (record.error) faulted = true;
-        if (json) {
-            lines[k] = helvarin::cli::json_line(run_object(texts[k], record, options));
+        TranslatedTexts cell{texts[k], {}};
+        if (runs.conditions.given) {
+            cell = std::get<TranslatedTexts>(translated_texts(texts[k], runs.conditions));
+        }
+        const std::string& swept = texts[k][sweep.parameter];
+        if (runs.exact_only) {
+            const ExactOnly exact = exact_only(cell.texts);
+            if (exact.error) faulted = true;
+            if (json) {
+                lines[k] = exact_only_object(
+                    cell.texts, exact,
+                    runs.conditions.given ? conditions_json(cell.at, runs.conditions).dump() : "");
+            } else {
+                lines[k] = swept + exact_only_columns(exact);
+            }
             return;
         }
-        lines[k] = texts[k][sweep.parameter];
+        const RunRecord record = record_run(cell.texts, runs.method, false);
+        if (record.error) faulted = true;
+        if (json) {
+            lines[k] =
+                helvarin::cli::json_line(run_object(cell, record, runs, runs.conditions.given));
+            return;
+        }
+        lines[k] = swept;
         for (const std::string& box : record.boxes) lines[k] += "\t" + box;
         lines[k] += "\t" + (record.error ? record.error->message : std::string());
     });
@@ -108,8 +195,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
     return faulted ? 1 : 0;
 }
 
-int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMethod method,
-                std::ostream& out) {
+int print_batch(std::istream& in, const ManyRuns& runs, std::ostream& out) {
     struct Line {
         long number;
         std::string text;
@@ -117,23 +203,31 @@ int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMeth
     bool failed = false;
     long number = 0;
     std::vector<Line> block;
+    std::vector<std::string> objects;
     const auto flush = [&] {
-        std::vector<std::string> objects(block.size());
+        objects.assign(block.size(), {});
         std::atomic<bool> block_failed = false;
         helvarin::for_each_in_parallel(block.size(), [&](std::size_t k) {
-            ordered_json object = {{"line", block[k].number}};
-            std::string error;
-            const auto texts = batch_line_texts(block[k].text, error);
-            if (!texts) {
-                object["text"] = block[k].text;
-                object["error"] = {{"class", "BadLine"}, {"message", error}};
+            const BatchCell line = batch_cell(block[k].text, runs.conditions);
+            if (!line.error.empty()) {
+                objects[k] = bad_line(block[k].number, block[k].text, line.error);
                 block_failed = true;
-            } else {
-                const RunRecord record = record_run(*texts, method, false);
-                if (record.error) block_failed = true;
-                const ordered_json run = run_object(*texts, record, options);
-                for (const auto& [key, value] : run.items()) object[key] = value;
+                return;
             }
+            if (runs.exact_only) {
+                const ExactOnly exact = exact_only(line.cell.texts);
+                if (exact.error) block_failed = true;
+                const std::string conditions =
+                    line.translated ? conditions_json(line.cell.at, runs.conditions).dump() : "";
+                objects[k] = "{\"line\":" + std::to_string(block[k].number) + "," +
+                             exact_only_object(line.cell.texts, exact, conditions).substr(1);
+                return;
+            }
+            const RunRecord record = record_run(line.cell.texts, runs.method, false);
+            if (record.error) block_failed = true;
+            ordered_json object = {{"line", block[k].number}};
+            const ordered_json run = run_object(line.cell, record, runs, line.translated);
+            for (const auto& [key, value] : run.items()) object[key] = value;
             objects[k] = helvarin::cli::json_line(object);
         });
         for (const std::string& object : objects) out << object << "\n";
@@ -141,22 +235,15 @@ int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMeth
         failed = failed || block_failed;
         block.clear();
     };
+    const std::size_t size = block_size(runs.exact_only);
     std::string text;
     while (std::getline(in, text)) {
         ++number;
         const std::string_view content = trimmed(text);
         if (content.empty() || content.front() == '#') continue;
-        std::string ignored;
-        const auto texts = batch_line_texts(content, ignored);
-        const auto is_name = [](const std::string& text, const helvarin::InputQuantity& input) {
-            return text == input.name;
-        };
-        if (texts && std::equal(texts->begin(), texts->end(), helvarin::kInputQuantities.begin(),
-                                is_name)) {
-            continue;  // a header
-        }
+        if (content.front() == 'S' && is_header(batch_line_fields(content))) continue;  // S,Jph,…
         block.push_back({number, std::string(content)});
-        if (block.size() == block_size()) flush();
+        if (block.size() == size) flush();
     }
     flush();
     return failed ? 1 : 0;

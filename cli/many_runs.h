@@ -4,28 +4,46 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cell_conditions.h"
 #include "classic/run.h"
 #include "notebook/sweep.h"
 #include "run_json.h"
 
 namespace helvarin_scan {
 
-// The seven texts of one line of a batch file: fields separated by commas or semicolons (CSV,
-// quotes around a field allowed) or else by blanks. A comma that is the locale's decimal mark
-// separates nothing. Nothing, with `error` set, for a line without exactly seven fields.
-std::optional<helvarin::ParameterTexts> batch_line_texts(std::string_view line, std::string& error);
+// How each of many runs is made and printed.
+struct ManyRuns {
+    JsonOptions json;
+    helvarin::ScanMethod method = helvarin::ScanMethod::Fast;
+    // Without the grid: the exact figures alone, for studies of many cells.
+    bool exact_only = false;
+    ConditionOptions conditions;
+};
+
+// The fields of one line of a batch file: separated by commas or semicolons (CSV, quotes around
+// a field allowed) or else by blanks. A comma that is the locale's decimal mark separates
+// nothing.
+std::vector<std::string> batch_line_fields(std::string_view line);
 
 // Prints the sweep's runs over `base`, computed on every core: one JSON array of run objects
 // with `json`, else a tab-separated table. Returns the exit status: 1 if a run ended in a fault.
+// Expects conditions that translate every swept cell.
 int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
-                const JsonOptions& options, helvarin::ScanMethod method, std::ostream& out);
+                const ManyRuns& runs, std::ostream& out);
+
+// Why a sweep's cells cannot be translated to the conditions; nothing when all can.
+std::optional<std::string> sweep_conditions_problem(const helvarin::Sweep& sweep,
+                                                    const helvarin::ParameterTexts& base,
+                                                    const ConditionOptions& conditions);
 
 // Runs every line of a batch file on every core and prints one JSON object per line, in order.
-// Blank lines, lines starting with '#' and a header line of the seven names are passed over; a
-// line that is not seven values gets an object with its error and the others go on. Returns
-// the exit status: 1 if any line was bad or its run ended in a fault.
-int print_batch(std::istream& in, const JsonOptions& options, helvarin::ScanMethod method,
-                std::ostream& out);
+// A line holds the seven values, optionally followed by the light and the cell temperature.
+// Blank lines, lines starting with '#' and a header line of the names are passed over; a line
+// that is not seven to nine values, or whose conditions cannot translate it, gets an object with
+// its error and the others go on. Returns the exit status: 1 if any line was bad or its run ended
+// in a fault.
+int print_batch(std::istream& in, const ManyRuns& runs, std::ostream& out);
 
 }  // namespace helvarin_scan
