@@ -20,8 +20,8 @@ std::variant<TranslatedTexts, std::string> translated_texts(const helvarin::Para
     try {
         for (int k = 0; k < helvarin::kInputs; ++k) cell[k] = helvarin::read_parameter(texts[k]);
     } catch (const helvarin::Exception&) {
-        return TranslatedTexts{texts, {light.value_or(helvarin::kReferenceLight),
-                                       temperature.value_or(0)}};
+        return TranslatedTexts{
+            texts, {light.value_or(helvarin::kReferenceLight), temperature.value_or(0)}};
     }
     const double T = cell[helvarin::index(helvarin::Input::T)];
     if (!(T > 0)) return std::string("the cell's T must be positive to translate it");

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"

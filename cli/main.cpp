@@ -11,11 +11,11 @@
 #include <variant>
 #include <vector>
 
-#include "classic/number_text.h"
 #include "cell_conditions.h"
+#include "classic/number_text.h"
 #include "classic/run.h"
-#include "common/exceptions.h"
 #include "command_front.h"
+#include "common/exceptions.h"
 #include "exact_column.h"
 #include "many_runs.h"
 #include "notebook/sweep.h"
@@ -106,11 +106,12 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
                                            helvarin_scan::ConditionOptions& out) {
     namespace conditions = helvarin::conditions;
     std::optional<double> band_gap, slope, coefficient;
-    for (const auto& problem : {read_option(texts.light, "--light", out.light),
-                                read_option(texts.temperature, "--cell-temperature", out.temperature),
-                                read_option(texts.band_gap, "--band-gap", band_gap),
-                                read_option(texts.band_gap_slope, "--band-gap-slope", slope),
-                                read_option(texts.jsc_coefficient, "--jsc-coefficient", coefficient)}) {
+    for (const auto& problem :
+         {read_option(texts.light, "--light", out.light),
+          read_option(texts.temperature, "--cell-temperature", out.temperature),
+          read_option(texts.band_gap, "--band-gap", band_gap),
+          read_option(texts.band_gap_slope, "--band-gap-slope", slope),
+          read_option(texts.jsc_coefficient, "--jsc-coefficient", coefficient)}) {
         if (problem) return problem;
     }
     const int custom = band_gap.has_value() + slope.has_value() + coefficient.has_value();
@@ -128,8 +129,9 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
         const conditions::Material* material = conditions::find_material(*texts.material);
         if (material == nullptr) {
             return *texts.material == conditions::kCustomMaterial
-                       ? std::string("--material custom wants --band-gap, --band-gap-slope and "
-                                     "--jsc-coefficient")
+                       ? std::string(
+                             "--material custom wants --band-gap, --band-gap-slope and "
+                             "--jsc-coefficient")
                        : "unknown material '" + *texts.material +
                              "': silicon, gaas, cdte, cigs, perovskite or custom";
         }
@@ -180,7 +182,8 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     if ((options.sweep || options.batch) && options.points) {
         return front.refuse("--points makes one run only");
     }
-    if (options.sweep && options.batch) return front.refuse("--sweep and --batch do not go together");
+    if (options.sweep && options.batch)
+        return front.refuse("--sweep and --batch do not go together");
     const std::vector<std::string>& values = front.operands();
     const std::size_t expected = options.batch ? 0 : options.texts.size();
     if (values.size() != expected) {
@@ -261,7 +264,8 @@ void report(const RunRecord& r, const Options& options,
         const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
         if (translated) {
-            object["conditions"] = helvarin_scan::conditions_json(translated->at, options.conditions);
+            object["conditions"] =
+                helvarin_scan::conditions_json(translated->at, options.conditions);
             nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
             for (int k = 0; k < helvarin::kInputs; ++k) {
                 inputs[helvarin::kInputQuantities[k].name] = translated->texts[k];
@@ -297,8 +301,9 @@ int run_many(const Options& options, const helvarin::cli::CommandFront& front,
     }
     const auto sweep = helvarin::parse_sweep(*options.sweep);
     if (!sweep) {
-        front.complain("--sweep wants PARAM=FROM:TO:STEPS[:log], PARAM one of S, Jph, Rs, Rsh, Jo, "
-                       "n, T");
+        front.complain(
+            "--sweep wants PARAM=FROM:TO:STEPS[:log], PARAM one of S, Jph, Rs, Rsh, Jo, "
+            "n, T");
         return helvarin::cli::kUsageError;
     }
     if (const auto problem = helvarin::sweep_problem(*sweep)) {

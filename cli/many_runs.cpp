@@ -27,7 +27,8 @@ constexpr std::size_t kExactOnlyBlockPerCore = 4096;
 
 ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
     ordered_json inputs = ordered_json::object();
-    for (int k = 0; k < helvarin::kInputs; ++k) inputs[helvarin::kInputQuantities[k].name] = texts[k];
+    for (int k = 0; k < helvarin::kInputs; ++k)
+        inputs[helvarin::kInputQuantities[k].name] = texts[k];
     return inputs;
 }
 
@@ -105,9 +106,8 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
 }
 
 std::string bad_line(long number, std::string_view text, const std::string& error) {
-    const ordered_json object = {{"line", number},
-                                 {"text", text},
-                                 {"error", {{"class", "BadLine"}, {"message", error}}}};
+    const ordered_json object = {
+        {"line", number}, {"text", text}, {"error", {{"class", "BadLine"}, {"message", error}}}};
     return helvarin::cli::json_line(object);
 }
 

@@ -91,6 +91,84 @@ TEST(SingleRun, PrintsATextThatIsNotUtf8) {
     EXPECT_EQ(json::parse(out.text)["error"]["message"], "'\uFFFD' は浮動小数点数ではありません");
 }
 
+// The translated cell runs exactly as its translated values would if they had been typed.
+TEST(Conditions, TranslatedCellRunsAsIfTyped) {
+    const Output out =
+        scan(std::string("--json --exact --light 800 --cell-temperature 323.15 ") + kDefaultCell);
+    ASSERT_EQ(out.status, 0) << out.text;
+    const json run = json::parse(out.text);
+    EXPECT_EQ(run["conditions"], json::parse(R"({"light":800,"temperature":323.15,
+        "material":"silicon","band_gap":1.121,"band_gap_slope":-0.0002677,
+        "jsc_coefficient":0.00054})"));
+    EXPECT_EQ(run["inputs"]["Jph"], "0.008100008");
+    EXPECT_EQ(run["inputs"]["Rsh"], "6250");
+    EXPECT_EQ(run["inputs"]["T"], "323.15");
+    std::string typed = "--json --exact --";
+    for (const char* name : {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"}) {
+        typed += " " + run["inputs"][name].get<std::string>();
+    }
+    json again = json::parse(scan(typed).text);
+    json translated = run;
+    translated.erase("conditions");
+    translated.erase("inputs");
+    EXPECT_EQ(translated, again);
+}
+
+TEST(Conditions, CustomMaterialAndPlainOutput) {
+    const Output out =
+        scan("--band-gap 1.5 --band-gap-slope 0 --jsc-coefficient 0.001 --cell-temperature 310 " +
+             std::string(kDefaultCell));
+    ASSERT_EQ(out.status, 0) << out.text;
+    EXPECT_EQ(out.text.substr(0, out.text.find("Voc")),
+              "conditions 1000 W/m² 310 K custom\ninputs 0.5 0.0101 10 5000 "
+              "7.166260191341107e-13 1 310\n");
+}
+
+TEST(Conditions, RefusalsExitTwoAndSayWhy) {
+    const struct {
+        const char* options;
+        const char* message;
+    } refused[] = {
+        {"--light 0", "光の強さ"},
+        {"--light x", "--light wants a number, got 'x'"},
+        {"--cell-temperature -1", "セル温度"},
+        {"--material gold", "unknown material 'gold'"},
+        {"--material custom", "--material custom wants"},
+        {"--band-gap 1.1", "go together"},
+        {"--material gaas --band-gap 1 --band-gap-slope 0 --jsc-coefficient 0",
+         "do not go together"},
+        {"--band-gap 0 --band-gap-slope 0 --jsc-coefficient 0", "バンドギャップ"},
+        {"--exact-only", "--exact-only goes with --sweep or --batch"},
+        {"--sweep Rs=0:50:3 --exact-only --exact", "--exact-only runs no grid"},
+    };
+    for (const auto& r : refused) {
+        const Output out = scan(std::string(r.options) + " " + kDefaultCell + " 2>&1");
+        EXPECT_EQ(out.status, 2) << r.options;
+        EXPECT_NE(out.text.find(r.message), std::string::npos) << r.options << ": " << out.text;
+    }
+    const Output cold = scan("--light 500 -- 0.5 0.01 10 5000 1e-13 1 0 2>&1");
+    EXPECT_EQ(cold.status, 2);
+    EXPECT_NE(cold.text.find("the cell's T must be positive"), std::string::npos) << cold.text;
+    const Output sweep = scan("--light 500 --sweep T=0:300:4 " + std::string(kDefaultCell));
+    EXPECT_EQ(sweep.status, 2);
+}
+
+TEST(Conditions, SweepOfTranslatedCellsWithExactFiguresAlone) {
+    const Output out =
+        scan("--sweep Rs=0:20:3 --exact-only --json --light 500 " + std::string(kDefaultCell));
+    ASSERT_EQ(out.status, 0) << out.text;
+    const json runs = json::parse(out.text);
+    ASSERT_EQ(runs.size(), 3u);
+    for (const json& run : runs) {
+        EXPECT_EQ(run["conditions"]["light"], 500);
+        EXPECT_EQ(run["inputs"]["Jph"], "0.005");
+        EXPECT_FALSE(run.contains("boxes"));
+    }
+    EXPECT_EQ(
+        runs[1]["exact"],
+        json::parse(scan("--json --exact --light 500 " + std::string(kDefaultCell)).text)["exact"]);
+}
+
 class Batch : public testing::Test {
 protected:
     std::string write(const std::string& content) {
@@ -150,6 +228,55 @@ TEST_F(Batch, ManyLinesComeOutInOrder) {
         EXPECT_EQ(lines[k]["line"], k + 1);
         EXPECT_EQ(lines[k]["inputs"]["Rs"], std::to_string(k % 50));
     }
+}
+
+// Columns 8 and 9 give a line its own light and temperature; the options give the material.
+TEST_F(Batch, LinesCarryTheirConditions) {
+    const std::string path = write(
+        "S,Jph,Rs,Rsh,Jo,n,T,light,temperature\n"
+        "0.5,0.01,10,5000,1e-13,1,300\n"
+        "0.5,0.01,10,5000,1e-13,1,300,100\n"
+        "0.5 0.01 10 5000 1e-13 1 300 1000 330\n"
+        "0.5,0.01,10,5000,1e-13,1,300,0,300\n"
+        "0.5,0.01,10,5000,1e-13,1,300,x\n"
+        "0.5,0.01,10,5000,1e-13,1,300,1,2,3\n");
+    const Output out = scan("--batch " + path + " --material cdte");
+    EXPECT_EQ(out.status, 1);
+    const std::vector<json> lines = json_lines(out.text);
+    ASSERT_EQ(lines.size(), 6u) << out.text;
+    EXPECT_EQ(lines[0]["conditions"]["light"], 1000);
+    EXPECT_EQ(lines[0]["conditions"]["temperature"], 300);
+    EXPECT_EQ(lines[0]["inputs"]["Jph"], "0.01");
+    EXPECT_EQ(lines[0]["boxes"]["Voc"], "0.653");
+    EXPECT_EQ(lines[1]["inputs"]["Jph"], "0.001");
+    EXPECT_EQ(lines[1]["inputs"]["Rsh"], "50000");
+    EXPECT_EQ(lines[2]["conditions"]["material"], "cdte");
+    EXPECT_EQ(lines[2]["inputs"]["T"], "330");
+    EXPECT_EQ(lines[3]["error"]["class"], "BadLine");
+    EXPECT_EQ(lines[4]["error"]["message"], "column 8 (light) is not a number");
+    EXPECT_EQ(lines[5]["error"]["message"], "expected 7 values, got 10");
+
+    const std::vector<json> plain = json_lines(scan("--batch " + path).text);
+    EXPECT_FALSE(plain[0].contains("conditions"));
+    EXPECT_TRUE(plain[1].contains("conditions"));
+}
+
+// Without the grid the exact figures are those --exact prints beside it, to the last digit.
+TEST_F(Batch, ExactFiguresAlone) {
+    const std::string path = write(
+        "0.5 0.01 10 5000 1e-13 1 300\n0.5 0.01 -10 5000 1e-13 1 300\n0.5 0.01 x 5000 1e-13 1 300\n"
+        "0.5 0 10 5000 1e-13 1 300\n");
+    const Output out = scan("--batch " + path + " --exact-only");
+    EXPECT_EQ(out.status, 1);
+    const std::vector<json> lines = json_lines(out.text);
+    ASSERT_EQ(lines.size(), 4u) << out.text;
+    EXPECT_EQ(lines[0]["exact"],
+              json::parse(scan("--json --exact " + std::string(kDefaultCell)).text)["exact"]);
+    EXPECT_FALSE(lines[0].contains("boxes"));
+    EXPECT_TRUE(lines[1]["exact"]["outside"].is_string());
+    EXPECT_EQ(lines[2]["error"]["class"], "EConvertError");
+    EXPECT_TRUE(lines[3]["exact"]["Pmax"].is_null());
+    EXPECT_EQ(lines[3]["inputs"]["Jph"], "0");
 }
 
 }  // namespace
