@@ -36,8 +36,8 @@ struct Secant {
     // Two points on the same current row give no slope.
     bool resolvable() const { return AboveI != BelowI; }
     double resistance() const {
-        return store(
-            divide(AboveV - static_cast<Extended>(BelowV), AboveI - static_cast<Extended>(BelowI)));
+        return store(divide(AboveV - static_cast<Extended>(BelowV),
+                            AboveI - static_cast<Extended>(BelowI)));
     }
 };
 
@@ -266,7 +266,10 @@ private:
     // end, at a fault, or before the overflow report, the only moments a student can see the
     // boxes. Formatting every intermediate figure would cost more than the scan when a run
     // accepts millions of points.
-    void show(ResultBox box, Extended value) { pending_[static_cast<int>(box)] = value; }
+    void show(ResultBox box, Extended value) {
+        pending_[static_cast<int>(box)] = value;
+    }
+
 
     CalculationState& s_;
     RunObserver& observer_;
@@ -337,8 +340,8 @@ RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
     return scan_and_show(state, observer, method);
 }
 
-RunResult run_calculation(CalculationState& state, const InputValues& values, RunObserver& observer,
-                          ScanMethod method) {
+RunResult run_calculation(CalculationState& state, const InputValues& values,
+                          RunObserver& observer, ScanMethod method) {
     for (std::size_t box = 0; box < values.size(); ++box) state.*kParameters[box] = values[box];
     return scan_and_show(state, observer, method);
 }

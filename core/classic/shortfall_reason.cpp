@@ -54,8 +54,8 @@ std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts&
             return "電流 0 の近く（±0.1 mA 以内）に、曲線上と認められた格子点がありませんでした。";
         case Shortfall::VocFarFromExact:
             return "±0.1 mA の帯が " + number(facts.band.low) + " V から " +
-                   number(facts.band.high) + " V まで広がり、格子の Voc " + number(facts.band.voc) +
-                   " V は厳密な Voc から 10 % より離れています。";
+                   number(facts.band.high) + " V まで広がり、格子の Voc " +
+                   number(facts.band.voc) + " V は厳密な Voc から 10 % より離れています。";
         case Shortfall::NoShortCircuitPoint:
             return "0 V の列に、曲線上と認められた格子点がありませんでした。";
         case Shortfall::NeedsIsc:

@@ -1,22 +1,21 @@
-#include "classic/run.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <ostream>
 #include <random>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "classic/chart_frame.h"
 #include "classic/grid.h"
 #include "classic/number_text.h"
+#include "classic/run.h"
 #include "common/exceptions.h"
 #include "exact/exact_solution.h"
 
@@ -91,7 +90,7 @@ ParameterTexts with(std::initializer_list<std::pair<int, const char*>> changes) 
     return texts;
 }
 
-const Boxes kDefaultBoxes = {"0.653", "-4.99", "2.462",  "0.53", "-4.645",
+const Boxes kDefaultBoxes = {"0.653", "-4.99", "2.462", "0.53", "-4.645",
                              "0.756", "4.924", "12.929", "5000"};
 
 TEST(Run, DefaultInputs) {
@@ -129,8 +128,8 @@ TEST(Run, PointsAboveFourMilliamperesLeaveTheChart) {
 
 TEST(Run, DependsOnlyOnItsInputs) {
     const ParameterTexts leaky = with({{1, "0.004"}, {4, "1e-6"}});
-    const Boxes expected = {"0.216", "-1.995", "0.248",  "0.15",    "-1.654",
-                            "0.576", "0.496",  "15.023", "4081.633"};
+    const Boxes expected = {"0.216", "-1.995", "0.248", "0.15", "-1.654",
+                            "0.576", "0.496", "15.023", "4081.633"};
     Window fresh = painted_window();
     ASSERT_EQ(fresh.go(leaky), "");
     EXPECT_EQ(fresh.boxes, expected);
@@ -255,11 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {kDash, "-0.215", "0.007", "0.067", "-0.108", kDash, "0.014", "96.178", "625"},
                   {{Voc, VocFarFromExact}, {FF, NeedsFigures}}},
         // 0.705 V lies 6 % above the exact 0.663 V: shown as it always was
-        HonestRun{
-            "DimLightVocWithinTenPercent",
-            {"0.3", "0.000484", "5", "6404", "1.3e-12", "1.3", "320"},
-            {"0.705", "-0.145", "0.034", "0.46", "-0.073", "0.329", "0.112", "93.787", "6451.613"},
-            {}},
+        HonestRun{"DimLightVocWithinTenPercent",
+                  {"0.3", "0.000484", "5", "6404", "1.3e-12", "1.3", "320"},
+                  {"0.705", "-0.145", "0.034", "0.46", "-0.073", "0.329", "0.112", "93.787",
+                   "6451.613"},
+                  {}},
         HonestRun{"Dark",
                   with({{1, "0"}}),
                   {"0", "0", kDash, kDash, kDash, kDash, kDash, "77.67", "5000"},
@@ -339,15 +338,15 @@ TEST(Run, ShownOpenCircuitVoltagesAreNearTheExactOnes) {
     };
     int shown = 0, withheld = 0;
     for (int k = 0; k < 300; ++k) {
-        const InputValues v = {uniform(0.1, 1),   log_uniform(-4.5, -2), uniform(0, 20),
-                               log_uniform(2, 5), log_uniform(-15, -9),  uniform(1, 2),
+        const InputValues v = {uniform(0.1, 1),  log_uniform(-4.5, -2), uniform(0, 20),
+                               log_uniform(2, 5), log_uniform(-15, -9), uniform(1, 2),
                                uniform(250, 350)};
         Window w = painted_window();
         ASSERT_EQ(w.go(to_texts(v)), "");
         const CalculationState& c = w.state;
-        const auto voc = exact::exact_figures(
-                             exact::cell_from_inputs(c.S, c.Jph, c.Rs, c.Rsh, c.Jo, c.n, c.T), c.S)
-                             .Voc;
+        const auto voc =
+            exact::exact_figures(exact::cell_from_inputs(c.S, c.Jph, c.Rs, c.Rsh, c.Jo, c.n, c.T), c.S)
+                .Voc;
         ASSERT_TRUE(voc);
         const UndeterminedFigure* undetermined = w.result.find(ResultBox::Voc);
         if (undetermined) {
@@ -377,7 +376,8 @@ TEST_P(StopsAtTheFirstPoint, WithNothingShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, StopsAtTheFirstPoint,
-                         testing::Values(std::pair{5, "0"}, std::pair{6, "0"}, std::pair{3, "0"}));
+                         testing::Values(std::pair{5, "0"}, std::pair{6, "0"},
+                                         std::pair{3, "0"}));
 
 TEST(Run, UnreadableTextKeepsEverythingFromItOn) {
     Window w = painted_window();
@@ -430,14 +430,10 @@ TEST(Run, BoxesAreUpToDateWhenTheOverflowIsReported) {
     ASSERT_EQ(w.overflow_reports, 1);
     const CalculationState& s = w.state_at_report;
     ASSERT_NE(s.Isc, 0) << "figures were found before the first overflow";
-    const Boxes expected = {FormatFloat(s.Voc, "."),
-                            FormatFloat(s.Isc * 1000.0L, "."),
-                            FormatFloat(s.Pmax * 1000.0L, "."),
-                            FormatFloat(s.Vmax, "."),
-                            FormatFloat(s.Imax * 1000.0L, "."),
-                            FormatFloat(s.FF, "."),
-                            FormatFloat(s.Eta * 100.0L, "."),
-                            FormatFloat(s.Roc, "."),
+    const Boxes expected = {FormatFloat(s.Voc, "."),          FormatFloat(s.Isc * 1000.0L, "."),
+                            FormatFloat(s.Pmax * 1000.0L, "."), FormatFloat(s.Vmax, "."),
+                            FormatFloat(s.Imax * 1000.0L, "."), FormatFloat(s.FF, "."),
+                            FormatFloat(s.Eta * 100.0L, "."),   FormatFloat(s.Roc, "."),
                             FormatFloat(s.Rsc, ".")};
     EXPECT_EQ(w.boxes_at_report, expected);
 }
