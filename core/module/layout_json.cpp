@@ -5,6 +5,8 @@
 #include <string>
 #include <tuple>
 
+#include "conditions/conditions.h"
+
 namespace helvarin::module {
 
 namespace {
@@ -48,6 +50,55 @@ void only_known_keys(const Json& value, const std::string& prefix,
     }
 }
 
+conditions::MaterialValues read_material(const Json& layout) {
+    if (!layout.contains("material")) return conditions::kMaterials[0].values;
+    const Json& material = layout["material"];
+    if (material.is_string()) {
+        const std::string name = material.get<std::string>();
+        if (const conditions::Material* m = conditions::find_material(name)) return m->values;
+        if (name == conditions::kCustomMaterial) {
+            refuse("material", "custom は {\"band_gap\", \"band_gap_slope\", \"jsc_coefficient\"} "
+                               "の 3 つの数で与えます。");
+        }
+        refuse("material", "知らない材料です（silicon, gaas, cdte, cigs, perovskite）。");
+    }
+    if (!material.is_object()) refuse("material", "材料の名前でも、3 つの数のオブジェクトでもありません。");
+    only_known_keys(material, "material.", {"band_gap", "band_gap_slope", "jsc_coefficient"});
+    double values[3];
+    const char* names[3] = {"band_gap", "band_gap_slope", "jsc_coefficient"};
+    for (int k = 0; k < 3; ++k) {
+        const std::string field = std::string("material.") + names[k];
+        if (!material.contains(names[k])) refuse(field, "材料の数がありません。");
+        values[k] = number(material[names[k]], field);
+    }
+    if (!(values[0] > 0)) refuse("material.band_gap", "バンドギャップは正の数です。");
+    return {values[0], values[1], values[2]};
+}
+
+// The seven inputs at the layout's light and temperature; the inputs as they are without them.
+InputValues at_conditions(const Json& layout, const InputValues& inputs) {
+    if (!layout.contains("light") && !layout.contains("temperature") && !layout.contains("material")) {
+        return inputs;
+    }
+    conditions::Conditions at = conditions::reference_conditions(inputs);
+    if (layout.contains("light")) {
+        at.light = number(layout["light"], "light");
+        if (!(at.light > 0)) refuse("light", "光の強さは正の数です（暗いセルは Jph 0 で表します）。");
+    }
+    if (layout.contains("temperature")) {
+        at.temperature = number(layout["temperature"], "temperature");
+        if (!(at.temperature > 0)) refuse("temperature", "セル温度は正の数です。");
+    }
+    const InputValues translated = conditions::translate(inputs, at, read_material(layout));
+    for (int k = 0; k < kInputs; ++k) {
+        if (!std::isfinite(translated[k])) {
+            refuse(std::string("cell.") + kInputQuantities[k].name,
+                   "この光と温度に換算すると数の範囲を超えます。");
+        }
+    }
+    return translated;
+}
+
 ModuleCell read_cell(const Json& layout) {
     if (!layout.contains("cell")) refuse("cell", "セルの 7 つの入力がありません。");
     const Json& cell = object(layout["cell"], "cell");
@@ -68,9 +119,9 @@ ModuleCell read_cell(const Json& layout) {
     if (Jo < 0) refuse("cell.Jo", "飽和電流密度が負です。");
     if (!(n > 0)) refuse("cell.n", "理想因子は正の数です。");
     if (!(T > 0)) refuse("cell.T", "温度は正の数です。");
-    ModuleCell m{exact::cell_from_inputs(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4],
-                                         inputs[5], inputs[6]),
-                 {}};
+    const InputValues v = at_conditions(
+        layout, {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]});
+    ModuleCell m{exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]), {}};
     if (layout.contains("breakdown")) {
         const Json& b = object(layout["breakdown"], "breakdown");
         only_known_keys(b, "breakdown.", {"voltage", "factor", "exponent"});
@@ -146,13 +197,9 @@ LayoutReading read_layout(std::string_view text) {
     try {
         const Json layout = Json::parse(text);
         object(layout, "layout");
-        for (const char* later : {"light", "temperature", "material"}) {
-            if (layout.contains(later)) {
-                refuse(later, "光の強さ・温度・材料によるセルの換算にはまだ対応していません。");
-            }
-        }
         only_known_keys(layout, "", {"cell", "breakdown", "cells", "bypass", "bypass_drop",
-                                     "modules", "strings", "shade"});
+                                     "modules", "strings", "shade", "light", "temperature",
+                                     "material"});
         const ModuleCell cell = read_cell(layout);
         if (auto problem = cell_problem(cell)) return {std::nullopt, *problem};
         Layout out = read_counts(layout, cell);

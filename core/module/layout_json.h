@@ -13,6 +13,9 @@ namespace helvarin::module {
 //    "breakdown": {"voltage", "factor", "exponent"}, "cells": 60, "bypass": [20, 20, 20],
 //    "bypass_drop": 0.5, "modules": 1, "strings": 1,
 //    "shade": [{"string": 0, "module": 0, "cell": 3, "light": 0.2}]}
+// and, optionally, the light [W/m², default 1000], the cell temperature [K, default the cell's
+// T] and the material (a name, or {"band_gap", "band_gap_slope", "jsc_coefficient"}; default
+// silicon) that translate the cell first.
 // Either the layout, ready for ArraySolver, or the first problem, naming its field.
 struct LayoutReading {
     std::optional<Layout> layout;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/conditions.h"
 #include "module/layout_json.h"
 
 namespace {
@@ -12,6 +13,8 @@ using namespace helvarin::module;
 
 const std::string kCell =
     R"("cell": {"S": 243.36, "Jph": 0.0375, "Rs": 0.004, "Rsh": 500, "Jo": 1e-12, "n": 1.2, "T": 298.15})";
+
+std::string with_cell(const std::string& rest) { return "{" + kCell + ", " + rest + "}"; }
 
 TEST(LayoutReading, DefaultsAndShade) {
     const LayoutReading r = read_layout("{" + kCell + R"(, "cells": 4, "breakdown": {"voltage": -10},
@@ -34,6 +37,49 @@ TEST(LayoutReading, WithoutBreakdownThereIsNone) {
     EXPECT_EQ(r.layout->cell.breakdown.factor, 0);
 }
 
+// The layout's light, temperature and material translate the cell before anything else: its
+// cell is the exact cell of the translated inputs, bit for bit.
+TEST(LayoutReading, ConditionsTranslateTheCell) {
+    using helvarin::conditions::kMaterials;
+    using helvarin::conditions::translate;
+    const helvarin::InputValues inputs = {243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const struct {
+        std::string keys;
+        helvarin::conditions::Conditions at;
+        helvarin::conditions::MaterialValues material;
+    } cases[] = {
+        {R"("light": 800, "temperature": 323.15)", {800, 323.15}, kMaterials[0].values},
+        {R"("light": 200)", {200, 298.15}, kMaterials[0].values},
+        {R"("temperature": 273.15, "material": "gaas")", {1000, 273.15}, kMaterials[1].values},
+        {R"("temperature": 350, "material": {"band_gap": 1.5, "band_gap_slope": -0.0003,
+            "jsc_coefficient": 0.001})",
+         {1000, 350},
+         {1.5, -0.0003, 0.001}},
+        {R"("material": "cdte")", {1000, 298.15}, kMaterials[2].values},
+    };
+    for (const auto& c : cases) {
+        const LayoutReading r = read_layout(with_cell(R"("cells": 60, )" + c.keys));
+        ASSERT_TRUE(r.layout) << c.keys << ": " << r.problem.field << " " << r.problem.message;
+        const helvarin::InputValues v = translate(inputs, c.at, c.material);
+        const helvarin::exact::DiodeCell expected =
+            helvarin::exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+        const helvarin::exact::DiodeCell& cell = r.layout->cell.cell;
+        EXPECT_EQ(cell.IL, expected.IL) << c.keys;
+        EXPECT_EQ(cell.I0, expected.I0) << c.keys;
+        EXPECT_EQ(cell.Rs, expected.Rs) << c.keys;
+        EXPECT_EQ(cell.Rsh, expected.Rsh) << c.keys;
+        EXPECT_EQ(cell.a, expected.a) << c.keys;
+    }
+    // a material alone, at the reference light and the cell's own T, leaves the cell as it is
+    const LayoutReading plain = read_layout(with_cell(R"("cells": 60)"));
+    const LayoutReading silicon = read_layout(with_cell(R"("cells": 60, "material": "silicon")"));
+    ASSERT_TRUE(plain.layout && silicon.layout);
+    EXPECT_EQ(plain.layout->cell.cell.I0, silicon.layout->cell.cell.I0);
+    EXPECT_EQ(plain.layout->cell.cell.IL, silicon.layout->cell.cell.IL);
+    EXPECT_NE(plain.layout->cell.cell.IL,
+              read_layout(with_cell(R"("cells": 60, "light": 999)")).layout->cell.cell.IL);
+}
+
 struct Refused {
     std::string name, layout, field;
 };
@@ -46,8 +92,6 @@ TEST_P(LayoutRefusal, NamesTheField) {
     EXPECT_EQ(r.problem.field, GetParam().field);
     EXPECT_FALSE(r.problem.message.empty());
 }
-
-std::string with_cell(const std::string& rest) { return "{" + kCell + ", " + rest + "}"; }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutRefusal,
@@ -98,9 +142,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"StringOutsideArray",
                 with_cell(R"("cells": 2, "strings": 2, "shade": [{"string": 2, "cell": 0, "light": 0}])"),
                 "shade[0].string"},
-        Refused{"LightNotYet", with_cell(R"("cells": 2, "light": 800)"), "light"},
-        Refused{"TemperatureNotYet", with_cell(R"("cells": 2, "temperature": 320)"), "temperature"},
-        Refused{"MaterialNotYet", with_cell(R"("cells": 2, "material": "Si")"), "material"},
+        Refused{"DarkLight", with_cell(R"("cells": 2, "light": 0)"), "light"},
+        Refused{"LightAsText", with_cell(R"("cells": 2, "light": "800")"), "light"},
+        Refused{"NegativeTemperature", with_cell(R"("cells": 2, "temperature": -5)"),
+                "temperature"},
+        Refused{"UnknownMaterial", with_cell(R"("cells": 2, "material": "Si")"), "material"},
+        Refused{"CustomMaterialByName", with_cell(R"("cells": 2, "material": "custom")"),
+                "material"},
+        Refused{"MaterialNeitherNameNorObject", with_cell(R"("cells": 2, "material": [1.1])"),
+                "material"},
+        Refused{"MaterialNumberMissing",
+                with_cell(R"("cells": 2, "material": {"band_gap": 1.1, "band_gap_slope": 0})"),
+                "material.jsc_coefficient"},
+        Refused{"MaterialZeroBandGap",
+                with_cell(R"("cells": 2, "material": {"band_gap": 0, "band_gap_slope": 0,
+                    "jsc_coefficient": 0})"),
+                "material.band_gap"},
+        Refused{"MaterialUnknownKey",
+                with_cell(R"("cells": 2, "material": {"band_gap": 1.1, "band_gap_slope": 0,
+                    "jsc_coefficient": 0, "eg": 1})"),
+                "material.eg"},
+        Refused{"TranslationBeyondDoubles",
+                with_cell(R"("cells": 2, "temperature": 1e200)"), "cell.Jo"},
         Refused{"UnknownKey", with_cell(R"("cells": 2, "celss": 3)"), "celss"},
         Refused{"EmptyKey", with_cell(R"("cells": 2, "": 3)"), R"("")"}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
