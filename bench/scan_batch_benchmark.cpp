@@ -1,9 +1,8 @@
 // helvarin-scan --batch --exact-only on a million cells: the file read line by line, the exact
 // figures of every cell on every core and the JSON lines written (to a stream that keeps
 // nothing). Wall-clock time with the CPU time of every thread beside it, so that on a shared
-// machine cells ÷ CPU time × cores tells what free cores would do. pvlib's vectorised
-// singlediode takes about 10 µs a cell on this machine (bench/pvlib_singlediode.py times it on
-// the same cells); the target is half of that.
+// machine cells ÷ CPU time × cores tells what free cores would do. The aim is half of the
+// 10 µs a cell that pvlib's vectorised singlediode takes on this machine.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
