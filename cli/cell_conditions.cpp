@@ -4,50 +4,51 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
-#include "notebook/sweep.h"
 
 namespace helvarin_scan {
 
 namespace conditions = helvarin::conditions;
 
-std::variant<TranslatedTexts, std::string> translated_texts(const helvarin::ParameterTexts& texts,
-                                                            const ConditionOptions& options,
-                                                            std::optional<double> light,
-                                                            std::optional<double> temperature) {
-    if (!light) light = options.light;
-    if (!temperature) temperature = options.temperature;
+helvarin::RunConditions ConditionOptions::run_conditions(std::optional<double> light_here,
+                                                         std::optional<double> temperature_here) const {
+    helvarin::RunConditions out;
+    out.at.light = light_here.value_or(light.value_or(helvarin::kReferenceLight));
+    out.at.temperature = temperature_here.value_or(temperature.value_or(0));
+    out.material = material;
+    out.values = values;
+    return out;
+}
+
+std::optional<std::string> translation_problem(const helvarin::ParameterTexts& texts,
+                                               const helvarin::RunConditions& at) {
     helvarin::InputValues cell;
     try {
         for (int k = 0; k < helvarin::kInputs; ++k) cell[k] = helvarin::read_parameter(texts[k]);
     } catch (const helvarin::Exception&) {
-        return TranslatedTexts{
-            texts, {light.value_or(helvarin::kReferenceLight), temperature.value_or(0)}};
+        return std::nullopt;
     }
     const double T = cell[helvarin::index(helvarin::Input::T)];
-    if (!(T > 0)) return std::string("the cell's T must be positive to translate it");
-    const conditions::Conditions at{light.value_or(helvarin::kReferenceLight),
-                                    temperature.value_or(T)};
-    if (const auto problem = conditions::conditions_problem(at, options.values)) return *problem;
-    const helvarin::InputValues translated = conditions::translate(cell, at, options.values);
-    TranslatedTexts out{{}, at};
+    if (!(T > 0)) return "the cell's T must be positive to translate it";
+    conditions::Conditions seen_at = at.at;
+    if (seen_at.temperature == 0) seen_at.temperature = T;
+    if (const auto problem = conditions::conditions_problem(seen_at, at.values)) return problem;
+    const helvarin::InputValues translated = conditions::translate(cell, seen_at, at.values);
     for (int k = 0; k < helvarin::kInputs; ++k) {
         if (!std::isfinite(translated[k])) {
             return std::string("the translated ") + helvarin::kInputQuantities[k].name +
                    " lies beyond the range of numbers";
         }
-        out.texts[k] = helvarin::exact_parameter_text(translated[k]);
     }
-    return out;
+    return std::nullopt;
 }
 
-nlohmann::ordered_json conditions_json(const conditions::Conditions& at,
-                                       const ConditionOptions& options) {
-    return {{"light", at.light},
-            {"temperature", at.temperature},
-            {"material", options.material},
-            {"band_gap", options.values.band_gap},
-            {"band_gap_slope", options.values.band_gap_slope},
-            {"jsc_coefficient", options.values.jsc_coefficient}};
+nlohmann::ordered_json conditions_json(const helvarin::RunConditions& c) {
+    return {{"light", c.at.light},
+            {"temperature", c.at.temperature},
+            {"material", c.material},
+            {"band_gap", c.values.band_gap},
+            {"band_gap_slope", c.values.band_gap_slope},
+            {"jsc_coefficient", c.values.jsc_coefficient}};
 }
 
 }  // namespace helvarin_scan

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include "conditions/conditions.h"
+#include "notebook/sweep.h"
 #include "quantities/quantities.h"
 
 namespace helvarin_scan {
@@ -20,24 +21,20 @@ struct ConditionOptions {
 
     // Whether any condition or material was given; without one nothing is translated.
     bool given = false;
+
+    // The conditions a cell is seen at, with a batch line's own light and temperature in place
+    // of the options'. A temperature of 0 stands for the cell's own T.
+    helvarin::RunConditions run_conditions(std::optional<double> light = std::nullopt,
+                                           std::optional<double> temperature = std::nullopt) const;
 };
 
-// The cell translated to its conditions: the seven texts that read back to the translated
-// doubles, and the conditions and material used.
-struct TranslatedTexts {
-    helvarin::ParameterTexts texts;
-    helvarin::conditions::Conditions at;
-};
-
-// The seven texts of the cell at the options' conditions, or why they cannot be translated.
-// Texts that cannot be read come back as they are, so that the run fails on them as it would.
-// `light` and `temperature` override the options' (a batch line's own columns).
-std::variant<TranslatedTexts, std::string> translated_texts(
-    const helvarin::ParameterTexts& texts, const ConditionOptions& options,
-    std::optional<double> light = std::nullopt, std::optional<double> temperature = std::nullopt);
+// Why the cell typed as `texts` cannot be seen at `at`: a T that is not positive, conditions
+// the translation refuses, or a translated value beyond the double range. Nothing when it can,
+// or when a text cannot be read, which the run then reports as it would.
+std::optional<std::string> translation_problem(const helvarin::ParameterTexts& texts,
+                                               const helvarin::RunConditions& at);
 
 // {"light", "temperature", "material", "band_gap", "band_gap_slope", "jsc_coefficient"}.
-nlohmann::ordered_json conditions_json(const helvarin::conditions::Conditions& at,
-                                       const ConditionOptions& options);
+nlohmann::ordered_json conditions_json(const helvarin::RunConditions& conditions);
 
 }  // namespace helvarin_scan

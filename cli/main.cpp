@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "cell_conditions.h"
@@ -50,9 +49,10 @@ constexpr const char* kHelp =
     "  --points      print the accepted points as CSV V,I,x,y\n"
     "  --exact       add the exact figures of the same cell (Lambert W solution)\n"
     "  --sweep PARAM=FROM:TO:STEPS[:log]\n"
-    "                step one of S, Jph, Rs, Rsh, Jo, n, T in STEPS values from FROM\n"
-    "                to TO (both included), equally or logarithmically spaced, and\n"
-    "                print a table, or with --json one array of run objects\n"
+    "                step one of S, Jph, Rs, Rsh, Jo, n, T, light, temperature in\n"
+    "                STEPS values from FROM to TO (both included), equally or\n"
+    "                logarithmically spaced, and print a table, or with --json one\n"
+    "                array of run objects\n"
     "  --batch FILE  run each line of FILE (seven values, CSV or blank-separated,\n"
     "                then optionally the light and the cell temperature; - for\n"
     "                standard input) and print one JSON object per line\n"
@@ -246,26 +246,26 @@ void print_plain(const RunRecord& r, bool with_exact) {
 }
 
 // The conditions and the translated inputs the run was made with, in front of its figures.
-void print_conditions(const helvarin_scan::TranslatedTexts& cell, const Options& options) {
+void print_conditions(const helvarin::TranslatedCell& cell) {
     const auto shortest = [](double value) {
         char text[32];
         return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
     };
-    std::cout << "conditions " << shortest(cell.at.light) << " W/m² "
-              << shortest(cell.at.temperature) << " K " << options.conditions.material << "\n";
+    const helvarin::RunConditions& c = cell.conditions;
+    std::cout << "conditions " << shortest(c.at.light) << " W/m² " << shortest(c.at.temperature)
+              << " K " << c.material << "\n";
     std::cout << "inputs";
     for (const std::string& text : cell.texts) std::cout << " " << text;
     std::cout << "\n";
 }
 
 void report(const RunRecord& r, const Options& options,
-            const helvarin_scan::TranslatedTexts* translated) {
+            const helvarin::TranslatedCell* translated) {
     if (options.json) {
         const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
         if (translated) {
-            object["conditions"] =
-                helvarin_scan::conditions_json(translated->at, options.conditions);
+            object["conditions"] = helvarin_scan::conditions_json(translated->conditions);
             nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
             for (int k = 0; k < helvarin::kInputs; ++k) {
                 inputs[helvarin::kInputQuantities[k].name] = translated->texts[k];
@@ -278,7 +278,7 @@ void report(const RunRecord& r, const Options& options,
     } else if (options.points) {
         print_points(r);
     } else {
-        if (translated) print_conditions(*translated, options);
+        if (translated) print_conditions(*translated);
         print_plain(r, options.exact);
     }
     if (r.error && !options.json) std::cerr << r.error->displayed << "\n";
@@ -303,7 +303,7 @@ int run_many(const Options& options, const helvarin::cli::CommandFront& front,
     if (!sweep) {
         front.complain(
             "--sweep wants PARAM=FROM:TO:STEPS[:log], PARAM one of S, Jph, Rs, Rsh, Jo, "
-            "n, T");
+            "n, T, light, temperature");
         return helvarin::cli::kUsageError;
     }
     if (const auto problem = helvarin::sweep_problem(*sweep)) {
@@ -329,14 +329,14 @@ int main(int argc, char** argv) {
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
     if (options.sweep || options.batch) return run_many(options, front, method);
-    std::optional<helvarin_scan::TranslatedTexts> translated;
+    std::optional<helvarin::TranslatedCell> translated;
     if (options.conditions.given) {
-        auto cell = helvarin_scan::translated_texts(options.texts, options.conditions);
-        if (const auto* problem = std::get_if<std::string>(&cell)) {
+        const helvarin::RunConditions at = options.conditions.run_conditions();
+        if (const auto problem = helvarin_scan::translation_problem(options.texts, at)) {
             front.complain(*problem);
             return helvarin::cli::kUsageError;
         }
-        translated = std::get<helvarin_scan::TranslatedTexts>(std::move(cell));
+        translated = helvarin::translated_cell(options.texts, at);
     }
     const RunRecord record = helvarin_scan::record_run(
         translated ? translated->texts : options.texts, method, options.points);

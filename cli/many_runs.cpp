@@ -34,10 +34,10 @@ ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
 
 // One run's object: the conditions when the cell was translated, its inputs, then the single
 // run's object.
-ordered_json run_object(const TranslatedTexts& cell, const RunRecord& record, const ManyRuns& runs,
-                        bool translated) {
+ordered_json run_object(const helvarin::TranslatedCell& cell, const RunRecord& record,
+                        const ManyRuns& runs, bool translated) {
     ordered_json out = ordered_json::object();
-    if (translated) out["conditions"] = conditions_json(cell.at, runs.conditions);
+    if (translated) out["conditions"] = conditions_json(cell.conditions);
     out["inputs"] = inputs_json(cell.texts);
     const ordered_json run = run_json(record, runs.json);
     for (const auto& [key, value] : run.items()) out[key] = value;
@@ -68,7 +68,7 @@ bool is_header(const std::vector<std::string>& fields) {
 
 // A batch line's cell, translated when the options or the line's own columns ask for it.
 struct BatchCell {
-    TranslatedTexts cell;
+    helvarin::TranslatedCell cell;
     bool translated = false;
     std::string error;  // why the line cannot be run
 };
@@ -93,14 +93,16 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
             return out;
         }
     }
-    std::move(fields.begin(), fields.begin() + helvarin::kInputs, out.cell.texts.begin());
+    helvarin::ParameterTexts texts;
+    std::move(fields.begin(), fields.begin() + helvarin::kInputs, texts.begin());
+    out.cell.texts = texts;
     out.translated = conditions.given || fields.size() > helvarin::kInputs;
     if (!out.translated) return out;
-    auto translated = translated_texts(out.cell.texts, conditions, columns[0], columns[1]);
-    if (auto* problem = std::get_if<std::string>(&translated)) {
+    const helvarin::RunConditions at = conditions.run_conditions(columns[0], columns[1]);
+    if (auto problem = translation_problem(texts, at)) {
         out.error = *problem;
     } else {
-        out.cell = std::get<TranslatedTexts>(std::move(translated));
+        out.cell = helvarin::translated_cell(texts, at);
     }
     return out;
 }
@@ -138,32 +140,41 @@ std::vector<std::string> batch_line_fields(std::string_view line) {
 std::optional<std::string> sweep_conditions_problem(const helvarin::Sweep& sweep,
                                                     const helvarin::ParameterTexts& base,
                                                     const ConditionOptions& conditions) {
-    if (!conditions.given) return std::nullopt;
-    for (const helvarin::ParameterTexts& texts : helvarin::sweep_texts(base, sweep)) {
-        const auto translated = translated_texts(texts, conditions);
-        if (const auto* problem = std::get_if<std::string>(&translated)) return *problem;
+    if (!conditions.given && !helvarin::swept_condition(sweep)) return std::nullopt;
+    const helvarin::RunConditions at = conditions.run_conditions();
+    const auto condition = helvarin::swept_condition(sweep);
+    for (const double value : helvarin::sweep_values(sweep)) {
+        helvarin::ParameterTexts texts = base;
+        helvarin::RunConditions seen_at = at;
+        if (condition == helvarin::Condition::Light) {
+            seen_at.at.light = value;
+        } else if (condition == helvarin::Condition::Temperature) {
+            seen_at.at.temperature = value;
+        } else {
+            texts[sweep.parameter] = helvarin::exact_parameter_text(value);
+        }
+        if (auto problem = translation_problem(texts, seen_at)) return problem;
     }
     return std::nullopt;
 }
 
 int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
                 const ManyRuns& runs, std::ostream& out) {
-    const std::vector<helvarin::ParameterTexts> texts = helvarin::sweep_texts(base, sweep);
-    std::vector<std::string> lines(texts.size());
+    const std::vector<helvarin::TranslatedCell> cells =
+        helvarin::sweep_cells(base, sweep, runs.conditions.run_conditions());
+    const std::vector<double> values = helvarin::sweep_values(sweep);
+    const bool translated = runs.conditions.given || helvarin::swept_condition(sweep);
+    std::vector<std::string> lines(cells.size());
     std::atomic<bool> faulted = false;
-    helvarin::for_each_in_parallel(texts.size(), [&](std::size_t k) {
-        TranslatedTexts cell{texts[k], {}};
-        if (runs.conditions.given) {
-            cell = std::get<TranslatedTexts>(translated_texts(texts[k], runs.conditions));
-        }
-        const std::string& swept = texts[k][sweep.parameter];
+    helvarin::for_each_in_parallel(cells.size(), [&](std::size_t k) {
+        const helvarin::TranslatedCell& cell = cells[k];
+        const std::string swept = helvarin::exact_parameter_text(values[k]);
         if (runs.exact_only) {
             const ExactOnly exact = exact_only(cell.texts);
             if (exact.error) faulted = true;
             if (json) {
                 lines[k] = exact_only_object(
-                    cell.texts, exact,
-                    runs.conditions.given ? conditions_json(cell.at, runs.conditions).dump() : "");
+                    cell.texts, exact, translated ? conditions_json(cell.conditions).dump() : "");
             } else {
                 lines[k] = swept + exact_only_columns(exact);
             }
@@ -172,8 +183,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         const RunRecord record = record_run(cell.texts, runs.method, false);
         if (record.error) faulted = true;
         if (json) {
-            lines[k] =
-                helvarin::cli::json_line(run_object(cell, record, runs, runs.conditions.given));
+            lines[k] = helvarin::cli::json_line(run_object(cell, record, runs, translated));
             return;
         }
         lines[k] = swept;
@@ -187,7 +197,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         }
         out << "]\n";
     } else {
-        out << helvarin::kInputQuantities[sweep.parameter].name;
+        out << helvarin::sweep_parameter_name(sweep.parameter);
         for (const auto& figure : helvarin::kFigureQuantities) out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";
@@ -218,7 +228,7 @@ int print_batch(std::istream& in, const ManyRuns& runs, std::ostream& out) {
                 const ExactOnly exact = exact_only(line.cell.texts);
                 if (exact.error) block_failed = true;
                 const std::string conditions =
-                    line.translated ? conditions_json(line.cell.at, runs.conditions).dump() : "";
+                    line.translated ? conditions_json(line.cell.conditions).dump() : "";
                 objects[k] = "{\"line\":" + std::to_string(block[k].number) + "," +
                              exact_only_object(line.cell.texts, exact, conditions).substr(1);
                 return;

@@ -169,6 +169,37 @@ TEST(Conditions, SweepOfTranslatedCellsWithExactFiguresAlone) {
         json::parse(scan("--json --exact --light 500 " + std::string(kDefaultCell)).text)["exact"]);
 }
 
+// A sweep of the light or the temperature runs the translated cells, each with its conditions.
+TEST(Conditions, SweepsOfLightAndTemperature) {
+    const Output light = scan("--sweep light=100:1000:2:log --json " + std::string(kDefaultCell));
+    ASSERT_EQ(light.status, 0) << light.text;
+    const json runs = json::parse(light.text);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0]["conditions"]["light"], 100);
+    EXPECT_EQ(runs[0]["inputs"]["Jph"], "0.001");
+    EXPECT_EQ(runs[0]["inputs"]["Rsh"], "50000");
+    EXPECT_EQ(runs[1]["inputs"]["Jph"], "0.01");
+    EXPECT_EQ(runs[1]["boxes"]["Voc"], "0.653");
+
+    const Output warm =
+        scan("--sweep temperature=300:350:2 --material gaas " + std::string(kDefaultCell));
+    ASSERT_EQ(warm.status, 0) << warm.text;
+    std::istringstream table(warm.text);
+    std::vector<std::string> first_column;
+    for (std::string line; std::getline(table, line);) {
+        first_column.push_back(line.substr(0, line.find('\t')));
+    }
+    EXPECT_EQ(first_column, (std::vector<std::string>{"temperature", "300", "350"}));
+    const json hot = json::parse(
+        scan("--sweep temperature=300:350:2 --material gaas --json --exact-only " +
+             std::string(kDefaultCell)).text);
+    EXPECT_EQ(hot[1]["conditions"]["material"], "gaas");
+    EXPECT_EQ(hot[1]["inputs"]["T"], "350");
+    EXPECT_LT(hot[1]["exact"]["Voc"].get<double>(), hot[0]["exact"]["Voc"].get<double>());
+
+    EXPECT_EQ(scan("--sweep light=0:1000:3 " + std::string(kDefaultCell)).status, 2);
+}
+
 class Batch : public testing::Test {
 protected:
     std::string write(const std::string& content) {
