@@ -10,6 +10,8 @@ namespace {
 // A number as the reasons print it: locale-free, with a true minus sign, three decimals, and a
 // power of ten for the very small and the very large (the shunt of an almost ideal cell).
 std::string number(double value) {
+    // a figure near the top of the double range leaves it in the box's unit (mA, mW)
+    if (std::isinf(value)) return value < 0 ? "\u2212∞" : "∞";
     char digits[64];
     const double magnitude = std::fabs(value);
     std::string text = value < 0 ? "\u2212" : "";
