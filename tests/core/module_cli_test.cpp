@@ -2,6 +2,7 @@
 // with nothing on stdout.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -19,8 +20,9 @@ struct Output {
 
 // Runs the tool with `arguments`, the layout on standard input.
 Output run(const std::string& arguments, const std::string& layout) {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "module_layout.json", err = dir + "module_stderr.txt";
+    // ctest runs the cases side by side, each in its own process: one pair of files each
+    const std::string dir = testing::TempDir() + "module_" + std::to_string(getpid()) + "_";
+    const std::string in = dir + "layout.json", err = dir + "stderr.txt";
     std::ofstream(in) << layout;
     const std::string command =
         "LC_ALL=C " HELVARIN_MODULE " " + arguments + " < " + in + " 2> " + err;
