@@ -51,6 +51,8 @@ struct Result {
     // The values describe the cell at the reference light and temperature, which each curve saw
     // translated to its own conditions (a fit across conditions); else the cell as measured.
     bool translated = false;
+    // The cell each curve saw, curve by curve, in a fit across conditions; else empty.
+    std::vector<exact::DiodeCell> curve_cells;
 };
 
 // The data cannot be fitted at all; what() says why, in Japanese.

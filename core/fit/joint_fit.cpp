@@ -224,6 +224,7 @@ Result fit_across_conditions(const std::vector<Curve>& curves,
     std::vector<exact::DiodeCell> cells;
     for (const Scales& s : joint.scales) cells.push_back(cell_of(best.x.data(), s));
     const auto ordered = set_residuals(result, curves, cells, joint.scales);
+    result.curve_cells = std::move(cells);
     std::optional<double> step;
     for (const Curve& curve : curves) {
         const Curve sorted = pooled_points({curve});

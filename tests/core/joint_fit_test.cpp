@@ -81,6 +81,9 @@ TEST_P(ThreeConditions, GiveBackTheReferenceCell) {
     // The truth within three of the fitted n's standard errors: the errors are not too small.
     EXPECT_LE(std::abs(r.inputs.n.value - c.cell.n), 3 * r.inputs.n.error);
     ASSERT_EQ(r.residuals.size(), 3u);
+    ASSERT_EQ(r.curve_cells.size(), 3u);
+    EXPECT_NEAR(r.curve_cells[2].IL / r.cell.IL, 0.2 * (1 + kSilicon.jsc_coefficient * (273.15 - 298.15)),
+                1e-12);
     EXPECT_NEAR(r.rms, 1e-3, 3e-4);
 }
 
