@@ -6,6 +6,7 @@
 #include <Eigen/SVD>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "fit/curve_features.h"
 #include "fit/curve_step.h"
@@ -31,9 +32,12 @@ Translation translation_to(const conditions::Conditions& at, const Reference& re
     const Translation t{moved[index(Input::Jph)], moved[index(Input::Jo)],
                         at.temperature / reference.temperature, moved[index(Input::Rsh)]};
     if (!(t.IL > 0) || !(t.I0 > 0) || !std::isfinite(t.IL) || !std::isfinite(t.I0)) {
-        throw Refusal("光 " + std::to_string(at.light) + " W/m²、温度 " +
-                      std::to_string(at.temperature) +
-                      " K へはこの材料の値でセルを変換できません。条件と材料を確かめてください。");
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "光 %g W/m²、温度 %g K へはこの材料の値でセルを変換できません。"
+                      "条件と材料を確かめてください。",
+                      at.light, at.temperature);
+        throw Refusal(text);
     }
     return t;
 }
@@ -66,8 +70,7 @@ Joint joint_of(const std::vector<Curve>& curves, const std::vector<conditions::C
         current = std::max(current, -features[k].Isc / translations[k].IL);
         voltage = std::max(voltage, features[k].Voc);
     }
-    const double unit_a =
-        reference.cells * kBoltzmann * reference.temperature / kElementaryCharge;
+    const double unit_a = reference.cells * kBoltzmann * reference.temperature / kElementaryCharge;
     Joint joint{curves, {}, {current, voltage, unit_a, voltage / current}};
     for (std::size_t k = 0; k < curves.size(); ++k) {
         // Each curve's misses are over its own |Isc|, so that a dim curve counts as a bright one.
@@ -116,9 +119,9 @@ Attempt solve_from(const Joint& joint, const Unknowns& start,
 
 // Each group of curves under one condition fitted alone, its cell translated back: the most
 // promising first by the misfit it gives over all curves.
-std::vector<Unknowns> starting_points(const Joint& joint,
-                                      const std::vector<conditions::Conditions>& at,
-                                      const Reference& reference) {
+std::vector<Unknowns> starts_from_each_condition(const Joint& joint,
+                                                 const std::vector<conditions::Conditions>& at,
+                                                 const Reference& reference) {
     std::vector<std::pair<double, Unknowns>> starts;
     std::vector<bool> done(at.size(), false);
     for (std::size_t k = 0; k < at.size(); ++k) {
@@ -204,7 +207,7 @@ Result fit_across_conditions(const std::vector<Curve>& curves,
 
     Attempt best;
     int iterations = 0;
-    for (const Unknowns& start : starting_points(joint, at, reference)) {
+    for (const Unknowns& start : starts_from_each_condition(joint, at, reference)) {
         Attempt attempt = solve_from(joint, start, weights);
         iterations += attempt.iterations;
         if (attempt.misfit < best.misfit) best = attempt;

@@ -531,6 +531,27 @@ private slots:
 
     // The README's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb): a module
     // measured by a test laboratory, fitted.
+    // The panel with three files under different conditions, fitted, at the size the window
+    // opens with on the screen it is shown on.
+    void screenshotAcrossConditions() {
+        const QString path = qEnvironmentVariable("HELVARIN_CONDITIONS_SCREENSHOT");
+        if (path.isEmpty()) QSKIP("HELVARIN_CONDITIONS_SCREENSHOT names no file");
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        window_->parameters()->edit(6)->setText(QStringLiteral("298.15"));
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(panel->openFile(testData("measurements/cell_1000W_25C.csv")));
+        QVERIFY(panel->addFile(testData("measurements/cell_500W_50C.csv")));
+        QVERIFY(panel->addFile(testData("measurements/cell_200W_0C.csv")));
+        panel->conditionsTable()->item(0, 1)->setText(QStringLiteral("1000"));
+        panel->conditionsTable()->item(0, 2)->setText(QStringLiteral("298.15"));
+        panel->conditionsTable()->item(2, 1)->setText(QStringLiteral("200"));
+        panel->conditionsTable()->item(2, 2)->setText(QStringLiteral("273.15"));
+        QVERIFY(panel->fit());
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::qWait(500);
+        QVERIFY(window_->grab().save(path));
+    }
+
     void screenshot() {
         const QString path = qEnvironmentVariable("HELVARIN_SCREENSHOT");
         if (path.isEmpty()) QSKIP("HELVARIN_SCREENSHOT names no file");

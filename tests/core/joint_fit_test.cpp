@@ -82,18 +82,18 @@ TEST_P(ThreeConditions, GiveBackTheReferenceCell) {
     EXPECT_LE(std::abs(r.inputs.n.value - c.cell.n), 3 * r.inputs.n.error);
     ASSERT_EQ(r.residuals.size(), 3u);
     ASSERT_EQ(r.curve_cells.size(), 3u);
-    EXPECT_NEAR(r.curve_cells[2].IL / r.cell.IL, 0.2 * (1 + kSilicon.jsc_coefficient * (273.15 - 298.15)),
-                1e-12);
+    EXPECT_NEAR(r.curve_cells[2].IL / r.cell.IL,
+                0.2 * (1 + kSilicon.jsc_coefficient * (273.15 - 298.15)), 1e-12);
     EXPECT_NEAR(r.rms, 1e-3, 3e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    JointFit, ThreeConditions,
-    testing::Values(JointCase{"Silicon", {1, 0.035, 0.5, 1000, 1e-12, 1.2}, 1},
-                    JointCase{"LargeCell", {100, 0.038, 0.004, 20, 2e-12, 1.1}, 7},
-                    JointCase{"Default", {0.5, 0.01, 10, 5000, 1e-13, 1}, 11},
-                    JointCase{"LeakyCell", {1, 0.03, 1, 300, 1e-10, 1.5}, 21}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(JointFit, ThreeConditions,
+                         testing::Values(JointCase{"Silicon", {1, 0.035, 0.5, 1000, 1e-12, 1.2}, 1},
+                                         JointCase{
+                                             "LargeCell", {100, 0.038, 0.004, 20, 2e-12, 1.1}, 7},
+                                         JointCase{"Default", {0.5, 0.01, 10, 5000, 1e-13, 1}, 11},
+                                         JointCase{"LeakyCell", {1, 0.03, 1, 300, 1e-10, 1.5}, 21}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Curves of one condition are the fit of today, bit for bit: the cell as measured, whatever the
 // light and the reference temperature say.
