@@ -106,7 +106,7 @@ void MeasurementPanel::createActions() {
     actions_.open->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     connect(actions_.open, &QAction::triggered, this, &MeasurementPanel::openWithDialog);
     actions_.add = new QAction(QStringLiteral("測定データを追加(&A)..."), this);
-    actions_.add->setIconText(QStringLiteral("追加"));
+    actions_.add->setIconText(QStringLiteral("ファイルを追加..."));
     actions_.add->setToolTip(
         QStringLiteral("別の光や温度で測った曲線を加えます (1 つのセルとして合わせてフィット)"));
     actions_.add->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
@@ -135,14 +135,17 @@ void MeasurementPanel::createActions() {
 void MeasurementPanel::createContents() {
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    for (QAction* action :
-         {actions_.open, actions_.add, actions_.fit, actions_.use, actions_.remove}) {
+    const auto buttonFor = [this](QAction* action) {
         auto* button = new QPushButton(action->iconText().remove(QLatin1Char('&')), this);
         button->setEnabled(action->isEnabled());
+        button->setToolTip(action->toolTip());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::changed, button,
                 [button, action] { button->setEnabled(action->isEnabled()); });
-        buttons->addWidget(button);
+        return button;
+    };
+    for (QAction* action : {actions_.open, actions_.fit, actions_.use, actions_.remove}) {
+        buttons->addWidget(buttonFor(action));
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -193,6 +196,14 @@ void MeasurementPanel::createContents() {
     source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(source_);
 
+    // the files' conditions, with the way to add a file measured under others
+    conditionsCaption_ = new QWidget(this);
+    auto* captionRow = new QHBoxLayout(conditionsCaption_);
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->addWidget(new QLabel(QStringLiteral("測ったときの光と温度"), conditionsCaption_), 1);
+    captionRow->addWidget(buttonFor(actions_.add));
+    conditionsCaption_->setVisible(false);
+    layout->addWidget(conditionsCaption_);
     conditions_ = new QTableWidget(0, 3, this);
     conditions_->setObjectName(QStringLiteral("measurementConditions"));
     conditions_->setHorizontalHeaderLabels({QStringLiteral("曲線"), QStringLiteral("光 W/m²"),
@@ -202,6 +213,7 @@ void MeasurementPanel::createContents() {
         "曲線ごとに違えば、1000 W/m² と T のセルを各条件に変換して合わせてフィットします。"));
     conditions_->verticalHeader()->setVisible(false);
     conditions_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    conditions_->horizontalHeader()->setMinimumSectionSize(60);
     conditions_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     conditions_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     conditions_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -409,6 +421,7 @@ void MeasurementPanel::fillConditions() {
     }
     showStatedConditions(fileValues_->isChecked());
     conditions_->setVisible(!rows_.empty());
+    conditionsCaption_->setVisible(!rows_.empty());
     fitTableHeight(conditions_);
 }
 

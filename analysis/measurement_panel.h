@@ -118,6 +118,7 @@ private:
     QComboBox* sweep_;
     QCheckBox* fileValues_;
     QTableWidget* values_;
+    QWidget* conditionsCaption_;
     QTableWidget* conditions_;
     QLabel* rms_;
     QLabel* warnings_;
