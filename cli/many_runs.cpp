@@ -80,6 +80,7 @@ std::optional<helvarin::ParameterTexts> batch_line_texts(std::string_view line,
 int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
                 const JsonOptions& options, helvarin::ScanMethod method, std::ostream& out) {
     const std::vector<helvarin::ParameterTexts> texts = helvarin::sweep_texts(base, sweep);
+    const std::vector<double> values = helvarin::sweep_values(sweep);
     std::vector<std::string> lines(texts.size());
     std::atomic<bool> faulted = false;
     helvarin::for_each_in_parallel(texts.size(), [&](std::size_t k) {
@@ -89,7 +90,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
             lines[k] = helvarin::cli::json_line(run_object(texts[k], record, options));
             return;
         }
-        lines[k] = texts[k][sweep.parameter];
+        lines[k] = helvarin::exact_parameter_text(values[k]);
         for (const std::string& box : record.boxes) lines[k] += "\t" + box;
         lines[k] += "\t" + (record.error ? record.error->message : std::string());
     });
@@ -100,7 +101,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         }
         out << "]\n";
     } else {
-        out << helvarin::kInputQuantities[sweep.parameter].name;
+        out << helvarin::sweep_parameter_name(sweep.parameter);
         for (const auto& figure : helvarin::kFigureQuantities) out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";

@@ -107,16 +107,20 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
     return solve(i, lo, hi, guess);
 }
 
+// In forward bias the current is smooth with |i''/i'| below about 1/a, so a Newton step of
+// 1e-9·a leaves an error below (1e-9·a)²/(2a) = 5e-19·a: the search ends one step earlier than a
+// tolerance of 1e-15 would. In reverse bias the breakdown asymptote gives no such bound.
 CellAtCurrent CellCurve::solve(double i, double lo, double hi, double guess) const {
     // dv/di from the last point evaluated, at most one converged step from the root
     double last_slope = 0;
+    const bool forward = lo >= 0;
     const double vd = bracketed_root(
         [&](double x, double& slope) {
             const double f = current(x, slope) - i;
             last_slope = slope;
             return f;
         },
-        lo, hi, guess, 1e-15, 1e-15 * a_);
+        lo, hi, guess, forward ? 0 : 1e-15, (forward ? 1e-9 : 1e-15) * a_);
     return {vd, vd - Rs_ * i, 1 / last_slope - Rs_};
 }
 

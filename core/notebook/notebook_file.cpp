@@ -9,11 +9,21 @@
 #include <string>
 
 #include "common/json_number.h"
+#include "notebook/sweep.h"
 
 namespace helvarin {
 namespace {
 
 using nlohmann::json;
+
+json conditions_to_json(const RunConditions& c) {
+    return {{"light", json_number(c.at.light)},
+            {"temperature", json_number(c.at.temperature)},
+            {"material", c.material},
+            {"bandGap", json_number(c.values.band_gap)},
+            {"bandGapSlope", json_number(c.values.band_gap_slope)},
+            {"jscCoefficient", json_number(c.values.jsc_coefficient)}};
+}
 
 json run_to_json(const NotebookRun& run) {
     json inputs = json::object();
@@ -30,7 +40,8 @@ json run_to_json(const NotebookRun& run) {
     }
     json out = {{"name", run.name},   {"time", run.time},   {"colour", run.colour},
                 {"shown", run.shown}, {"group", run.group}, {"inputs", inputs},
-                {"results", results}, {"reasons", reasons}, {"exact", exact}};
+                {"results", results}, {"reasons", reasons}, {"exact", exact},
+                {"conditions", conditions_to_json(run.conditions)}};
     out["error"] = run.error.empty() ? json(nullptr) : json(run.error);
     if (!run.exact_outside.empty()) out["exactOutside"] = run.exact_outside;
     if (!run.fit.is_null()) out["fit"] = run.fit;
@@ -85,7 +96,25 @@ bool shallow(const json& value, int depth) {
     return true;
 }
 
-NotebookRun run_from_json(const json& in, const std::string& where) {
+double required_number(const json& object, const char* key, const std::string& where) {
+    const auto x = number(member(object, key, where), where + "." + key);
+    if (!x) damaged(where + "." + key);
+    return *x;
+}
+
+RunConditions conditions_from_json(const json& in, const std::string& where) {
+    if (!in.is_object()) damaged(where);
+    RunConditions c;
+    c.at.light = required_number(in, "light", where);
+    c.at.temperature = required_number(in, "temperature", where);
+    c.material = text(member(in, "material", where), where + ".material");
+    c.values.band_gap = required_number(in, "bandGap", where);
+    c.values.band_gap_slope = required_number(in, "bandGapSlope", where);
+    c.values.jsc_coefficient = required_number(in, "jscCoefficient", where);
+    return c;
+}
+
+NotebookRun run_from_json(const json& in, int version, const std::string& where) {
     if (!in.is_object()) damaged(where);
     NotebookRun run;
     run.name = text(member(in, "name", where), where + ".name");
@@ -134,6 +163,10 @@ NotebookRun run_from_json(const json& in, const std::string& where) {
         run.module = in["module"];
         if (!shallow(run.module, kFitDepth)) damaged(where + ".module");
     }
+    // Runs of the first version were all of the cell as typed.
+    run.conditions = version >= 2
+                         ? conditions_from_json(member(in, "conditions", where), where + ".conditions")
+                         : translated_cell(run.inputs).conditions;
     return run;
 }
 
@@ -153,7 +186,8 @@ Notebook notebook_from_json(const json& in) {
     if (!runs.is_array()) damaged("runs");
     std::vector<NotebookRun> read;
     for (std::size_t k = 0; k < runs.size(); ++k) {
-        read.push_back(run_from_json(runs[k], "runs[" + std::to_string(k) + "]"));
+        read.push_back(
+            run_from_json(runs[k], version.get<int>(), "runs[" + std::to_string(k) + "]"));
     }
     return Notebook(std::move(read));
 }

@@ -36,6 +36,7 @@ RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, Ru
                         const std::function<void(NotebookRun)>& keep) {
     NotebookRun run;
     run.inputs = texts;
+    run.conditions = translated_cell(texts).conditions;
     run.time = utc_now();
     GridRun grid;
     const auto hand_over = [&] {
@@ -69,15 +70,25 @@ NotebookRun compute_run(const ParameterTexts& texts) {
     return kept;
 }
 
+NotebookRun compute_run(const TranslatedCell& cell) {
+    NotebookRun run = compute_run(cell.texts);
+    run.conditions = cell.conditions;
+    return run;
+}
+
 std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts) {
     std::vector<NotebookRun> runs(texts.size());
     for_each_in_parallel(texts.size(), [&](std::size_t k) { runs[k] = compute_run(texts[k]); });
     return runs;
 }
 
-int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep) {
+int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep,
+              const RunConditions& at) {
     const int group = notebook.new_group();
-    for (NotebookRun& run : compute_runs(sweep_texts(base, sweep))) {
+    const std::vector<TranslatedCell> cells = sweep_cells(base, sweep, at);
+    std::vector<NotebookRun> runs(cells.size());
+    for_each_in_parallel(cells.size(), [&](std::size_t k) { runs[k] = compute_run(cells[k]); });
+    for (NotebookRun& run : runs) {
         run.group = group;
         notebook.add(std::move(run));
     }

@@ -10,8 +10,8 @@
 namespace helvarin {
 
 // One "Go!" of a window on its own state: told to `window` as it happens, and handed to `keep`
-// as the notebook keeps it, with the exact figures of the same cell, at its end or at a fault,
-// which is then thrown on. One scan serves both.
+// as the notebook keeps it, with the exact figures of the same cell and its own conditions, at
+// its end or at a fault, which is then thrown on. One scan serves both.
 RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
                         const std::function<void(NotebookRun)>& keep);
 
@@ -19,12 +19,15 @@ RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, Ru
 // the current time. A fault ends up in the run's error, not thrown. Name and colour are left
 // for the notebook to give.
 NotebookRun compute_run(const ParameterTexts& texts);
+// The same for a translated cell, whose run keeps the cell's conditions.
+NotebookRun compute_run(const TranslatedCell& cell);
 
 // compute_run for each set of texts, on every core, in the order given.
 std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts);
 
-// Adds the runs of a sweep over `base` to the notebook as one new group; returns the group.
-// Expects no sweep_problem.
-int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep);
+// Adds the runs of a sweep over the cell `base` seen at `at` (sweep_cells) to the notebook as
+// one new group; returns the group. Expects no sweep_problem.
+int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep,
+              const RunConditions& at = {});
 
 }  // namespace helvarin

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
@@ -51,15 +52,27 @@ std::optional<double> number_in(std::string_view text) {
 
 }  // namespace
 
+std::optional<Condition> swept_condition(const Sweep& sweep) {
+    if (sweep.parameter < kInputs || sweep.parameter >= kSweepParameters) return std::nullopt;
+    return static_cast<Condition>(sweep.parameter - kInputs);
+}
+
 std::optional<int> parameter_index(std::string_view name) {
-    for (int k = 0; k < kInputs; ++k) {
-        if (name == kInputQuantities[k].name) return k;
+    for (int k = 0; k < kSweepParameters; ++k) {
+        if (name == sweep_parameter_name(k)) return k;
     }
     return std::nullopt;
 }
 
+const char* sweep_parameter_name(int parameter) {
+    return parameter < kInputs ? kInputQuantities[parameter].name
+                               : kConditionQuantities[parameter - kInputs].ascii_name;
+}
+
 std::optional<std::string> sweep_problem(const Sweep& sweep) {
-    if (sweep.parameter < 0 || sweep.parameter >= kInputs) return "掃引する量が正しくありません。";
+    if (sweep.parameter < 0 || sweep.parameter >= kSweepParameters) {
+        return "掃引する量が正しくありません。";
+    }
     if (!std::isfinite(sweep.from) || !std::isfinite(sweep.to)) {
         return "掃引の始めと終わりは有限の数にしてください。";
     }
@@ -68,6 +81,9 @@ std::optional<std::string> sweep_problem(const Sweep& sweep) {
     }
     if (sweep.logarithmic && (sweep.from <= 0 || sweep.to <= 0)) {
         return "対数の掃引では始めと終わりを正の数にしてください。";
+    }
+    if (swept_condition(sweep) && (sweep.from <= 0 || sweep.to <= 0)) {
+        return "光の強さとセル温度の掃引では始めと終わりを正の数にしてください。";
     }
     return std::nullopt;
 }
@@ -105,12 +121,58 @@ std::string exact_parameter_text(double value) {
     return candidate;
 }
 
+TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at) {
+    TranslatedCell cell{texts, at};
+    const auto own_temperature = number_in(texts[index(Input::T)]);
+    if (at.at.temperature == 0) {
+        cell.conditions.at.temperature =
+            own_temperature.value_or(std::numeric_limits<double>::quiet_NaN());
+    }
+    InputValues values;
+    for (int k = 0; k < kInputs; ++k) {
+        const auto value = number_in(texts[k]);
+        if (!value) return cell;
+        values[k] = *value;
+    }
+    // A cell at its own conditions is itself, whatever its T; a cell at conditions that cannot
+    // translate it is left for the caller, who was to refuse them.
+    const conditions::Conditions& seen_at = cell.conditions.at;
+    if ((seen_at.light == kReferenceLight && seen_at.temperature == values[index(Input::T)]) ||
+        conditions::conditions_problem(seen_at, cell.conditions.values)) {
+        return cell;
+    }
+    const InputValues translated =
+        conditions::translate(values, seen_at, cell.conditions.values);
+    for (int k = 0; k < kInputs; ++k) {
+        if (std::bit_cast<std::uint64_t>(translated[k]) != std::bit_cast<std::uint64_t>(values[k])) {
+            cell.texts[k] = exact_parameter_text(translated[k]);
+        }
+    }
+    return cell;
+}
+
+std::vector<TranslatedCell> sweep_cells(const ParameterTexts& base, const Sweep& sweep,
+                                        const RunConditions& at) {
+    std::vector<TranslatedCell> cells;
+    const auto condition = swept_condition(sweep);
+    for (const double value : sweep_values(sweep)) {
+        ParameterTexts texts = base;
+        RunConditions seen_at = at;
+        if (condition == Condition::Light) {
+            seen_at.at.light = value;
+        } else if (condition == Condition::Temperature) {
+            seen_at.at.temperature = value;
+        } else {
+            texts[sweep.parameter] = exact_parameter_text(value);
+        }
+        cells.push_back(translated_cell(texts, seen_at));
+    }
+    return cells;
+}
+
 std::vector<ParameterTexts> sweep_texts(const ParameterTexts& base, const Sweep& sweep) {
     std::vector<ParameterTexts> texts;
-    for (const double value : sweep_values(sweep)) {
-        texts.push_back(base);
-        texts.back()[sweep.parameter] = exact_parameter_text(value);
-    }
+    for (TranslatedCell& cell : sweep_cells(base, sweep)) texts.push_back(std::move(cell.texts));
     return texts;
 }
 

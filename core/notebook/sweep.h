@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "classic/run.h"
+#include "notebook/notebook.h"
 
 namespace helvarin {
 
-// One input stepped from `from` to `to` in `steps` values, both ends included.
+// One input or condition stepped from `from` to `to` in `steps` values, both ends included.
 struct Sweep {
-    int parameter = 2;  // index into the seven inputs: S, Jph, Rs, Rsh, Jo, n, T
+    // 0 to 6 are the seven inputs S, Jph, Rs, Rsh, Jo, n, T; after them come the conditions,
+    // 7 the light and 8 the cell temperature (sweep_parameter).
+    int parameter = 2;
     double from = 0;
     double to = 0;
     int steps = 2;
@@ -19,9 +22,21 @@ struct Sweep {
 };
 
 inline constexpr int kMaxSweepSteps = 100000;
+inline constexpr int kSweepParameters = kInputs + kConditions;
 
-// The index of an input by its name ("Rs"); nothing for any other name.
+constexpr int sweep_parameter(Condition condition) {
+    return kInputs + static_cast<int>(condition);
+}
+
+// The condition a sweep steps, or nothing for a sweep of an input.
+std::optional<Condition> swept_condition(const Sweep& sweep);
+
+// The index of an input by its name ("Rs") or of a condition by its name in files ("light");
+// nothing for any other name.
 std::optional<int> parameter_index(std::string_view name);
+
+// The name parameter_index reads: "Rs", "light". Expects a valid index.
+const char* sweep_parameter_name(int parameter);
 
 // Why a sweep cannot be made, as a short Japanese sentence; nothing when it can.
 std::optional<std::string> sweep_problem(const Sweep& sweep);
@@ -36,11 +51,30 @@ std::vector<double> sweep_values(const Sweep& sweep);
 // reading in extended precision would round it elsewhere.
 std::string exact_parameter_text(double value);
 
-// `base` with the swept input replaced by each value's exact text.
+// A cell as a run is made of it: its seven texts and the conditions they were translated to.
+struct TranslatedCell {
+    ParameterTexts texts;
+    RunConditions conditions;
+};
+
+// The cell `texts` seen at `at`. A text whose value the translation changes becomes the new
+// value's exact text; the others stay as typed, so at the reference conditions nothing changes.
+// A temperature of 0 becomes the cell's own T (NaN when its text cannot be read). Texts that
+// cannot be read stay as they are, for the run to report. Expects no conditions_problem.
+TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at = {});
+
+// The cells of a sweep over the cell `base` seen at `at`: an input's value replaces its text in
+// `base`, a condition's replaces it in `at`; each cell is then translated.
+std::vector<TranslatedCell> sweep_cells(const ParameterTexts& base, const Sweep& sweep,
+                                        const RunConditions& at = {});
+
+// The texts of sweep_cells at the cell's own conditions: for an input, `base` with the swept
+// text replaced by each value's exact text.
 std::vector<ParameterTexts> sweep_texts(const ParameterTexts& base, const Sweep& sweep);
 
-// Reads "PARAM=FROM:TO:STEPS" or "PARAM=FROM:TO:STEPS:log", FROM and TO as the input boxes read
-// numbers. Nothing for a malformed text; sweep_problem judges the values.
+// Reads "PARAM=FROM:TO:STEPS" or "PARAM=FROM:TO:STEPS:log", PARAM as parameter_index reads it,
+// FROM and TO as the input boxes read numbers. Nothing for a malformed text; sweep_problem
+// judges the values.
 std::optional<Sweep> parse_sweep(std::string_view text);
 
 }  // namespace helvarin

@@ -36,6 +36,9 @@ Notebook awkward_notebook() {
     first.name = "Rs 10 → 20, T 300 → 350";
     first.fit = {{"points", {{0.1, -1.0 / 3}, {2.5e-310, 7e22}}}, {"rmse", 1e-9}};
     first.module = {{"cells", 60}, {"bypass", {20, 20, 20}}, {"shade", {{{"cell", 3}, {"light", 0.2}}}}};
+    first.conditions.at = {123.456, 1.0 / 3};
+    first.conditions.material = "custom";
+    first.conditions.values = {1.0 / 7, -2.5e-310, 0.0};
 
     NotebookRun second = first;
     second.exact = {kInf,
@@ -52,6 +55,8 @@ Notebook awkward_notebook() {
     second.shown = false;
     second.group = 7;
     second.fit = nullptr;
+    second.conditions.at = {1000, std::numeric_limits<double>::quiet_NaN()};
+    second.conditions.material = "gaas";
 
     NotebookRun outside;
     outside.inputs = {"0.5", "0.01", "-10", "5000", "1e-13", "1", "300"};
@@ -95,6 +100,13 @@ TEST(NotebookFile, ReadsBackEveryRunBitForBit) {
         EXPECT_EQ(a.group, b.group);
         EXPECT_EQ(a.fit, b.fit);
         EXPECT_EQ(a.module, b.module);
+        expect_same_figure(a.conditions.at.light, b.conditions.at.light);
+        expect_same_figure(a.conditions.at.temperature, b.conditions.at.temperature);
+        EXPECT_EQ(a.conditions.material, b.conditions.material);
+        expect_same_figure(a.conditions.values.band_gap, b.conditions.values.band_gap);
+        expect_same_figure(a.conditions.values.band_gap_slope, b.conditions.values.band_gap_slope);
+        expect_same_figure(a.conditions.values.jsc_coefficient,
+                           b.conditions.values.jsc_coefficient);
         const exact::Figures& x = a.exact;
         const exact::Figures& y = b.exact;
         for (auto figure : {&exact::Figures::Voc, &exact::Figures::Isc, &exact::Figures::Pmax,
@@ -110,7 +122,7 @@ TEST(NotebookFile, ReadsBackEveryRunBitForBit) {
 TEST(NotebookFile, TagsFormatAndVersion) {
     const nlohmann::json file = nlohmann::json::parse(write_notebook(Notebook()));
     EXPECT_EQ(file["format"], "helvarin-notebook");
-    EXPECT_EQ(file["version"], 1);
+    EXPECT_EQ(file["version"], 2);
     EXPECT_EQ(file["runs"], nlohmann::json::array());
 }
 
@@ -143,6 +155,50 @@ TEST(NotebookFile, ReadsAHandWrittenFile) {
     EXPECT_EQ(run.exact.Rsc, kInf);
     EXPECT_FALSE(run.exact.Pmax);
 }
+
+struct FirstVersionCase {
+    const char* label;
+    const char* t;      // the run's T text
+    double temperature;  // the cell temperature it is read with; NaN for none
+};
+
+class FirstVersion : public testing::TestWithParam<FirstVersionCase> {};
+
+// A file of the first version opens with each run as its cell was typed: at the reference
+// light, its own T and silicon.
+TEST_P(FirstVersion, OpensWithTheCellsOwnConditions) {
+    const std::string file = std::string(R"({"format": "helvarin-notebook", "version": 1,
+      "runs": [{"name": "a", "time": "", "colour": "#000000", "shown": true, "group": 0,
+        "inputs": {"S": "0.5", "Jph": "0.01", "Rs": "10", "Rsh": "5000", "Jo": "1e-13", "n": "1",
+                   "T": ")") + GetParam().t + R"("},
+        "results": {"Voc": "1", "Isc": "2", "Pmax": "3", "Vmax": "4", "Imax": "5", "FF": "6",
+                    "Eta": "7", "Roc": "8", "Rsc": "9"},
+        "reasons": {}, "error": null,
+        "exact": {"Voc": 1, "Isc": -2, "Pmax": null, "Vmax": 0.5, "Imax": null, "FF": null,
+                  "Eta": null, "Roc": 1, "Rsc": 1}}]})";
+    const NotebookReading reading = read_notebook(file);
+    ASSERT_TRUE(reading.notebook) << reading.error;
+    const NotebookRun& run = reading.notebook->runs().at(0);
+    EXPECT_EQ(run.inputs[6], GetParam().t);
+    EXPECT_EQ(run.conditions.at.light, 1000.0);
+    expect_same_figure(run.conditions.at.temperature, GetParam().temperature);
+    EXPECT_EQ(run.conditions.material, "silicon");
+    EXPECT_EQ(run.conditions.values.band_gap, conditions::kMaterials[0].values.band_gap);
+    EXPECT_EQ(run.conditions.values.jsc_coefficient,
+              conditions::kMaterials[0].values.jsc_coefficient);
+    // written again, it is a file of the new version that keeps these conditions
+    const nlohmann::json again = nlohmann::json::parse(write_notebook(*reading.notebook));
+    EXPECT_EQ(again["version"], 2);
+    EXPECT_EQ(again["runs"][0]["conditions"]["material"], "silicon");
+    EXPECT_EQ(again["runs"][0]["conditions"]["light"], 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FirstVersion,
+    testing::Values(FirstVersionCase{"room", "300", 300},
+                    FirstVersionCase{"warm", "3.5e2", 350},
+                    FirstVersionCase{"unreadable", "abc", std::numeric_limits<double>::quiet_NaN()}),
+    [](const auto& info) { return info.param.label; });
 
 struct Refusal {
     const char* label;
@@ -177,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"array", "[1, 2]", "Helvarin のノートのファイルではありません"},
         Refusal{"no_format", R"({"version": 1, "runs": []})",
                 "Helvarin のノートのファイルではありません"},
-        Refusal{"newer", R"({"format": "helvarin-notebook", "version": 2, "runs": []})",
+        Refusal{"newer", R"({"format": "helvarin-notebook", "version": 3, "runs": []})",
                 "新しい版"},
         Refusal{"version_text", R"({"format": "helvarin-notebook", "version": "1", "runs": []})",
                 "version"},
@@ -191,6 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "runs[0].inputs.Rsh"},
         Refusal{"result_number", replaced(valid(), "\"Voc\": \"0.653\"", "\"Voc\": 0.653"),
                 "runs[0].results.Voc"},
+        Refusal{"no_conditions", replaced(valid(), "\"conditions\"", "\"conditionz\""),
+                "runs[0].conditions"},
+        Refusal{"light_text",
+                replaced(valid(), "\"light\": 123.456", "\"light\": \"123.456\""),
+                "runs[0].conditions.light"},
+        Refusal{"null_temperature", replaced(valid(), "\"temperature\": \"NaN\"",
+                                             "\"temperature\": null"),
+                "runs[1].conditions.temperature"},
         Refusal{"deep_fit",
                 replaced(valid(), "\"rmse\": 1e-09",
                          "\"rmse\": " + std::string(40, '[') + std::string(40, ']')),

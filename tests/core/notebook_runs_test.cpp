@@ -118,6 +118,30 @@ TEST(NotebookRuns, RsSweepOfTheDefaultCellLowersTheFillFactor) {
     EXPECT_NEAR(*runs[2].exact.FF, 0.756, 0.005);
 }
 
+// A light sweep runs the translated cells and keeps their conditions: the short-circuit current
+// follows the light (less what Rs sends through Rsh, which grows as the light falls), and the
+// cell at the reference light is the default run itself.
+TEST(NotebookRuns, LightSweepRunsTheTranslatedCells) {
+    Notebook notebook;
+    add_sweep(notebook, kDefaultTexts, {7, 10, 1000, 3, true});
+    const auto& runs = notebook.runs();
+    ASSERT_EQ(runs.size(), 3u);
+    const double lights[] = {10, 100, 1000};
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        EXPECT_EQ(runs[k].conditions.at.light, lights[k]);
+        EXPECT_EQ(runs[k].conditions.at.temperature, 300.0);
+        EXPECT_EQ(runs[k].conditions.material, "silicon");
+        EXPECT_EQ(runs[k].inputs, sweep_cells(kDefaultTexts, {7, 10, 1000, 3, true})[k].texts);
+        ASSERT_TRUE(runs[k].exact.Isc);
+        const double rsh = 5000 * 1000 / lights[k];
+        const double isc = -0.01 * 0.5 * lights[k] / 1000 * rsh / (rsh + 10);
+        EXPECT_NEAR(*runs[k].exact.Isc / isc, 1, 1e-9) << k;
+    }
+    EXPECT_EQ(runs[2].inputs, kDefaultTexts);
+    EXPECT_EQ(runs[2].results, compute_run(kDefaultTexts).results);
+    EXPECT_EQ(compute_run(kDefaultTexts).conditions.at.temperature, 300.0);
+}
+
 TEST(NotebookRuns, KeepsFaultsReasonsAndTheExactDomain) {
     const NotebookRun fault = compute_run(with(5, "0"));
     EXPECT_EQ(fault.error, "0 による浮動小数点数除算");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "classic/number_text.h"
+#include "conditions/conditions.h"
 
 namespace helvarin {
 namespace {
@@ -57,7 +58,13 @@ TEST(SweepValues, LogarithmicValuesHaveEqualRatios) {
 
 TEST(Sweep, ProblemsAreNamed) {
     EXPECT_FALSE(sweep_problem({2, 0, 50, 11}));
-    EXPECT_TRUE(sweep_problem({7, 0, 50, 11}));
+    EXPECT_TRUE(sweep_problem({9, 1, 50, 11}));
+    EXPECT_TRUE(sweep_problem({-1, 1, 50, 11}));
+    // the light and the cell temperature are positive
+    EXPECT_FALSE(sweep_problem({7, 100, 1000, 10, true}));
+    EXPECT_FALSE(sweep_problem({8, 250, 350, 3}));
+    EXPECT_TRUE(sweep_problem({7, 0, 1000, 11}));
+    EXPECT_TRUE(sweep_problem({8, -10, 350, 3}));
     EXPECT_TRUE(sweep_problem({2, 0, 50, 1}));
     EXPECT_TRUE(sweep_problem({2, 0, 50, kMaxSweepSteps + 1}));
     EXPECT_TRUE(sweep_problem({2, 0, std::numeric_limits<double>::infinity(), 11}));
@@ -108,6 +115,108 @@ TEST(Sweep, ReplacesOnlyTheSweptText) {
     }
 }
 
+TEST(Sweep, NamesEveryParameterAsItIsRead) {
+    for (int k = 0; k < kSweepParameters; ++k) {
+        EXPECT_EQ(parameter_index(sweep_parameter_name(k)), k) << k;
+    }
+    EXPECT_EQ(parameter_index("light"), sweep_parameter(Condition::Light));
+    EXPECT_EQ(parameter_index("temperature"), sweep_parameter(Condition::Temperature));
+}
+
+RunConditions at(double light, double temperature, const char* material = "silicon") {
+    RunConditions c;
+    c.at = {light, temperature};
+    c.material = material;
+    if (const conditions::Material* m = conditions::find_material(material)) c.values = m->values;
+    return c;
+}
+
+InputValues values_of(const ParameterTexts& texts) {
+    InputValues values;
+    for (int k = 0; k < kInputs; ++k) values[k] = read_parameter(texts[k]);
+    return values;
+}
+
+struct CellsCase {
+    const char* label;
+    Sweep sweep;
+    RunConditions at;  // what the window's panel shows
+};
+
+class ConditionCells : public testing::TestWithParam<CellsCase> {};
+
+// Every cell of a sweep is the base cell, with its swept value, translated to its conditions:
+// its texts read back as the translated doubles, a text whose value stays is kept as typed,
+// and the cell keeps the conditions it was translated to.
+TEST_P(ConditionCells, AreTheTranslatedCells) {
+    const CellsCase& c = GetParam();
+    const ParameterTexts base = {"0.5", "0.01", "10", "5000", "1e-13", "1.3", "300"};
+    const std::vector<TranslatedCell> cells = sweep_cells(base, c.sweep, c.at);
+    const std::vector<double> values = sweep_values(c.sweep);
+    ASSERT_EQ(cells.size(), values.size());
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        ParameterTexts typed = base;
+        RunConditions expected = c.at;
+        if (c.sweep.parameter == 7) {
+            expected.at.light = values[k];
+        } else if (c.sweep.parameter == 8) {
+            expected.at.temperature = values[k];
+        } else {
+            typed[c.sweep.parameter] = exact_parameter_text(values[k]);
+        }
+        if (expected.at.temperature == 0) expected.at.temperature = read_parameter(typed[6]);
+        const TranslatedCell& cell = cells[k];
+        EXPECT_EQ(bits(cell.conditions.at.light), bits(expected.at.light)) << k;
+        EXPECT_EQ(bits(cell.conditions.at.temperature), bits(expected.at.temperature)) << k;
+        EXPECT_EQ(cell.conditions.material, expected.material);
+        const InputValues translated =
+            conditions::translate(values_of(typed), expected.at, expected.values);
+        const InputValues read = values_of(cell.texts);
+        for (int i = 0; i < kInputs; ++i) {
+            EXPECT_EQ(bits(read[i]), bits(translated[i])) << k << " " << cell.texts[i];
+            if (bits(translated[i]) == bits(read_parameter(typed[i]))) {
+                EXPECT_EQ(cell.texts[i], typed[i]) << k;
+            } else {
+                EXPECT_EQ(cell.texts[i], exact_parameter_text(translated[i])) << k;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweeps, ConditionCells,
+    testing::Values(CellsCase{"light_decades", {7, 10, 1000, 3, true}, {}},
+                    CellsCase{"light_beyond_one_sun", {7, 1000, 2000, 3}, at(1000, 320, "gaas")},
+                    CellsCase{"temperature", {8, 250, 350, 5}, {}},
+                    CellsCase{"temperature_in_dim_light", {8, 300, 330, 4}, at(200, 0, "cdte")},
+                    CellsCase{"rs_at_half_light", {2, 0, 20, 3}, at(500, 310)},
+                    CellsCase{"own_t", {6, 250, 350, 3}, {}}),
+    [](const auto& info) { return info.param.label; });
+
+// At its own conditions a cell is as it was typed, text for text, whatever the texts hold.
+TEST(TranslatedCell, AtItsOwnConditionsKeepsEveryText) {
+    const ParameterTexts odd = {"0.50", "1E-2", "10.0", "5e3", "1e-13", "1", "300.0"};
+    const TranslatedCell own = translated_cell(odd);
+    EXPECT_EQ(own.texts, odd);
+    EXPECT_EQ(own.conditions.at.temperature, 300.0);
+    EXPECT_EQ(own.conditions.at.light, 1000.0);
+    EXPECT_EQ(translated_cell(odd, at(1000, 300)).texts, odd);
+
+    ParameterTexts zero = kDefaultTexts;
+    zero[6] = "0";
+    EXPECT_EQ(translated_cell(zero).texts, zero);
+
+    ParameterTexts word = kDefaultTexts;
+    word[6] = "abc";
+    const TranslatedCell unread = translated_cell(word, at(500, 0));
+    EXPECT_EQ(unread.texts, word);
+    EXPECT_TRUE(std::isnan(unread.conditions.at.temperature));
+    word[6] = "300";
+    word[2] = "abc";
+    EXPECT_EQ(translated_cell(word, at(500, 0)).texts, word);
+    EXPECT_EQ(translated_cell(word, at(500, 0)).conditions.at.temperature, 300.0);
+}
+
 struct ParseCase {
     const char* text;
     bool reads;
@@ -132,6 +241,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ParseCase{"Rs=0:50:11", true, {2, 0, 50, 11}},
                     ParseCase{"Jo=1e-13:1e-10:4:log", true, {4, 1e-13, 1e-10, 4, true}},
                     ParseCase{"T=350: 250 :3", true, {6, 350, 250, 3}},
+                    ParseCase{"light=100:1000:10:log", true, {7, 100, 1000, 10, true}},
+                    ParseCase{"temperature=273.15:373.15:5", true, {8, 273.15, 373.15, 5}},
+                    ParseCase{"G=100:1000:10", false, {}},
                     ParseCase{"Rx=0:50:11", false, {}}, ParseCase{"Rs=0:50", false, {}},
                     ParseCase{"Rs=0:50:11:lin", false, {}}, ParseCase{"Rs=a:50:11", false, {}},
                     ParseCase{"Rs=0:50:2.5", false, {}}, ParseCase{"Rs0:50:11", false, {}},
