@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -25,6 +26,8 @@ namespace {
 constexpr int kCurvePoints = 301;
 
 QString number(double x, int digits = 4) { return QString::number(x, 'g', digits); }
+
+QSettings settings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
 
 }  // namespace
 
@@ -43,6 +46,13 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     connect(map_, &CellMap::cellPainted, this, &ModuleWindow::paintCell);
     connect(chart_, &ModuleChart::operatingVoltageDragged, this, &ModuleWindow::setOperatingVoltage);
     setCell(kDefaultTexts);
+    const QString kept = settings().value(settingsKey()).toString();
+    if (!kept.isEmpty()) setLayoutJson(kept.toStdString());
+}
+
+// The shade is the user's work: it outlives the program, not only the window.
+ModuleWindow::~ModuleWindow() {
+    settings().setValue(settingsKey(), QString::fromStdString(layoutJson()));
 }
 
 QRect ModuleWindow::openingGeometry(const QRect& available) {

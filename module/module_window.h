@@ -26,7 +26,9 @@ public:
         QAction *exportCurves, *record, *close, *clearShade, *toMaximum;
     };
 
+    // Opens with the layout and shade it had when the last one closed.
     explicit ModuleWindow(QWidget* parent = nullptr);
+    ~ModuleWindow() override;
 
     // The cell, as the analysis window's seven texts; a cell outside the model keeps the last.
     void setCell(const ParameterTexts& texts);
@@ -55,6 +57,8 @@ public:
 
     // 90 % of the screen's available area, centred.
     static QRect openingGeometry(const QRect& available);
+    // Where the window keeps its layout between runs of the program.
+    static QString settingsKey() { return QStringLiteral("moduleWindow/layout"); }
 
 signals:
     void recordRequested(const ParameterTexts& texts, const std::string& layoutJson);

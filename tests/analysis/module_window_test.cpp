@@ -3,6 +3,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +41,7 @@ class ModuleWindowTest : public QObject {
 
 private slots:
     void init() {
+        QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")).remove(ModuleWindow::settingsKey());
         window_ = std::make_unique<ModuleWindow>();
         window_->setCell(kSilicon);
         window_->show();
@@ -161,6 +163,18 @@ private slots:
         QCOMPARE(other.layout().light, window_->layout().light);
         QCOMPARE(other.layout().strings, 2);
         QCOMPARE(other.panel()->cellsBox()->value(), 72);
+    }
+
+    // The shade outlives the program: the next window opens with it.
+    void theShadeOutlivesTheWindow() {
+        window_->panel()->modulesBox()->setValue(2);
+        window_->paintCell(3);
+        window_.reset();
+        ModuleWindow next;
+        next.setCell(kSilicon);
+        QCOMPARE(next.layout().modules, 2);
+        QCOMPARE(next.layout().light[3], 0.2);
+        QCOMPARE(next.figures().maxima.size(), std::size_t{2});
     }
 
     void exportsTheCurves_data() {
