@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -24,6 +25,8 @@
 #include "figure_rows.h"
 #include "figures_table.h"
 #include "measurement_panel.h"
+#include "module_window.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
@@ -63,6 +66,8 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
+
+AnalysisWindow::~AnalysisWindow() = default;
 
 QRect AnalysisWindow::openingGeometry(const QRect& available) {
     QRect frame(QPoint(0, 0), available.size() * 0.9);
@@ -156,6 +161,9 @@ void AnalysisWindow::createActions() {
     file_.takeMain->setShortcut(Qt::CTRL | Qt::Key_M);
     file_.takeMain->setEnabled(false);
     connect(file_.takeMain, &QAction::triggered, this, &AnalysisWindow::takeMainTexts);
+    file_.openModule = new QAction(QStringLiteral("モジュール(&U)..."), this);
+    file_.openModule->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    connect(file_.openModule, &QAction::triggered, this, &AnalysisWindow::openModule);
     file_.close = new QAction(QStringLiteral("閉じる(&W)"), this);
     file_.close->setShortcut(QKeySequence::Close);
     connect(file_.close, &QAction::triggered, this, &QWidget::close);
@@ -167,6 +175,7 @@ void AnalysisWindow::createMenus() {
     fileMenu_->addAction(file_.copyFigures);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.takeMain);
+    fileMenu_->addAction(file_.openModule);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.close);
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
@@ -215,8 +224,15 @@ void AnalysisWindow::createPanels() {
     takeMainButton_ = new QPushButton(QStringLiteral("メイン画面の値を取り込む"), inputs);
     takeMainButton_->setVisible(false);
     connect(takeMainButton_, &QPushButton::clicked, this, &AnalysisWindow::takeMainTexts);
+    moduleButton_ = new QPushButton(QStringLiteral("このセルでモジュールを作る..."), inputs);
+    moduleButton_->setToolTip(QStringLiteral("今のセルを並べたモジュールを「モジュール」の画面で開きます"));
+    connect(moduleButton_, &QPushButton::clicked, this, &AnalysisWindow::openModule);
     inputsLayout->addWidget(parameters_);
-    inputsLayout->addWidget(takeMainButton_, 0, Qt::AlignLeft);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(takeMainButton_);
+    buttons->addWidget(moduleButton_);
+    buttons->addStretch(1);
+    inputsLayout->addLayout(buttons);
     addDock(QStringLiteral("パラメータ"), QStringLiteral("parametersDock"), inputs,
             Qt::LeftDockWidgetArea);
     figures_ = new FiguresTable(this);
@@ -343,9 +359,30 @@ void AnalysisWindow::copyFigures() {
     showStatus(QStringLiteral("特性値をクリップボードにコピーしました"), false);
 }
 
+void AnalysisWindow::openModule() {
+    if (!module_) {
+        module_ = std::make_unique<modulewindow::ModuleWindow>();
+        module_->setRecordingEnabled(store_ != nullptr);
+        // a module is recorded as a run of its cell with the layout and shade inside it
+        connect(module_.get(), &modulewindow::ModuleWindow::recordRequested, this,
+                [this](const ParameterTexts& texts, const std::string& layout) {
+                    if (store_ == nullptr) return;
+                    NotebookRun run = compute_run(texts);
+                    run.module = nlohmann::json::parse(layout);
+                    run.name = unused_name(store_->notebook(), "モジュール");
+                    store_->add(std::move(run));
+                });
+    }
+    module_->setCell(parameters_->texts());
+    module_->show();
+    module_->raise();
+    module_->activateWindow();
+}
+
 void AnalysisWindow::setNotebook(NotebookStore* store) {
     if (store_ != nullptr) return;
     store_ = store;
+    if (module_) module_->setRecordingEnabled(true);
     createNotebookPanels(store);
     createNotebookMenus();
     keepShortcutsInWindow(this);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "analysis_chart.h"
@@ -14,6 +15,10 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace helvarin::modulewindow {
+class ModuleWindow;
+}
 
 namespace helvarin::analysis {
 
@@ -39,10 +44,11 @@ public:
         QAction *gridPoints, *generatorSign, *tangents, *mainRange, *resetZoom;
     };
     struct FileActions {
-        QAction *exportChart, *copyFigures, *takeMain, *close;
+        QAction *exportChart, *copyFigures, *takeMain, *openModule, *close;
     };
 
     explicit AnalysisWindow(QWidget* parent = nullptr);
+    ~AnalysisWindow() override;
 
     // Where "メイン画面の値を取り込む" takes its texts from; without one the button is hidden.
     void setMainTextsSource(std::function<ParameterTexts()> source);
@@ -53,6 +59,10 @@ public:
     // curve (.csv), by the file's suffix; false when the file could not be written.
     bool exportTo(const QString& path);
     void copyFigures();
+    // Shows the module window with the current cell; the window keeps its layout and shade
+    // between openings.
+    void openModule();
+    modulewindow::ModuleWindow* moduleWindow() const { return module_.get(); }
 
     // Shows the runs notebook shared with the main window: its table, sweeps, file commands
     // and the runs over the chart. Once.
@@ -115,6 +125,7 @@ private:
     QMenu* fileMenu_;
     ParameterPanel* parameters_;
     QPushButton* takeMainButton_;
+    QPushButton* moduleButton_;
     AnalysisChart* chart_;
     FiguresTable* figures_;
     MeasurementPanel* measurement_;
@@ -131,6 +142,8 @@ private:
     RunOverlays* overlays_ = nullptr;
     QDockWidget *notebookDock_ = nullptr, *sweepDock_ = nullptr;
     bool layoutRestored_ = false;
+    // A window of its own, not a child: its keys repeat this window's for the same commands.
+    std::unique_ptr<modulewindow::ModuleWindow> module_;
 };
 
 }  // namespace helvarin::analysis

@@ -44,6 +44,8 @@ struct NotebookRun {
     // The measured curve and the fit made to it, for the fitting to fill in: null for none. The
     // file keeps whatever JSON it holds as it is.
     nlohmann::json fit;
+    // The module window's layout, as a module layout file holds it: null for none; kept as it is.
+    nlohmann::json module;
 };
 
 // Paul Tol's "muted" qualitative scheme: nine colours that stay apart on a white chart and for

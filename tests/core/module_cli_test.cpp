@@ -1,6 +1,7 @@
 // helvarin-module run as the real binary: exit codes, the JSON fields, errors naming the field
 // with nothing on stdout.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -19,7 +20,8 @@ struct Output {
 
 // Runs the tool with `arguments`, the layout on standard input.
 Output run(const std::string& arguments, const std::string& layout) {
-    const std::string dir = testing::TempDir();
+    // ctest runs the cases in parallel, each in its own process: the files are the process's own
+    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
     const std::string in = dir + "module_layout.json", err = dir + "module_stderr.txt";
     std::ofstream(in) << layout;
     const std::string command =
