@@ -62,7 +62,14 @@ void NotebookCommands::createActions() {
                                 QKeySequence(), [this] { exportWithDialog(true); });
 }
 
-void NotebookCommands::record() { store_->add(compute_run(texts_())); }
+void NotebookCommands::setConditionsSource(std::function<RunConditions()> conditions) {
+    conditions_ = std::move(conditions);
+}
+
+void NotebookCommands::record() {
+    const RunConditions at = conditions_ ? conditions_() : RunConditions{};
+    store_->add(compute_run(translated_cell(texts_(), at)));
+}
 
 void NotebookCommands::notebookChanged() {
     runs_.undo->setEnabled(store_->canUndoRemoval());
