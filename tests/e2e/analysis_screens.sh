@@ -13,37 +13,13 @@ folder=${5:-}
 name=analysis_screens_$size
 screen=${size}x24
 source "$(dirname "$0")/private_display.sh"
+source "$here/program_steps.sh"
 autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
 
-capture() { xwd -silent -id "$analysis" | convert xwd:- "png:$1"; }
-differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
-settled() {
-  capture "$work/a.png"
-  sleep 0.5
-  capture "$work/b.png"
-  ! differs "$work/a.png" "$work/b.png"
-}
-# pixels of one colour in the last capture
-pixels() {
-  convert "$work/b.png" -fill black +opaque "$1" -fill white -opaque "$1" \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-open_analysis() {
-  xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
-  sleep 0.5
-  xdotool key a
-  timeout 5 xdotool search --sync --onlyvisible --name ' - Helvarin$' >/dev/null
-}
 start() {
-  QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
-    "$program" &
-  app_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Helvarin$' | head -n 1)
-  [ -n "$window" ] || fail "no window titled Helvarin"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  menu=$((HEIGHT - 601))
-  poll 5 open_analysis || fail "the File menu did not open the analysis window"
-  analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
+  start_program
+  open_analysis
+  shown=$analysis
   eval "$(xdotool getwindowgeometry --shell "$analysis")"
   local expected_width=$((${size%x*} * 9 / 10)) expected_height=$((${size#*x} * 9 / 10))
   [ "$WIDTH" -eq "$expected_width" ] && [ "$HEIGHT" -eq "$expected_height" ] ||

@@ -8,17 +8,12 @@ program=$1
 name=notebook_open_keeps_runs
 screen=1280x1024x24
 source "$(dirname "$0")/private_display.sh"
+source "$here/program_steps.sh"
 autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
 saved="$work/saved.helvarin"
 printf '{"format": "helvarin-notebook", "version": 1, "runs": []}\n' > "$saved"
 
-QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
-  "$program" &
-app_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Helvarin$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Helvarin"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menu=$((HEIGHT - 601))
+start_program
 runs_in() { grep -c '"inputs"' "$1" || true; }
 runs_saved() { [ -f "$autosave" ] && [ "$(runs_in "$autosave")" -eq "$1" ]; }
 # A dialog of the program: a visible window of it other than those given; the pointer is put over
@@ -45,14 +40,7 @@ wait_dialog() {
   echo "$found"
 }
 
-open_analysis() {
-  xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
-  sleep 0.5
-  xdotool key a
-  timeout 5 xdotool search --sync --onlyvisible --name ' - Helvarin$' >/dev/null
-}
-poll 5 open_analysis || fail "the File menu did not open the analysis window"
-analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
+open_analysis
 xdotool windowmove "$analysis" 0 0
 sleep 0.5
 
@@ -90,14 +78,6 @@ poll 3 reopen || fail "the kept notebook did not open from the recent list"
 
 # the analysis window, at 90 % of the screen, covers the main window's 閉じる
 analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
-xdotool windowfocus --sync "$analysis"
-xdotool key ctrl+w
-poll 50 bash -c "! xdotool search --onlyvisible --name ' - Helvarin\$' >/dev/null" ||
-  fail "Ctrl+W did not close the analysis window"
-xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
-code=0
-poll 100 bash -c "! kill -0 $app_pid 2>/dev/null" || fail "閉じる did not end the program"
-wait "$app_pid" || code=$?
-app_pid=""
-[ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
+close_analysis
+close_program
 echo "$name: the recorded run was kept aside on opening another notebook and came back"

@@ -9,58 +9,44 @@ program=$1
 name=two_copies
 screen=1920x1080x24
 source "$(dirname "$0")/private_display.sh"
+source "$here/program_steps.sh"
 first="$XDG_DATA_HOME/helvarin/notebook.helvarin"
 second="$XDG_DATA_HOME/helvarin/notebook-2.helvarin"
 pids=()
 cleanup_copies() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; cleanup; }
 trap cleanup_copies EXIT
 
-# starts a copy and sets $pid, $window and $menu for it, its window moved to x = $1
+# starts a copy and sets $pid, $window and $menu for it, its window moved to x = $1; the copies
+# are ended by their own clean-up, not the one for $app_pid
 start() {
-  QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
-    "$program" &
-  pid=$!
+  start_program
+  pid=$app_pid
+  app_pid=""
   pids+=("$pid")
-  window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Helvarin$' | head -n 1)
-  [ -n "$window" ] || fail "no window titled Helvarin"
   xdotool windowmove "$window" "$1" 0
   sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  menu=$((HEIGHT - 601))
 }
 runs_in() { if [ -f "$1" ]; then grep -c '"inputs"' "$1" || true; else echo 0; fi; }
 holds() { [ "$(runs_in "$1")" -eq "$2" ]; }
-# Rs is the third input box (Edit3 at 80, 136 in the layout); Go! is at 176, 296
-go_with_rs() {
-  xdotool mousemove --window "$1" $((80 + 50)) $((136 + 10 + $2)) click 1
-  xdotool key ctrl+a
-  xdotool type "$3"
-  xdotool mousemove --window "$1" $((176 + 56)) $((296 + 16 + $2)) click 1
-}
-close() {
-  xdotool mousemove --window "$2" $((568 + 56)) $((568 + 12 + $3)) click 1
-  poll 100 bash -c "! kill -0 $1 2>/dev/null" || fail "閉じる did not end copy $1"
-  wait "$1" || fail "copy $1 ended with a failure"
-}
 
 start 0
 a_pid=$pid a_window=$window a_menu=$menu
-go_with_rs "$a_window" "$a_menu" 5
+go_with_rs 5 "$a_window" "$a_menu"
 poll 300 holds "$first" 1 || fail "no run in $first after the first copy's Go!"
 
 start 1000
 b_pid=$pid b_window=$window b_menu=$menu
-go_with_rs "$b_window" "$b_menu" 7
+go_with_rs 7 "$b_window" "$b_menu"
 poll 300 holds "$second" 1 || fail "the second copy did not write its run to $second"
 holds "$first" 1 || fail "the second copy wrote to the first copy's file"
 
-go_with_rs "$a_window" "$a_menu" 9
+go_with_rs 9 "$a_window" "$a_menu"
 poll 300 holds "$first" 2 || fail "the first copy's second run is not in $first"
 holds "$second" 1 || fail "the first copy wrote over the second copy's file"
 grep -q '"Rs 10 → 7"' "$second" || fail "the second copy's run is lost"
 
-close "$a_pid" "$a_window" "$a_menu"
-close "$b_pid" "$b_window" "$b_menu"
+close_program "$a_pid" "$a_window" "$a_menu"
+close_program "$b_pid" "$b_window" "$b_menu"
 
 # the next start offers the run the second copy left; "ノートに加える" (Alt+A) adds it
 start 0
@@ -78,5 +64,5 @@ for run in '"Rs 10 → 5"' '"Rs 10 → 7"' '"Rs 5 → 9"'; do
   grep -q "$run" "$first" || fail "run $run is missing"
 done
 [ ! -e "$second" ] || fail "$second is still there after its run was added"
-close "$pid" "$window" "$menu"
+close_program "$pid" "$window" "$menu"
 echo "$name: both copies' runs were kept and the second's offered at the next start"

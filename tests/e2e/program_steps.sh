@@ -1,0 +1,75 @@
+# Sourced after private_display.sh by the scripts that drive the program ($program): starting
+# it, the main window's places, the analysis window, captures and closing.
+
+# Starts the program with the given arguments and sets $app_pid, $window and $menu, the height
+# of the menu bar, which is what the client area's 601 rows leave of the window; the layout's
+# positions are below it.
+start_program() {
+  QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
+    "$program" "$@" &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$app_pid" --name '^Helvarin$' |
+    head -n 1)
+  [ -n "$window" ] || fail "no window titled Helvarin"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menu=$((HEIGHT - 601))
+}
+
+click_go() {
+  xdotool mousemove --window "${1:-$window}" $((176 + 56)) $((296 + 16 + ${2:-$menu})) click 1
+}
+# Types Rs into the third input box (Edit3 at 80, 136) and clicks Go! (at 176, 296), in the
+# given main window and menu height, or the last started one.
+go_with_rs() {
+  local w=${2:-$window} m=${3:-$menu}
+  xdotool mousemove --window "$w" $((80 + 50)) $((136 + 10 + m)) click 1
+  xdotool key ctrl+a
+  xdotool type "$1"
+  click_go "$w" "$m"
+}
+
+# Clicks 閉じる (at 568, 568) and expects the program to end with exit code 0; by default the
+# last started one.
+close_program() {
+  local pid=${1:-$app_pid} w=${2:-$window} m=${3:-$menu} code=0
+  xdotool mousemove --window "$w" $((568 + 56)) $((568 + 12 + m)) click 1
+  poll 100 bash -c "! kill -0 $pid 2>/dev/null" || fail "閉じる did not end the program"
+  wait "$pid" || code=$?
+  [ "$pid" != "$app_pid" ] || app_pid=""
+  [ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
+}
+
+# The File menu opens under a click on its title; its access key A opens the analysis window,
+# which is then $analysis.
+open_analysis() {
+  try_menu() {
+    xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
+    sleep 0.5
+    xdotool key a
+    timeout 5 xdotool search --sync --onlyvisible --name ' - Helvarin$' >/dev/null
+  }
+  poll 5 try_menu || fail "the File menu did not open the analysis window"
+  analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
+}
+close_analysis() {
+  xdotool windowfocus --sync "$analysis"
+  xdotool key ctrl+w
+  poll 50 bash -c "! xdotool search --onlyvisible --name ' - Helvarin\$' >/dev/null" ||
+    fail "Ctrl+W did not close the analysis window"
+}
+
+# Captures of the window $shown: two a little apart that agree mean it has finished painting,
+# and the last of them is $work/b.png.
+capture() { xwd -silent -id "$shown" | convert xwd:- "png:$1"; }
+differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != "0" ]; }
+settled() {
+  capture "$work/a.png"
+  sleep 0.3
+  capture "$work/b.png"
+  ! differs "$work/a.png" "$work/b.png"
+}
+# The pixels of colour $1 in the last capture, or in its part $2 (WxH+X+Y).
+pixels() {
+  convert "$work/b.png" ${2:+-crop "$2" +repage} -fill black +opaque "$1" -fill white \
+    -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
+}
