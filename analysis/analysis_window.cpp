@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -344,7 +345,7 @@ void AnalysisWindow::analyseTexts() {
         reference = analyse_curves(reading.values);
         const RunConditions& at = cell.conditions;
         conditionParts = {QStringLiteral("G %1 W/m²").arg(at.at.light),
-                          QStringLiteral("TC %1 K").arg(at.at.temperature)};
+                          light_->material()->currentText()};
     }
     chart_->setReference(std::move(reference), conditionParts);
     analysis_ = analyse_cell(seen);

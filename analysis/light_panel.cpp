@@ -35,14 +35,14 @@ public:
     explicit MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
         setRange(0, kSteps);
         setPageStep(kSteps / 20);
-        setMinimumWidth(150);
+        setMinimumWidth(100);
     }
 
     QSize sizeHint() const override { return withLabels(QSlider::sizeHint()); }
     QSize minimumSizeHint() const override { return withLabels(QSlider::minimumSizeHint()); }
 
-    // Where each mark's label is drawn.
-    QList<QRect> labelRects() const {
+    // Where each mark lies across the slider.
+    QList<int> markXs() const {
         QStyleOptionSlider option;
         initStyleOption(&option);
         const QRect groove =
@@ -50,12 +50,23 @@ public:
         const QRect handle =
             style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
         const int span = groove.width() - handle.width();
-        const QFontMetrics metrics(font());
-        QList<QRect> rects;
+        QList<int> xs;
         for (const double mark : kMarks) {
-            const int x = groove.x() + handle.width() / 2 +
-                          QStyle::sliderPositionFromValue(0, kSteps,
-                                                          LightPanel::lightPosition(mark), span);
+            xs << groove.x() + handle.width() / 2 +
+                      QStyle::sliderPositionFromValue(0, kSteps, LightPanel::lightPosition(mark),
+                                                      span);
+        }
+        return xs;
+    }
+
+    // Where each mark's label is drawn.
+    QList<QRect> labelRects() const {
+        const QFontMetrics metrics(font());
+        const QList<int> xs = markXs();
+        QList<QRect> rects;
+        for (int k = 0; k < xs.size(); ++k) {
+            const double mark = kMarks[k];
+            const int x = xs[k];
             const QString text = QString::number(mark);
             const int width = metrics.horizontalAdvance(text);
             const int y = mark == 1000 ? 0 : height() - metrics.height();
@@ -71,8 +82,15 @@ protected:
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         const QList<QRect> rects = labelRects();
+        const QList<int> xs = markXs();
+        const int middle = height() / 2;
         for (int k = 0; k < rects.size(); ++k) {
             painter.drawText(rects[k], Qt::AlignCenter, QString::number(kMarks[k]));
+            // a short tick from the label towards the groove
+            const int x = xs[k];
+            const bool above = rects[k].bottom() < middle;
+            painter.drawLine(x, above ? rects[k].bottom() + 1 : rects[k].top() - 4, x,
+                             above ? rects[k].bottom() + 4 : rects[k].top() - 1);
         }
     }
 
@@ -90,6 +108,18 @@ QString lightText(double light) {
 }
 
 QString numberText(double value) { return QString::fromStdString(exact_parameter_text(value)); }
+
+// A material's number as it is usually written ("0.0005", not "5e-04"), where that reads back
+// to the same double.
+QString materialText(double value) {
+    QString text = QString::number(value, 'g', 12);
+    text.replace(QLatin1Char('.'), QString::fromStdString(decimal_separator()));
+    try {
+        if (read_parameter(text.toStdString()) == value) return text;
+    } catch (const Exception&) {
+    }
+    return numberText(value);
+}
 
 void mark(QLineEdit* edit, const QString& problem) {
     QPalette palette;
@@ -153,7 +183,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
                                       QStringLiteral("1/K")};
     reset_ = new QPushButton(QStringLiteral("1000 W/m²、T に戻す"), this);
 
-    const int boxWidth = lightEdit_->fontMetrics().horizontalAdvance(QStringLiteral("-0.00000000"));
+    const int boxWidth = lightEdit_->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     auto caption = [this](const QString& text, QWidget* buddy) {
@@ -164,26 +194,26 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     grid->addWidget(caption(QStringLiteral("光の強さ G"), lightEdit_), 0, 0);
     grid->addWidget(lightEdit_, 0, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(kLight.unit), this), 0, 2);
-    grid->addWidget(lightSlider_, 0, 3, 1, 2);
+    grid->addWidget(lightSlider_, 0, 3);
     grid->addWidget(caption(QStringLiteral("セル温度 TC"), temperatureEdit_), 1, 0);
     grid->addWidget(temperatureEdit_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("K"), this), 1, 2);
     grid->addWidget(celsius_, 1, 3);
-    grid->addWidget(followsT_, 1, 4);
-    grid->addWidget(caption(QStringLiteral("材料"), material_), 2, 0);
-    grid->addWidget(material_, 2, 1, 1, 4);
+    grid->addWidget(followsT_, 2, 1, 1, 3);
+    grid->addWidget(caption(QStringLiteral("材料"), material_), 3, 0);
+    grid->addWidget(material_, 3, 1, 1, 3);
     for (int k = 0; k < 3; ++k) {
         auto* edit = new QLineEdit(this);
         edit->setMinimumWidth(boxWidth);
         materialEdits_[k] = edit;
-        grid->addWidget(caption(materialNames[k], edit), 3 + k, 0);
-        grid->addWidget(edit, 3 + k, 1);
-        grid->addWidget(new QLabel(materialUnits[k], this), 3 + k, 2);
+        grid->addWidget(caption(materialNames[k], edit), 4 + k, 0);
+        grid->addWidget(edit, 4 + k, 1);
+        grid->addWidget(new QLabel(materialUnits[k], this), 4 + k, 2);
         connect(edit, &QLineEdit::textEdited, this, &LightPanel::materialTyped);
     }
-    grid->addWidget(reset_, 6, 0, 1, 5, Qt::AlignLeft);
+    grid->addWidget(reset_, 7, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(7, 1);
+    grid->setRowStretch(8, 1);
     lightEdit_->setMinimumWidth(boxWidth);
     temperatureEdit_->setMinimumWidth(boxWidth);
 
@@ -314,7 +344,7 @@ void LightPanel::showMaterialValues() {
     const double values[3] = {conditions_.values.band_gap, conditions_.values.band_gap_slope,
                               conditions_.values.jsc_coefficient};
     for (int k = 0; k < 3; ++k) {
-        materialEdits_[k]->setText(numberText(values[k]));
+        materialEdits_[k]->setText(materialText(values[k]));
         materialEdits_[k]->setReadOnly(!custom);
         mark(materialEdits_[k], {});
     }

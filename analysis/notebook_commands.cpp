@@ -68,7 +68,11 @@ void NotebookCommands::setConditionsSource(std::function<RunConditions()> condit
 
 void NotebookCommands::record() {
     const RunConditions at = conditions_ ? conditions_() : RunConditions{};
-    store_->add(compute_run(translated_cell(texts_(), at)));
+    const TranslatedCell cell = translated_cell(texts_(), at);
+    NotebookRun run = compute_run(cell);
+    // a run away from the typed cell is named by where it is seen
+    if (cell.texts != texts_()) run.name = describe_conditions(cell.conditions);
+    store_->add(std::move(run));
 }
 
 void NotebookCommands::notebookChanged() {

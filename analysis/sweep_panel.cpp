@@ -101,9 +101,9 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     lessonLine_ = new QLineSeries(this);
     lessonLine_->setName(QStringLiteral("合わせた直線"));
     lessonLine_->setPen(QPen(QColor(0, 130, 0), 1.5, Qt::DashLine));
-    c->addSeries(lessonLine_);
     c->addSeries(exact_);
     c->addSeries(grid_);
+    c->addSeries(lessonLine_);
     lesson_ = new QLabel(this);
     lesson_->setWordWrap(true);
     lesson_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -118,8 +118,8 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     layout->addLayout(steps);
     layout->addWidget(problem_);
     layout->addLayout(plotted);
-    layout->addWidget(chartView_, 1);
     layout->addWidget(lesson_);
+    layout->addWidget(chartView_, 1);
 
     connect(sweepButton_, &QPushButton::clicked, this, &SweepPanel::addSweep);
     addSweepAction_ = new QAction(QStringLiteral("スイープを追加(&W)"), this);
@@ -252,9 +252,9 @@ void SweepPanel::plot() {
     }
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(lessonLine_),
-                               static_cast<QAbstractSeries*>(exact_),
-                               static_cast<QAbstractSeries*>(grid_)}) {
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(exact_),
+                               static_cast<QAbstractSeries*>(grid_),
+                               static_cast<QAbstractSeries*>(lessonLine_)}) {
         s->attachAxis(xAxis);
         s->attachAxis(yAxis);
     }

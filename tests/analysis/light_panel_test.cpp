@@ -1,7 +1,11 @@
 #include "light_panel.h"
 
 #include <QCategoryAxis>
+#include <QChartView>
 #include <QCheckBox>
+#include <QDockWidget>
+#include <QPainter>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -257,6 +261,7 @@ private slots:
         QCOMPARE(run.conditions.at.light, 250.0);
         QCOMPARE(run.conditions.at.temperature, 300.0);
         QCOMPARE(run.conditions.material, std::string(conditions::kMaterials[3].name));
+        QCOMPARE(run.name, std::string("G 250 W/m², TC 300 K"));
         QCOMPARE(run.inputs, helvarin::translated_cell(kSilicon, panel()->conditions()).texts);
         QCOMPARE(QString::fromStdString(run.results[0]),
                  window_->figures()->item(0, FiguresTable::GridColumn)->text());
@@ -303,6 +308,68 @@ private slots:
         QVERIFY(sweeps->lessonText().contains(says));
         QCOMPARE(sweeps->lessonText().isEmpty(), says.isEmpty());
         QCOMPARE(sweeps->lessonSeries()->isVisible(), !says.isEmpty());
+    }
+
+    // The pictures in docs/, taken on a real display (Xvfb) by tests/e2e/light_screens.sh:
+    // HELVARIN_SCREENSHOTS names the folder, HELVARIN_SCREEN_NAME the screen ("1366x768"). The
+    // window at the size it opens with: the panel at 300 W/m² and 320 K, a temperature sweep
+    // and a light sweep; and the sweep charts of the lesson side by side.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("HELVARIN_SCREENSHOTS");
+        if (folder.isEmpty()) QSKIP("HELVARIN_SCREENSHOTS names no folder");
+        const QString screen = qEnvironmentVariable("HELVARIN_SCREEN_NAME", "screen");
+        const auto dock = [this](const char* name) {
+            return window_->findChild<QDockWidget*>(QString::fromLatin1(name));
+        };
+        const auto take = [&](const QString& what) {
+            QTest::qWait(400);
+            const QImage shot = window_->screen()->grabWindow(window_->winId()).toImage();
+            QVERIFY(shot.save(QStringLiteral("%1/light_%2_%3.png").arg(folder, screen, what)));
+        };
+        dock("lightDock")->raise();
+        panel()->setLight(300);
+        panel()->setTemperature(320);
+        take(QStringLiteral("panel"));
+
+        panel()->resetToReference();
+        helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
+        dock("sweepDock")->raise();
+        QList<QImage> charts;
+        const auto chart = [&](int figure) {
+            sweeps->setFigure(figure);
+            QTest::qWait(300);
+            QImage image = sweeps->chartView()->grab().toImage();
+            QImage framed(image.width(), image.height() + 64, QImage::Format_RGB32);
+            framed.fill(Qt::white);
+            QPainter painter(&framed);
+            painter.drawImage(0, 0, image);
+            painter.setFont(sweeps->font());
+            painter.drawText(QRect(8, image.height(), image.width() - 16, 64),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                             sweeps->lessonText());
+            charts << framed;
+        };
+        sweeps->setSweep({8, 273.15, 348.15, 6, false});
+        QVERIFY(sweeps->addSweep());
+        sweeps->setFigure(0);
+        take(QStringLiteral("temperature"));
+        chart(0);
+        chart(5);
+        sweeps->setSweep({7, 10, 1000, 9, true});
+        QVERIFY(sweeps->addSweep());
+        sweeps->setFigure(0);
+        take(QStringLiteral("light"));
+        chart(0);
+        chart(1);
+        if (screen != QStringLiteral("1920x1080")) return;
+        const int width = charts[0].width(), height = charts[0].height();
+        QImage lessons(2 * width, 2 * height, QImage::Format_RGB32);
+        lessons.fill(Qt::white);
+        QPainter painter(&lessons);
+        for (int k = 0; k < 4; ++k) {
+            painter.drawImage((k % 2) * width, (k / 2) * height, charts[k]);
+        }
+        QVERIFY(lessons.save(folder + QStringLiteral("/light_lessons.png")));
     }
 };
 

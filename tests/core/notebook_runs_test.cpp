@@ -132,6 +132,7 @@ TEST(NotebookRuns, LightSweepRunsTheTranslatedCells) {
         EXPECT_EQ(runs[k].conditions.at.light, lights[k]);
         EXPECT_EQ(runs[k].conditions.at.temperature, 300.0);
         EXPECT_EQ(runs[k].conditions.material, "silicon");
+        EXPECT_EQ(runs[k].name, "G " + std::to_string(static_cast<int>(lights[k])) + " W/m²");
         EXPECT_EQ(runs[k].inputs, sweep_cells(kDefaultTexts, {7, 10, 1000, 3, true})[k].texts);
         ASSERT_TRUE(runs[k].exact.Isc);
         const double rsh = 5000 * 1000 / lights[k];
