@@ -269,7 +269,7 @@ void AnalysisWindow::createMeasurementPanel() {
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
     const MeasurementPanel::Actions& actions = measurement_->actions();
-    menu->addActions({actions.open, actions.fit, actions.use, actions.shown, actions.remove});
+    menu->addActions({actions.open, actions.add, actions.fit, actions.use, actions.shown, actions.remove});
     menu->addSeparator();
     QAction* showPanel = dock->toggleViewAction();
     showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
