@@ -23,6 +23,7 @@ class ModuleWindow;
 namespace helvarin::analysis {
 
 class FiguresTable;
+class LightPanel;
 class MeasurementPanel;
 class NotebookCommands;
 class NotebookPanel;
@@ -41,7 +42,7 @@ class AnalysisWindow : public QMainWindow {
 public:
     struct ViewActions {
         std::array<QAction*, 3> kinds;  // by ChartKind
-        QAction *gridPoints, *generatorSign, *tangents, *mainRange, *resetZoom;
+        QAction *gridPoints, *generatorSign, *tangents, *mainRange, *resetZoom, *referenceLight;
     };
     struct FileActions {
         QAction *exportChart, *copyFigures, *takeMain, *openModule, *close;
@@ -72,6 +73,7 @@ public:
     const FileActions& fileActions() const { return file_; }
 
     ParameterPanel* parameters() const { return parameters_; }
+    LightPanel* light() const { return light_; }
     AnalysisChart* chart() const { return chart_; }
     FiguresTable* figures() const { return figures_; }
     MeasurementPanel* measurement() const { return measurement_; }
@@ -114,6 +116,8 @@ private:
     QDockWidget* addDock(const QString& title, const QString& name, QWidget* panel,
                          Qt::DockWidgetArea area);
     void analyseTexts();
+    // The chosen run's texts, seen as they are typed, with the run's material.
+    void showRun(const ParameterTexts& texts);
     void optionsChanged();
     void exportWithDialog();
     void notebookFileChanged();
@@ -124,6 +128,7 @@ private:
     QActionGroup* viewGroup_;
     QMenu* fileMenu_;
     ParameterPanel* parameters_;
+    LightPanel* light_;
     QPushButton* takeMainButton_;
     QPushButton* moduleButton_;
     AnalysisChart* chart_;

@@ -66,6 +66,11 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 // Texts that read as the same number count as unchanged.
 std::string describe_change(const ParameterTexts& before, const ParameterTexts& after);
 
+// A condition as a run's name gives it: "G 300 W/m²", "TC 320 K".
+std::string describe_condition(Condition condition, double value);
+// The name of a run seen away from the cell as typed: "G 300 W/m², TC 320 K".
+std::string describe_conditions(const RunConditions& conditions);
+
 // The current time in UTC as ISO 8601.
 std::string utc_now();
 
