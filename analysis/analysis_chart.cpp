@@ -32,6 +32,7 @@ constexpr double kMainLow = -5.1, kMainHigh = 10.0;  // mA
 const QColor kCurveColour(0, 0, 160);
 const QColor kDarkColour(110, 110, 110);
 const QColor kMarkerColour(0, 120, 0);
+const QColor kReferenceColour(90, 90, 160);
 
 QList<QPointF> rectangle(double V, double I) { return {{0, I}, {V, I}}; }
 
@@ -273,6 +274,11 @@ void AnalysisChart::createSeries() {
     tangents_[0] =
         addLine(QStringLiteral("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
     tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
+    const QString referenceName = QStringLiteral("基準のセル（1000 W/m²、T）");
+    referenceCurve_ = addLine(referenceName, kReferenceColour, 1);
+    referenceLog_ = addLine(referenceName, kReferenceColour, 1);
+    for (QLineSeries* s : {referenceCurve_, referenceLog_})
+        s->setPen(QPen(kReferenceColour, 1.2, Qt::DashLine));
 
     // a line series without a line paints its image markers itself, where a scatter series
     // keeps a scene item for each of the hundreds of points
@@ -296,7 +302,7 @@ void AnalysisChart::createSeries() {
         markers_[i] = marker;
     }
 
-    QList<QAbstractSeries*> linear = {cornerRect_,  maxPowerRect_, curve_,
+    QList<QAbstractSeries*> linear = {cornerRect_,  maxPowerRect_, referenceCurve_, curve_,
                                       tangents_[0], tangents_[1],  gridDots_,
                                       markers_[0],  markers_[1],   markers_[2]};
     for (QAbstractSeries* s : linear) {
@@ -304,7 +310,8 @@ void AnalysisChart::createSeries() {
         s->attachAxis(axisV_);
         s->attachAxis(axisLinear_);
     }
-    for (QAbstractSeries* s : QList<QAbstractSeries*>{logCurve_, darkCurve_, diodeLine_}) {
+    for (QAbstractSeries* s :
+         QList<QAbstractSeries*>{referenceLog_, logCurve_, darkCurve_, diodeLine_}) {
         c->addSeries(s);
         s->attachAxis(axisV_);
         s->attachAxis(axisLog_);
@@ -330,6 +337,26 @@ void AnalysisChart::setOptions(const ChartOptions& options) {
 void AnalysisChart::showAnalysis(const CellAnalysis& analysis) {
     shown_ = analysis;
     refresh();
+}
+
+void AnalysisChart::setReference(std::optional<CellAnalysis> reference,
+                                 const QStringList& conditions) {
+    reference_ = std::move(reference);
+    conditionParts_ = conditions;
+    if (!reference_) {
+        referenceCurve_->clear();
+        referenceLog_->clear();
+    }
+}
+
+double AnalysisChart::spanFrom(const CellAnalysis& a) const {
+    if (options_.mainRange) return kMainFrom;
+    return reference_ ? std::min(a.from, reference_->from) : a.from;
+}
+
+double AnalysisChart::spanTo(const CellAnalysis& a) const {
+    if (options_.mainRange) return kMainTo;
+    return reference_ ? std::max(a.to, reference_->to) : a.to;
 }
 
 void AnalysisChart::resetZoom() {
@@ -358,6 +385,8 @@ void AnalysisChart::refresh() {
     const bool log = options_.kind == ChartKind::SemiLog;
     curve_->setVisible(!log);
     logCurve_->setVisible(log);
+    referenceCurve_->setVisible(!log && reference_.has_value());
+    referenceLog_->setVisible(log && reference_.has_value());
     darkCurve_->setVisible(log);
     diodeLine_->setVisible(log);
     cornerRect_->setVisible(iv);
@@ -378,6 +407,7 @@ void AnalysisChart::refresh() {
                    QStringLiteral("Jo %1 A/cm²").arg(a.inputs[4]),
                    QStringLiteral("n %1").arg(a.inputs[5]),
                    QStringLiteral("T %1 K").arg(a.inputs[6])};
+    titleParts_ += conditionParts_;
     if (iv) fillCurrentVoltage(a);
     if (pv) fillPowerVoltage(a);
     if (log) fillSemiLog(a);
@@ -426,20 +456,23 @@ void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::opt
 
 void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     const double sign = chartCurrentScale(options_);
-    const double from = options_.mainRange ? kMainFrom : a.from;
-    const double to = options_.mainRange ? kMainTo : a.to;
+    const double from = spanFrom(a), to = spanTo(a);
 
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(a.curve.size()));
     double low = 0, high = 0;
-    for (const exact::CurvePoint& p : a.curve) {
-        points.append({p.V, sign * p.I});
-        if (p.V >= from && p.V <= to) {
-            low = std::min(low, sign * p.I);
-            high = std::max(high, sign * p.I);
+    const auto currents = [&](const std::vector<exact::CurvePoint>& curve) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(curve.size()));
+        for (const exact::CurvePoint& p : curve) {
+            points.append({p.V, sign * p.I});
+            if (p.V >= from && p.V <= to) {
+                low = std::min(low, sign * p.I);
+                high = std::max(high, sign * p.I);
+            }
         }
-    }
-    curve_->replace(points);
+        return points;
+    };
+    curve_->replace(currents(a.curve));
+    if (reference_) referenceCurve_->replace(currents(reference_->curve));
     const double pad = 0.06 * std::max(high - low, 1e-12);
     range_ = options_.mainRange
                  ? QRectF(QPointF(kMainFrom, options_.generatorSign ? -kMainHigh : kMainLow),
@@ -488,17 +521,20 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
 }
 
 void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
-    const double from = options_.mainRange ? kMainFrom : a.from;
-    const double to = options_.mainRange ? kMainTo : a.to;
-    QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(a.curve.size()));
+    const double from = spanFrom(a), to = spanTo(a);
     double high = 0;
-    for (const exact::CurvePoint& p : a.curve) {
-        const double P = -p.V * p.I * 1e3;
-        points.append({p.V, P});
-        if (p.V >= from && p.V <= to) high = std::max(high, P);
-    }
-    curve_->replace(points);
+    const auto powers = [&](const std::vector<exact::CurvePoint>& curve) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(curve.size()));
+        for (const exact::CurvePoint& p : curve) {
+            const double P = -p.V * p.I * 1e3;
+            points.append({p.V, P});
+            if (p.V >= from && p.V <= to) high = std::max(high, P);
+        }
+        return points;
+    };
+    curve_->replace(powers(a.curve));
+    if (reference_) referenceCurve_->replace(powers(reference_->curve));
     if (high <= 0) high = 1;
     range_ = QRectF(QPointF(from, -0.15 * high), QPointF(to, 1.15 * high));
 
@@ -518,8 +554,7 @@ void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
 }
 
 void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
-    const double from = options_.mainRange ? kMainFrom : a.from;
-    const double to = options_.mainRange ? kMainTo : a.to;
+    const double from = spanFrom(a), to = spanTo(a);
     double low = std::numeric_limits<double>::infinity(), high = 0;
     // a logarithmic axis cannot place a zero current, so those points are left out
     auto magnitudes = [&](const std::vector<exact::CurvePoint>& curve) {
@@ -538,6 +573,7 @@ void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
     };
     logCurve_->replace(magnitudes(a.log_curve));
     darkCurve_->replace(magnitudes(a.dark_curve));
+    if (reference_) referenceLog_->replace(magnitudes(reference_->log_curve));
     // a straight line on the logarithmic axis, drawn through its two ends
     const double I0 = a.cell.I0 * 1e3;
     if (I0 > 0) {

@@ -48,6 +48,10 @@ public:
 
     // Replaces the points of every series of the current view, one call per series.
     void showAnalysis(const CellAnalysis& analysis);
+    // The cell the shown one was translated from, as a thin dashed curve the range takes in,
+    // and the conditions the title names; nothing for a cell seen as it was typed. Takes
+    // effect with the next showAnalysis.
+    void setReference(std::optional<CellAnalysis> reference, const QStringList& conditions);
     // Back to the view's own ranges after a zoom.
     void resetZoom();
     bool isZoomed() const { return zoomed_; }
@@ -76,6 +80,8 @@ public:
     QLineSeries* darkCurve() const { return darkCurve_; }
     QLineSeries* diodeLine() const { return diodeLine_; }
     QLineSeries* gridDots() const { return gridDots_; }
+    QLineSeries* referenceCurve() const { return referenceCurve_; }
+    QLineSeries* referenceLogCurve() const { return referenceLog_; }
     QScatterSeries* marker(int figure) const { return markers_[figure]; }
     QCategoryAxis* axisV() const { return axisV_; }
     QCategoryAxis* axisLinear() const { return axisLinear_; }
@@ -107,9 +113,14 @@ private:
     // Puts the legend under or beside the plot, leaves it room and wraps the title to the width.
     void arrange();
     void showMarkerLabelsInView();
+    // The voltages the view spans: the shown cell's, widened to the reference cell's.
+    double spanFrom(const CellAnalysis& a) const;
+    double spanTo(const CellAnalysis& a) const;
 
     ChartOptions options_;
     std::optional<CellAnalysis> shown_;
+    std::optional<CellAnalysis> reference_;
+    QStringList conditionParts_;
     bool zoomed_ = false;
     QRectF range_;  // the view's own ranges: x volts, y in the view's unit
 
@@ -121,6 +132,8 @@ private:
     QLineSeries* darkCurve_;  // |I| of the same cell in the dark
     QLineSeries* diodeLine_;  // Jo·S·exp(V/a): slope and intercept of the dark curve
     QLineSeries* gridDots_;   // the main window's accepted points, as dots
+    QLineSeries* referenceCurve_;  // the cell at 1000 W/m² and its T, I–V or P–V
+    QLineSeries* referenceLog_;    // its |I|
     std::array<QScatterSeries*, 3> markers_;
     std::array<QLineSeries*, 2> tangents_;
     QAreaSeries* maxPowerRect_;

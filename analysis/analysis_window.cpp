@@ -3,16 +3,19 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -23,7 +26,10 @@
 #include "chart_export.h"
 #include "figure_rows.h"
 #include "figures_table.h"
+#include "light_panel.h"
 #include "measurement_panel.h"
+#include "module_window.h"
+#include "notebook/notebook_runs.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
@@ -38,7 +44,7 @@ namespace {
 // Wide enough for the four columns of the figures table.
 constexpr int kDockWidth = 440;
 // Raised whenever the docks change, so that an older layout is not restored over them.
-constexpr int kLayoutVersion = 2;
+constexpr int kLayoutVersion = 3;
 
 QSettings layoutSettings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
 
@@ -61,8 +67,11 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createMeasurementPanel();
     keepShortcutsInWindow(this);
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
+    connect(light_, &LightPanel::conditionsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
+
+AnalysisWindow::~AnalysisWindow() = default;
 
 QRect AnalysisWindow::openingGeometry(const QRect& available) {
     QRect frame(QPoint(0, 0), available.size() * 0.9);
@@ -144,6 +153,9 @@ void AnalysisWindow::createActions() {
     view_.resetZoom->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
     connect(view_.resetZoom, &QAction::triggered, this, [this] { chart_->resetZoom(); });
+    view_.referenceLight = new QAction(QStringLiteral("光と温度を基準に戻す(&B)"), this);
+    view_.referenceLight->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    connect(view_.referenceLight, &QAction::triggered, this, [this] { light_->resetToReference(); });
 
     // Ctrl+E and Ctrl+C stay with the text boxes (end of line, copy); Ctrl+S saves the notebook
     file_.exportChart = new QAction(QStringLiteral("エクスポート(&E)..."), this);
@@ -156,6 +168,9 @@ void AnalysisWindow::createActions() {
     file_.takeMain->setShortcut(Qt::CTRL | Qt::Key_M);
     file_.takeMain->setEnabled(false);
     connect(file_.takeMain, &QAction::triggered, this, &AnalysisWindow::takeMainTexts);
+    file_.openModule = new QAction(QStringLiteral("モジュール(&U)..."), this);
+    file_.openModule->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
+    connect(file_.openModule, &QAction::triggered, this, &AnalysisWindow::openModule);
     file_.close = new QAction(QStringLiteral("閉じる(&W)"), this);
     file_.close->setShortcut(QKeySequence::Close);
     connect(file_.close, &QAction::triggered, this, &QWidget::close);
@@ -167,6 +182,7 @@ void AnalysisWindow::createMenus() {
     fileMenu_->addAction(file_.copyFigures);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.takeMain);
+    fileMenu_->addAction(file_.openModule);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.close);
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
@@ -175,6 +191,7 @@ void AnalysisWindow::createMenus() {
     view->addActions({view_.gridPoints, view_.generatorSign, view_.tangents, view_.mainRange});
     view->addSeparator();
     view->addAction(view_.resetZoom);
+    view->addAction(view_.referenceLight);
 }
 
 void AnalysisWindow::createToolBar() {
@@ -215,10 +232,24 @@ void AnalysisWindow::createPanels() {
     takeMainButton_ = new QPushButton(QStringLiteral("メイン画面の値を取り込む"), inputs);
     takeMainButton_->setVisible(false);
     connect(takeMainButton_, &QPushButton::clicked, this, &AnalysisWindow::takeMainTexts);
+    moduleButton_ = new QPushButton(QStringLiteral("このセルでモジュールを作る..."), inputs);
+    moduleButton_->setToolTip(QStringLiteral("今のセルを並べたモジュールを「モジュール」の画面で開きます"));
+    connect(moduleButton_, &QPushButton::clicked, this, &AnalysisWindow::openModule);
     inputsLayout->addWidget(parameters_);
-    inputsLayout->addWidget(takeMainButton_, 0, Qt::AlignLeft);
-    addDock(QStringLiteral("パラメータ"), QStringLiteral("parametersDock"), inputs,
-            Qt::LeftDockWidgetArea);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(takeMainButton_);
+    buttons->addWidget(moduleButton_);
+    buttons->addStretch(1);
+    inputsLayout->addLayout(buttons);
+    QDockWidget* parametersDock = addDock(QStringLiteral("パラメータ"),
+                                          QStringLiteral("parametersDock"), inputs,
+                                          Qt::LeftDockWidgetArea);
+    // a tab beside the seven inputs: both say which cell the chart shows
+    light_ = new LightPanel(this);
+    QDockWidget* lightDock =
+        addDock(QStringLiteral("光と温度"), QStringLiteral("lightDock"), light_, Qt::LeftDockWidgetArea);
+    tabifyDockWidget(parametersDock, lightDock);
+    parametersDock->raise();
     figures_ = new FiguresTable(this);
     addDock(QStringLiteral("特性値"), QStringLiteral("figuresDock"), figures_,
             Qt::LeftDockWidgetArea);
@@ -254,7 +285,7 @@ void AnalysisWindow::createMeasurementPanel() {
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
     const MeasurementPanel::Actions& actions = measurement_->actions();
-    menu->addActions({actions.open, actions.fit, actions.use, actions.shown, actions.remove});
+    menu->addActions({actions.open, actions.add, actions.fit, actions.use, actions.shown, actions.remove});
     menu->addSeparator();
     QAction* showPanel = dock->toggleViewAction();
     showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
@@ -277,6 +308,25 @@ void AnalysisWindow::takeMainTexts() {
 
 void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTexts(texts); }
 
+// A run holds the cell it was seen as: shown at its own conditions, it is that run again.
+void AnalysisWindow::showRun(const ParameterTexts& texts) {
+    const QSignalBlocker blocker(light_);
+    light_->resetToReference();
+    if (const auto index = notebookPanel_->selectedRun()) {
+        const RunConditions& at = store_->runs()[*index].conditions;
+        int material = static_cast<int>(conditions::kMaterials.size());
+        for (std::size_t k = 0; k < conditions::kMaterials.size(); ++k) {
+            if (at.material == conditions::kMaterials[k].name) material = static_cast<int>(k);
+        }
+        if (material < static_cast<int>(conditions::kMaterials.size())) {
+            light_->setMaterial(material);
+        } else {
+            light_->setCustomValues(at.values);
+        }
+    }
+    setTexts(texts);
+}
+
 // One change: read the texts, ask the core, replace the chart's points and the figures. A
 // problem leaves the last good picture in place.
 void AnalysisWindow::analyseTexts() {
@@ -292,7 +342,29 @@ void AnalysisWindow::analyseTexts() {
     }
     parameters_->clearProblem();
     parameters_->followValues(reading.values);
-    analysis_ = analyse_cell(reading.values);
+    light_->followCellTemperature(reading.values[index(Input::T)]);
+    InputValues seen = reading.values;
+    std::optional<CellAnalysis> reference;
+    QStringList conditionParts;
+    if (!light_->atReference()) {
+        // through the texts a recorded run would hold, so that the chart shows that run
+        const TranslatedCell cell = translated_cell(texts, light_->conditions());
+        const InputReading translated = read_inputs(cell.texts);
+        if (translated.problem) {
+            showStatus(QStringLiteral("この光と温度のセル: %1: %2")
+                           .arg(QString::fromUtf8(kInputQuantities[translated.problem->box].name),
+                                QString::fromStdString(translated.problem->reason)),
+                       true);
+            return;
+        }
+        seen = translated.values;
+        reference = analyse_curves(reading.values);
+        const RunConditions& at = cell.conditions;
+        conditionParts = {QStringLiteral("G %1 W/m²").arg(at.at.light),
+                          light_->material()->currentText()};
+    }
+    chart_->setReference(std::move(reference), conditionParts);
+    analysis_ = analyse_cell(seen);
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
     QString status =
@@ -343,9 +415,30 @@ void AnalysisWindow::copyFigures() {
     showStatus(QStringLiteral("特性値をクリップボードにコピーしました"), false);
 }
 
+void AnalysisWindow::openModule() {
+    if (!module_) {
+        module_ = std::make_unique<modulewindow::ModuleWindow>();
+        module_->setRecordingEnabled(store_ != nullptr);
+        // a module is recorded as a run of its cell with the layout and shade inside it
+        connect(module_.get(), &modulewindow::ModuleWindow::recordRequested, this,
+                [this](const ParameterTexts& texts, const std::string& layout) {
+                    if (store_ == nullptr) return;
+                    NotebookRun run = compute_run(texts);
+                    run.module = nlohmann::json::parse(layout);
+                    run.name = unused_name(store_->notebook(), "モジュール");
+                    store_->add(std::move(run));
+                });
+    }
+    module_->setCell(parameters_->texts());
+    module_->show();
+    module_->raise();
+    module_->activateWindow();
+}
+
 void AnalysisWindow::setNotebook(NotebookStore* store) {
     if (store_ != nullptr) return;
     store_ = store;
+    if (module_) module_->setRecordingEnabled(true);
     createNotebookPanels(store);
     createNotebookMenus();
     keepShortcutsInWindow(this);
@@ -356,7 +449,9 @@ void AnalysisWindow::setNotebook(NotebookStore* store) {
 
 void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     auto texts = [this] { return parameters_->texts(); };
+    auto conditions = [this] { return light_->conditions(); };
     notebook_ = new NotebookCommands(store, texts, this);
+    notebook_->setConditionsSource(conditions);
     connect(notebook_, &NotebookCommands::statusChanged, this, &AnalysisWindow::showStatus);
 
     notebookPanel_ = new NotebookPanel(store, this);
@@ -366,9 +461,10 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
                             notebookPanel_, Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
-    connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::setTexts);
+    connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::showRun);
 
     sweeps_ = new SweepPanel(store, texts, this);
+    sweeps_->setConditionsSource(conditions);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "analysis_chart.h"
@@ -15,9 +16,14 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace helvarin::modulewindow {
+class ModuleWindow;
+}
+
 namespace helvarin::analysis {
 
 class FiguresTable;
+class LightPanel;
 class MeasurementPanel;
 class NotebookCommands;
 class NotebookPanel;
@@ -36,13 +42,14 @@ class AnalysisWindow : public QMainWindow {
 public:
     struct ViewActions {
         std::array<QAction*, 3> kinds;  // by ChartKind
-        QAction *gridPoints, *generatorSign, *tangents, *mainRange, *resetZoom;
+        QAction *gridPoints, *generatorSign, *tangents, *mainRange, *resetZoom, *referenceLight;
     };
     struct FileActions {
-        QAction *exportChart, *copyFigures, *takeMain, *close;
+        QAction *exportChart, *copyFigures, *takeMain, *openModule, *close;
     };
 
     explicit AnalysisWindow(QWidget* parent = nullptr);
+    ~AnalysisWindow() override;
 
     // Where "メイン画面の値を取り込む" takes its texts from; without one the button is hidden.
     void setMainTextsSource(std::function<ParameterTexts()> source);
@@ -53,6 +60,10 @@ public:
     // curve (.csv), by the file's suffix; false when the file could not be written.
     bool exportTo(const QString& path);
     void copyFigures();
+    // Shows the module window with the current cell; the window keeps its layout and shade
+    // between openings.
+    void openModule();
+    modulewindow::ModuleWindow* moduleWindow() const { return module_.get(); }
 
     // Shows the runs notebook shared with the main window: its table, sweeps, file commands
     // and the runs over the chart. Once.
@@ -62,6 +73,7 @@ public:
     const FileActions& fileActions() const { return file_; }
 
     ParameterPanel* parameters() const { return parameters_; }
+    LightPanel* light() const { return light_; }
     AnalysisChart* chart() const { return chart_; }
     FiguresTable* figures() const { return figures_; }
     MeasurementPanel* measurement() const { return measurement_; }
@@ -104,6 +116,8 @@ private:
     QDockWidget* addDock(const QString& title, const QString& name, QWidget* panel,
                          Qt::DockWidgetArea area);
     void analyseTexts();
+    // The chosen run's texts, seen as they are typed, with the run's material.
+    void showRun(const ParameterTexts& texts);
     void optionsChanged();
     void exportWithDialog();
     void notebookFileChanged();
@@ -114,7 +128,9 @@ private:
     QActionGroup* viewGroup_;
     QMenu* fileMenu_;
     ParameterPanel* parameters_;
+    LightPanel* light_;
     QPushButton* takeMainButton_;
+    QPushButton* moduleButton_;
     AnalysisChart* chart_;
     FiguresTable* figures_;
     MeasurementPanel* measurement_;
@@ -131,6 +147,8 @@ private:
     RunOverlays* overlays_ = nullptr;
     QDockWidget *notebookDock_ = nullptr, *sweepDock_ = nullptr;
     bool layoutRestored_ = false;
+    // A window of its own, not a child: its keys repeat this window's for the same commands.
+    std::unique_ptr<modulewindow::ModuleWindow> module_;
 };
 
 }  // namespace helvarin::analysis

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "fit/fit_record.h"
+#include "fit/joint_fit.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 
@@ -60,6 +62,14 @@ const char* const kSweepNames[] = {"両方 (往復)", "上り (順方向)", "下
 
 QString valueText(double value, int digits) {
     return std::isfinite(value) ? QString::number(value, 'g', digits) : QStringLiteral("－");
+}
+
+QString numberText(std::optional<double> value) {
+    return value ? QString::number(*value, 'g', 10) : QString();
+}
+
+QString conditionName(const conditions::Conditions& c) {
+    return QStringLiteral("%1 W/m²、%2 K").arg(c.light, 0, 'g', 6).arg(c.temperature, 0, 'g', 6);
 }
 
 QString localFile(const QMimeData* data) {
@@ -95,6 +105,13 @@ void MeasurementPanel::createActions() {
     actions_.open->setIconText(QStringLiteral("測定データを開く"));
     actions_.open->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     connect(actions_.open, &QAction::triggered, this, &MeasurementPanel::openWithDialog);
+    actions_.add = new QAction(QStringLiteral("測定データを追加(&A)..."), this);
+    actions_.add->setIconText(QStringLiteral("ファイルを追加..."));
+    actions_.add->setToolTip(
+        QStringLiteral("別の光や温度で測った曲線を加えます (1 つのセルとして合わせてフィット)"));
+    actions_.add->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+    actions_.add->setEnabled(false);
+    connect(actions_.add, &QAction::triggered, this, &MeasurementPanel::addWithDialog);
     actions_.fit = new QAction(QStringLiteral("フィット(&F)"), this);
     actions_.fit->setIconText(QStringLiteral("フィット"));
     actions_.fit->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
@@ -118,13 +135,17 @@ void MeasurementPanel::createActions() {
 void MeasurementPanel::createContents() {
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    for (QAction* action : {actions_.open, actions_.fit, actions_.use, actions_.remove}) {
+    const auto buttonFor = [this](QAction* action) {
         auto* button = new QPushButton(action->iconText().remove(QLatin1Char('&')), this);
         button->setEnabled(action->isEnabled());
+        button->setToolTip(action->toolTip());
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::changed, button,
                 [button, action] { button->setEnabled(action->isEnabled()); });
-        buttons->addWidget(button);
+        return button;
+    };
+    for (QAction* action : {actions_.open, actions_.fit, actions_.use, actions_.remove}) {
+        buttons->addWidget(buttonFor(action));
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -155,6 +176,7 @@ void MeasurementPanel::createContents() {
     fileValues_ = new QCheckBox(this);
     fileValues_->setVisible(false);
     fileValues_->setToolTip(QStringLiteral("外すとパラメータの S と T でフィットします"));
+    connect(fileValues_, &QCheckBox::toggled, this, &MeasurementPanel::showStatedConditions);
     layout->addWidget(fileValues_);
     auto* shown = new QCheckBox(QStringLiteral("測定とフィットを表示"), this);
     shown->setChecked(true);
@@ -174,6 +196,35 @@ void MeasurementPanel::createContents() {
     source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(source_);
 
+    // the files' conditions, with the way to add a file measured under others
+    conditionsCaption_ = new QWidget(this);
+    auto* captionRow = new QHBoxLayout(conditionsCaption_);
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->addWidget(new QLabel(QStringLiteral("測ったときの光と温度"), conditionsCaption_), 1);
+    captionRow->addWidget(buttonFor(actions_.add));
+    conditionsCaption_->setVisible(false);
+    layout->addWidget(conditionsCaption_);
+    conditions_ = new QTableWidget(0, 3, this);
+    conditions_->setObjectName(QStringLiteral("measurementConditions"));
+    conditions_->setHorizontalHeaderLabels({QStringLiteral("曲線"), QStringLiteral("光 W/m²"),
+                                            QStringLiteral("温度 K")});
+    conditions_->setToolTip(QStringLiteral(
+        "測ったときの光と温度。空欄の光は 1000 W/m²、空欄の温度はパラメータの T です。\n"
+        "曲線ごとに違えば、1000 W/m² と T のセルを各条件に変換して合わせてフィットします。"));
+    conditions_->verticalHeader()->setVisible(false);
+    conditions_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    conditions_->horizontalHeader()->setMinimumSectionSize(60);
+    conditions_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    conditions_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    conditions_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    conditions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    conditions_->setVisible(false);
+    // a changed condition makes the shown fit stale
+    connect(conditions_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() > 0 && result_) clearResult();
+    });
+    layout->addWidget(conditions_);
+
     values_ = new QTableWidget(5, 2, this);
     values_->setHorizontalHeaderLabels({QStringLiteral("フィット値"), QStringLiteral("標準誤差")});
     for (int row = 0; row < 5; ++row) {
@@ -186,7 +237,7 @@ void MeasurementPanel::createContents() {
     values_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     values_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     values_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fitValuesHeight();
+    fitTableHeight(values_);
     layout->addWidget(values_);
 
     rms_ = new QLabel(this);
@@ -198,15 +249,15 @@ void MeasurementPanel::createContents() {
     layout->addStretch(1);
 }
 
-// The table shows its five rows whole, however tall its texts make them: the lines under it
-// must not be drawn over its last row.
-void MeasurementPanel::fitValuesHeight() {
-    values_->resizeRowsToContents();
-    int height = values_->horizontalHeader()->sizeHint().height() + 2 * values_->frameWidth();
-    for (int row = 0; row < values_->rowCount(); ++row) {
-        height += std::max(values_->rowHeight(row), values_->verticalHeader()->sectionSizeHint(row));
+// A table shows its rows whole, however tall its texts make them: the lines under it must not
+// be drawn over its last row. Beyond six rows it scrolls.
+void MeasurementPanel::fitTableHeight(QTableWidget* table) {
+    table->resizeRowsToContents();
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int row = 0; row < std::min(table->rowCount(), 6); ++row) {
+        height += std::max(table->rowHeight(row), table->verticalHeader()->sectionSizeHint(row));
     }
-    values_->setFixedHeight(height);
+    table->setFixedHeight(height);
 }
 
 // A chart view takes drops for its scene, which has no use for them: they go to the window.
@@ -245,7 +296,18 @@ void MeasurementPanel::openWithDialog() {
     if (!path.isEmpty()) openFile(path);
 }
 
-bool MeasurementPanel::openFile(const QString& path) {
+void MeasurementPanel::addWithDialog() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("測定データを追加"), QFileInfo(path_).path(),
+        QStringLiteral("測定データ (*.txt *.csv *.tsv *.dat *.json);;すべてのファイル (*)"));
+    if (!path.isEmpty()) addFile(path);
+}
+
+bool MeasurementPanel::openFile(const QString& path) { return loadFile(path, false); }
+
+bool MeasurementPanel::addFile(const QString& path) { return loadFile(path, !files_.empty()); }
+
+bool MeasurementPanel::loadFile(const QString& path, bool add) {
     // A density column is converted with the area its header declares, else with S.
     const std::string encoded = QFile::encodeName(path).toStdString();
     measurement::MeasurementFile file;
@@ -268,38 +330,52 @@ bool MeasurementPanel::openFile(const QString& path) {
                    .arg(QFileInfo(path).fileName(), QString::fromStdString(e.Message)));
         return false;
     }
-    path_ = path;
-    file_ = std::move(file);
-    measured_ = file_->curves.front();
+    if (!add) {
+        files_.clear();
+        path_ = path;
+        measured_ = file.curves.front();
+    }
+    files_.push_back({path, std::move(file)});
+    const measurement::MeasurementFile* first = &files_.front().file;
     clearResult();
     actions_.fit->setEnabled(true);
-    if (file_->cells) cells_->setValue(*file_->cells);
+    actions_.add->setEnabled(true);
+    if (!add && first->cells) cells_->setValue(*first->cells);
     QStringList declared;
-    if (file_->area) declared << QStringLiteral("S %1 cm²").arg(*file_->area);
-    if (file_->temperature) declared << QStringLiteral("T %1 K").arg(*file_->temperature);
+    if (first->area) declared << QStringLiteral("S %1 cm²").arg(*first->area);
+    if (first->temperature) declared << QStringLiteral("T %1 K").arg(*first->temperature);
+    bool statesLight = false;
+    for (const Loaded& loaded : files_) {
+        for (const measurement::MeasuredCurve& c : loaded.file.curves) statesLight |= c.light.has_value();
+    }
+    if (statesLight) declared << QStringLiteral("光");
     fileValues_->setText(QStringLiteral("ファイルの値を使う（%1）").arg(declared.join(QStringLiteral("、"))));
-    fileValues_->setChecked(true);
+    if (!add) fileValues_->setChecked(true);
     fileValues_->setVisible(!declared.isEmpty());
+    fillConditions();
     actions_.remove->setEnabled(true);
     actions_.shown->setEnabled(true);
     actions_.shown->setChecked(true);
 
     std::size_t points = 0;
-    for (const measurement::MeasuredCurve& c : file_->curves) points += c.points.size();
+    for (const measurement::MeasuredCurve& c : files_.back().file.curves) points += c.points.size();
     const QString name = QFileInfo(path).fileName();
-    const QString format = QString::fromStdString(file_->description);
+    const QString format = QString::fromStdString(files_.back().file.description);
     QString text = QStringLiteral("%1: %2 点（%3）").arg(name).arg(points).arg(format);
+    if (files_.size() > 1) {
+        text = QStringLiteral("測定 %1 ファイル、最後に追加: %2").arg(files_.size()).arg(text);
+    }
     QString status = QStringLiteral("%1 から %2 点を読みました。").arg(name).arg(points);
-    if (!measured_->skipped.empty()) {
+    const measurement::MeasuredCurve& read = files_.back().file.curves.front();
+    if (!read.skipped.empty()) {
         const QString first =
-            QString::fromStdString(measurement::describe_skipped(measured_->skipped.front()));
-        text += QStringLiteral("\n読み飛ばした行: %1").arg(measured_->skipped.size());
-        status +=
-            QStringLiteral(" 読み飛ばした行 %1（%2）").arg(measured_->skipped.size()).arg(first);
+            QString::fromStdString(measurement::describe_skipped(read.skipped.front()));
+        text += QStringLiteral("\n読み飛ばした行: %1").arg(read.skipped.size());
+        status += QStringLiteral(" 読み飛ばした行 %1（%2）").arg(read.skipped.size()).arg(first);
     }
     status += QStringLiteral(" %1").arg(format);
     QStringList skipped;
-    for (const measurement::SkippedLine& line : measured_->skipped) {
+    for (const measurement::SkippedLine& line : read.skipped) {
         skipped << QString::fromStdString(measurement::describe_skipped(line));
     }
     source_->setText(text);
@@ -310,20 +386,96 @@ bool MeasurementPanel::openFile(const QString& path) {
     return true;
 }
 
+// One row a file whose curves the file states alike, else one a curve.
+void MeasurementPanel::fillConditions() {
+    rows_.clear();
+    for (std::size_t f = 0; f < files_.size(); ++f) {
+        const auto& curves = files_[f].file.curves;
+        const bool alike = std::all_of(curves.begin(), curves.end(), [&](const auto& c) {
+            return c.light == curves[0].light && c.temperature == curves[0].temperature;
+        });
+        if (alike) {
+            ConditionRow row{f, {}, curves[0].light, curves[0].temperature};
+            for (std::size_t k = 0; k < curves.size(); ++k) row.curves.push_back(k);
+            rows_.push_back(std::move(row));
+        } else {
+            for (std::size_t k = 0; k < curves.size(); ++k) {
+                rows_.push_back({f, {k}, curves[k].light, curves[k].temperature});
+            }
+        }
+    }
+    const QSignalBlocker quiet(conditions_);
+    conditions_->setRowCount(static_cast<int>(rows_.size()));
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const ConditionRow& row = rows_[r];
+        QString name = QFileInfo(files_[row.file].path).fileName();
+        if (row.curves.size() == 1 && files_[row.file].file.curves.size() > 1) {
+            name += QStringLiteral(" #%1").arg(row.curves.front() + 1);
+        }
+        auto* item = new QTableWidgetItem(name);
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        item->setToolTip(files_[row.file].path);
+        conditions_->setItem(static_cast<int>(r), 0, item);
+        conditions_->setItem(static_cast<int>(r), 1, new QTableWidgetItem);
+        conditions_->setItem(static_cast<int>(r), 2, new QTableWidgetItem);
+    }
+    showStatedConditions(fileValues_->isChecked());
+    conditions_->setVisible(!rows_.empty());
+    conditionsCaption_->setVisible(!rows_.empty());
+    fitTableHeight(conditions_);
+}
+
+// What the files state, or blanks (1000 W/m² and the parameters' T) when the user sets them aside.
+void MeasurementPanel::showStatedConditions(bool stated) {
+    const QSignalBlocker quiet(conditions_);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        conditions_->item(static_cast<int>(r), 1)->setText(
+            numberText(stated ? rows_[r].light : std::nullopt));
+        conditions_->item(static_cast<int>(r), 2)->setText(
+            numberText(stated ? rows_[r].temperature : std::nullopt));
+    }
+    if (result_) clearResult();
+}
+
+// The light and temperature of each row; a blank is 1000 W/m² or `temperature`.
+std::optional<std::vector<conditions::Conditions>> MeasurementPanel::curveConditions(
+    double temperature, QString& problem) const {
+    std::vector<conditions::Conditions> at;
+    for (int r = 0; r < conditions_->rowCount(); ++r) {
+        conditions::Conditions c{kReferenceLight, temperature};
+        for (int column : {1, 2}) {
+            const QString text = conditions_->item(r, column)->text().trimmed();
+            if (text.isEmpty()) continue;
+            try {
+                (column == 1 ? c.light : c.temperature) = read_parameter(text.toStdString());
+            } catch (const Exception& e) {
+                problem = QStringLiteral("%1 の%2を読めません: %3")
+                              .arg(conditions_->item(r, 0)->text(),
+                                   column == 1 ? QStringLiteral("光") : QStringLiteral("温度"),
+                                   QString::fromStdString(e.Message));
+                return std::nullopt;
+            }
+        }
+        at.push_back(c);
+    }
+    return at;
+}
+
 std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem) const {
     const ParameterTexts texts = parameters_->texts();
     fit::Conditions c;
     c.cells = cells_->value();
-    const bool fromFile = file_ && fileValues_->isChecked();
+    const measurement::MeasurementFile* first = files_.empty() ? nullptr : &files_.front().file;
+    const bool fromFile = first && fileValues_->isChecked();
     try {
-        c.area = fromFile && file_->area ? *file_->area : read_parameter(texts[index(Input::S)]);
+        c.area = fromFile && first->area ? *first->area : read_parameter(texts[index(Input::S)]);
     } catch (const Exception& e) {
         problem = QStringLiteral("S を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     try {
-        c.temperature =
-            fromFile && file_->temperature ? *file_->temperature : read_parameter(texts[index(Input::T)]);
+        // the file's own temperature, where kept, is in the conditions table
+        c.temperature = read_parameter(texts[index(Input::T)]);
     } catch (const Exception& e) {
         problem = QStringLiteral("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
@@ -331,12 +483,16 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem) co
     return c;
 }
 
-std::vector<fit::Curve> MeasurementPanel::chosenCurves() const {
+std::vector<fit::Curve> MeasurementPanel::chosenCurves(std::vector<std::size_t>* rows) const {
     std::vector<fit::Curve> curves;
     const auto sweep = static_cast<measurement::Sweep>(sweep_->currentIndex());
-    for (const measurement::MeasuredCurve& c : file_->curves) {
-        for (const auto& points : measurement::sweep_curves(c, sweep)) {
-            curves.push_back(curveOf(points));
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        for (std::size_t k : rows_[r].curves) {
+            const measurement::MeasuredCurve& c = files_[rows_[r].file].file.curves[k];
+            for (const auto& points : measurement::sweep_curves(c, sweep)) {
+                curves.push_back(curveOf(points));
+                if (rows) rows->push_back(r);
+            }
         }
     }
     return curves;
@@ -346,13 +502,22 @@ bool MeasurementPanel::fit() {
     if (!measured_) return false;
     QString problem;
     const std::optional<fit::Conditions> c = conditions(problem);
-    if (!c) {
+    std::optional<std::vector<conditions::Conditions>> rowsAt;
+    if (c) rowsAt = curveConditions(c->temperature, problem);
+    if (!rowsAt) {
         refuse(QStringLiteral("フィットできません"), problem);
         return false;
     }
-    fittedCurves_ = chosenCurves();
+    std::vector<std::size_t> rowOf;
+    fittedCurves_ = chosenCurves(&rowOf);
+    std::vector<conditions::Conditions> at;
+    for (std::size_t r : rowOf) at.push_back((*rowsAt)[r]);
     try {
-        result_ = fit::fit_curves(fittedCurves_, *c);
+        // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
+        // and the parameters' T, translated with silicon's numbers
+        const fit::Reference reference{c->area, c->cells, c->temperature,
+                                       conditions::kMaterials[0].values};
+        result_ = fit::fit_across_conditions(fittedCurves_, at, reference);
     } catch (const fit::Refusal& e) {
         refuse(QStringLiteral("フィットできません"), QString::fromUtf8(e.what()));
         return false;
@@ -361,36 +526,76 @@ bool MeasurementPanel::fit() {
         if (auto w = fit::hysteresis_warning(*result_)) result_->warnings.push_back(*w);
     }
     fitConditions_ = *c;
+    if (!result_->translated) fitConditions_.temperature = at.front().temperature;
+
+    // one fitted curve a condition, over the voltages its points span
+    drawnFits_.clear();
+    std::vector<std::size_t> drawnFor;  // the first curve of each drawn condition
+    for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
+        std::size_t d = 0;
+        while (d < drawnFor.size() && (at[drawnFor[d]].light != at[k].light ||
+                                       at[drawnFor[d]].temperature != at[k].temperature)) {
+            ++d;
+        }
+        if (d == drawnFor.size()) drawnFor.push_back(k);
+    }
     fit::Curve curve;
     for (const fit::Curve& part : fittedCurves_) curve.insert(curve.end(), part.begin(), part.end());
-    double from = curve.front().V, to = from;
-    for (const exact::CurvePoint& p : curve) {
-        from = std::min(from, p.V);
-        to = std::max(to, p.V);
+    for (std::size_t d = 0; d < drawnFor.size(); ++d) {
+        const conditions::Conditions& under = at[drawnFor[d]];
+        double from = HUGE_VAL, to = -HUGE_VAL;
+        for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
+            if (at[k].light != under.light || at[k].temperature != under.temperature) continue;
+            for (const exact::CurvePoint& p : fittedCurves_[k]) {
+                from = std::min(from, p.V);
+                to = std::max(to, p.V);
+            }
+        }
+        const exact::DiodeCell& cell =
+            result_->translated ? result_->curve_cells[drawnFor[d]] : result_->cell;
+        drawnFits_.push_back(exact::smooth_curve(cell, from, to));
+        fittedSeriesFor(d)->setName(result_->translated
+                                        ? QStringLiteral("フィット %1").arg(conditionName(under))
+                                        : QStringLiteral("フィット"));
     }
-    fittedCurve_ = exact::smooth_curve(result_->cell, from, to);
     showResult();
     chart_->setOptions(chart_->options());
     emit statusChanged(QStringLiteral("フィットしました（残差の RMS は |Isc| の %1 %）")
                            .arg(valueText(100 * result_->rms, 3)),
                        false);
-    const NotebookRun run = fit::fitted_run({path_.toStdString(), curve, *c, *result_});
+    const NotebookRun run = fit::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
     recordedFit_ = run.fit;
     emit fitRecorded(run);
     return true;
+}
+
+// The series of the k-th fitted curve: the first always there, the others made when a fit
+// across conditions needs them.
+QLineSeries* MeasurementPanel::fittedSeriesFor(std::size_t k) {
+    if (k == 0) return fittedSeries_;
+    while (moreFittedSeries_.size() < k) {
+        auto* series = new QLineSeries(this);
+        series->setPen(fittedSeries_->pen());
+        chart_->addOverlay(series);
+        moreFittedSeries_.push_back(series);
+    }
+    return moreFittedSeries_[k - 1];
 }
 
 void MeasurementPanel::removeMeasurement() {
     if (!measured_) return;
     const QString name = QFileInfo(path_).fileName();
     measured_.reset();
-    file_.reset();
+    files_.clear();
     path_.clear();
     recordedFit_ = nullptr;
     clearResult();
+    fillConditions();
     source_->setText(QStringLiteral("測定データはありません。"));
     source_->setToolTip(QString());
-    for (QAction* action : {actions_.fit, actions_.remove, actions_.shown}) action->setEnabled(false);
+    for (QAction* action : {actions_.add, actions_.fit, actions_.remove, actions_.shown}) {
+        action->setEnabled(false);
+    }
     actions_.shown->setChecked(true);
     chart_->setOptions(chart_->options());
     emit statusChanged(QStringLiteral("%1 を閉じました").arg(name), false);
@@ -443,22 +648,30 @@ void MeasurementPanel::showResult() {
                    "\nn はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。")
                    .arg(fitConditions_.cells);
     }
-    rms_->setText(rms);
     QStringList warnings;
     for (const std::string& w : r.warnings)
         warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
-    fitValuesHeight();
-    std::vector<exact::CurvePoint> fitted;
-    for (const fit::Curve& part : fittedCurves_) fitted.insert(fitted.end(), part.begin(), part.end());
-    residuals_->showResiduals(r.cell, fitted);
+    if (r.translated) {
+        rms += QStringLiteral("\n1000 W/m²・T %1 K のセル (シリコンの値で各条件に変換)")
+                   .arg(fitConditions_.temperature);
+    }
+    rms_->setText(rms);
+    fitTableHeight(values_);
+    std::vector<ResidualChart::Part> parts;
+    for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
+        parts.push_back({r.translated ? r.curve_cells[k] : r.cell, fittedCurves_[k]});
+    }
+    residuals_->showResiduals(parts);
     residuals_->setVisible(measurementShown());
     actions_.use->setEnabled(true);
 }
 
 void MeasurementPanel::clearResult() {
     result_.reset();
-    fittedCurve_.clear();
+    drawnFits_.clear();
+    for (QLineSeries* series : moreFittedSeries_) series->clear();
+    fittedSeries_->setName(QStringLiteral("フィット"));
     values_->clearContents();
     rms_->clear();
     warnings_->clear();
@@ -475,17 +688,21 @@ void MeasurementPanel::fillOverlays(const ChartOptions& options) {
         return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
     };
     QList<QPointF> points;
-    if (file_ && measurementShown()) {
-        for (const measurement::MeasuredCurve& c : file_->curves) {
-            for (const measurement::MeasuredPoint& p : c.points) points.append(place(p.V, p.I));
+    if (measurementShown()) {
+        for (const Loaded& loaded : files_) {
+            for (const measurement::MeasuredCurve& c : loaded.file.curves) {
+                for (const measurement::MeasuredPoint& p : c.points) points.append(place(p.V, p.I));
+            }
         }
     }
     measuredSeries_->replace(points);
-    QList<QPointF> fitted;
-    if (measurementShown()) {
-        for (const exact::CurvePoint& p : fittedCurve_) fitted.append(place(p.V, p.I));
+    for (std::size_t d = 0; d <= moreFittedSeries_.size(); ++d) {
+        QList<QPointF> fitted;
+        if (measurementShown() && d < drawnFits_.size()) {
+            for (const exact::CurvePoint& p : drawnFits_[d]) fitted.append(place(p.V, p.I));
+        }
+        fittedSeriesFor(d)->replace(fitted);
     }
-    fittedSeries_->replace(fitted);
 }
 
 void MeasurementPanel::refuse(const QString& title, const QString& reason) {

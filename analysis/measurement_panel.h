@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "conditions/conditions.h"
 #include "fit/fit.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
@@ -26,17 +27,20 @@ struct ChartOptions;
 class ParameterPanel;
 class ResidualChart;
 
-// A measured I–V curve over the live one, the fit of the five parameters to it with their
+// Measured I–V curves over the live one, the fit of the five parameters to them with their
 // standard errors and warnings, and the way back: the fitted values into the parameter panel.
 // S and T come from the parameter panel, or from the file when it declares them and the user
 // keeps them; the cells in series from a box of its own. Of a file holding two sweeps the user
-// fits the forward one, the reverse one or both.
+// fits the forward one, the reverse one or both. Each file (or each curve of a file whose
+// curves differ) shows the light and temperature it was measured under, which the user may
+// set; when they differ, the fit gives the cell at 1000 W/m² and the parameters' T whose
+// translations fit them all.
 class MeasurementPanel : public QGroupBox {
     Q_OBJECT
 
 public:
     struct Actions {
-        QAction *open, *fit, *use, *shown, *remove;
+        QAction *open, *add, *fit, *use, *shown, *remove;
     };
 
     MeasurementPanel(ParameterPanel* parameters, AnalysisChart* chart, ResidualChart* residuals,
@@ -46,6 +50,9 @@ public:
     // a message box and changes nothing. False when refused.
     bool openFile(const QString& path);
     void openWithDialog();
+    // Adds a file's curves to those already shown, with their own light and temperature.
+    bool addFile(const QString& path);
+    void addWithDialog();
     // Fits the shown measurement; a refusal is shown in a message box. False when refused.
     bool fit();
     // Writes the fitted values into the parameter panel, keeping S and T.
@@ -67,6 +74,8 @@ public:
     QComboBox* sweepBox() const { return sweep_; }
     QCheckBox* fileValuesBox() const { return fileValues_; }
     QTableWidget* valuesTable() const { return values_; }
+    // One row a file, or a curve of a file whose curves differ: its name, light and temperature.
+    QTableWidget* conditionsTable() const { return conditions_; }
     QLabel* warningsLabel() const { return warnings_; }
     QScatterSeries* measuredSeries() const { return measuredSeries_; }
     QLineSeries* fittedSeries() const { return fittedSeries_; }
@@ -87,11 +96,18 @@ private:
     void createContents();
     void fillOverlays(const ChartOptions& options);
     void showResult();
-    void fitValuesHeight();
+    void fitTableHeight(QTableWidget* table);
+    bool loadFile(const QString& path, bool add);
+    void fillConditions();
+    void showStatedConditions(bool stated);
+    std::optional<std::vector<conditions::Conditions>> curveConditions(double temperature,
+                                                                      QString& problem) const;
     void clearResult();
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::Conditions> conditions(QString& problem) const;
-    std::vector<fit::Curve> chosenCurves() const;
+    // The chosen sweeps of every curve, and the row of the conditions table each belongs to.
+    std::vector<fit::Curve> chosenCurves(std::vector<std::size_t>* rows = nullptr) const;
+    QLineSeries* fittedSeriesFor(std::size_t k);
 
     Actions actions_{};
     ParameterPanel* parameters_;
@@ -102,18 +118,33 @@ private:
     QComboBox* sweep_;
     QCheckBox* fileValues_;
     QTableWidget* values_;
+    QWidget* conditionsCaption_;
+    QTableWidget* conditions_;
     QLabel* rms_;
     QLabel* warnings_;
     QScatterSeries* measuredSeries_;
     QLineSeries* fittedSeries_;
 
-    QString path_;
-    std::optional<measurement::MeasurementFile> file_;
-    std::optional<measurement::MeasuredCurve> measured_;  // the file's first curve
+    // A file read, and the rows of the conditions table: a file's curves, with what it states.
+    struct Loaded {
+        QString path;
+        measurement::MeasurementFile file;
+    };
+    struct ConditionRow {
+        std::size_t file;
+        std::vector<std::size_t> curves;
+        std::optional<double> light, temperature;
+    };
+
+    QString path_;  // the first file's
+    std::vector<Loaded> files_;
+    std::vector<ConditionRow> rows_;
+    std::optional<measurement::MeasuredCurve> measured_;  // the first file's first curve
     std::optional<fit::Result> result_;
     fit::Conditions fitConditions_;
     std::vector<fit::Curve> fittedCurves_;  // the points the fit was made to, curve by curve
-    std::vector<exact::CurvePoint> fittedCurve_;
+    std::vector<std::vector<exact::CurvePoint>> drawnFits_;  // the fitted curve of each condition
+    std::vector<QLineSeries*> moreFittedSeries_;  // the fitted curves after the first
     nlohmann::json recordedFit_;  // the `fit` of the run the last fit made
 };
 

@@ -62,7 +62,18 @@ void NotebookCommands::createActions() {
                                 QKeySequence(), [this] { exportWithDialog(true); });
 }
 
-void NotebookCommands::record() { store_->add(compute_run(texts_())); }
+void NotebookCommands::setConditionsSource(std::function<RunConditions()> conditions) {
+    conditions_ = std::move(conditions);
+}
+
+void NotebookCommands::record() {
+    const RunConditions at = conditions_ ? conditions_() : RunConditions{};
+    const TranslatedCell cell = translated_cell(texts_(), at);
+    NotebookRun run = compute_run(cell);
+    // a run away from the typed cell is named by where it is seen
+    if (cell.texts != texts_()) run.name = describe_conditions(cell.conditions);
+    store_->add(std::move(run));
+}
 
 void NotebookCommands::notebookChanged() {
     runs_.undo->setEnabled(store_->canUndoRemoval());

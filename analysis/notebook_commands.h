@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "quantities/quantities.h"
+#include "notebook/notebook.h"
 
 class QAction;
 class QMenu;
@@ -37,7 +37,11 @@ public:
     // The recent files, filled each time it opens.
     QMenu* recentMenu() const { return recentMenu_; }
 
-    // The current cell as a run, as the main window's "Go!" would give it.
+    // Where the current cell is seen: light, temperature and material; without a source, as
+    // it is typed.
+    void setConditionsSource(std::function<RunConditions()> conditions);
+    // The current cell as a run, as the main window's "Go!" would give it, translated to its
+    // conditions, which the run keeps.
     void record();
     // Opens a notebook file, after asking about unsaved runs; a file that cannot be read is
     // refused in a message box and the open notebook stays as it was. False when refused or
@@ -69,6 +73,7 @@ private:
 
     NotebookStore* store_;
     std::function<ParameterTexts()> texts_;
+    std::function<RunConditions()> conditions_;
     QWidget* dialogParent_;
     FileActions file_{};
     RunActions runs_{};

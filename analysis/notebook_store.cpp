@@ -152,8 +152,9 @@ void NotebookStore::addRuns(std::vector<NotebookRun> runs) {
     changedNow();
 }
 
-int NotebookStore::addSweep(const ParameterTexts& base, const Sweep& sweep) {
-    const int group = add_sweep(notebook_, base, sweep);
+int NotebookStore::addSweep(const ParameterTexts& base, const Sweep& sweep,
+                            const RunConditions& at) {
+    const int group = add_sweep(notebook_, base, sweep, at);
     changedNow();
     return group;
 }

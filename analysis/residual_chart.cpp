@@ -50,14 +50,20 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
 
 void ResidualChart::showResiduals(const exact::DiodeCell& fitted,
                                   const std::vector<exact::CurvePoint>& measured) {
-    const std::vector<double> deviations = exact::relative_deviations(fitted, measured);
+    showResiduals({Part{fitted, measured}});
+}
+
+void ResidualChart::showResiduals(const std::vector<Part>& parts) {
     QList<QPointF> points;
     double largest = 0;
-    for (std::size_t i = 0; i < measured.size(); ++i) {
-        const double r = 100 * deviations[i];
-        if (!std::isfinite(r)) continue;
-        points.append({measured[i].V, r});
-        largest = std::max(largest, std::fabs(r));
+    for (const Part& part : parts) {
+        const std::vector<double> deviations = exact::relative_deviations(part.fitted, part.measured);
+        for (std::size_t i = 0; i < part.measured.size(); ++i) {
+            const double r = 100 * deviations[i];
+            if (!std::isfinite(r)) continue;
+            points.append({part.measured[i].V, r});
+            largest = std::max(largest, std::fabs(r));
+        }
     }
     points_->replace(points);
     // an exact fit keeps its rounding noise on the scale, and says how small it is

@@ -50,6 +50,8 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     : QWidget(parent), store_(store), baseTexts_(std::move(baseTexts)) {
     parameter_ = new QComboBox(this);
     for (const InputQuantity& q : kInputQuantities) parameter_->addItem(QString::fromUtf8(q.name));
+    parameter_->addItem(QStringLiteral("G（光）"));
+    parameter_->addItem(QStringLiteral("TC（セル温度）"));
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     steps_ = new QSpinBox(this);
@@ -96,8 +98,16 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     grid_->setColor(Qt::red);
     grid_->setBorderColor(Qt::red);
     grid_->setMarkerSize(7);
+    lessonLine_ = new QLineSeries(this);
+    lessonLine_->setName(QStringLiteral("合わせた直線"));
+    lessonLine_->setPen(QPen(QColor(0, 130, 0), 1.5, Qt::DashLine));
     c->addSeries(exact_);
     c->addSeries(grid_);
+    c->addSeries(lessonLine_);
+    lesson_ = new QLabel(this);
+    lesson_->setWordWrap(true);
+    lesson_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lesson_->setVisible(false);
     chartView_ = new QChartView(c, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(220);
@@ -108,16 +118,32 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     layout->addLayout(steps);
     layout->addWidget(problem_);
     layout->addLayout(plotted);
+    layout->addWidget(lesson_);
     layout->addWidget(chartView_, 1);
 
     connect(sweepButton_, &QPushButton::clicked, this, &SweepPanel::addSweep);
     addSweepAction_ = new QAction(QStringLiteral("スイープを追加(&W)"), this);
     connect(addSweepAction_, &QAction::triggered, this, &SweepPanel::addSweep);
     connect(figure_, &QComboBox::currentIndexChanged, this, &SweepPanel::plot);
+    connect(parameter_, &QComboBox::activated, this, &SweepPanel::parameterChosen);
     connect(store_, &NotebookStore::changed, this, &SweepPanel::plot);
     setSweep(Sweep{2, 0, 50, 11, false});
     setFigure(static_cast<int>(ResultBox::FF));
 }
+
+void SweepPanel::setConditionsSource(std::function<RunConditions()> conditions) {
+    conditions_ = std::move(conditions);
+}
+
+void SweepPanel::parameterChosen(int parameter) {
+    if (parameter == sweep_parameter(Condition::Light)) {
+        setSweep(Sweep{parameter, 100, 1000, 10, true});
+    } else if (parameter == sweep_parameter(Condition::Temperature)) {
+        setSweep(Sweep{parameter, 273.15, 348.15, 6, false});
+    }
+}
+
+QString SweepPanel::lessonText() const { return lesson_->isVisible() ? lesson_->text() : QString(); }
 
 std::optional<Sweep> SweepPanel::sweep(QString* problem) const {
     Sweep s;
@@ -153,7 +179,8 @@ bool SweepPanel::addSweep() {
     problem_->setVisible(!problem.isEmpty());
     if (!s) return false;
     group_ = 0;  // the chart follows the new group once it is in the notebook
-    const int group = store_->addSweep(baseTexts_(), *s);
+    const int group =
+        store_->addSweep(baseTexts_(), *s, conditions_ ? conditions_() : RunConditions{});
     showGroup(group);
     return true;
 }
@@ -177,6 +204,9 @@ void SweepPanel::plot() {
     }
     exact_->clear();
     grid_->clear();
+    lessonLine_->clear();
+    lesson_->clear();
+    lesson_->setVisible(false);
     const int figure = figure_->currentIndex();
     const std::optional<FigureAgainstInput> f =
         figure_against_input(runs, static_cast<ResultBox>(figure));
@@ -191,12 +221,19 @@ void SweepPanel::plot() {
     exact_->replace(exactPoints);
     grid_->replace(gridPoints);
 
-    const QString xName = QString::fromUtf8(kInputQuantities[f->input].name);
-    const bool logX = xLow > 0 && xHigh / xLow >= 100;
+    const bool light = f->parameter == sweep_parameter(Condition::Light);
+    const QString xName =
+        f->parameter < kInputs
+            ? QString::fromUtf8(kInputQuantities[f->parameter].name)
+            : QStringLiteral("%1 [%2]").arg(
+                  QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].name),
+                  QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].unit));
+    // Voc grows with the logarithm of the light: a light sweep is drawn on a logarithmic axis
+    const bool logX = xLow > 0 && (xHigh / xLow >= 100 || (light && xHigh > xLow));
     QAbstractAxis* xAxis = nullptr;
     if (logX) {
         auto* axis = new QLogValueAxis;
-        axis->setLabelFormat(QStringLiteral("%.0e"));
+        axis->setLabelFormat(light ? QStringLiteral("%g") : QStringLiteral("%.0e"));
         axis->setRange(xLow, xHigh);
         xAxis = axis;
     } else {
@@ -215,13 +252,57 @@ void SweepPanel::plot() {
     }
     c->addAxis(xAxis, Qt::AlignBottom);
     c->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s :
-         {static_cast<QAbstractSeries*>(exact_), static_cast<QAbstractSeries*>(grid_)}) {
+    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(exact_),
+                               static_cast<QAbstractSeries*>(grid_),
+                               static_cast<QAbstractSeries*>(lessonLine_)}) {
         s->attachAxis(xAxis);
         s->attachAxis(yAxis);
     }
+    showLesson(runs, *f);
     c->setTitle(
         QStringLiteral("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
+}
+
+void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
+                            const FigureAgainstInput& f) {
+    const auto lesson = condition_lesson(runs, f, static_cast<ResultBox>(figure_->currentIndex()));
+    lessonLine_->setVisible(lesson.has_value());
+    if (!lesson) return;
+    // the line is straight in the quantity it was fitted against, so it is drawn point by point
+    constexpr int kLinePoints = 40;
+    const bool light = f.parameter == sweep_parameter(Condition::Light);
+    QList<QPointF> line;
+    for (int k = 0; k <= kLinePoints; ++k) {
+        const double t = static_cast<double>(k) / kLinePoints;
+        const double x = light ? lesson->from.x * std::pow(lesson->to.x / lesson->from.x, t)
+                               : lesson->from.x + (lesson->to.x - lesson->from.x) * t;
+        const double y =
+            lesson->kind == ConditionLesson::Kind::IscProportional
+                ? lesson->slope * x
+                : lesson->from.y + (lesson->to.y - lesson->from.y) * t;
+        line.append({x, y});
+    }
+    lessonLine_->replace(line);
+    switch (lesson->kind) {
+        case ConditionLesson::Kind::VocPerKelvin:
+            lesson_->setText(QStringLiteral("Voc の温度係数（厳密解に合わせた直線の傾き）: %1 mV/K")
+                                 .arg(QString::number(lesson->slope, 'f', 3)));
+            break;
+        case ConditionLesson::Kind::VocPerDecade:
+            lesson_->setText(
+                QStringLiteral("光が 10 倍になるごとの Voc の増加: %1 mV/桁"
+                               "（n·kT/q·ln 10 = %2 mV/桁）")
+                    .arg(QString::number(lesson->slope, 'f', 2),
+                         QString::number(lesson->expected, 'f', 2)));
+            break;
+        case ConditionLesson::Kind::IscProportional:
+            lesson_->setText(QStringLiteral("Isc は光に比例: Isc / G = %1 mA/(W/m²)、"
+                                            "比例の直線からのずれは最大 %2 %")
+                                 .arg(QString::number(lesson->slope, 'g', 4),
+                                      QString::number(lesson->straying * 100, 'f', 2)));
+            break;
+    }
+    lesson_->setVisible(true);
 }
 
 }  // namespace helvarin::analysis

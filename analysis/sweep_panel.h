@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "notebook/notebook.h"
+#include "notebook/run_figures.h"
 #include "notebook/sweep.h"
 
 class QAction;
@@ -22,15 +23,20 @@ namespace helvarin::analysis {
 
 class NotebookStore;
 
-// A sweep: one input from, to, in steps, linearly or logarithmically, over the current texts,
-// added to the notebook as one group. Its chart plots a figure of a group's runs against the
-// swept input: the exact figure as a line, the grid's as points.
+// A sweep: one input, the light or the cell temperature from, to, in steps, linearly or
+// logarithmically, over the current cell seen where the light panel says, added to the notebook
+// as one group. Its chart plots a figure of a group's runs against what was swept: the exact
+// figure as a line, the grid's as points; for Voc and Isc against the light and Voc against
+// the temperature, the fitted line and what it teaches below the chart.
 class SweepPanel : public QWidget {
     Q_OBJECT
 
 public:
     SweepPanel(NotebookStore* store, std::function<ParameterTexts()> baseTexts,
                QWidget* parent = nullptr);
+
+    // Where the current cell is seen; without a source, as it is typed.
+    void setConditionsSource(std::function<RunConditions()> conditions);
 
     // The sweep the boxes describe, or why there is none.
     std::optional<Sweep> sweep(QString* problem) const;
@@ -46,15 +52,23 @@ public:
     QChartView* chartView() const { return chartView_; }
     QLineSeries* exactSeries() const { return exact_; }
     QScatterSeries* gridSeries() const { return grid_; }
+    QLineSeries* lessonSeries() const { return lessonLine_; }
+    // What the fitted line says; empty when the chart has no lesson.
+    QString lessonText() const;
+    QComboBox* parameterBox() const { return parameter_; }
     QPushButton* sweepButton() const { return sweepButton_; }
     // "スイープを追加", for a menu.
     QAction* addSweepAction() const { return addSweepAction_; }
 
 private:
     void plot();
+    void showLesson(const std::vector<const NotebookRun*>& runs, const FigureAgainstInput& f);
+    // Typical ranges for the light and the temperature, when one of them is chosen.
+    void parameterChosen(int parameter);
 
     NotebookStore* store_;
     std::function<ParameterTexts()> baseTexts_;
+    std::function<RunConditions()> conditions_;
     QComboBox *parameter_, *figure_;
     QLineEdit *from_, *to_;
     QSpinBox* steps_;
@@ -65,6 +79,8 @@ private:
     QChartView* chartView_;
     QLineSeries* exact_;
     QScatterSeries* grid_;
+    QLineSeries* lessonLine_;
+    QLabel* lesson_;
     int group_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // The fit against the public ivcurves test sets: first the six scores beside those of the
 // sets' reference method, then the real curves beside their plain least-squares fits, then the
-// time of one curve and of a joint fit of fifty.
+// time of one curve, of a joint fit of fifty and of a fit across three conditions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,7 +8,9 @@
 #include <string>
 
 #include "fit/fit.h"
+#include "fit/joint_fit.h"
 #include "ivcurves_sets.h"
+#include "measurement/measurement_file.h"
 #include "real_curves.h"
 
 namespace {
@@ -107,6 +109,27 @@ BENCHMARK_CAPTURE(fifty_curves, case3a, "case3a")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(fifty_curves, case3b, "case3b")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fifty_curves, case3c, "case3c")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fifty_curves, case3d, "case3d")->Unit(benchmark::kMillisecond);
+
+// One cell measured at 1000 W/m² and 25 °C, 500 W/m² and 50 °C, 200 W/m² and 0 °C, 60 points
+// each with 0.1 % noise, fitted as the cell at 1000 W/m² and 298.15 K.
+void three_conditions(benchmark::State& state) {
+    const auto file = helvarin::measurement::read_measurement_source(
+        HELVARIN_MEASUREMENTS_DIR "/three_conditions.json", std::nullopt);
+    std::vector<helvarin::fit::Curve> curves;
+    std::vector<helvarin::conditions::Conditions> at;
+    for (const auto& c : file.curves) {
+        helvarin::fit::Curve curve;
+        for (const auto& p : c.points) curve.push_back({p.V, p.I});
+        curves.push_back(std::move(curve));
+        at.push_back({*c.light, *c.temperature});
+    }
+    const helvarin::fit::Reference reference{1, 1, 298.15, {1.121, -0.0002677, 0.0005}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            helvarin::fit::fit_across_conditions(curves, at, reference).cell);
+    }
+}
+BENCHMARK(three_conditions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

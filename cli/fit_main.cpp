@@ -1,5 +1,7 @@
 // helvarin-fit: the five parameters of the single-diode model fitted to measured I–V curves;
-// several files are repeated measurements of one cell and fit jointly.
+// several files are measurements of one cell and fit jointly, under one condition or translated
+// to each file's light and temperature.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,28 +13,46 @@
 #include <vector>
 
 #include "command_front.h"
+#include "conditions/conditions.h"
 #include "fit/fit.h"
+#include "fit/joint_fit.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
 
 namespace {
 
+namespace conditions = helvarin::conditions;
 namespace fit = helvarin::fit;
 namespace measurement = helvarin::measurement;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
-    "usage: helvarin-fit [--area S] [--temperature T] [--cells N] [--sweep WHICH] [--json] "
-    "FILE...";
+    "usage: helvarin-fit [--area S] [--cells N] [--sweep WHICH] [--reference-temperature T]\n"
+    "                    [--material NAME | --band-gap EG --band-gap-slope S "
+    "--jsc-coefficient ALPHA]\n"
+    "                    [--json] [[--light G] [--temperature TC] FILE]...";
 
 constexpr const char* kHelp =
     "Fits the single-diode model (Jph, Jo, n, Rs, Rsh) to measured I-V curves.\n"
-    "Several files are repeated measurements of one cell: one joint fit.\n"
+    "Several files are measurements of one cell: one joint fit.\n"
     "Text files of I-V tracers and spreadsheets, and ivcurves JSON files (every\n"
-    "curve of one such file joins the fit).\n\n"
+    "curve of one such file joins the fit).\n"
+    "When the files differ in light or temperature, the fit gives the cell at\n"
+    "1000 W/m2 and the reference temperature whose translations (De Soto) fit them all.\n\n"
     "  --area S         cell area [cm2] (default: the file header's, else 1)\n"
-    "  --temperature T  cell temperature [K] (default: the file's, else 300)\n"
     "  --cells N        cells in series (default 1, or the ivcurves file's)\n"
+    "  --light G        light [W/m2] of the files that follow: right before a file it\n"
+    "                   overrides the file's own, later files keep theirs (default\n"
+    "                   1000)\n"
+    "  --temperature TC cell temperature [K] of the files that follow, alike (default\n"
+    "                   300)\n"
+    "  --reference-temperature T\n"
+    "                   temperature [K] of the cell fitted across conditions\n"
+    "                   (default 298.15)\n"
+    "  --material NAME  silicon (default), gaas, cdte, cigs, perovskite or custom\n"
+    "  --band-gap EG --band-gap-slope S --jsc-coefficient ALPHA\n"
+    "                   the material's band gap [eV] at 298.15 K, its relative slope\n"
+    "                   [1/K] and the photocurrent's relative coefficient [1/K]\n"
     "  --sweep WHICH    of a file sweeping up and back: forward, reverse or both\n"
     "                   (default both, fitted jointly)\n"
     "  --json           print one JSON object\n"
@@ -40,23 +60,61 @@ constexpr const char* kHelp =
     "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
     "usage error.\n";
 
+// A --light or --temperature: it applies to the files from `first_file` on.
+struct ConditionOption {
+    std::size_t first_file;
+    double value;
+};
+
 struct Options {
     std::optional<double> area;
-    std::optional<double> temperature;
+    std::vector<ConditionOption> lights, temperatures;
     std::optional<int> cells;
+    double reference_temperature = 298.15;
+    bool reference_temperature_given = false;
+    std::string material = conditions::kMaterials[0].name;
+    std::optional<double> band_gap, band_gap_slope, jsc_coefficient;
     measurement::Sweep sweep = measurement::Sweep::Both;
     bool json = false;
     std::vector<std::string> files;
 };
 
-std::optional<double> positive_number(const std::string& text) {
+std::optional<double> finite_number(const std::string& text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        !(value > 0)) {
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<double> positive_number(const std::string& text) {
+    const std::optional<double> value = finite_number(text);
+    return value && *value > 0 ? value : std::nullopt;
+}
+
+std::string material_names() {
+    std::string names;
+    for (const auto& m : conditions::kMaterials) names += std::string(m.name) + ", ";
+    return names + conditions::kCustomMaterial;
+}
+
+// The material's three numbers come together and override the named material.
+std::optional<std::string> material_problem(const Options& o) {
+    const int given = o.band_gap.has_value() + o.band_gap_slope.has_value() +
+                      o.jsc_coefficient.has_value();
+    if (given != 0 && given != 3) {
+        return "--band-gap, --band-gap-slope and --jsc-coefficient go together";
+    }
+    if (given == 0 && o.material == conditions::kCustomMaterial) {
+        return "--material custom wants --band-gap, --band-gap-slope and --jsc-coefficient";
+    }
+    return std::nullopt;
+}
+
+conditions::MaterialValues material_values(const Options& o) {
+    if (o.band_gap) return {*o.band_gap, *o.band_gap_slope, *o.jsc_coefficient};
+    return conditions::find_material(o.material)->values;
 }
 
 helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
@@ -70,8 +128,47 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
             return std::nullopt;
         };
     };
+    const auto finite = [](std::optional<double>& target) {
+        return [&target](const std::string& text) -> std::optional<std::string> {
+            target = finite_number(text);
+            if (!target) return "wants a number, not '" + text + "'";
+            return std::nullopt;
+        };
+    };
+    // A condition applies to the files named after it: the operands read so far say where.
+    const auto condition = [&front](std::vector<ConditionOption>& target) {
+        return [&front, &target](const std::string& text) -> std::optional<std::string> {
+            const std::optional<double> value = positive_number(text);
+            if (!value) return "wants a positive number, not '" + text + "'";
+            target.push_back({front.operands().size(), *value});
+            return std::nullopt;
+        };
+    };
     front.option("--area", positive(options.area));
-    front.option("--temperature", positive(options.temperature));
+    front.option("--light", condition(options.lights));
+    front.option("--temperature", condition(options.temperatures));
+    front.option("--reference-temperature",
+                 [&options](const std::string& text) -> std::optional<std::string> {
+                     const std::optional<double> value = positive_number(text);
+                     if (!value) return "wants a positive number, not '" + text + "'";
+                     options.reference_temperature = *value;
+                     options.reference_temperature_given = true;
+                     return std::nullopt;
+                 });
+    front.option("--material", [&options](const std::string& text) -> std::optional<std::string> {
+        if (text != conditions::kCustomMaterial && !conditions::find_material(text)) {
+            return "wants one of " + material_names() + ", not '" + text + "'";
+        }
+        options.material = text;
+        return std::nullopt;
+    });
+    front.option("--band-gap", [&options](const std::string& text) -> std::optional<std::string> {
+        options.band_gap = positive_number(text);
+        if (!options.band_gap) return "wants a positive number, not '" + text + "'";
+        return std::nullopt;
+    });
+    front.option("--band-gap-slope", finite(options.band_gap_slope));
+    front.option("--jsc-coefficient", finite(options.jsc_coefficient));
     front.option("--cells", [&options](const std::string& text) -> std::optional<std::string> {
         const std::optional<double> value = positive_number(text);
         if (!value || *value != std::floor(*value)) {
@@ -95,17 +192,61 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     if (const Request request = front.parse(argc, argv); request != Request::Run) return request;
     options.files = front.operands();
     if (options.files.empty()) return front.refuse("no measurement file given");
+    for (const auto* given : {&options.lights, &options.temperatures}) {
+        if (!given->empty() && given->back().first_file == options.files.size()) {
+            return front.refuse(std::string(given == &options.lights ? "--light" : "--temperature") +
+                                " after the last file applies to no file");
+        }
+    }
+    if (const auto problem = material_problem(options)) return front.refuse(*problem);
+    if (options.band_gap) options.material = conditions::kCustomMaterial;
     return Request::Run;
 }
+
+// Where a value came from: "option", "file" or "default".
+template <typename T>
+T chosen(const std::optional<T>& option, const std::optional<T>& file, T fallback,
+         const char*& source) {
+    source = option ? "option" : file ? "file" : "default";
+    return option ? *option : file.value_or(fallback);
+}
+
+// The light and temperature a curve was measured under, and where each came from.
+struct CurveConditions {
+    conditions::Conditions at;
+    const char *light_from, *temperature_from;
+};
 
 // What was read from the files, with what they say of the cell.
 struct Measurements {
     std::vector<fit::Curve> curves;
+    std::vector<CurveConditions> under;  // one per curve
+    std::vector<std::size_t> file_curves;  // how many curves each file gave
     Json files = Json::array();
     std::optional<double> area, temperature;
     std::optional<int> cells;
     bool two_sweeps = false;  // the curves are the two sweeps of one file
+
+    bool one_condition() const {
+        return std::all_of(under.begin(), under.end(), [&](const CurveConditions& c) {
+            return c.at.light == under[0].at.light && c.at.temperature == under[0].at.temperature;
+        });
+    }
 };
+
+// The value a file is measured under: an option given right before it overrides what the file
+// states; one given before an earlier file applies where the file states nothing.
+double condition_for(const std::vector<ConditionOption>& given, std::size_t file,
+                     std::optional<double> stated, double fallback, const char*& source) {
+    std::optional<double> fresh, inherited;
+    for (const ConditionOption& o : given) {
+        if (o.first_file == file) fresh = o.value;
+        if (o.first_file < file) inherited = o.value;
+    }
+    if (fresh || !stated) return chosen(fresh ? fresh : inherited, stated, fallback, source);
+    source = "file";
+    return *stated;
+}
 
 fit::Curve curve_of(const std::vector<measurement::MeasuredPoint>& points) {
     fit::Curve curve;
@@ -115,14 +256,22 @@ fit::Curve curve_of(const std::vector<measurement::MeasuredPoint>& points) {
 
 Measurements read_files(const Options& options) {
     Measurements m;
-    for (const std::string& name : options.files) {
+    for (std::size_t f = 0; f < options.files.size(); ++f) {
+        const std::string& name = options.files[f];
         const auto file = measurement::read_measurement_source(name, options.area);
+        const std::size_t before = m.curves.size();
         Json entry = {{"name", name}, {"curves", 0}, {"points", 0}};
         entry["format"] = file.description;
         entry["skipped"] = Json::array();
         for (const auto& curve : file.curves) {
+            CurveConditions under{};
+            under.at.light = condition_for(options.lights, f, curve.light,
+                                           helvarin::kReferenceLight, under.light_from);
+            under.at.temperature = condition_for(options.temperatures, f, curve.temperature,
+                                                 300.0, under.temperature_from);
             for (const auto& points : measurement::sweep_curves(curve, options.sweep)) {
                 m.curves.push_back(curve_of(points));
+                m.under.push_back(under);
                 entry["curves"] = entry["curves"].get<int>() + 1;
                 entry["points"] = entry["points"].get<int>() + static_cast<int>(points.size());
             }
@@ -134,6 +283,7 @@ Measurements read_files(const Options& options) {
         if (file.temperature) m.temperature = file.temperature;
         if (file.cells) m.cells = file.cells;
         m.two_sweeps = options.files.size() == 1 && !file.ivcurves && m.curves.size() == 2;
+        m.file_curves.push_back(m.curves.size() - before);
         m.files.push_back(std::move(entry));
     }
     return m;
@@ -144,26 +294,49 @@ struct Sources {
     const char *area, *temperature, *cells;
 };
 
-template <typename T>
-T chosen(const std::optional<T>& option, const std::optional<T>& file, T fallback,
-         const char*& source) {
-    source = option ? "option" : file ? "file" : "default";
-    return option ? *option : file.value_or(fallback);
+// Each file's entry states the conditions of its curves and how far the fit misses them.
+void add_file_conditions(Measurements& m, const fit::Result& r) {
+    std::size_t curve = 0;
+    for (std::size_t f = 0; f < m.file_curves.size(); ++f) {
+        Json under = Json::array();
+        double squares = 0;
+        std::size_t points = 0;
+        for (std::size_t k = 0; k < m.file_curves[f]; ++k, ++curve) {
+            const CurveConditions& c = m.under[curve];
+            under.push_back({{"light", c.at.light},
+                             {"temperature", c.at.temperature},
+                             {"from", {{"light", c.light_from}, {"temperature", c.temperature_from}}}});
+            for (double x : r.residuals[curve]) squares += x * x;
+            points += r.residuals[curve].size();
+        }
+        m.files[f]["conditions"] = std::move(under);
+        m.files[f]["rms"] = points > 0 ? std::sqrt(squares / points) : NAN;
+    }
 }
 
 Json estimate(const fit::Estimate& e) { return {{"value", e.value}, {"error", e.error}}; }
 
+// The material a fit across conditions translated with, by name and numbers.
+struct MaterialUsed {
+    std::string name;
+    conditions::MaterialValues values;
+};
+
 Json result_json(const fit::Result& r, const Measurements& m, const fit::Conditions& c,
-                 const Sources& from) {
+                 const Sources& from, const MaterialUsed& material) {
     Json out;
     out["files"] = m.files;
-    out["conditions"] = {{"area", c.area},
-                         {"temperature", c.temperature},
-                         {"cells", c.cells},
-                         {"from",
-                          {{"area", from.area},
-                           {"temperature", from.temperature},
-                           {"cells", from.cells}}}};
+    out["conditions"] = {{"area", c.area}, {"temperature", c.temperature}, {"cells", c.cells}};
+    if (r.translated) {
+        // the inputs are the reference cell's, at the reference light and this temperature
+        out["conditions"]["light"] = helvarin::kReferenceLight;
+        out["conditions"]["material"] = {{"name", material.name},
+                                         {"band_gap", material.values.band_gap},
+                                         {"band_gap_slope", material.values.band_gap_slope},
+                                         {"jsc_coefficient", material.values.jsc_coefficient}};
+    }
+    out["conditions"]["from"] = {
+        {"area", from.area}, {"temperature", from.temperature}, {"cells", from.cells}};
     out["inputs"] = {{"Jph", estimate(r.inputs.Jph)},
                      {"Jo", estimate(r.inputs.Jo)},
                      {"n", estimate(r.inputs.n)},
@@ -192,8 +365,23 @@ const char* said(const char* source) {
                                                                                     : "既定";
 }
 
+// A file's light and temperature, of its first curve and how many others differ.
+void print_file_conditions(const Json& file) {
+    const Json& first = file["conditions"][0];
+    std::printf("  光 %g W/m² (%s), 温度 %g K (%s)", first["light"].get<double>(),
+                said(first["from"]["light"].get<std::string>().c_str()),
+                first["temperature"].get<double>(),
+                said(first["from"]["temperature"].get<std::string>().c_str()));
+    int others = 0;
+    for (const Json& c : file["conditions"]) {
+        others += c["light"] != first["light"] || c["temperature"] != first["temperature"];
+    }
+    if (others > 0) std::printf(" ほか %d 本は別の条件", others);
+    std::printf(", RMS %.3g %% of |Isc|\n", 100 * file["rms"].get<double>());
+}
+
 void print_plain(const fit::Result& r, const Measurements& m, const fit::Conditions& c,
-                 const Sources& from) {
+                 const Sources& from, const MaterialUsed& material) {
     for (const auto& file : m.files) {
         std::cout << file["name"].get<std::string>() << ": " << file["points"].get<int>() << " 点, "
                   << file["format"].get<std::string>() << "\n";
@@ -201,6 +389,12 @@ void print_plain(const fit::Result& r, const Measurements& m, const fit::Conditi
             std::cout << "  " << s["line"].get<int>()
                       << " 行目を読み飛ばしました: " << s["text"].get<std::string>() << "\n";
         }
+        if (r.translated) print_file_conditions(file);
+    }
+    if (r.translated) {
+        std::printf("基準のセル: 光 %g W/m², 材料 %s (Eg %g eV, s %g /K, α %g /K)\n",
+                    helvarin::kReferenceLight, material.name.c_str(), material.values.band_gap,
+                    material.values.band_gap_slope, material.values.jsc_coefficient);
     }
     std::printf("S %g cm² (%s), T %g K (%s), %d cell%s in series (%s)\n", c.area, said(from.area),
                 c.temperature, said(from.temperature), c.cells, c.cells == 1 ? "" : "s",
@@ -233,22 +427,35 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-fit", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
-        const Measurements m = read_files(options);
+        Measurements m = read_files(options);
         Sources from{};
-        const fit::Conditions conditions{
-            chosen(options.area, m.area, 1.0, from.area),
-            chosen(options.temperature, m.temperature, 300.0, from.temperature),
-            chosen(options.cells, m.cells, 1, from.cells)};
-        fit::Result result = fit::fit_curves(m.curves, conditions);
+        fit::Conditions conditions{chosen(options.area, m.area, 1.0, from.area), 0,
+                                   chosen(options.cells, m.cells, 1, from.cells)};
+        const MaterialUsed material{options.material, material_values(options)};
+        fit::Result result;
+        if (m.one_condition()) {
+            conditions.temperature = m.under[0].at.temperature;
+            from.temperature = m.under[0].temperature_from;
+            result = fit::fit_curves(m.curves, conditions);
+        } else {
+            conditions.temperature = options.reference_temperature;
+            from.temperature = options.reference_temperature_given ? "option" : "default";
+            std::vector<conditions::Conditions> at;
+            for (const CurveConditions& c : m.under) at.push_back(c.at);
+            result = fit::fit_across_conditions(
+                m.curves, at,
+                {conditions.area, conditions.cells, conditions.temperature, material.values});
+        }
+        add_file_conditions(m, result);
         if (m.two_sweeps) {
             if (auto w = fit::hysteresis_warning(result)) result.warnings.push_back(*w);
         }
         if (options.json) {
-            std::cout << result_json(result, m, conditions, from)
+            std::cout << result_json(result, m, conditions, from, material)
                              .dump(-1, ' ', false, Json::error_handler_t::replace)
                       << "\n";
         } else {
-            print_plain(result, m, conditions, from);
+            print_plain(result, m, conditions, from, material);
         }
     } catch (const measurement::EMeasurementError& e) {
         return refuse(options, e.Code, e.Message);

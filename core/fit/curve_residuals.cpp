@@ -5,17 +5,20 @@
 namespace helvarin::fit {
 
 Unknowns unknowns_of(const exact::DiodeCell& cell, const Scales& s) {
-    return {cell.IL / s.current, std::log(cell.I0 / s.current), cell.a / s.unit_a,
-            std::log(cell.Rs / s.resistance), std::log(cell.Rsh / s.resistance)};
+    const Translation& t = s.translation;
+    return {cell.IL / (s.current * t.IL), std::log(cell.I0 / (s.current * t.I0)),
+            cell.a / (s.unit_a * t.a), std::log(cell.Rs / s.resistance),
+            std::log(cell.Rsh / (s.resistance * t.Rsh))};
 }
 
 exact::DiodeCell cell_of(const double* x, const Scales& s) {
+    const Translation& t = s.translation;
     exact::DiodeCell cell;
-    cell.IL = x[kIL] * s.current;
-    cell.I0 = std::exp(x[kLogI0]) * s.current;
-    cell.a = x[kN] * s.unit_a;
+    cell.IL = x[kIL] * s.current * t.IL;
+    cell.I0 = std::exp(x[kLogI0]) * s.current * t.I0;
+    cell.a = x[kN] * s.unit_a * t.a;
     cell.Rs = std::exp(x[kLogRs]) * s.resistance;
-    cell.Rsh = std::exp(x[kLogRsh]) * s.resistance;
+    cell.Rsh = std::exp(x[kLogRsh]) * s.resistance * t.Rsh;
     return cell;
 }
 
@@ -41,9 +44,9 @@ bool CurveResiduals::Evaluate(double const* const* parameters, double* residuals
         const exact::CurrentSensitivity d = exact::current_sensitivity_at(cell, points_[i].V);
         residuals[i] = w * (d.I - points_[i].I);
         double* row = jacobians[0] + i * 5;
-        row[kIL] = w * d.dIL * scales_.current;
+        row[kIL] = w * d.dIL * scales_.current * scales_.translation.IL;
         row[kLogI0] = w * d.dI0 * cell.I0;
-        row[kN] = w * d.da * scales_.unit_a;
+        row[kN] = w * d.da * scales_.unit_a * scales_.translation.a;
         row[kLogRs] = w * d.dRs * cell.Rs;
         row[kLogRsh] = w * d.dRsh * cell.Rsh;
         if (!std::isfinite(residuals[i])) return false;

@@ -13,11 +13,17 @@ namespace helvarin::fit {
 // logarithms because they span decades: IL/current, ln(I0/current), a/unit_a (which is n),
 // ln(Rs/resistance) and ln(Rsh/resistance). A logarithm keeps Rs ≥ 0 without a bound the
 // solver would stick to.
+// A curve measured under other conditions than the fitted cell's sees it translated: IL, I0, a
+// and Rsh multiplied by these factors.
+struct Translation {
+    double IL = 1, I0 = 1, a = 1, Rsh = 1;
+};
 struct Scales {
     double current;     // |Isc|, A
     double voltage;     // Voc, V
     double unit_a;      // a for n = 1, V
     double resistance;  // Voc/|Isc|, Ω
+    Translation translation{};
 };
 using Unknowns = std::array<double, 5>;
 enum Unknown { kIL, kLogI0, kN, kLogRs, kLogRsh };

@@ -8,13 +8,14 @@
 #include <Eigen/SVD>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "fit/curve_features.h"
 #include "fit/curve_residuals.h"
 #include "fit/curve_step.h"
+#include "fit/fit_result.h"
 #include "fit/fit_warnings.h"
 #include "fit/noise_model.h"
+#include "fit/solver_setup.h"
 #include "fit/starting_points.h"
 
 namespace helvarin::fit {
@@ -23,14 +24,6 @@ namespace {
 // The model's own constants, so that n comes out as the window would use it.
 constexpr double kCharge = 1.602e-19;
 constexpr double kBoltzmann = 1.381e-23;
-
-// Wide enough never to bind on a cell the model describes, except n's range. Rs stops at
-// 1e-10 of Voc/Isc, which no curve tells from 0, and Rsh where its current at Voc is 1e-8 of
-// Isc, beyond anything a tracer resolves.
-// The logarithms: ln 1e-10 = −23.03, ln 1e-3 = −6.908, ln 10 = 2.303, ln 1e8 = 18.42.
-constexpr Unknowns kLower = {0, -700, kMinIdeality, -23.025850929940457, -6.907755278982137};
-constexpr Unknowns kUpper = {100, 2.302585092994046, kMaxIdeality, 2.302585092994046,
-                             18.420680743952367};
 
 struct Attempt {
     Unknowns x{};
@@ -41,23 +34,10 @@ struct Attempt {
     int iterations = 0;
 };
 
-std::vector<Unknown> unknowns_at_bounds(const Unknowns& x) {
-    std::vector<Unknown> at;
-    for (int k = 0; k < 5; ++k) {
-        const double near =
-            1e-7 * std::max(1.0, std::max(std::abs(kLower[k]), std::abs(kUpper[k])));
-        if (x[k] - kLower[k] <= near || kUpper[k] - x[k] <= near) at.push_back(Unknown(k));
-    }
-    return at;
-}
-
 void add_problem(ceres::Problem& problem, const Curve& points, const Attempt& attempt,
                  const Scales& scales, double* x) {
     problem.AddResidualBlock(new CurveResiduals(points, attempt.weights, scales), nullptr, x);
-    for (int k = 0; k < 5; ++k) {
-        problem.SetParameterLowerBound(x, k, kLower[k]);
-        problem.SetParameterUpperBound(x, k, kUpper[k]);
-    }
+    bound_unknowns(problem, x);
 }
 
 // Least squares weighted by the scatter the previous solution's misses show, until the weights
@@ -66,17 +46,10 @@ void add_problem(ceres::Problem& problem, const Curve& points, const Attempt& at
 Attempt solve_from(const exact::DiodeCell& start, const Curve& points, const Scales& scales,
                    int curves) {
     Attempt attempt;
-    attempt.x = unknowns_of(start, scales);
-    for (int k = 0; k < 5; ++k) attempt.x[k] = std::clamp(attempt.x[k], kLower[k], kUpper[k]);
+    attempt.x = clamped(unknowns_of(start, scales));
     attempt.weights.assign(points.size(), 1.0);
 
-    ceres::Solver::Options options;
-    options.linear_solver_type = ceres::DENSE_QR;
-    options.logging_type = ceres::SILENT;
-    options.max_num_iterations = 200;
-    options.function_tolerance = 1e-15;
-    options.gradient_tolerance = 1e-20;
-    options.parameter_tolerance = 1e-15;
+    const ceres::Solver::Options options = solver_options();
     for (int round = 0; round < 6; ++round) {
         ceres::Problem problem;
         add_problem(problem, points, attempt, scales, attempt.x.data());
@@ -150,6 +123,8 @@ std::vector<double> unknown_errors(const Curve& points, Attempt& attempt, const 
     return errors;
 }
 
+}  // namespace
+
 void check_conditions(const Conditions& c) {
     if (!(c.area > 0) || !std::isfinite(c.area))
         throw Refusal("セルの面積は正の数にしてください。");
@@ -158,8 +133,6 @@ void check_conditions(const Conditions& c) {
     }
     if (c.cells < 1) throw Refusal("直列セル数は 1 以上にしてください。");
 }
-
-}  // namespace
 
 Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions) {
     check_conditions(conditions);
@@ -182,45 +155,11 @@ Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions
     const std::vector<Unknown> at_bounds = unknowns_at_bounds(best.x);
     const std::vector<double> errors = unknown_errors(pooled, best, scales, at_bounds);
     Result result;
-    result.cell = cell_of(best.x.data(), scales);
     result.iterations = best.iterations;
-    const auto error = [&](Unknown k, double factor) {
-        return errors.empty() ? NAN : errors[k] * factor;
-    };
-    const exact::DiodeCell& c = result.cell;
-    result.IL = {c.IL, error(kIL, scales.current)};
-    result.I0 = {c.I0, error(kLogI0, c.I0)};
-    result.a = {c.a, error(kN, unit_a)};
-    result.Rs = {c.Rs, error(kLogRs, c.Rs)};
-    result.Rsh = {c.Rsh, error(kLogRsh, c.Rsh)};
-    const double S = conditions.area;
-    result.inputs = {{result.IL.value / S, result.IL.error / S},
-                     {result.I0.value / S, result.I0.error / S},
-                     {best.x[kN], error(kN, 1)},
-                     result.Rs,
-                     result.Rsh};
-
-    double squares = 0;
-    std::size_t count = 0;
-    std::vector<std::vector<double>> ordered;
-    for (const Curve& curve : curves) {
-        const auto misses = point_misses(c, curve, scales);
-        std::vector<double> residuals(curve.size());
-        for (std::size_t i = 0; i < curve.size(); ++i) {
-            residuals[i] = misses[i].miss;
-            squares += residuals[i] * residuals[i];
-        }
-        count += curve.size();
-        std::vector<std::size_t> order(curve.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](auto a, auto b) { return curve[a].V < curve[b].V; });
-        std::vector<double> in_order;
-        for (auto i : order) in_order.push_back(residuals[i]);
-        ordered.push_back(std::move(in_order));
-        result.residuals.push_back(std::move(residuals));
-    }
-    result.rms = std::sqrt(squares / count);
+    set_estimates(result, best.x, scales, errors, conditions.area);
+    const auto ordered = set_residuals(result, curves,
+                                       std::vector<exact::DiodeCell>(curves.size(), result.cell),
+                                       std::vector<Scales>(curves.size(), scales));
     result.warnings = fit_warnings(result, conditions, at_bounds, errors.empty(),
                                    residual_structure(ordered), step_voltage(pooled, features));
     return result;

@@ -48,6 +48,11 @@ struct Result {
     int iterations = 0;
     // Short Japanese sentences about what the fit cannot vouch for.
     std::vector<std::string> warnings;
+    // The values describe the cell at the reference light and temperature, which each curve saw
+    // translated to its own conditions (a fit across conditions); else the cell as measured.
+    bool translated = false;
+    // The cell each curve saw, curve by curve, in a fit across conditions; else empty.
+    std::vector<exact::DiodeCell> curve_cells;
 };
 
 // The data cannot be fitted at all; what() says why, in Japanese.
@@ -55,6 +60,9 @@ class Refusal : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Throws Refusal when the area, the temperature or the number of cells is not positive.
+void check_conditions(const Conditions& conditions);
 
 // Fits one set of parameters to every curve at once (repeated measurements of one cell).
 // Throws Refusal when the data hold no illuminated diode curve to fit, or when the area, the

@@ -37,8 +37,9 @@ struct TextFormat {
     // A file that sweeps the voltage one way and then back holds two curves: the index of the
     // first point of the second sweep; nothing for a single sweep.
     std::optional<std::size_t> second_sweep;
-    // What the header lines declare: the cell area in cm² and the temperature in K.
-    std::optional<double> declared_area, declared_temperature;
+    // What the header lines declare: the cell area in cm², the temperature in K and the light
+    // (irradiance) in W/m².
+    std::optional<double> declared_area, declared_temperature, declared_light;
 };
 
 // A line that is neither blank, a comment, a header nor data; reading went on without it.
@@ -51,6 +52,8 @@ struct MeasuredCurve {
     std::vector<MeasuredPoint> points;  // in the order of the file
     TextFormat format;
     std::vector<SkippedLine> skipped;
+    // The light (W/m²) and the cell temperature (K) the file says the curve was measured under.
+    std::optional<double> light, temperature;
 };
 
 // A file that gives no curve. `Code` names the reason for programs ("no-data",
@@ -72,7 +75,8 @@ constexpr int minimum_points = 5;
 // Reads a measured I–V curve from the text of a tracer's or a spreadsheet's export. `area` is
 // the cell area S in cm², needed only when the current column is a current density (the area
 // the header declares serves when it is not given). Header lines such as "Area (cm2),4",
-// "面積: 25 mm²", "Temperature (C),25" or "Temp = 298 K" declare the area and temperature. Throws
+// "面積: 25 mm²", "Temperature (C),25", "Temp = 298 K" or "Irradiance (W/m2),800" declare the area, the
+// temperature and the light. Throws
 // EMeasurementError when the text holds fewer than `minimum_points` data points, or a density
 // column without a positive finite area.
 MeasuredCurve read_measurement(std::string_view text, std::optional<double> area);

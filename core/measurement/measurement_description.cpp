@@ -62,6 +62,9 @@ std::string describe_format(const TextFormat& format) {
     if (format.declared_temperature) {
         text += "、見出しの温度 " + shortest(*format.declared_temperature) + " K";
     }
+    if (format.declared_light) {
+        text += "、見出しの光 " + shortest(*format.declared_light) + " W/m²";
+    }
     return text;
 }
 

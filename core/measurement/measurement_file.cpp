@@ -18,6 +18,8 @@ MeasurementFile read_measurement_source(const std::filesystem::path& path,
         for (IvcurvesCurve& c : read_ivcurves_file(path)) {
             MeasuredCurve curve;
             curve.points = std::move(c.points);
+            curve.temperature = c.temperature;
+            if (c.irradiance && *c.irradiance > 0) curve.light = c.irradiance;
             file.curves.push_back(std::move(curve));
             file.cells = c.cells_in_series;
             if (c.temperature) file.temperature = c.temperature;

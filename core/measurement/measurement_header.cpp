@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "measurement/field_number.h"
@@ -46,6 +47,14 @@ bool in_kelvin(const std::string& line, std::size_t after_key) {
            (!rest.empty() && rest.back() == 'k');
 }
 
+// W/m² per unit of light: W/m² unless the line says mW/cm², kW/m² or suns.
+double light_factor(const std::string& line, std::size_t after_key) {
+    const std::string rest = line.substr(after_key);
+    if (has(rest, "mw/cm")) return 10;
+    if (has(rest, "kw/m") || has(rest, "sun")) return 1000;
+    return 1;
+}
+
 // The first field after the key that is a number.
 std::optional<double> first_number(std::string_view rest, char decimal_mark) {
     const std::string separators = decimal_mark == ',' ? ";\t:= " : ",;\t:= ";
@@ -73,12 +82,16 @@ std::optional<Declaration> read_declaration(std::string_view text, char decimal_
         const char* word;
         Declaration::Kind kind;
     };
-    static constexpr std::array<Key, 6> keys{{{"area", Declaration::Area},
+    static constexpr std::array<Key, 10> keys{{{"area", Declaration::Area},
                                               {"面積", Declaration::Area},
                                               {"temperature", Declaration::Temperature},
                                               {"temp", Declaration::Temperature},
                                               {"温度", Declaration::Temperature},
-                                              {"cell temperature", Declaration::Temperature}}};
+                                              {"cell temperature", Declaration::Temperature},
+                                              {"irradiance", Declaration::Light},
+                                              {"放射照度", Declaration::Light},
+                                              {"照度", Declaration::Light},
+                                              {"日射強度", Declaration::Light}}};
     for (const Key& key : keys) {
         if (!head.starts_with(key.word)) continue;
         const std::size_t after = start + std::string_view(key.word).size();
@@ -89,6 +102,11 @@ std::optional<Declaration> read_declaration(std::string_view text, char decimal_
             const double area = *value * area_factor(line);
             if (!(area > 0)) return std::nullopt;
             return Declaration{Declaration::Area, area};
+        }
+        if (key.kind == Declaration::Light) {
+            const double light = *value * light_factor(line, after);
+            if (!(light > 0) || !std::isfinite(light)) return std::nullopt;
+            return Declaration{Declaration::Light, light};
         }
         const double kelvin = in_kelvin(line, after) ? *value : *value + 273.15;
         if (!(kelvin > 0)) return std::nullopt;

@@ -5,10 +5,10 @@
 
 namespace helvarin::measurement {
 
-// What one header line declares about the cell, if anything: its area in cm² or its
-// temperature in K.
+// What one header line declares about the cell, if anything: its area in cm², its temperature
+// in K or the light (irradiance) it was measured under in W/m².
 struct Declaration {
-    enum Kind { Area, Temperature } kind;
+    enum Kind { Area, Temperature, Light } kind;
     double value;
 };
 std::optional<Declaration> read_declaration(std::string_view line, char decimal_mark);

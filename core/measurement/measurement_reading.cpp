@@ -238,8 +238,9 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
     TextFormat& format = curve.format;
     for (std::size_t k = 0; k < first_data; ++k) {
         if (const auto declared = read_declaration(lines[k].text, format.decimal_mark)) {
-            (declared->kind == Declaration::Area ? format.declared_area
-                                                 : format.declared_temperature) = declared->value;
+            (declared->kind == Declaration::Area          ? format.declared_area
+             : declared->kind == Declaration::Temperature ? format.declared_temperature
+                                                          : format.declared_light) = declared->value;
             continue;
         }
         if (!is_header(k)) {
@@ -347,6 +348,8 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
         for (MeasuredPoint& p : curve.points) p.I = 0.0 - p.I;  // no -0 from a zero current
     }
     format.second_sweep = second_sweep(curve.points);
+    curve.light = format.declared_light;
+    curve.temperature = format.declared_temperature;
     return curve;
 }
 

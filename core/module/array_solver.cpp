@@ -123,31 +123,33 @@ double ArraySolver::power_at(double t) const {
     return t * generator_current(t);
 }
 
+ArraySolver::Sample ArraySolver::sample(double t) const {
+    if (kinds_.size() == 1) {
+        const StringModel::Point p = kinds_[0].model.at_current(t);
+        const int n = kinds_[0].count;
+        return {t, p.V, t * n, n * (p.V + t * p.dV_dI), p.dV_dI};
+    }
+    double slope = 0;
+    const double I = generator_current(t, &slope);
+    return {t, t, I, I + t * slope, 1};
+}
+
 // The curve is sampled along its own length (voltage and current each relative to its span), at
-// a spacing fine enough for every knee the groups can make; each sampled maximum is then
-// polished by golden-section search. With one kind of string the curve is followed by its
-// current, which needs no root in the strings' voltages.
-std::vector<PowerPoint> ArraySolver::local_maxima(double Voc, double Isc) const {
-    if (!(Voc > 0 && Isc > 0)) return {};
-    const bool by_current = kinds_.size() == 1;
-    const double end = by_current ? Isc / kinds_[0].count : Voc;
-    struct Sample {
-        double t, V, I;
-    };
-    auto sample = [&](double t) {
-        if (by_current) return Sample{t, kinds_[0].model.at_current(t).V, t * kinds_[0].count};
-        return Sample{t, t, generator_current(t)};
-    };
+// a spacing fine enough for every knee the groups can make. With one kind of string the curve is
+// followed by its current, which needs no root in the strings' voltages.
+const std::vector<ArraySolver::Sample>& ArraySolver::samples(double Voc, double Isc) const {
+    if (!samples_.empty()) return samples_;
+    const double end = kinds_.size() == 1 ? Isc / kinds_[0].count : Voc;
     const double spacing = 1.0 / std::min(50 + 10 * steps_, 4000);
     // A monotone curve is at most 2 long in these units, so it needs fewer than 4 / spacing
     // samples. The budget bounds the work where a breakdown term strong enough to bend a cell's
     // forward curve back makes the array's curve fold on itself.
     const std::size_t budget = static_cast<std::size_t>(16 / spacing);
-    std::vector<Sample> samples{sample(0)};
+    samples_.push_back(sample(0));
     auto subdivide = [&](auto&& self, const Sample& a, const Sample& b, int depth) -> void {
         const double chord = std::fabs(b.V - a.V) / Voc + std::fabs(b.I - a.I) / Isc;
-        if (!(chord > spacing) || depth >= 48 || samples.size() >= budget) {
-            samples.push_back(b);
+        if (!(chord > spacing) || depth >= 48 || samples_.size() >= budget) {
+            samples_.push_back(b);
             return;
         }
         const Sample m = sample(a.t + 0.5 * (b.t - a.t));
@@ -156,19 +158,42 @@ std::vector<PowerPoint> ArraySolver::local_maxima(double Voc, double Isc) const 
     };
     const int first_points = 16;
     for (int k = 1; k <= first_points; ++k) {
-        const Sample previous = samples.back();
+        const Sample previous = samples_.back();
         subdivide(subdivide, previous, sample(k == first_points ? end : end * k / first_points),
                   0);
     }
+    return samples_;
+}
+
+// Where dP/dt changes sign between two samples: secant steps kept inside the bracket, bisection
+// where they stall (a bypass diode's knee makes dP/dt jump). Golden-section search on P itself
+// where the ends' slopes do not bracket a sign change.
+double ArraySolver::maximum_between(const Sample& a, const Sample& b) const {
+    if (!(a.dP_dt > 0 && b.dP_dt < 0)) {
+        return golden_maximum([&](double x) { return power_at(x); }, a.t, b.t);
+    }
+    double x0 = a.t, f0 = a.dP_dt, x1 = b.t, f1 = b.dP_dt;
+    return bracketed_root(
+        [&](double t, double& slope) {
+            const double f = t == x1 ? f1 : t == x0 ? f0 : sample(t).dP_dt;
+            slope = t == x1 ? (f1 - f0) / (x1 - x0) : (f - f1) / (t - x1);
+            x0 = x1;
+            f0 = f1;
+            x1 = t;
+            f1 = f;
+            return f;
+        },
+        a.t, b.t, a.t + a.dP_dt / (a.dP_dt - b.dP_dt) * (b.t - a.t), 1e-11, 0);
+}
+
+std::vector<PowerPoint> ArraySolver::local_maxima(double Voc, double Isc) const {
+    if (!(Voc > 0 && Isc > 0)) return {};
+    const std::vector<Sample>& s = samples(Voc, Isc);
     std::vector<PowerPoint> maxima;
-    for (std::size_t k = 1; k + 1 < samples.size(); ++k) {
-        const double P = samples[k].V * samples[k].I;
-        if (!(P > samples[k - 1].V * samples[k - 1].I && P >= samples[k + 1].V * samples[k + 1].I)) {
-            continue;
-        }
-        const double t = golden_maximum([&](double x) { return power_at(x); }, samples[k - 1].t,
-                                        samples[k + 1].t);
-        const Sample best = sample(t);
+    for (std::size_t k = 1; k + 1 < s.size(); ++k) {
+        const double P = s[k].V * s[k].I;
+        if (!(P > s[k - 1].V * s[k - 1].I && P >= s[k + 1].V * s[k + 1].I)) continue;
+        const Sample best = sample(maximum_between(s[k - 1], s[k + 1]));
         if (best.V * best.I > 0) maxima.push_back({best.V, -best.I, best.V * best.I});
     }
     std::sort(maxima.begin(), maxima.end(),
@@ -196,11 +221,42 @@ ArrayFigures ArraySolver::figures() const {
     return f;
 }
 
+// With one kind of string, the samples bracket each voltage's string current, and a cubic
+// through the two samples and their slopes starts the search within a step or two of it. A
+// drawn or exported point needs its current to 1e-12, not to the last bit.
+double ArraySolver::string_current_at(double V) const {
+    const Kind& kind = kinds_[0];
+    const std::vector<Sample>& s = samples_;
+    const auto after = std::partition_point(s.begin(), s.end(),
+                                            [V](const Sample& p) { return p.V > V; });
+    if (after == s.begin() || after == s.end()) return kind.model.current_at(V, kind.guess);
+    const Sample& a = *(after - 1);
+    const Sample& b = *after;
+    const double u = (V - a.V) / (b.V - a.V), span = b.V - a.V;
+    double start = a.t + u * (b.t - a.t);
+    const double hermite = (2 * u * u * u - 3 * u * u + 1) * a.t +
+                           (u * u * u - 2 * u * u + u) * span / a.dV_dt +
+                           (-2 * u * u * u + 3 * u * u) * b.t + (u * u * u - u * u) * span / b.dV_dt;
+    if (hermite > a.t && hermite < b.t) start = hermite;
+    return bracketed_root(
+        [&](double t, double& slope) {
+            const StringModel::Point p = kind.model.at_current(t);
+            slope = p.dV_dI;
+            return p.V - V;
+        },
+        a.t, b.t, start, 1e-12, std::numeric_limits<double>::min());
+}
+
 std::vector<exact::CurvePoint> ArraySolver::curve(int count, double Voc) const {
+    if (kinds_.size() == 1 && samples_.empty()) {
+        const double Voc_here = voltage_at(0), Isc = generator_current(0);
+        if (Voc_here > 0 && Isc > 0) samples(Voc_here, Isc);
+    }
     std::vector<exact::CurvePoint> points;
     for (int k = 0; k < count; ++k) {
         const double V = count == 1 ? 0 : k == count - 1 ? Voc : Voc * k / (count - 1);
-        points.push_back({V, current_at(V)});
+        points.push_back(
+            {V, kinds_.size() == 1 ? -kinds_[0].count * string_current_at(V) : current_at(V)});
     }
     return points;
 }

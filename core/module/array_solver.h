@@ -62,14 +62,24 @@ private:
     // In the generator convention: the array's current at V, and dI/dV if asked.
     double generator_current(double V, double* slope = nullptr) const;
     double generator_voltage(double I) const;
+    // The curve sampled along its parameter t: the string current with one kind of string,
+    // the voltage otherwise; dP/dt and dV/dt with each sample.
+    struct Sample {
+        double t, V, I, dP_dt, dV_dt;
+    };
+    Sample sample(double t) const;
+    const std::vector<Sample>& samples(double Voc, double Isc) const;
     double power_at(double t) const;
+    double maximum_between(const Sample& a, const Sample& b) const;
     std::vector<PowerPoint> local_maxima(double Voc, double Isc) const;
+    double string_current_at(double V) const;
     OperatingState state(double V, const std::vector<double>& kind_currents) const;
 
     Layout layout_;
     std::vector<Kind> kinds_;
     std::vector<int> kind_of_;
     int steps_ = 0;  // distinct groups over all kinds: how many knees the curve can have
+    mutable std::vector<Sample> samples_;
 };
 
 }  // namespace helvarin::module

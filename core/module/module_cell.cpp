@@ -44,8 +44,10 @@ CellCurve::CellCurve(const ModuleCell& m, double light)
 
 double CellCurve::current(double vd, double& slope) const {
     const double x = vd / a_;
-    double i = IL_ - I0_ * std::expm1(x) - G_ * vd;
-    slope = -I0_ / a_ * std::exp(x) - G_;
+    const double e = std::exp(x);
+    // expm1 only where exp(x) − 1 would cancel: one exponential is most of a cell's cost
+    double i = IL_ - I0_ * (std::fabs(x) < 0.5 ? std::expm1(x) : e - 1) - G_ * vd;
+    slope = -I0_ / a_ * e - G_;
     if (b_ > 0) {
         const double u = 1 - vd / Vbr_;
         const double power = std::pow(u, -m_);
@@ -71,7 +73,12 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
         current(vd, slope);
         return {vd, vd - Rs_ * i, 1 / slope - Rs_};
     }
+    // A guess inside the shunt's (and the breakdown voltage's) bound needs no tighter bracket:
+    // Newton's steps from it stay close, and the logarithms and powers of the tight bounds cost
+    // as much as a step.
     if (excess > 0) {
+        hi = std::min(excess / G_, std::numeric_limits<double>::max());
+        if (guess > 0 && guess < hi) return solve(i, 0, hi, guess);
         hi = kInfinity;
         if (I0_ > 0) {
             const double ratio = excess / I0_;
@@ -79,10 +86,12 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
         }
         if (G_ > 0) hi = std::min(hi, excess / G_);
         hi = std::min(hi, std::numeric_limits<double>::max());
-        if (guess <= 0) guess = hi;
+        if (!(guess > 0 && guess < hi)) guess = hi;
     } else {
-        lo = -kInfinity;
         const double floor = b_ > 0 ? Vbr_ : -kInfinity;
+        lo = std::max(floor, excess / G_);
+        if (guess < 0 && guess > lo) return solve(i, lo, 0, guess);
+        lo = -kInfinity;
         if (I0_ > 0 && -excess < I0_) {
             const double vd = a_ * std::log1p(excess / I0_);
             if (vd > floor) lo = vd;
@@ -93,14 +102,26 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
             lo = std::max(lo, Vbr_ * (1 - u));
         }
         if (std::isinf(lo)) return {-kInfinity, -kInfinity, 0};
-        if (guess >= 0) guess = lo;
+        if (!(guess < 0 && guess > lo)) guess = lo;
     }
+    return solve(i, lo, hi, guess);
+}
+
+// In forward bias the current is smooth with |i''/i'| below about 1/a, so a Newton step of
+// 1e-9·a leaves an error below (1e-9·a)²/(2a) = 5e-19·a: the search ends one step earlier than a
+// tolerance of 1e-15 would. In reverse bias the breakdown asymptote gives no such bound.
+CellAtCurrent CellCurve::solve(double i, double lo, double hi, double guess) const {
+    // dv/di from the last point evaluated, at most one converged step from the root
+    double last_slope = 0;
+    const bool forward = lo >= 0;
     const double vd = bracketed_root(
-        [&](double x, double& slope) { return current(x, slope) - i; }, lo, hi, guess, 1e-15,
-        1e-15 * a_);
-    double slope = 0;
-    current(vd, slope);
-    return {vd, vd - Rs_ * i, 1 / slope - Rs_};
+        [&](double x, double& slope) {
+            const double f = current(x, slope) - i;
+            last_slope = slope;
+            return f;
+        },
+        lo, hi, guess, forward ? 0 : 1e-15, (forward ? 1e-9 : 1e-15) * a_);
+    return {vd, vd - Rs_ * i, 1 / last_slope - Rs_};
 }
 
 }  // namespace helvarin::module

@@ -53,10 +53,14 @@ public:
     double current(double vd, double& slope) const;
     // The unique vd for the current i, bracketed from the model's terms so that no step can
     // leave the bracket, even at the breakdown asymptote vd → Vbr; `guess` only speeds it up.
+    // dv/di is taken at the last point of the search, within one converged step of vd.
     CellAtCurrent at_current(double i, double guess) const;
     double photocurrent() const { return IL_; }
+    double series_resistance() const { return Rs_; }
 
 private:
+    CellAtCurrent solve(double i, double lo, double hi, double guess) const;
+
     double IL_, I0_, a_, Rs_, G_;
     double b_, Vbr_, m_;
 };

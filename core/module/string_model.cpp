@@ -16,7 +16,7 @@ StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass
     std::sort(lights_.begin(), lights_.end());
     lights_.erase(std::unique(lights_.begin(), lights_.end()), lights_.end());
     for (double share : lights_) curves_.emplace_back(layout.cell, share);
-    guesses_.assign(lights_.size(), 0);
+    last_.assign(lights_.size(), {0, 0, 0});
     v_.resize(lights_.size());
     dv_.resize(lights_.size());
 
@@ -54,10 +54,16 @@ int StringModel::light_index(double share) const {
                             lights_.begin());
 }
 
+double StringModel::guess(int k, double i) const {
+    const Last& last = last_[k];
+    const double tangent = last.vd + (i - last.i) * last.dvd_di;
+    return std::isfinite(tangent) ? tangent : last.vd;
+}
+
 StringModel::Point StringModel::at_current(double I) const {
     for (std::size_t k = 0; k < curves_.size(); ++k) {
-        const CellAtCurrent c = curves_[k].at_current(I, guesses_[k]);
-        if (std::isfinite(c.vd)) guesses_[k] = c.vd;
+        const CellAtCurrent c = curves_[k].at_current(I, guess(static_cast<int>(k), I));
+        if (std::isfinite(c.vd)) last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance()};
         v_[k] = c.v;
         dv_[k] = c.dv_di;
     }
@@ -116,7 +122,7 @@ double StringModel::group_cells_current(const std::vector<std::pair<int, int>>& 
             double v = drop_;
             slope = 0;
             for (const auto& [k, n] : members) {
-                const CellAtCurrent c = curves_[k].at_current(i, guesses_[k]);
+                const CellAtCurrent c = curves_[k].at_current(i, guess(k, i));
                 v += n * c.v;
                 slope += n * c.dv_di;
             }

@@ -49,7 +49,12 @@ private:
     std::vector<Group> groups_;
     double drop_;
     double scale_;  // a current of the order of the string's short-circuit current
-    mutable std::vector<double> guesses_;
+    // Each light's last solution: the next one starts from its tangent.
+    struct Last {
+        double i, vd, dvd_di;
+    };
+    double guess(int k, double i) const;
+    mutable std::vector<Last> last_;
     mutable std::vector<double> v_, dv_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <ctime>
 #include <map>
@@ -29,6 +30,20 @@ bool same_input(const std::string& before, const std::string& after) {
 }
 
 }  // namespace
+
+std::string describe_condition(Condition condition, double value) {
+    // six digits name a sweep's values apart without the long tails a logarithmic step leaves
+    char text[32];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    return std::string(quantity(condition).name) + " " + std::string(text, end) + " " +
+           quantity(condition).unit;
+}
+
+std::string describe_conditions(const RunConditions& conditions) {
+    return describe_condition(Condition::Light, conditions.at.light) + ", " +
+           describe_condition(Condition::Temperature, conditions.at.temperature);
+}
 
 std::string describe_change(const ParameterTexts& before, const ParameterTexts& after) {
     std::string change;

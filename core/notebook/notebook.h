@@ -44,6 +44,8 @@ struct NotebookRun {
     // The measured curve and the fit made to it, for the fitting to fill in: null for none. The
     // file keeps whatever JSON it holds as it is.
     nlohmann::json fit;
+    // The module window's layout, as a module layout file holds it: null for none; kept as it is.
+    nlohmann::json module;
 };
 
 // Paul Tol's "muted" qualitative scheme: nine colours that stay apart on a white chart and for
@@ -63,6 +65,11 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 // What changed from `before` to `after`, as "Rs 10 → 20, T 300 → 350"; empty when nothing did.
 // Texts that read as the same number count as unchanged.
 std::string describe_change(const ParameterTexts& before, const ParameterTexts& after);
+
+// A condition as a run's name gives it: "G 300 W/m²", "TC 320 K".
+std::string describe_condition(Condition condition, double value);
+// The name of a run seen away from the cell as typed: "G 300 W/m², TC 320 K".
+std::string describe_conditions(const RunConditions& conditions);
 
 // The current time in UTC as ISO 8601.
 std::string utc_now();

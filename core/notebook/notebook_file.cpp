@@ -45,6 +45,7 @@ json run_to_json(const NotebookRun& run) {
     out["error"] = run.error.empty() ? json(nullptr) : json(run.error);
     if (!run.exact_outside.empty()) out["exactOutside"] = run.exact_outside;
     if (!run.fit.is_null()) out["fit"] = run.fit;
+    if (!run.module.is_null()) out["module"] = run.module;
     return out;
 }
 
@@ -82,7 +83,8 @@ bool is_colour(const std::string& colour) {
     return true;
 }
 
-// Nesting deeper than this in the fit's part could exhaust the stack when it is written again.
+// Nesting deeper than this in the parts kept as they are (fit, module) could exhaust the stack
+// when it is written again.
 constexpr int kFitDepth = 32;
 
 bool shallow(const json& value, int depth) {
@@ -156,6 +158,10 @@ NotebookRun run_from_json(const json& in, int version, const std::string& where)
     if (in.contains("fit")) {
         run.fit = in["fit"];
         if (!shallow(run.fit, kFitDepth)) damaged(where + ".fit");
+    }
+    if (in.contains("module")) {
+        run.module = in["module"];
+        if (!shallow(run.module, kFitDepth)) damaged(where + ".module");
     }
     // Runs of the first version were all of the cell as typed.
     run.conditions = version >= 2

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "classic/number_text.h"
+#include "notebook/sweep.h"
+#include "quantities/physical_constants.h"
 #include "common/exceptions.h"
 #include "study/cell_analysis.h"
 
@@ -11,6 +15,27 @@ namespace helvarin {
 namespace {
 
 constexpr int kCurvePoints = 200;
+
+// The least-squares line y = a + b·x; nothing for fewer than two distinct x.
+std::optional<std::pair<double, double>> fitted_line(const std::vector<FigureAgainstInput::Point>& points,
+                                                     double (*x_of)(double)) {
+    long double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& p : points) {
+        const long double x = x_of(p.x);
+        n += 1;
+        sx += x;
+        sy += p.y;
+        sxx += x * x;
+        sxy += x * p.y;
+    }
+    const long double spread = n * sxx - sx * sx;
+    if (n < 2 || !(spread > 0)) return std::nullopt;
+    const long double b = (n * sxy - sx * sy) / spread;
+    return std::pair{static_cast<double>((sy - b * sx) / n), static_cast<double>(b)};
+}
+
+double itself(double x) { return x; }
+double decades(double x) { return std::log10(x); }
 
 }  // namespace
 
@@ -36,29 +61,55 @@ std::optional<std::vector<exact::CurvePoint>> run_curve(const NotebookRun& run) 
     return exact::curve(cell, -0.25, to, kCurvePoints);
 }
 
-std::optional<int> swept_input(const std::vector<const NotebookRun*>& runs) {
+std::optional<int> swept_parameter(const std::vector<const NotebookRun*>& runs) {
+    const auto condition_differs = [&runs](double conditions::Conditions::*member) {
+        const double first = runs.front()->conditions.at.*member;
+        for (const NotebookRun* run : runs) {
+            const double value = run->conditions.at.*member;
+            // NaN, a temperature that was never read, counts as equal to itself
+            if (value != first && !(std::isnan(value) && std::isnan(first))) return true;
+        }
+        return false;
+    };
+    if (condition_differs(&conditions::Conditions::light)) return sweep_parameter(Condition::Light);
+    std::vector<int> inputs;
     for (int k = 0; k < kInputs; ++k) {
         for (const NotebookRun* run : runs) {
-            if (run->inputs[k] != runs.front()->inputs[k]) return k;
+            if (run->inputs[k] != runs.front()->inputs[k]) {
+                inputs.push_back(k);
+                break;
+            }
         }
     }
-    return std::nullopt;
+    const bool only_t = inputs.size() == 1 && inputs.front() == index(Input::T);
+    if (condition_differs(&conditions::Conditions::temperature) && !inputs.empty() && !only_t) {
+        return sweep_parameter(Condition::Temperature);
+    }
+    if (inputs.empty()) return std::nullopt;
+    return inputs.front();
+}
+
+std::optional<double> parameter_value(const NotebookRun& run, int parameter) {
+    if (parameter == sweep_parameter(Condition::Light)) return run.conditions.at.light;
+    if (parameter == sweep_parameter(Condition::Temperature)) return run.conditions.at.temperature;
+    try {
+        return read_parameter(run.inputs[parameter]);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<FigureAgainstInput> figure_against_input(const std::vector<const NotebookRun*>& runs,
                                                        ResultBox figure) {
-    const std::optional<int> input = runs.size() > 1 ? swept_input(runs) : std::nullopt;
-    if (!input) return std::nullopt;
+    const std::optional<int> parameter = runs.size() > 1 ? swept_parameter(runs) : std::nullopt;
+    if (!parameter) return std::nullopt;
     FigureAgainstInput f;
-    f.input = *input;
+    f.parameter = *parameter;
     bool first = true, first_x = true;
     for (const NotebookRun* run : runs) {
-        double x = 0;
-        try {
-            x = read_parameter(run->inputs[*input]);
-        } catch (const Exception&) {
-            continue;
-        }
+        const std::optional<double> value = parameter_value(*run, *parameter);
+        if (!value || !std::isfinite(*value)) continue;
+        const double x = *value;
         const auto e = exact_figure(*run, figure);
         const auto g = grid_figure(*run, figure);
         if (e) f.exact.push_back({x, *e});
@@ -74,6 +125,59 @@ std::optional<FigureAgainstInput> figure_against_input(const std::vector<const N
         first_x = false;
     }
     return f;
+}
+
+std::optional<ConditionLesson> condition_lesson(const std::vector<const NotebookRun*>& runs,
+                                                const FigureAgainstInput& against,
+                                                ResultBox figure) {
+    const bool light = against.parameter == sweep_parameter(Condition::Light);
+    const bool temperature = against.parameter == sweep_parameter(Condition::Temperature);
+    std::vector<FigureAgainstInput::Point> points;
+    for (const auto& p : against.exact) {
+        if (std::isfinite(p.y) && (!light || p.x > 0)) points.push_back(p);
+    }
+    if (points.size() < 2 || runs.empty()) return std::nullopt;
+    const double x_from = points.front().x, x_to = points.back().x;
+    ConditionLesson lesson{};
+    if (figure == ResultBox::Voc && temperature) {
+        const auto line = fitted_line(points, itself);
+        if (!line) return std::nullopt;
+        lesson.kind = ConditionLesson::Kind::VocPerKelvin;
+        lesson.slope = line->second * 1000;
+        lesson.from = {x_from, line->first + line->second * x_from};
+        lesson.to = {x_to, line->first + line->second * x_to};
+        return lesson;
+    }
+    if (figure == ResultBox::Voc && light) {
+        const auto line = fitted_line(points, decades);
+        if (!line) return std::nullopt;
+        lesson.kind = ConditionLesson::Kind::VocPerDecade;
+        lesson.slope = line->second * 1000;
+        const auto n = parameter_value(*runs.front(), index(Input::n));
+        const double t = runs.front()->conditions.at.temperature;
+        lesson.expected = n ? *n * kBoltzmann * t / kElementaryCharge * std::log(10.0) * 1000
+                            : std::numeric_limits<double>::quiet_NaN();
+        lesson.from = {x_from, line->first + line->second * decades(x_from)};
+        lesson.to = {x_to, line->first + line->second * decades(x_to)};
+        return lesson;
+    }
+    if (figure == ResultBox::Isc && light) {
+        long double sxy = 0, sxx = 0;
+        for (const auto& p : points) {
+            sxy += static_cast<long double>(p.x) * p.y;
+            sxx += static_cast<long double>(p.x) * p.x;
+        }
+        const double c = static_cast<double>(sxy / sxx);
+        lesson.kind = ConditionLesson::Kind::IscProportional;
+        lesson.slope = c;
+        for (const auto& p : points) {
+            lesson.straying = std::max(lesson.straying, std::fabs(p.y / (c * p.x) - 1));
+        }
+        lesson.from = {x_from, c * x_from};
+        lesson.to = {x_to, c * x_to};
+        return lesson;
+    }
+    return std::nullopt;
 }
 
 }  // namespace helvarin

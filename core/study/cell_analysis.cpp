@@ -90,6 +90,12 @@ InputReading read_inputs(const ParameterTexts& texts) {
 }
 
 CellAnalysis analyse_cell(const InputValues& values) {
+    CellAnalysis a = analyse_curves(values);
+    a.grid = run_grid(values);
+    return a;
+}
+
+CellAnalysis analyse_curves(const InputValues& values) {
     CellAnalysis a;
     a.inputs = values;
     a.cell = cell_of(values);
@@ -105,8 +111,6 @@ CellAnalysis analyse_cell(const InputValues& values) {
     exact::DiodeCell dark = a.cell;
     dark.IL = 0;
     a.dark_curve = even_over_both(dark, a.from, a.to);
-
-    a.grid = run_grid(values);
     return a;
 }
 

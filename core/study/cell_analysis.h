@@ -49,5 +49,7 @@ struct CellAnalysis {
 
 // The exact curves and figures and one grid run, for values that read_inputs accepted.
 CellAnalysis analyse_cell(const InputValues& values);
+// The same without the grid run, for a cell drawn beside another one.
+CellAnalysis analyse_curves(const InputValues& values);
 
 }  // namespace helvarin

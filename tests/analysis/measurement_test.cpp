@@ -23,6 +23,7 @@
 #include <fstream>
 #include <set>
 
+#include "analysis_chart.h"
 #include "analysis_test_main.h"
 #include "analysis_window.h"
 #include "chart_legend.h"
@@ -435,6 +436,78 @@ private slots:
         QCOMPARE(record->conditions.temperature, 300.0);
     }
 
+    // Three files of one cell (tests/core/conditions_reference.py) at 1000 W/m² and 25 °C, 500 and
+    // 50 °C (stated in its header), 200 and 0 °C: each row shows or takes its light and
+    // temperature, and the fit gives the cell at 1000 W/m² and the parameters' T.
+    void filesUnderDifferentConditionsFitOneCell() {
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(helvarin::index(helvarin::Input::S))->setText(QStringLiteral("1"));
+        window_->parameters()->edit(helvarin::index(helvarin::Input::T))->setText(QStringLiteral("298.15"));
+        QVERIFY(!panel->actions().add->isEnabled());
+        QVERIFY(panel->openFile(testData("measurements/cell_1000W_25C.csv")));
+        QVERIFY(panel->actions().add->isEnabled());
+        QVERIFY(panel->addFile(testData("measurements/cell_500W_50C.csv")));
+        QVERIFY(panel->addFile(testData("measurements/cell_200W_0C.csv")));
+        QTableWidget* rows = panel->conditionsTable();
+        QVERIFY(rows->isVisible());
+        QCOMPARE(rows->rowCount(), 3);
+        const auto cell = [rows](int row, int column) { return rows->item(row, column)->text(); };
+        QCOMPARE(cell(1, 0), QStringLiteral("cell_500W_50C.csv"));
+        QCOMPARE(cell(1, 1), QStringLiteral("500"));
+        QCOMPARE(cell(1, 2), QStringLiteral("323.15"));
+        QCOMPARE(cell(0, 1), QString());  // nothing stated: 1000 W/m² and the parameters' T
+        QCOMPARE(cell(2, 2), QString());
+        QCOMPARE(panel->measuredSeries()->count(), 180);
+        rows->item(2, 1)->setText(QStringLiteral("200"));
+        rows->item(2, 2)->setText(QStringLiteral("273.15"));
+
+        QVERIFY(panel->fit());
+        const helvarin::fit::Result& r = *panel->result();
+        QVERIFY(r.translated);
+        QVERIFY(std::fabs(r.inputs.Jph.value / 0.035 - 1) < 0.005);
+        QVERIFY(std::fabs(r.inputs.n.value / 1.2 - 1) < 0.03);
+        QCOMPARE(window_->residuals()->points()->count(), 180);
+        // a fitted curve a condition, each named by it (beside the notebook's run of the cell)
+        QStringList names;
+        for (QAbstractSeries* s : window_->chart()->chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(s);
+            if (line && line->name().contains(QStringLiteral("W/m²")) && line->count() > 0) {
+                names << line->name();
+            }
+        }
+        QCOMPARE(names.size(), 3);
+        QVERIFY(names.join(QLatin1Char(' ')).contains(QStringLiteral("200 W/m²、273.15 K")));
+        auto record = helvarin::fit::read_record(store_->runs().back().fit);
+        QCOMPARE(record->conditions.temperature, 298.15);
+
+        // a changed condition makes the fit stale; an unreadable one is refused
+        rows->item(0, 1)->setText(QStringLiteral("bright"));
+        QVERIFY(!panel->result());
+        std::unique_ptr<QString> message(catchMessageBox());
+        QVERIFY(!panel->fit());
+        QVERIFY(message->contains(QStringLiteral("cell_1000W_25C.csv の光を読めません")));
+    }
+
+    // An ivcurves file whose curves differ gives a row a curve; set aside, the file's values
+    // leave blanks, and blanks alike are one condition: the cell as measured.
+    void curvesOfOneFileHaveRowsOfTheirOwn() {
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(panel->openFile(testData("measurements/three_conditions.json")));
+        QTableWidget* rows = panel->conditionsTable();
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->item(2, 0)->text(), QStringLiteral("three_conditions.json #3"));
+        QCOMPARE(rows->item(2, 1)->text(), QStringLiteral("200"));
+        QVERIFY(panel->fileValuesBox()->isVisible());
+        QVERIFY(panel->fit());
+        QVERIFY(panel->result()->translated);
+
+        panel->fileValuesBox()->setChecked(false);
+        QVERIFY(!panel->result());
+        QCOMPARE(rows->item(2, 1)->text(), QString());
+        QVERIFY(panel->fit());
+        QVERIFY(!panel->result()->translated);
+    }
+
     // Forward and reverse sweeps 2 % apart: both together warn of hysteresis, one alone fits.
     void twoSweepsAreChosenAndTheirGapNamed() {
         MeasurementPanel* panel = window_->measurement();
@@ -458,6 +531,27 @@ private slots:
 
     // The README's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb): a module
     // measured by a test laboratory, fitted.
+    // The panel with three files under different conditions, fitted, at the size the window
+    // opens with on the screen it is shown on.
+    void screenshotAcrossConditions() {
+        const QString path = qEnvironmentVariable("HELVARIN_CONDITIONS_SCREENSHOT");
+        if (path.isEmpty()) QSKIP("HELVARIN_CONDITIONS_SCREENSHOT names no file");
+        window_->parameters()->edit(0)->setText(QStringLiteral("1"));
+        window_->parameters()->edit(6)->setText(QStringLiteral("298.15"));
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(panel->openFile(testData("measurements/cell_1000W_25C.csv")));
+        QVERIFY(panel->addFile(testData("measurements/cell_500W_50C.csv")));
+        QVERIFY(panel->addFile(testData("measurements/cell_200W_0C.csv")));
+        panel->conditionsTable()->item(0, 1)->setText(QStringLiteral("1000"));
+        panel->conditionsTable()->item(0, 2)->setText(QStringLiteral("298.15"));
+        panel->conditionsTable()->item(2, 1)->setText(QStringLiteral("200"));
+        panel->conditionsTable()->item(2, 2)->setText(QStringLiteral("273.15"));
+        QVERIFY(panel->fit());
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::qWait(500);
+        QVERIFY(window_->grab().save(path));
+    }
+
     void screenshot() {
         const QString path = qEnvironmentVariable("HELVARIN_SCREENSHOT");
         if (path.isEmpty()) QSKIP("HELVARIN_SCREENSHOT names no file");

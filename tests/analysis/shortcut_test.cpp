@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +13,7 @@
 #include "analysis_window.h"
 #include "app_test.h"
 #include "modal_answer.h"
+#include "module_window.h"
 #include "notebook_commands.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
@@ -75,6 +77,7 @@ private slots:
         QTest::newRow("ノートを保存") << QKeySequence("Ctrl+S");
         QTest::newRow("P–V 特性") << QKeySequence("Ctrl+2");
         QTest::newRow("発電電流を正に") << QKeySequence("Ctrl+Shift+P");
+        QTest::newRow("モジュール") << QKeySequence("Ctrl+Shift+M");
     }
     void commandsWorkWhileAParameterBoxHasTheFocus() {
         QFETCH(QKeySequence, key);
@@ -92,6 +95,47 @@ private slots:
         QTest::keySequence(box, key);
         QCOMPARE(triggered.count(), 1);
         QCOMPARE(box->text(), QString("10"));
+    }
+
+    // The module window is a window of its own: its keys are unique within it, the commands it
+    // shares with the analysis window have the same keys there, and each works while a number
+    // box has the focus.
+    void moduleWindowKeysAreUniqueAndWork_data() {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("エクスポート") << QKeySequence("Ctrl+Shift+E");
+        QTest::newRow("ノートに記録") << QKeySequence("Ctrl+Return");
+        QTest::newRow("影をすべて消す") << QKeySequence("Ctrl+Shift+L");
+        QTest::newRow("動作点を最大電力点へ") << QKeySequence("Ctrl+Shift+K");
+        QTest::newRow("閉じる") << QKeySequence(QKeySequence::Close);
+    }
+    void moduleWindowKeysAreUniqueAndWork() {
+        QFETCH(QKeySequence, key);
+        window_->fileActions().openModule->trigger();
+        helvarin::modulewindow::ModuleWindow* module = window_->moduleWindow();
+        QVERIFY(QTest::qWaitForWindowActive(module));
+        QMap<QString, QString> owner;
+        QAction* action = nullptr;
+        for (QAction* a : module->findChildren<QAction*>()) {
+            for (const QKeySequence& k : a->shortcuts()) {
+                const QString name = k.toString(QKeySequence::PortableText);
+                QVERIFY2(!owner.contains(name), qPrintable(name));
+                owner.insert(name, a->text());
+                QCOMPARE(a->shortcutContext(), Qt::WindowShortcut);
+                if (k == key) action = a;
+            }
+        }
+        QVERIFY(action != nullptr);
+        QSpinBox* box = module->panel()->cellsBox();
+        box->setFocus();
+        QVERIFY(QTest::qWaitFor([box] { return box->hasFocus(); }));
+        QSignalSpy triggered(action, &QAction::triggered);
+        const std::size_t runs = store_->runs().size();
+        ModalCloser closer;
+        QTest::keySequence(box, key);
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(box->value(), 60);
+        if (key == QKeySequence("Ctrl+Return")) QCOMPARE(store_->runs().size(), runs + 1);
+        if (key == QKeySequence(QKeySequence::Close)) QVERIFY(!module->isVisible());
     }
 
     void ctrlCInATextBoxCopiesItsText() {

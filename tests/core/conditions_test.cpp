@@ -44,7 +44,7 @@ struct TranslatedCell {
 void PrintTo(const TranslatedCell& c, std::ostream* os) { *os << c.name; }
 
 // Random cells, conditions and materials (every preset and a few custom ones) from
-// tests/core/conditions_reference.py, which translates them in 60-digit arithmetic and finds the
+// tests/core/translation_reference.py, which translates them in 60-digit arithmetic and finds the
 // figures on the curve written in the diode voltage, without the exact solution's forms.
 const TranslatedCell kTranslated[] = {
     {"Row0",

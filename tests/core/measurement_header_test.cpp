@@ -4,8 +4,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "measurement/measurement.h"
+#include "measurement/measurement_file.h"
 
 namespace helvarin::measurement {
 namespace {
@@ -16,20 +18,24 @@ struct Declared {
     const char* name;
     std::string header;
     std::optional<double> area, temperature;  // cm², K
+    std::optional<double> light;              // W/m²
 };
 void PrintTo(const Declared& d, std::ostream* os) { *os << d.name; }
 
 class ReadsDeclarations : public testing::TestWithParam<Declared> {};
 
-TEST_P(ReadsDeclarations, AreaInSquareCentimetresAndTemperatureInKelvin) {
+TEST_P(ReadsDeclarations, InTheProgramsUnits) {
     const Declared& d = GetParam();
     const MeasuredCurve curve = read_measurement(d.header + "V,I\n" + kPoints, std::nullopt);
     ASSERT_EQ(curve.format.declared_area.has_value(), d.area.has_value());
     if (d.area) EXPECT_DOUBLE_EQ(*curve.format.declared_area, *d.area);
     ASSERT_EQ(curve.format.declared_temperature.has_value(), d.temperature.has_value());
     if (d.temperature) EXPECT_DOUBLE_EQ(*curve.format.declared_temperature, *d.temperature);
+    ASSERT_EQ(curve.light.has_value(), d.light.has_value());
+    if (d.light) EXPECT_DOUBLE_EQ(*curve.light, *d.light);
+    EXPECT_EQ(curve.temperature, curve.format.declared_temperature);
     // a declaration is understood, not skipped
-    EXPECT_EQ(curve.skipped.size(), d.area || d.temperature ? 0u : 1u);
+    EXPECT_EQ(curve.skipped.size(), d.area || d.temperature || d.light ? 0u : 1u);
 }
 
 // clang-format off
@@ -39,9 +45,44 @@ INSTANTIATE_TEST_SUITE_P(Header, ReadsDeclarations, testing::Values(
     Declared{"SquareMetres", "Area [m^2] = 0.0016\nTemp = 45 °C\n", 16, 318.15},
     Declared{"QuotedKelvin", "Cell temperature,\"(K)\",298.15\n", std::nullopt, 298.15},
     Declared{"TempKelvin", "Temp (K),298.15\n", std::nullopt, 298.15},
-    Declared{"Nothing", "Sample,7\n", std::nullopt, std::nullopt}),
+    Declared{"Nothing", "Sample,7\n", std::nullopt, std::nullopt},
+    Declared{"Irradiance", "Irradiance (W/m2),800\nTemperature (C),50\n", std::nullopt, 323.15, 800},
+    Declared{"JapaneseLight", "放射照度: 100 mW/cm²\n", std::nullopt, std::nullopt, 1000},
+    Declared{"Suns", "Irradiance = 0.2 suns\n", std::nullopt, std::nullopt, 200},
+    Declared{"DarkIsNoLight", "Irradiance,0\n", std::nullopt, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+struct StatedCase {
+    const char* file;  // in tests/data/measurements
+    std::vector<std::optional<double>> light, temperature;  // each curve's, W/m² and K
+};
+void PrintTo(const StatedCase& c, std::ostream* os) { *os << c.file; }
+
+class StatesConditions : public testing::TestWithParam<StatedCase> {};
+
+// Each curve carries the light and temperature its file states: an ivcurves file curve by
+// curve, a tracer text in its header, a bare text nothing.
+TEST_P(StatesConditions, CurveByCurve) {
+    const StatedCase& c = GetParam();
+    const MeasurementFile file = read_measurement_source(
+        std::string(HELVARIN_TEST_DATA) + "/measurements/" + c.file, std::nullopt);
+    ASSERT_EQ(file.curves.size(), c.light.size());
+    for (std::size_t k = 0; k < c.light.size(); ++k) {
+        EXPECT_EQ(file.curves[k].light, c.light[k]) << k;
+        EXPECT_EQ(file.curves[k].temperature, c.temperature[k]) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, StatesConditions,
+    testing::Values(StatedCase{"three_conditions.json", {1000, 500, 200}, {298.15, 323.15, 273.15}},
+                    StatedCase{"cell_500W_50C.csv", {500}, {323.15}},
+                    StatedCase{"cell_200W_0C.csv", {std::nullopt}, {std::nullopt}}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
 
 TEST(HeaderArea, ConvertsACurrentDensityWhenNoAreaIsGiven) {
     const MeasuredCurve declared =

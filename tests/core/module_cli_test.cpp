@@ -1,8 +1,8 @@
 // helvarin-module run as the real binary: exit codes, the JSON fields, errors naming the field
 // with nothing on stdout.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -20,9 +20,9 @@ struct Output {
 
 // Runs the tool with `arguments`, the layout on standard input.
 Output run(const std::string& arguments, const std::string& layout) {
-    // ctest runs the cases side by side, each in its own process: one pair of files each
-    const std::string dir = testing::TempDir() + "module_" + std::to_string(getpid()) + "_";
-    const std::string in = dir + "layout.json", err = dir + "stderr.txt";
+    // ctest runs the cases in parallel, each in its own process: the files are the process's own
+    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
+    const std::string in = dir + "module_layout.json", err = dir + "module_stderr.txt";
     std::ofstream(in) << layout;
     const std::string command =
         "LC_ALL=C " HELVARIN_MODULE " " + arguments + " < " + in + " 2> " + err;

@@ -1,11 +1,13 @@
 // Reading module layouts: defaults, and every refusal naming its field.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "conditions/conditions.h"
 #include "module/layout_json.h"
+#include "module/layout_writer.h"
 
 namespace {
 
@@ -78,6 +80,32 @@ TEST(LayoutReading, ConditionsTranslateTheCell) {
     EXPECT_EQ(plain.layout->cell.cell.IL, silicon.layout->cell.cell.IL);
     EXPECT_NE(plain.layout->cell.cell.IL,
               read_layout(with_cell(R"("cells": 60, "light": 999)")).layout->cell.cell.IL);
+}
+
+// What the module window keeps in a notebook run reads back to the same layout, bit for bit.
+TEST(LayoutWriting, ReadsBackTheSameLayout) {
+    const std::array<double, 7> inputs{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const ModuleCell cell{helvarin::exact::cell_from_inputs(243.36, 0.0375, 0.004, 500, 1e-12,
+                                                            1.2, 298.15),
+                          {0.002, -15.000000000000002, 3}};
+    Layout written = uniform_layout(cell, 6, {2, 4}, 0.7, 2, 3);
+    written.light[written.index(0, 0, 1)] = 0.1;
+    written.light[written.index(2, 1, 5)] = 1.0 / 3;
+    written.light[written.index(1, 1, 0)] = 0;
+    const LayoutReading r = read_layout(write_layout(inputs, written));
+    ASSERT_TRUE(r.layout) << r.problem.field << ": " << r.problem.message;
+    const Layout& l = *r.layout;
+    EXPECT_EQ(l.cells, 6);
+    EXPECT_EQ(l.bypass, written.bypass);
+    EXPECT_EQ(l.bypass_drop, 0.7);
+    EXPECT_EQ(l.modules, 2);
+    EXPECT_EQ(l.strings, 3);
+    EXPECT_EQ(l.light, written.light);
+    EXPECT_EQ(l.cell.breakdown.voltage, -15.000000000000002);
+    EXPECT_EQ(l.cell.breakdown.factor, 0.002);
+    EXPECT_EQ(l.cell.breakdown.exponent, 3);
+    EXPECT_EQ(l.cell.cell.I0, written.cell.cell.I0);
+    EXPECT_EQ(l.cell.cell.a, written.cell.cell.a);
 }
 
 struct Refused {

@@ -35,6 +35,7 @@ Notebook awkward_notebook() {
     first.colour = "#1f77b4";
     first.name = "Rs 10 → 20, T 300 → 350";
     first.fit = {{"points", {{0.1, -1.0 / 3}, {2.5e-310, 7e22}}}, {"rmse", 1e-9}};
+    first.module = {{"cells", 60}, {"bypass", {20, 20, 20}}, {"shade", {{{"cell", 3}, {"light", 0.2}}}}};
     first.conditions.at = {123.456, 1.0 / 3};
     first.conditions.material = "custom";
     first.conditions.values = {1.0 / 7, -2.5e-310, 0.0};
@@ -98,6 +99,7 @@ TEST(NotebookFile, ReadsBackEveryRunBitForBit) {
         EXPECT_EQ(a.name, b.name);
         EXPECT_EQ(a.group, b.group);
         EXPECT_EQ(a.fit, b.fit);
+        EXPECT_EQ(a.module, b.module);
         expect_same_figure(a.conditions.at.light, b.conditions.at.light);
         expect_same_figure(a.conditions.at.temperature, b.conditions.at.temperature);
         EXPECT_EQ(a.conditions.material, b.conditions.material);
@@ -256,7 +258,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"deep_fit",
                 replaced(valid(), "\"rmse\": 1e-09",
                          "\"rmse\": " + std::string(40, '[') + std::string(40, ']')),
-                "runs[0].fit"}),
+                "runs[0].fit"},
+        Refusal{"deep_module",
+                replaced(valid(), "\"light\": 0.2",
+                         "\"light\": " + std::string(40, '[') + std::string(40, ']')),
+                "runs[0].module"}),
     [](const auto& info) { return info.param.label; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "classic/chart_frame.h"
 #include "common/exceptions.h"
+#include "notebook/run_figures.h"
 
 #include <algorithm>
 #include <bit>
@@ -131,6 +132,7 @@ TEST(NotebookRuns, LightSweepRunsTheTranslatedCells) {
         EXPECT_EQ(runs[k].conditions.at.light, lights[k]);
         EXPECT_EQ(runs[k].conditions.at.temperature, 300.0);
         EXPECT_EQ(runs[k].conditions.material, "silicon");
+        EXPECT_EQ(runs[k].name, "G " + std::to_string(static_cast<int>(lights[k])) + " W/m²");
         EXPECT_EQ(runs[k].inputs, sweep_cells(kDefaultTexts, {7, 10, 1000, 3, true})[k].texts);
         ASSERT_TRUE(runs[k].exact.Isc);
         const double rsh = 5000 * 1000 / lights[k];
@@ -140,6 +142,79 @@ TEST(NotebookRuns, LightSweepRunsTheTranslatedCells) {
     EXPECT_EQ(runs[2].inputs, kDefaultTexts);
     EXPECT_EQ(runs[2].results, compute_run(kDefaultTexts).results);
     EXPECT_EQ(compute_run(kDefaultTexts).conditions.at.temperature, 300.0);
+}
+
+struct LessonCase {
+    const char* label;
+    ParameterTexts cell;
+    Sweep sweep;
+    ResultBox figure;
+    ConditionLesson::Kind kind;
+    double low, high;  // where the slope lies; for Voc per decade, its ratio to n·kT/q·ln 10
+};
+
+class ConditionLessons : public testing::TestWithParam<LessonCase> {};
+
+// What a sweep of the conditions teaches, on silicon cells a course would use: Voc falls by
+// 1.5 to 3 mV/K as the cell warms, grows by n·kT/q·ln 10 a decade of light (within 5 %), and
+// Isc follows the light; the sweep's runs are found to be a sweep of that condition.
+TEST_P(ConditionLessons, ShowTheSlopeACourseTeaches) {
+    const LessonCase& c = GetParam();
+    Notebook notebook;
+    add_sweep(notebook, c.cell, c.sweep);
+    std::vector<const NotebookRun*> runs;
+    for (const NotebookRun& run : notebook.runs()) runs.push_back(&run);
+    const auto against = figure_against_input(runs, c.figure);
+    ASSERT_TRUE(against);
+    EXPECT_EQ(against->parameter, c.sweep.parameter);
+    EXPECT_EQ(against->exact.size(), runs.size());
+    const auto lesson = condition_lesson(runs, *against, c.figure);
+    ASSERT_TRUE(lesson);
+    EXPECT_EQ(lesson->kind, c.kind);
+    const double measured = c.kind == ConditionLesson::Kind::VocPerDecade
+                                ? lesson->slope / lesson->expected
+                                : lesson->slope;
+    EXPECT_GE(measured, c.low) << lesson->slope;
+    EXPECT_LE(measured, c.high) << lesson->slope;
+    if (c.kind == ConditionLesson::Kind::IscProportional) EXPECT_LT(lesson->straying, 0.01);
+}
+
+const ParameterTexts kLargeSilicon = {"100", "0.035", "0.005", "1000", "1e-12", "1.2", "298.15"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Silicon, ConditionLessons,
+    testing::Values(
+        LessonCase{"default_warming", kDefaultTexts, {8, 273.15, 348.15, 6}, ResultBox::Voc,
+                   ConditionLesson::Kind::VocPerKelvin, -3, -1.5},
+        LessonCase{"large_warming", kLargeSilicon, {8, 273.15, 348.15, 6}, ResultBox::Voc,
+                   ConditionLesson::Kind::VocPerKelvin, -3, -1.5},
+        LessonCase{"default_decades", kDefaultTexts, {7, 100, 1000, 5, true}, ResultBox::Voc,
+                   ConditionLesson::Kind::VocPerDecade, 0.95, 1.05},
+        LessonCase{"large_decades", kLargeSilicon, {7, 10, 1000, 5, true}, ResultBox::Voc,
+                   ConditionLesson::Kind::VocPerDecade, 0.95, 1.05},
+        LessonCase{"default_isc", kDefaultTexts, {7, 100, 1000, 5, true}, ResultBox::Isc,
+                   ConditionLesson::Kind::IscProportional, -5.1e-3, -4.9e-3},
+        LessonCase{"large_isc", kLargeSilicon, {7, 200, 2000, 4}, ResultBox::Isc,
+                   ConditionLesson::Kind::IscProportional, -3.6, -3.4}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A sweep of T, the input, is told apart from a sweep of the cell temperature; FF and η have
+// no lesson of their own but are drawn against either condition.
+TEST(ConditionLessons, TellTheSweptParameter) {
+    Notebook notebook;
+    add_sweep(notebook, kDefaultTexts, {6, 280, 320, 3});
+    add_sweep(notebook, kDefaultTexts, {8, 280, 320, 3});
+    std::vector<const NotebookRun*> input_t, condition_t;
+    for (const NotebookRun& run : notebook.runs()) {
+        (run.group == 1 ? input_t : condition_t).push_back(&run);
+    }
+    EXPECT_EQ(swept_parameter(input_t), index(Input::T));
+    EXPECT_EQ(swept_parameter(condition_t), sweep_parameter(Condition::Temperature));
+    const auto ff = figure_against_input(condition_t, ResultBox::FF);
+    ASSERT_TRUE(ff);
+    EXPECT_EQ(ff->x_low, 280);
+    EXPECT_EQ(ff->x_high, 320);
+    EXPECT_FALSE(condition_lesson(condition_t, *ff, ResultBox::FF));
 }
 
 TEST(NotebookRuns, KeepsFaultsReasonsAndTheExactDomain) {

@@ -1,0 +1,375 @@
+#include "light_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <algorithm>
+#include <cmath>
+
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "notebook/sweep.h"
+
+namespace helvarin::analysis {
+namespace {
+
+constexpr int kSteps = 1000;
+const ConditionQuantity& kLight = quantity(Condition::Light);
+// 500 and 1000 lie close on the logarithmic scale: 1000 is labelled above the groove.
+constexpr double kMarks[] = {100, 500, 1000};
+constexpr double kCelsiusZero = 273.15;
+
+const QColor kProblemBase(255, 214, 214);
+const QColor kProblemText(160, 0, 0);
+
+// A slider with labelled marks at chosen values.
+class MarkedSlider : public QSlider {
+public:
+    explicit MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+        setRange(0, kSteps);
+        setPageStep(kSteps / 20);
+        setMinimumWidth(100);
+    }
+
+    QSize sizeHint() const override { return withLabels(QSlider::sizeHint()); }
+    QSize minimumSizeHint() const override { return withLabels(QSlider::minimumSizeHint()); }
+
+    // Where each mark lies across the slider.
+    QList<int> markXs() const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect groove =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+        const QRect handle =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        const int span = groove.width() - handle.width();
+        QList<int> xs;
+        for (const double mark : kMarks) {
+            xs << groove.x() + handle.width() / 2 +
+                      QStyle::sliderPositionFromValue(0, kSteps, LightPanel::lightPosition(mark),
+                                                      span);
+        }
+        return xs;
+    }
+
+    // Where each mark's label is drawn.
+    QList<QRect> labelRects() const {
+        const QFontMetrics metrics(font());
+        const QList<int> xs = markXs();
+        QList<QRect> rects;
+        for (int k = 0; k < xs.size(); ++k) {
+            const double mark = kMarks[k];
+            const int x = xs[k];
+            const QString text = QString::number(mark);
+            const int width = metrics.horizontalAdvance(text);
+            const int y = mark == 1000 ? 0 : height() - metrics.height();
+            rects << QRect(std::clamp(x - width / 2, 0, this->width() - width), y, width,
+                           metrics.height());
+        }
+        return rects;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QSlider::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QList<QRect> rects = labelRects();
+        const QList<int> xs = markXs();
+        const int middle = height() / 2;
+        for (int k = 0; k < rects.size(); ++k) {
+            painter.drawText(rects[k], Qt::AlignCenter, QString::number(kMarks[k]));
+            // a short tick from the label towards the groove
+            const int x = xs[k];
+            const bool above = rects[k].bottom() < middle;
+            painter.drawLine(x, above ? rects[k].bottom() + 1 : rects[k].top() - 4, x,
+                             above ? rects[k].bottom() + 4 : rects[k].top() - 1);
+        }
+    }
+
+private:
+    QSize withLabels(QSize size) const {
+        return {size.width(), size.height() + 2 * QFontMetrics(font()).height()};
+    }
+};
+
+// Three significant digits, written with the decimal symbol the boxes read.
+QString lightText(double light) {
+    const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(light))), 0, 3);
+    QString text = QString::number(light, 'f', decimals);
+    return text.replace(QLatin1Char('.'), QString::fromStdString(decimal_separator()));
+}
+
+QString numberText(double value) { return QString::fromStdString(exact_parameter_text(value)); }
+
+// A material's number as it is usually written ("0.0005", not "5e-04"), where that reads back
+// to the same double.
+QString materialText(double value) {
+    QString text = QString::number(value, 'g', 12);
+    text.replace(QLatin1Char('.'), QString::fromStdString(decimal_separator()));
+    try {
+        if (read_parameter(text.toStdString()) == value) return text;
+    } catch (const Exception&) {
+    }
+    return numberText(value);
+}
+
+void mark(QLineEdit* edit, const QString& problem) {
+    QPalette palette;
+    if (!problem.isEmpty()) {
+        palette = edit->palette();
+        palette.setColor(QPalette::Base, kProblemBase);
+        palette.setColor(QPalette::Text, kProblemText);
+    }
+    edit->setPalette(palette);
+    edit->setToolTip(problem);
+}
+
+// The box's number, or nothing with the box marked.
+std::optional<double> readBox(QLineEdit* edit) {
+    try {
+        const double value = read_parameter(edit->text().toStdString());
+        mark(edit, {});
+        return value;
+    } catch (const Exception& e) {
+        mark(edit, QString::fromStdString(e.Message));
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int LightPanel::lightPosition(double light) {
+    const double t = std::log(light / kLight.slider_low) / std::log(kLight.slider_high / kLight.slider_low);
+    return static_cast<int>(std::lround(std::clamp(std::isfinite(t) ? t : 0.0, 0.0, 1.0) * kSteps));
+}
+
+double LightPanel::lightAt(int position) {
+    // a mark's position gives the mark itself, so that the slider can reach 1000 W/m² exactly
+    for (const double mark : kMarks) {
+        if (position == lightPosition(mark)) return mark;
+    }
+    const double t = static_cast<double>(position) / kSteps;
+    return kLight.slider_low * std::pow(kLight.slider_high / kLight.slider_low, t);
+}
+
+LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
+    lightEdit_ = new QLineEdit(this);
+    lightEdit_->setObjectName(QStringLiteral("light"));
+    lightSlider_ = new MarkedSlider(this);
+    lightSlider_->setAccessibleName(QStringLiteral("光の強さ"));
+    temperatureEdit_ = new QLineEdit(this);
+    temperatureEdit_->setObjectName(QStringLiteral("cellTemperature"));
+    celsius_ = new QLabel(this);
+    followsT_ = new QCheckBox(QStringLiteral("T と同じ"), this);
+    followsT_->setChecked(true);
+    followsT_->setToolTip(QStringLiteral("セル温度をパラメータの T に合わせる"));
+    material_ = new QComboBox(this);
+    for (const conditions::Material& m : conditions::kMaterials) {
+        material_->addItem(QString::fromUtf8(m.label));
+    }
+    material_->addItem(QStringLiteral("カスタム"));
+    const QString materialNames[3] = {QStringLiteral("バンドギャップ Eg"),
+                                      QStringLiteral("Eg の温度係数 s"),
+                                      QStringLiteral("Jph の温度係数 α")};
+    const QString materialUnits[3] = {QStringLiteral("eV"), QStringLiteral("1/K"),
+                                      QStringLiteral("1/K")};
+    reset_ = new QPushButton(QStringLiteral("1000 W/m²、T に戻す"), this);
+
+    const int boxWidth = lightEdit_->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    auto caption = [this](const QString& text, QWidget* buddy) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(buddy);
+        return label;
+    };
+    grid->addWidget(caption(QStringLiteral("光の強さ G"), lightEdit_), 0, 0);
+    grid->addWidget(lightEdit_, 0, 1);
+    grid->addWidget(new QLabel(QString::fromUtf8(kLight.unit), this), 0, 2);
+    grid->addWidget(lightSlider_, 0, 3);
+    grid->addWidget(caption(QStringLiteral("セル温度 TC"), temperatureEdit_), 1, 0);
+    grid->addWidget(temperatureEdit_, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("K"), this), 1, 2);
+    grid->addWidget(celsius_, 1, 3);
+    grid->addWidget(followsT_, 2, 1, 1, 3);
+    grid->addWidget(caption(QStringLiteral("材料"), material_), 3, 0);
+    grid->addWidget(material_, 3, 1, 1, 3);
+    for (int k = 0; k < 3; ++k) {
+        auto* edit = new QLineEdit(this);
+        edit->setMinimumWidth(boxWidth);
+        materialEdits_[k] = edit;
+        grid->addWidget(caption(materialNames[k], edit), 4 + k, 0);
+        grid->addWidget(edit, 4 + k, 1);
+        grid->addWidget(new QLabel(materialUnits[k], this), 4 + k, 2);
+        connect(edit, &QLineEdit::textEdited, this, &LightPanel::materialTyped);
+    }
+    grid->addWidget(reset_, 7, 0, 1, 4, Qt::AlignLeft);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(8, 1);
+    lightEdit_->setMinimumWidth(boxWidth);
+    temperatureEdit_->setMinimumWidth(boxWidth);
+
+    connect(lightEdit_, &QLineEdit::textEdited, this, &LightPanel::lightTyped);
+    connect(lightSlider_, &QSlider::valueChanged, this, [this](int position) {
+        if (quiet_) return;
+        lightEdit_->setText(lightText(lightAt(position)));
+        lightTyped();
+    });
+    connect(temperatureEdit_, &QLineEdit::textEdited, this, &LightPanel::temperatureTyped);
+    connect(followsT_, &QCheckBox::toggled, this, [this](bool follows) {
+        temperatureEdit_->setReadOnly(follows);
+        if (follows) {
+            conditions_.at.temperature = 0;
+        } else if (conditions_.at.temperature == 0) {
+            conditions_.at.temperature = cellT_;
+        }
+        showTemperature();
+        changed();
+    });
+    connect(material_, &QComboBox::currentIndexChanged, this, &LightPanel::materialChosen);
+    connect(reset_, &QPushButton::clicked, this, &LightPanel::resetToReference);
+
+    temperatureEdit_->setReadOnly(true);
+    setLight(kReferenceLight);
+    showTemperature();
+    showMaterialValues();
+}
+
+bool LightPanel::atReference() const {
+    return conditions_.at.light == kReferenceLight &&
+           (conditions_.at.temperature == 0 || conditions_.at.temperature == cellT_);
+}
+
+void LightPanel::resetToReference() {
+    quiet_ = true;
+    setLight(kReferenceLight);
+    followsT_->setChecked(true);
+    quiet_ = false;
+    changed();
+}
+
+void LightPanel::setLight(double light) {
+    lightEdit_->setText(lightText(light));
+    mark(lightEdit_, {});
+    conditions_.at.light = light;
+    {
+        const QSignalBlocker blocker(lightSlider_);
+        lightSlider_->setValue(lightPosition(light));
+    }
+    changed();
+}
+
+void LightPanel::setTemperature(double kelvin) {
+    quiet_ = true;
+    followsT_->setChecked(false);
+    quiet_ = false;
+    conditions_.at.temperature = kelvin;
+    mark(temperatureEdit_, {});
+    showTemperature();
+    changed();
+}
+
+void LightPanel::setMaterial(int index) { material_->setCurrentIndex(index); }
+
+void LightPanel::setCustomValues(const conditions::MaterialValues& values) {
+    quiet_ = true;
+    setMaterial(static_cast<int>(conditions::kMaterials.size()));
+    quiet_ = false;
+    conditions_.material = conditions::kCustomMaterial;
+    conditions_.values = values;
+    showMaterialValues();
+    changed();
+}
+
+void LightPanel::followCellTemperature(double T) {
+    cellT_ = T;
+    if (followsT_->isChecked()) showTemperature();
+}
+
+void LightPanel::lightTyped() {
+    const auto light = readBox(lightEdit_);
+    if (!light) return;
+    if (const auto problem = conditions::conditions_problem({*light, 1}, conditions_.values)) {
+        mark(lightEdit_, QString::fromStdString(*problem));
+        return;
+    }
+    conditions_.at.light = *light;
+    const QSignalBlocker blocker(lightSlider_);
+    lightSlider_->setValue(lightPosition(*light));
+    changed();
+}
+
+void LightPanel::temperatureTyped() {
+    const auto kelvin = readBox(temperatureEdit_);
+    if (!kelvin) return;
+    if (const auto problem = conditions::conditions_problem({1, *kelvin}, conditions_.values)) {
+        mark(temperatureEdit_, QString::fromStdString(*problem));
+        return;
+    }
+    conditions_.at.temperature = *kelvin;
+    celsius_->setText(QStringLiteral("%1 °C").arg(QString::number(*kelvin - kCelsiusZero, 'f', 2)));
+    changed();
+}
+
+void LightPanel::showTemperature() {
+    const double kelvin = followsT_->isChecked() ? cellT_ : conditions_.at.temperature;
+    temperatureEdit_->setText(numberText(kelvin));
+    mark(temperatureEdit_, {});
+    celsius_->setText(QStringLiteral("%1 °C").arg(QString::number(kelvin - kCelsiusZero, 'f', 2)));
+}
+
+void LightPanel::materialChosen() {
+    const int index = material_->currentIndex();
+    const bool custom = index >= static_cast<int>(conditions::kMaterials.size());
+    if (!custom) {
+        conditions_.material = conditions::kMaterials[index].name;
+        conditions_.values = conditions::kMaterials[index].values;
+    } else {
+        conditions_.material = conditions::kCustomMaterial;
+    }
+    showMaterialValues();
+    changed();
+}
+
+void LightPanel::showMaterialValues() {
+    const bool custom = conditions_.material == conditions::kCustomMaterial;
+    const double values[3] = {conditions_.values.band_gap, conditions_.values.band_gap_slope,
+                              conditions_.values.jsc_coefficient};
+    for (int k = 0; k < 3; ++k) {
+        materialEdits_[k]->setText(materialText(values[k]));
+        materialEdits_[k]->setReadOnly(!custom);
+        mark(materialEdits_[k], {});
+    }
+}
+
+void LightPanel::materialTyped() {
+    conditions::MaterialValues values;
+    double* fields[3] = {&values.band_gap, &values.band_gap_slope, &values.jsc_coefficient};
+    bool readable = true;
+    for (int k = 0; k < 3; ++k) {
+        const auto value = readBox(materialEdits_[k]);
+        if (value) *fields[k] = *value;
+        readable = readable && value.has_value();
+    }
+    if (!readable) return;
+    if (const auto problem = conditions::conditions_problem({1, 1}, values)) {
+        mark(materialEdits_[0], QString::fromStdString(*problem));
+        return;
+    }
+    conditions_.values = values;
+    changed();
+}
+
+void LightPanel::changed() {
+    if (!quiet_) emit conditionsChanged();
+}
+
+}  // namespace helvarin::analysis

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "notebook/notebook.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace helvarin::analysis {
+
+// Light and cell temperature, and the material that translates the cell to them. The seven
+// inputs describe the cell at 1000 W/m² and its own T; the panel says where it is seen. The
+// light has a logarithmic slider marked at 1000, 500 and 100 W/m²; the temperature follows T
+// until the user unticks "T と同じ". A box that cannot be read turns red and the panel keeps
+// its last good value, so that conditions() can always translate.
+class LightPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LightPanel(QWidget* parent = nullptr);
+
+    // The conditions shown; a temperature of 0 while it follows T.
+    const RunConditions& conditions() const { return conditions_; }
+    // Whether the cell is seen as it is typed: at 1000 W/m² and its own T.
+    bool atReference() const;
+    // Back to 1000 W/m² and T, the material kept.
+    void resetToReference();
+    void setLight(double light);
+    void setTemperature(double kelvin);  // unticks "T と同じ"
+    void setMaterial(int index);         // into kMaterials; kMaterials.size() for "カスタム"
+    // "カスタム" with these numbers; expects no conditions_problem of them.
+    void setCustomValues(const conditions::MaterialValues& values);
+    // The cell's T, which the temperature shows while it follows it.
+    void followCellTemperature(double T);
+
+    QLineEdit* lightEdit() const { return lightEdit_; }
+    QSlider* lightSlider() const { return lightSlider_; }
+    QLineEdit* temperatureEdit() const { return temperatureEdit_; }
+    QCheckBox* followsT() const { return followsT_; }
+    QLabel* celsius() const { return celsius_; }
+    QComboBox* material() const { return material_; }
+    QLineEdit* materialEdit(int k) const { return materialEdits_[k]; }
+    QPushButton* resetButton() const { return reset_; }
+
+    // The slider's position of a light and back, for the logarithmic scale from 1 to 2000 W/m².
+    static int lightPosition(double light);
+    static double lightAt(int position);
+
+signals:
+    void conditionsChanged();
+
+private:
+    void lightTyped();
+    void temperatureTyped();
+    void materialChosen();
+    void materialTyped();
+    void showTemperature();
+    void showMaterialValues();
+    void changed();
+
+    RunConditions conditions_;
+    double cellT_ = 300;
+    QLineEdit* lightEdit_;
+    QSlider* lightSlider_;
+    QLineEdit* temperatureEdit_;
+    QCheckBox* followsT_;
+    QLabel* celsius_;
+    QComboBox* material_;
+    std::array<QLineEdit*, 3> materialEdits_;
+    QPushButton* reset_;
+    bool quiet_ = false;
+};
+
+}  // namespace helvarin::analysis

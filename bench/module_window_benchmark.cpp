@@ -1,0 +1,46 @@
+// Times the module window's redraw on a brush stroke over a 60-cell module with three bypass
+// groups: the cell's light set, the module solved (curve, every maximum, the operating point and
+// every cell's power), the series replaced, and the cell picture and the chart repainted. One
+// frame at 60 Hz is 16.7 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "module_chart.h"
+#include "module_window.h"
+
+namespace {
+
+using helvarin::modulewindow::ModuleWindow;
+
+const helvarin::ParameterTexts kSilicon = {"243.36", "0.0375", "0.004", "500", "1e-12", "1.2",
+                                           "298.15"};
+
+// Each stroke moves to the next cell and flips the brush between two lights, so that every
+// redraw is a change; a few cells stay shaded, as under a leaf.
+void BrushStroke(benchmark::State& state) {
+    ModuleWindow window;
+    window.setCell(kSilicon);
+    window.resize(1230, 690);
+    window.show();
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        window.panel()->setBrushLight(step % 2 == 0 ? 0.2 : 0.6);
+        window.paintCell(step++ % 7);
+        window.cellMap()->repaint();
+        window.chart()->viewport()->repaint();
+    }
+}
+BENCHMARK(BrushStroke)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "conditions/conditions.h"
+#include "fit/fit.h"
+
+namespace helvarin::fit {
+
+// The cell a fit across conditions returns: at the reference light, at `temperature`, of the
+// given material; `area` and `cells` as for one condition.
+struct Reference {
+    double area = 1;
+    int cells = 1;
+    double temperature = 298.15;  // K
+    conditions::MaterialValues material = conditions::kMaterials[0].values;
+};
+
+// One cell whose translations fit every curve at once, curve k measured under `at[k]`: its
+// values are the cell's at the reference light and temperature (Result::translated). Each
+// curve's residuals are over its own |Isc|, unweighted. When every curve shares one condition
+// this is fit_curves at that temperature, the cell as measured. Throws Refusal as fit_curves
+// does, and for conditions or a material that cannot translate a cell.
+Result fit_across_conditions(const std::vector<Curve>& curves,
+                             const std::vector<conditions::Conditions>& at,
+                             const Reference& reference);
+
+}  // namespace helvarin::fit

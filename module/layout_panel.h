@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+
+#include "module/module_layout.h"
+
+class QDoubleSpinBox;
+class QLabel;
+class QSlider;
+class QSpinBox;
+
+namespace helvarin::modulewindow {
+
+// The layout's numbers (cells per module, bypass groups and their drop, modules per string,
+// strings), the breakdown's parameters, which module the picture shows and the brush's light.
+class LayoutPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Shape {
+        int cells, groups, modules, strings;
+        double bypassDrop;
+        module::Breakdown breakdown;
+    };
+
+    explicit LayoutPanel(QWidget* parent = nullptr);
+
+    Shape shape() const;
+    void setShape(const Shape& shape);
+    // The module shown and painted: (string, module).
+    std::pair<int, int> shownModule() const;
+    double brushLight() const;
+    void setBrushLight(double light);
+
+    QSpinBox* cellsBox() const { return cells_; }
+    QSpinBox* groupsBox() const { return groups_; }
+    QSpinBox* modulesBox() const { return modules_; }
+    QSpinBox* stringsBox() const { return strings_; }
+    QSlider* brushSlider() const { return brush_; }
+
+signals:
+    void shapeChanged();
+    void shownModuleChanged();
+
+private:
+    void followShape();
+
+    QSpinBox *cells_, *groups_, *modules_, *strings_, *shownString_, *shownModule_;
+    QDoubleSpinBox *drop_, *voltage_, *factor_, *exponent_;
+    QSlider* brush_;
+    QLabel* brushText_;
+    bool setting_ = false;
+};
+
+// Cells split into `groups` bypass groups as evenly as the count allows, the larger groups
+// first; no groups for 0.
+std::vector<int> bypassGroups(int cells, int groups);
+
+}  // namespace helvarin::modulewindow

@@ -1,0 +1,294 @@
+#include <QAction>
+#include <QFile>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "analysis_test_main.h"
+#include "analysis_window.h"
+#include "layout_checks.h"
+#include "module/layout_json.h"
+#include "module_chart.h"
+#include "module_window.h"
+#include "notebook_store.h"
+#include "parameter_panel.h"
+
+using helvarin::ParameterTexts;
+using helvarin::analysis::AnalysisWindow;
+using helvarin::analysis::NotebookStore;
+using helvarin::modulewindow::ModuleWindow;
+
+namespace {
+
+// A 156 mm silicon cell, as the layout file's example: 60 of them make a 250 W module.
+const ParameterTexts kSilicon{"243.36", "0.0375", "0.004", "500", "1e-12", "1.2", "298.15"};
+
+QPoint cellCentre(ModuleWindow& window, int cell) {
+    return window.cellMap()->cellRect(cell).center();
+}
+
+}  // namespace
+
+// The module window offscreen, on the screen this run is given (HELVARIN_SCREEN).
+class ModuleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")).remove(ModuleWindow::settingsKey());
+        window_ = std::make_unique<ModuleWindow>();
+        window_->setCell(kSilicon);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    // One leaf: the cell's light falls to the brush's, the curve gets a second maximum and the
+    // leaf's cell is the hottest. With the literature's breakdown at −5.5 V the cell breaks down
+    // before its group's diode can conduct; with the layout file's example (−15 V) the diode
+    // conducts at the global maximum and the cell sits at −14.4 V taking up 37 W, as
+    // helvarin-module says for the same layout.
+    void aLeafOnOneCellMakesAHotSpotAndTwoMaxima_data() {
+        QTest::addColumn<double>("voltage");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<double>("exponent");
+        QTest::addColumn<bool>("conducting");
+        QTest::addColumn<double>("cellVoltage");
+        QTest::addColumn<double>("cellPower");
+        QTest::newRow("literature") << -5.5 << 1e-4 << 3.28 << false << -5.3 << 0.0;
+        QTest::newRow("layout example") << -15.0 << 0.002 << 3.0 << true << -14.3731 << 37.4118;
+    }
+    void aLeafOnOneCellMakesAHotSpotAndTwoMaxima() {
+        QFETCH(double, voltage);
+        QFETCH(double, factor);
+        QFETCH(double, exponent);
+        QFETCH(bool, conducting);
+        QFETCH(double, cellVoltage);
+        QFETCH(double, cellPower);
+        auto shape = window_->panel()->shape();
+        shape.breakdown = {factor, voltage, exponent};
+        window_->panel()->setShape(shape);
+        QCOMPARE(window_->figures().maxima.size(), std::size_t{1});
+        const double unshaded = window_->figures().mpp.P;
+        const QList<QPointF> before = window_->chart()->powerSeries()->points();
+        QTest::mouseClick(window_->cellMap(), Qt::LeftButton, {}, cellCentre(*window_, 3));
+        QCOMPARE(window_->layout().light[3], 0.2);
+        QCOMPARE(window_->figures().maxima.size(), std::size_t{2});
+        QVERIFY(window_->figures().mpp.P < unshaded);
+        QVERIFY(window_->chart()->powerSeries()->points() != before);
+        QCOMPARE(window_->chart()->maximaSeries()->count(), 2);
+        QCOMPARE(window_->chart()->globalSeries()->at(0).y(), window_->figures().mpp.P);
+        const auto& state = window_->operatingState();
+        QCOMPARE(state.hottest, std::size_t{3});
+        QVERIFY(state.cells[3].P < -1);  // watts taken up, not a trace
+        QCOMPARE(state.bypass[0].conducting, conducting);
+        QVERIFY(!state.bypass[1].conducting);
+        if (conducting) {
+            QVERIFY(std::abs(state.cells[3].V - cellVoltage) < 1e-4 * -cellVoltage);
+            QVERIFY(std::abs(-state.cells[3].P - cellPower) < 1e-4 * cellPower);
+            QVERIFY(std::abs(window_->figures().mpp.P - 211.984) < 1e-3);
+        } else {
+            QVERIFY(state.cells[3].V > voltage && state.cells[3].V < cellVoltage);
+        }
+        QCOMPARE(window_->cellMap()->picture().hottest, 3);
+        QCOMPARE(window_->cellMap()->picture().conducting[0], conducting);
+        QVERIFY(window_->cellMap()->scaleTop() > 1);
+    }
+
+    // A drag paints every cell it crosses, and only those; "clear" gives full light back.
+    void draggingPaintsTheCellsCrossed() {
+        window_->panel()->setBrushLight(0.5);
+        QWidget* map = window_->cellMap();
+        QTest::mousePress(map, Qt::LeftButton, {}, cellCentre(*window_, 0));
+        for (int cell = 1; cell <= 4; ++cell) {
+            QMouseEvent move(QEvent::MouseMove, cellCentre(*window_, cell),
+                             map->mapToGlobal(cellCentre(*window_, cell)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(map, &move);
+        }
+        QTest::mouseRelease(map, Qt::LeftButton, {}, cellCentre(*window_, 4));
+        QMouseEvent after(QEvent::MouseMove, cellCentre(*window_, 9),
+                          map->mapToGlobal(cellCentre(*window_, 9)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(map, &after);
+        for (int cell = 0; cell < 10; ++cell) {
+            QCOMPARE(window_->layout().light[cell], cell <= 4 ? 0.5 : 1.0);
+        }
+        window_->actions().clearShade->trigger();
+        for (double light : window_->layout().light) QCOMPARE(light, 1.0);
+    }
+
+    // The operating point follows the mouse along the curve; the command brings it back to the
+    // global maximum.
+    void theOperatingPointIsDraggedAlongTheCurve() {
+        QTest::mouseClick(window_->cellMap(), Qt::LeftButton, {}, cellCentre(*window_, 3));
+        auto* chart = window_->chart();
+        const double target = 0.8 * window_->figures().Voc;
+        const QPoint at = chart->positionOf(target, 10);
+        QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, at);
+        const double V = window_->operatingState().point.V;
+        QVERIFY2(std::abs(V - target) < 0.01 * window_->figures().Voc, qPrintable(QString::number(V)));
+        const QPoint further = chart->positionOf(0.9 * window_->figures().Voc, 10);
+        QMouseEvent move(QEvent::MouseMove, further, chart->viewport()->mapToGlobal(further),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(chart->viewport(), &move);
+        QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, further);
+        const auto& state = window_->operatingState();
+        QVERIFY(state.point.V > V);
+        // the point lies on the curve: its current is the array's at its voltage
+        QCOMPARE(chart->operatingSeries()->at(0), QPointF(state.point.V, state.point.P));
+        QVERIFY(state.point.P < window_->figures().mpp.P);
+        window_->actions().toMaximum->trigger();
+        QCOMPARE(window_->operatingState().point.V, window_->figures().mpp.V);
+    }
+
+    // A new shape keeps every painted cell that is still there; the layout reads back from
+    // the JSON the notebook keeps.
+    void aNewShapeKeepsThePaintedCells() {
+        window_->paintCell(7);
+        window_->panel()->stringsBox()->setValue(2);
+        window_->panel()->cellsBox()->setValue(72);
+        QCOMPARE(window_->layout().light.size(), std::size_t{144});
+        QCOMPARE(window_->layout().light[7], 0.2);
+        QCOMPARE(window_->layout().bypass, (std::vector<int>{24, 24, 24}));
+        const std::string kept = window_->layoutJson();
+        ModuleWindow other;
+        QVERIFY(other.setLayoutJson(kept));
+        QCOMPARE(other.layout().light, window_->layout().light);
+        QCOMPARE(other.layout().strings, 2);
+        QCOMPARE(other.panel()->cellsBox()->value(), 72);
+    }
+
+    // The shade outlives the program: the next window opens with it.
+    void theShadeOutlivesTheWindow() {
+        window_->panel()->modulesBox()->setValue(2);
+        window_->paintCell(3);
+        window_.reset();
+        ModuleWindow next;
+        next.setCell(kSilicon);
+        QCOMPARE(next.layout().modules, 2);
+        QCOMPARE(next.layout().light[3], 0.2);
+        QCOMPARE(next.figures().maxima.size(), std::size_t{2});
+    }
+
+    void exportsTheCurves_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("png") << "module.png" << QByteArray("\x89PNG");
+        QTest::newRow("svg") << "module.svg" << QByteArray("<?xml");
+        QTest::newRow("csv") << "module.csv" << QByteArray("点,V [V],I [A],P [W]\r\n曲線,0,");
+    }
+    void exportsTheCurves() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        window_->paintCell(3);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(window_->exportTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith(start), bytes.left(40).constData());
+        if (name.endsWith(".csv")) {
+            QCOMPARE(bytes.count("\r\n極大,"), 2);
+            QCOMPARE(bytes.count("\r\n最大電力点,"), 1);
+            QCOMPARE(bytes.count("\r\n動作点,"), 1);
+        }
+    }
+
+    void refusesAnExportItCannotWrite() {
+        QVERIFY(!window_->exportTo(QStringLiteral("/nonexistent/folder/module.png")));
+        QVERIFY(window_->statusLine().contains(QStringLiteral("書き出せません")));
+    }
+
+    // A cell outside the model leaves the last one in place and says why.
+    void aBadCellKeepsTheLastOne() {
+        const double P = window_->figures().mpp.P;
+        ParameterTexts bad = kSilicon;
+        bad[2] = "-1";
+        window_->setCell(bad);
+        QVERIFY(!window_->statusLine().isEmpty());
+        QCOMPARE(window_->figures().mpp.P, P);
+        QCOMPARE(window_->texts(), kSilicon);
+    }
+
+    // At the size it opens with: on the screen, nothing overlapping, no text cut.
+    void fitsTheScreen() {
+        const QRect available = window_->screen()->availableGeometry();
+        QCOMPARE(window_->geometry(), ModuleWindow::openingGeometry(available));
+        const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
+        QVERIFY2(least.width() <= available.width() && least.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1×%2").arg(least.width()).arg(least.height())));
+        window_->paintCell(3);
+        QTest::qWait(20);
+        const QStringList overlapping = overlaps(window_->centralWidget());
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join("; ")));
+        const QStringList cut = cutLabels(window_.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        // every cell of the picture is big enough for its light's text
+        QVERIFY(window_->cellMap()->cellRect(0).width() >= 28);
+    }
+
+    // From the analysis window: its cell goes to the module window, which keeps its shade
+    // between openings; 記録 adds a run that holds the layout.
+    void opensFromTheAnalysisWindowAndRecordsIntoTheNotebook() {
+        window_.reset();
+        NotebookStore store{QString()};
+        AnalysisWindow analysis;
+        analysis.setNotebook(&store);
+        analysis.setTexts(kSilicon);
+        analysis.show();
+        analysis.fileActions().openModule->trigger();
+        ModuleWindow* module = analysis.moduleWindow();
+        QVERIFY(module != nullptr && module->isVisible());
+        QCOMPARE(module->texts(), kSilicon);
+        module->paintCell(3);
+        module->close();
+        analysis.fileActions().openModule->trigger();
+        QCOMPARE(analysis.moduleWindow(), module);
+        QCOMPARE(module->layout().light[3], 0.2);
+
+        module->actions().record->trigger();
+        QCOMPARE(store.runs().size(), std::size_t{1});
+        const auto& run = store.runs().back();
+        QCOMPARE(run.inputs, kSilicon);
+        const auto reading = helvarin::module::read_layout(run.module.dump());
+        QVERIFY(reading.layout);
+        QCOMPARE(reading.layout->light, module->layout().light);
+    }
+
+private:
+    std::unique_ptr<ModuleWindow> window_;
+};
+
+// The offscreen platform's one screen, at the size this run is given.
+int main(int argc, char** argv) {
+    const QTemporaryDir folder;
+    const QString size = qEnvironmentVariable("HELVARIN_SCREEN", QStringLiteral("1366x768"));
+    const QStringList sides = size.split(QLatin1Char('x'));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && sides.size() == 2) {
+        const QString config = folder.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly)) return 2;
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(sides[0], sides[1])
+                       .toUtf8());
+        file.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    }
+    QApplication app(argc, argv);
+    std::setlocale(LC_ALL, "C");
+    useFreshSettings(folder);
+    ModuleWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "module_window_test.moc"

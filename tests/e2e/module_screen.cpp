@@ -1,0 +1,26 @@
+// The module window alone, on a real display, with the 156 mm silicon cell and the layout file
+// example's breakdown (−15 V, 0.002, 3), so that the shaded group's diode can conduct: prints
+// where its cell number 4 (index 3) lies on the screen, for a real click to shade it, then runs
+// until it is closed.
+#include <QApplication>
+#include <QTimer>
+#include <clocale>
+#include <iostream>
+
+#include "module_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_ALL, "C");
+    helvarin::modulewindow::ModuleWindow window;
+    window.setCell({"243.36", "0.0375", "0.004", "500", "1e-12", "1.2", "298.15"});
+    auto shape = window.panel()->shape();
+    shape.breakdown = {0.002, -15, 3};
+    window.panel()->setShape(shape);
+    window.show();
+    QTimer::singleShot(500, [&window] {
+        const QPoint at = window.cellMap()->mapToGlobal(window.cellMap()->cellRect(3).center());
+        std::cout << at.x() << ' ' << at.y() << std::endl;
+    });
+    return app.exec();
+}
