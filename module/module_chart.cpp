@@ -10,11 +10,12 @@
 
 namespace helvarin::modulewindow {
 
-ModuleChart::ModuleChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
+// The chart is handed to the view's constructor: setChart would leave the view's own first chart
+// to nobody.
+ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(360, 260);
 

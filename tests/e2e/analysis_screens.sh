@@ -48,7 +48,8 @@ poll 100 dialog_open || fail "no file dialog after Ctrl+Shift+O"
 sleep 0.5
 xdotool type --delay 5 "$measurement"
 xdotool key Return
-poll 100 dialog_gone || fail "the file dialog stayed open"
+# reading and fitting the file takes a while in the sanitizer build
+poll 300 dialog_gone || fail "the file dialog stayed open"
 # without a window manager the focus is nowhere once the dialog has gone
 xdotool windowfocus --sync "$analysis"
 xdotool key ctrl+shift+f

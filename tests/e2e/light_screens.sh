@@ -11,7 +11,7 @@ name=light_screens_$size
 screen=${size}x24
 source "$(dirname "$0")/private_display.sh"
 HELVARIN_SCREENSHOTS=$folder HELVARIN_SCREEN_NAME=$size QT_QPA_PLATFORM=xcb LC_ALL=C \
-  "$test_program" screenshots >"$work/log" 2>&1 || { cat "$work/log"; fail "the screenshots failed"; }
+  LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" "$test_program" screenshots >"$work/log" 2>&1 || { cat "$work/log"; fail "the screenshots failed"; }
 grep -q "SKIP" "$work/log" && fail "the screenshots were skipped"
 for what in panel temperature light; do
   picture="$folder/light_${size}_$what.png"
