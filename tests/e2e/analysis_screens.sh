@@ -45,11 +45,21 @@ xdotool key --window "$analysis" ctrl+shift+o
 dialog_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -gt 2 ]; }
 dialog_gone() { ! dialog_open; }
 poll 100 dialog_open || fail "no file dialog after Ctrl+Shift+O"
-sleep 0.5
-xdotool type --delay 5 "$measurement"
-xdotool key Return
-# reading and fitting the file takes a while in the sanitizer build
-poll 300 dialog_gone || fail "the file dialog stayed open"
+# The path is typed into the dialog's name box; a busy machine may take the first keys before the
+# box has the focus, so the dialog is focused and the path typed again while it stays open.
+open_file() {
+  local dialog
+  dialog=$(xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window" | grep -vx "$analysis" |
+    head -n 1)
+  [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  sleep 0.5
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$measurement"
+  xdotool key Return
+  # reading the file takes a while in the sanitizer build
+  poll 100 dialog_gone
+}
+poll 3 open_file || fail "the file dialog stayed open"
 # without a window manager the focus is nowhere once the dialog has gone
 xdotool windowfocus --sync "$analysis"
 xdotool key ctrl+shift+f
