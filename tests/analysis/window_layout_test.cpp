@@ -115,28 +115,6 @@ private:
     std::unique_ptr<AnalysisWindow> window_;
 };
 
-// The offscreen platform's one screen, at the size this run is given.
-int main(int argc, char** argv) {
-    const QTemporaryDir folder;
-    const QString size = qEnvironmentVariable("HELVARIN_SCREEN", QStringLiteral("1366x768"));
-    const QStringList sides = size.split(QLatin1Char('x'));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && sides.size() == 2) {
-        const QString config = folder.filePath(QStringLiteral("screen.json"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly)) return 2;
-        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
-                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
-                                  "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
-                       .arg(sides[0], sides[1])
-                       .toUtf8());
-        file.close();
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
-    }
-    QApplication app(argc, argv);
-    std::setlocale(LC_ALL, "C");
-    useFreshSettings(folder);
-    WindowLayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+HELVARIN_SCREEN_TEST_MAIN(WindowLayoutTest)
 
 #include "window_layout_test.moc"
