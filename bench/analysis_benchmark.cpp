@@ -1,9 +1,9 @@
 // Times the analysis window's update path on a parameter change: the texts read, the exact
 // curve and figures, the grid run, the figures table and the series replaced; and the same
 // with the chart repainted. One frame at 60 Hz is 16.7 ms.
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <array>
 
 #include "analysis_window.h"
@@ -42,12 +42,3 @@ BENCHMARK_CAPTURE(update, silicon_grid_repaint, kSilicon, true, true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,9 +2,9 @@
 // groups: the cell's light set, the module solved (curve, every maximum, the operating point and
 // every cell's power), the series replaced, and the cell picture and the chart repainted. One
 // frame at 60 Hz is 16.7 ms.
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "module_chart.h"
 #include "module_window.h"
@@ -35,12 +35,3 @@ void BrushStroke(benchmark::State& state) {
 BENCHMARK(BrushStroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,7 @@
 // chart and the sweep's chart plotted. Wall-clock time, since the runs use both cores.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "analysis_window.h"
@@ -38,12 +38,3 @@ void sweep(benchmark::State& state) {
 BENCHMARK(sweep)->Arg(11)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
