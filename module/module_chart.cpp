@@ -17,7 +17,8 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(360, 260);
+    // wide enough for its legend of five entries whole
+    setMinimumSize(480, 260);
 
     current_ = new QLineSeries(chart);
     current_->setName(QStringLiteral("電流"));
