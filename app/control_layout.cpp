@@ -3,6 +3,7 @@
 #include "helvarin/paint_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,8 +53,15 @@ bool sameName(const char* a, const char* b) {
     return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
 }
 
+// A caption in the program's language; captions that are the same in every language (symbols,
+// units, the title) have no translation and stay as they are.
+QString caption(const LayoutEntry& entry) {
+    return entry.caption == nullptr ? QString()
+                                    : QCoreApplication::translate("Layout", entry.caption);
+}
+
 QWidget* createControl(const LayoutEntry& entry, QWidget* parent) {
-    const QString caption = QString::fromUtf8(entry.caption ? entry.caption : "");
+    const QString caption = ::caption(entry);
     switch (entry.kind) {
         case ControlClass::PaintBox:
             return new helvarin::PaintBox(parent);
@@ -87,8 +95,7 @@ QWidget* createControl(const LayoutEntry& entry, QWidget* parent) {
 // listed widths were measured in, and a label never cuts its caption short.
 int layoutWidth(const LayoutEntry& entry, const QWidget* control) {
     if (entry.kind != ControlClass::Label || entry.caption == nullptr) return entry.width;
-    const int textWidth =
-        control->fontMetrics().horizontalAdvance(QString::fromUtf8(entry.caption));
+    const int textWidth = control->fontMetrics().horizontalAdvance(caption(entry));
     return std::max(entry.width, textWidth);
 }
 
