@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>～数値結果～</source>
-        <translation>~ Results ~</translation>
+        <translation>– Results –</translation>
     </message>
     <message>
         <source>注）100V/ｃ㎡の光を照射したとき</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>～参考～</source>
-        <translation>~ Reference ~</translation>
+        <translation>– Reference –</translation>
     </message>
     <message>
         <source>数値入力</source>

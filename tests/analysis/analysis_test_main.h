@@ -31,25 +31,32 @@ inline void useFreshSettings(const QTemporaryDir& folder) {
         return QTest::qExec(&test, argc, argv);             \
     }
 
+// Gives the offscreen platform one screen of `size` ("1366x768"), described in a file in
+// `folder`, unless QT_QPA_PLATFORM names a display. False when the file cannot be written.
+inline bool useOffscreenScreen(const QTemporaryDir& folder, const QString& size) {
+    const QStringList sides = size.split(QLatin1Char('x'));
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || sides.size() != 2) return true;
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                              "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(sides[0], sides[1])
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    return true;
+}
+
 // The offscreen platform's one screen at the size HELVARIN_SCREEN gives ("1366x768" unless set),
 // unless QT_QPA_PLATFORM names a display; settings and numbers as above.
 #define HELVARIN_SCREEN_TEST_MAIN(TestObject)                                                   \
     int main(int argc, char** argv) {                                                           \
         const QTemporaryDir folder;                                                             \
-        const QString size = qEnvironmentVariable("HELVARIN_SCREEN", QStringLiteral("1366x768")); \
-        const QStringList sides = size.split(QLatin1Char('x'));                                 \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && sides.size() == 2) {              \
-            const QString config = folder.filePath(QStringLiteral("screen.json"));              \
-            QFile file(config);                                                                 \
-            if (!file.open(QIODevice::WriteOnly)) return 2;                                     \
-            file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, " \
-                                      "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "     \
-                                      "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")                   \
-                           .arg(sides[0], sides[1])                                             \
-                           .toUtf8());                                                          \
-            file.close();                                                                       \
-            qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());            \
-        }                                                                                       \
+        if (!useOffscreenScreen(folder, qEnvironmentVariable("HELVARIN_SCREEN",                 \
+                                                             QStringLiteral("1366x768"))))      \
+            return 2;                                                                           \
         QApplication app(argc, argv);                                                           \
         std::setlocale(LC_ALL, "C");                                                            \
         useFreshSettings(folder);                                                               \
