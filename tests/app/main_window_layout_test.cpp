@@ -65,8 +65,7 @@ bool inkOutside(const QLabel* label, bool below) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool outside = x >= room.width() || (below && y >= room.height());
-            if (outside && qAlpha(image.pixel(x, y)) > 0)
-                return true;
+            if (outside && qAlpha(image.pixel(x, y)) > 0) return true;
         }
     }
     return false;
@@ -161,8 +160,8 @@ private slots:
         if (!english()) QSKIP("a Japanese run");
         const TAboutBox about;
         QStringList japanese;
-        for (const QWidget* root : {static_cast<const QWidget*>(form_.get()),
-                                    static_cast<const QWidget*>(&about)}) {
+        for (const QWidget* root :
+             {static_cast<const QWidget*>(form_.get()), static_cast<const QWidget*>(&about)}) {
             QStringList texts{root->windowTitle()};
             for (const QLabel* label : root->findChildren<QLabel*>()) texts << label->text();
             for (const QAbstractButton* b : root->findChildren<QAbstractButton*>())
@@ -182,20 +181,34 @@ private slots:
     void englishCaptions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("hint") << "Label32" << "Enter the values, then";
-        QTest::newRow("hint, second line") << "Label33" << "click \"Go!\".";
-        QTest::newRow("picture") << "Label34" << "Equivalent circuit of an ideal solar cell";
-        QTest::newRow("chart heading") << "Label35" << "– Results –";
-        QTest::newRow("note") << "Label36" << "Note: under light of 100V/cm²";
-        QTest::newRow("reference") << "Label37" << "– Reference –";
-        QTest::newRow("inputs") << "GroupBox1" << "Input values";
-        QTest::newRow("ideality factor") << "Label6" << "n  ";
-        QTest::newRow("area unit") << "Label8" << "[cm²]";
-        QTest::newRow("density unit") << "Label9" << "[A/cm²]";
-        QTest::newRow("results") << "GroupBox2" << "Results";
-        QTest::newRow("symbols stay") << "Label14" << "Voc ";
-        QTest::newRow("Go! stays") << "Button1" << "Go!";
-        QTest::newRow("close") << "Button2" << "Close";
+        QTest::newRow("hint") << "Label32"
+                              << "Enter the values, then";
+        QTest::newRow("hint, second line") << "Label33"
+                                           << "click \"Go!\".";
+        QTest::newRow("picture") << "Label34"
+                                 << "Equivalent circuit of an ideal solar cell";
+        QTest::newRow("chart heading") << "Label35"
+                                       << "– Results –";
+        QTest::newRow("note") << "Label36"
+                              << "Note: under light of 100V/cm²";
+        QTest::newRow("reference") << "Label37"
+                                   << "– Reference –";
+        QTest::newRow("inputs") << "GroupBox1"
+                                << "Input values";
+        QTest::newRow("ideality factor") << "Label6"
+                                         << "n  ";
+        QTest::newRow("area unit") << "Label8"
+                                   << "[cm²]";
+        QTest::newRow("density unit") << "Label9"
+                                      << "[A/cm²]";
+        QTest::newRow("results") << "GroupBox2"
+                                 << "Results";
+        QTest::newRow("symbols stay") << "Label14"
+                                      << "Voc ";
+        QTest::newRow("Go! stays") << "Button1"
+                                   << "Go!";
+        QTest::newRow("close") << "Button2"
+                               << "Close";
     }
 
     void englishCaptions() {
@@ -228,7 +241,7 @@ private slots:
         const QLineEdit* boxes[] = {form_->Edit8,  form_->Edit9,  form_->Edit10,
                                     form_->Edit11, form_->Edit12, form_->Edit13,
                                     form_->Edit14, form_->Edit15, form_->Edit16};
-        const char* figures[] = {"0.653", "-4.99", "2.462", "0.53", "-4.645",
+        const char* figures[] = {"0.653", "-4.99", "2.462",  "0.53", "-4.645",
                                  "0.756", "4.924", "12.929", "5000"};
         for (int i = 0; i < 9; ++i) QCOMPARE(boxes[i]->text(), QString(figures[i]));
     }
