@@ -31,9 +31,10 @@ inline void useFreshSettings(const QTemporaryDir& folder) {
         return QTest::qExec(&test, argc, argv);             \
     }
 
-// Gives the offscreen platform one screen of `size` ("1366x768"), described in a file in
-// `folder`, unless QT_QPA_PLATFORM names a display. False when the file cannot be written.
-inline bool useOffscreenScreen(const QTemporaryDir& folder, const QString& size) {
+// The offscreen platform's one screen at the size HELVARIN_SCREEN gives ("1366x768" unless set),
+// unless QT_QPA_PLATFORM names a display; its description is written into `folder`.
+inline bool useOffscreenScreen(const QTemporaryDir& folder) {
+    const QString size = qEnvironmentVariable("HELVARIN_SCREEN", QStringLiteral("1366x768"));
     const QStringList sides = size.split(QLatin1Char('x'));
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || sides.size() != 2) return true;
     const QString config = folder.filePath(QStringLiteral("screen.json"));
@@ -49,18 +50,15 @@ inline bool useOffscreenScreen(const QTemporaryDir& folder, const QString& size)
     return true;
 }
 
-// The offscreen platform's one screen at the size HELVARIN_SCREEN gives ("1366x768" unless set),
-// unless QT_QPA_PLATFORM names a display; settings and numbers as above.
-#define HELVARIN_SCREEN_TEST_MAIN(TestObject)                                                   \
-    int main(int argc, char** argv) {                                                           \
-        const QTemporaryDir folder;                                                             \
-        if (!useOffscreenScreen(folder, qEnvironmentVariable("HELVARIN_SCREEN",                 \
-                                                             QStringLiteral("1366x768"))))      \
-            return 2;                                                                           \
-        QApplication app(argc, argv);                                                           \
-        std::setlocale(LC_ALL, "C");                                                            \
-        useFreshSettings(folder);                                                               \
-        installLanguage(app);                                                                   \
-        TestObject test;                                                                        \
-        return QTest::qExec(&test, argc, argv);                                                 \
+// The screen as above; settings and numbers as in HELVARIN_ANALYSIS_TEST_MAIN.
+#define HELVARIN_SCREEN_TEST_MAIN(TestObject)        \
+    int main(int argc, char** argv) {                \
+        const QTemporaryDir folder;                  \
+        if (!useOffscreenScreen(folder)) return 2;   \
+        QApplication app(argc, argv);                \
+        std::setlocale(LC_ALL, "C");                 \
+        useFreshSettings(folder);                    \
+        installLanguage(app);                        \
+        TestObject test;                             \
+        return QTest::qExec(&test, argc, argv);      \
     }

@@ -18,9 +18,7 @@
 template <class TestObject>
 int runAppTest(int argc, char** argv) {
     const QTemporaryDir settings;
-    if (qEnvironmentVariableIsSet("HELVARIN_SCREEN") &&
-        !useOffscreenScreen(settings, qEnvironmentVariable("HELVARIN_SCREEN")))
-        return 2;
+    if (qEnvironmentVariableIsSet("HELVARIN_SCREEN") && !useOffscreenScreen(settings)) return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
     TApplication app(argc, argv);
