@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QtTest>
-#include <algorithm>
 #include <memory>
 
 #include "../analysis/layout_checks.h"
@@ -27,17 +26,6 @@
 namespace {
 
 bool english() { return helvarin::text::language() == helvarin::text::Language::English; }
-
-// Kana, kanji, Japanese punctuation, full-width forms and the squared units such as ㎡.
-bool isJapanese(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x3000 && u <= 0x30FF) || (u >= 0x3300 && u <= 0x9FFF) ||
-           (u >= 0xFF00 && u <= 0xFFEF);
-}
-
-bool hasJapanese(const QString& text) {
-    return std::any_of(text.begin(), text.end(), isJapanese) && text != QStringLiteral("日本語");
-}
 
 // The access keys of a menu's items, or of the menu bar's menus, each once.
 QStringList repeatedAccessKeys(const QList<QAction*>& actions) {
@@ -159,23 +147,8 @@ private slots:
     void englishLeavesNoJapanese() {
         if (!english()) QSKIP("a Japanese run");
         const TAboutBox about;
-        QStringList japanese;
-        for (const QWidget* root :
-             {static_cast<const QWidget*>(form_.get()), static_cast<const QWidget*>(&about)}) {
-            QStringList texts{root->windowTitle()};
-            for (const QLabel* label : root->findChildren<QLabel*>()) texts << label->text();
-            for (const QAbstractButton* b : root->findChildren<QAbstractButton*>())
-                texts << b->text();
-            for (const QGroupBox* group : root->findChildren<QGroupBox*>()) texts << group->title();
-            for (const QMenu* menu : root->findChildren<QMenu*>()) {
-                texts << menu->title();
-                for (const QAction* action : menu->actions()) texts << action->text();
-            }
-            for (const QString& text : texts) {
-                if (hasJapanese(text)) japanese << text;
-            }
-        }
-        QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(", ")));
+        const QStringList japanese = japaneseTexts(form_.get()) + japaneseTexts(&about);
+        QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join('\n')));
     }
 
     void englishCaptions_data() {
