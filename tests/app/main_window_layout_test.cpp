@@ -27,19 +27,6 @@ namespace {
 
 bool english() { return helvarin::text::language() == helvarin::text::Language::English; }
 
-// The access keys of a menu's items, or of the menu bar's menus, each once.
-QStringList repeatedAccessKeys(const QList<QAction*>& actions) {
-    QStringList seen, repeated;
-    for (const QAction* action : actions) {
-        const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
-        if (amp < 0 || amp + 1 >= action->text().size()) continue;
-        const QString key = action->text().mid(amp + 1, 1).toLower();
-        if (seen.contains(key)) repeated << action->text();
-        seen << key;
-    }
-    return repeated;
-}
-
 // Whether the label's text, drawn as the label draws it, leaves ink outside the label: to its
 // right, or also below it when `below`.
 bool inkOutside(const QLabel* label, bool below) {
