@@ -223,7 +223,8 @@ ArrayFigures ArraySolver::figures() const {
 
 // With one kind of string, the samples bracket each voltage's string current, and a cubic
 // through the two samples and their slopes starts the search within a step or two of it. A
-// drawn or exported point needs its current to 1e-12, not to the last bit.
+// drawn or exported point needs its current to 1e-9, not to the last bit; a last Newton step of
+// that size mostly leaves an error of the order of its square.
 double ArraySolver::string_current_at(double V) const {
     const Kind& kind = kinds_[0];
     const std::vector<Sample>& s = samples_;
@@ -244,7 +245,7 @@ double ArraySolver::string_current_at(double V) const {
             slope = p.dV_dI;
             return p.V - V;
         },
-        a.t, b.t, start, 1e-12, std::numeric_limits<double>::min());
+        a.t, b.t, start, 1e-9, std::numeric_limits<double>::min());
 }
 
 std::vector<exact::CurvePoint> ArraySolver::curve(int count, double Voc) const {

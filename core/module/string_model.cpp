@@ -16,7 +16,7 @@ StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass
     std::sort(lights_.begin(), lights_.end());
     lights_.erase(std::unique(lights_.begin(), lights_.end()), lights_.end());
     for (double share : lights_) curves_.emplace_back(layout.cell, share);
-    last_.assign(lights_.size(), {0, 0, 0});
+    last_.assign(lights_.size(), {0, 0, 0, 0});
     v_.resize(lights_.size());
     dv_.resize(lights_.size());
 
@@ -56,14 +56,17 @@ int StringModel::light_index(double share) const {
 
 double StringModel::guess(int k, double i) const {
     const Last& last = last_[k];
-    const double tangent = last.vd + (i - last.i) * last.dvd_di;
-    return std::isfinite(tangent) ? tangent : last.vd;
+    const double step = i - last.i;
+    const double next = last.vd + step * (last.dvd_di + 0.5 * step * last.d2vd_di2);
+    return std::isfinite(next) ? next : last.vd;
 }
 
 StringModel::Point StringModel::at_current(double I) const {
     for (std::size_t k = 0; k < curves_.size(); ++k) {
         const CellAtCurrent c = curves_[k].at_current(I, guess(static_cast<int>(k), I));
-        if (std::isfinite(c.vd)) last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance()};
+        if (std::isfinite(c.vd)) {
+            last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance(), c.d2vd_di2};
+        }
         v_[k] = c.v;
         dv_[k] = c.dv_di;
     }
