@@ -87,14 +87,16 @@ StringModel::Point StringModel::at_current(double I) const {
     return p;
 }
 
-// The bracket grows from the starting point by steps that double, beginning with a Newton step.
+// The bracket grows from the starting point by steps that double, beginning with a Newton step
+// of at most the short-circuit current's order: a longer one drives every cell deep into reverse
+// bias, where each is dearer to solve, and the search then halves its way back.
 double StringModel::current_at(double V, double guess) const {
     const double inf = std::numeric_limits<double>::infinity();
     if (!std::isfinite(guess)) guess = 0;
     const Point start = at_current(guess);
     if (start.V == V) return guess;
     double step = std::fabs((start.V - V) / start.dV_dI);
-    if (!(step > 0 && step < inf)) step = scale_;
+    if (!(step > 0 && step < scale_)) step = scale_;
     double lo = guess, hi = guess;
     if (start.V > V) {
         for (hi = guess + step; at_current(hi).V > V; hi = guess + step) {
