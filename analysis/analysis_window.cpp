@@ -26,6 +26,7 @@
 #include "chart_export.h"
 #include "figure_rows.h"
 #include "figures_table.h"
+#include "language_menu.h"
 #include "light_panel.h"
 #include "measurement_panel.h"
 #include "module_window.h"
@@ -34,6 +35,7 @@
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
+#include "program_settings.h"
 #include "residual_chart.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
@@ -45,8 +47,6 @@ namespace {
 constexpr int kDockWidth = 440;
 // Raised whenever the docks change, so that an older layout is not restored over them.
 constexpr int kLayoutVersion = 3;
-
-QSettings layoutSettings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
 
 // Every command works wherever the focus is in the window; a text box keeps the keys it edits
 // with (Ctrl+C, Ctrl+Z, Delete, …).
@@ -93,7 +93,7 @@ void AnalysisWindow::closeEvent(QCloseEvent* event) {
 
 void AnalysisWindow::restoreLayout() {
     layoutRestored_ = true;
-    QSettings settings = layoutSettings();
+    QSettings settings = programSettings();
     settings.beginGroup(settingsGroup());
     if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray())) {
         const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
@@ -108,7 +108,7 @@ void AnalysisWindow::restoreLayout() {
 }
 
 void AnalysisWindow::saveLayout() const {
-    QSettings settings = layoutSettings();
+    QSettings settings = programSettings();
     settings.beginGroup(settingsGroup());
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(kLayoutVersion));
@@ -192,6 +192,8 @@ void AnalysisWindow::createMenus() {
     view->addSeparator();
     view->addAction(view_.resetZoom);
     view->addAction(view_.referenceLight);
+    view->addSeparator();
+    addLanguageMenu(view);
 }
 
 void AnalysisWindow::createToolBar() {

@@ -12,6 +12,7 @@
 
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
+#include "program_settings.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -19,8 +20,6 @@ namespace {
 constexpr int kRecentFiles = 8;
 // Far more copies than anyone starts; past it the last file is shared as before.
 constexpr int kMostCopies = 99;
-
-QSettings settings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ QString newKeptAsidePath(const QString& autosavePath) {
 }
 
 QStringList recentNotebooks() {
-    return settings().value(QStringLiteral("recentNotebooks")).toStringList();
+    return programSettings().value(QStringLiteral("recentNotebooks")).toStringList();
 }
 
 void rememberNotebook(const QString& path) {
@@ -66,7 +65,7 @@ void rememberNotebook(const QString& path) {
     files.removeAll(absolute);
     files.prepend(absolute);
     while (files.size() > kRecentFiles) files.removeLast();
-    settings().setValue(QStringLiteral("recentNotebooks"), files);
+    programSettings().setValue(QStringLiteral("recentNotebooks"), files);
 }
 
 NotebookStore::NotebookStore(QString autosavePath, QObject* parent)

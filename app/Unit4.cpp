@@ -16,6 +16,7 @@
 #include "control_layout.h"
 #include "helvarin/chart_drawing.h"
 #include "helvarin/colours.h"
+#include "language_menu.h"
 #include "message_box.h"
 #include "notebook/notebook_runs.h"
 #include "notebook_store.h"
@@ -52,6 +53,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     N2->setObjectName(QStringLiteral("N2"));
     Exit1 = N1->addAction(QStringLiteral("終了(&X)"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
+    View1 = MainMenu1->addMenu(tr("表示(&V)"));
+    View1->setObjectName(QStringLiteral("View1"));
+    addLanguageMenu(View1);
 
     // A window smaller than the layout scrolls; a larger one leaves the controls in place.
     client_ = new QWidget;

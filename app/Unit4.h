@@ -40,7 +40,7 @@ public:
     QGroupBox *GroupBox1, *GroupBox2;
     QPushButton *Button1, *Button2;
     QMenuBar* MainMenu1;
-    QMenu* N1;
+    QMenu *N1, *View1;
     QAction *ClearChart1, *AnalysisWindow1, *N2, *Exit1;
 
     // The analysis window, once opened; one for the main window's life.

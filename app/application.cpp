@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <utility>
 
 #include "common/exceptions.h"
@@ -20,13 +18,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // only the main form's closing ends the run, whatever other windows are open
     setQuitOnLastWindowClosed(false);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/mainicon.png")));
-    // Qt's own dialogs and buttons speak the program's language; the program's texts are
-    // Japanese already
-    auto* translator = new QTranslator(this);
-    if (translator->load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        installTranslator(translator);
-    }
 }
 
 TApplication::~TApplication() { DestroyForms(); }

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "common/exceptions.h"
 #include "HELP.h"
+#include "language_choice.h"
 #include "notebook_recovery.h"
 #include "notebook_store.h"
 #include "Unit4.h"
@@ -17,6 +18,7 @@
 int StartProgram(int argc, char** argv) {
     int programNameOnly = argc > 0 ? 1 : 0;
     TApplication Application(programNameOnly, argv);
+    installLanguage(Application);
     try {
         auto* notebook = new helvarin::analysis::NotebookStore(
             helvarin::analysis::NotebookStore::defaultAutosavePath(), &Application);

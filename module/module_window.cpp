@@ -18,6 +18,7 @@
 #include "module/layout_writer.h"
 #include "module_chart.h"
 #include "module_export.h"
+#include "program_settings.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -26,8 +27,6 @@ namespace {
 constexpr int kCurvePoints = 301;
 
 QString number(double x, int digits = 4) { return QString::number(x, 'g', digits); }
-
-QSettings settings() { return QSettings(QStringLiteral("Helvarin"), QStringLiteral("helvarin")); }
 
 }  // namespace
 
@@ -46,13 +45,13 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     connect(map_, &CellMap::cellPainted, this, &ModuleWindow::paintCell);
     connect(chart_, &ModuleChart::operatingVoltageDragged, this, &ModuleWindow::setOperatingVoltage);
     setCell(kDefaultTexts);
-    const QString kept = settings().value(settingsKey()).toString();
+    const QString kept = programSettings().value(settingsKey()).toString();
     if (!kept.isEmpty()) setLayoutJson(kept.toStdString());
 }
 
 // The shade is the user's work: it outlives the program, not only the window.
 ModuleWindow::~ModuleWindow() {
-    settings().setValue(settingsKey(), QString::fromStdString(layoutJson()));
+    programSettings().setValue(settingsKey(), QString::fromStdString(layoutJson()));
 }
 
 QRect ModuleWindow::openingGeometry(const QRect& available) {

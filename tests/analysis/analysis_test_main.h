@@ -7,6 +7,8 @@
 #include <QtTest>
 #include <clocale>
 
+#include "language_choice.h"
+
 // Settings (the windows' remembered layouts) in a folder of this run's own, so that no other
 // run's leave anything behind.
 inline void useFreshSettings(const QTemporaryDir& folder) {
@@ -24,6 +26,7 @@ inline void useFreshSettings(const QTemporaryDir& folder) {
         std::setlocale(LC_ALL, "C");                        \
         const QTemporaryDir settings;                       \
         useFreshSettings(settings);                         \
+        installLanguage(app);                               \
         TestObject test;                                    \
         return QTest::qExec(&test, argc, argv);             \
     }
@@ -50,6 +53,7 @@ inline void useFreshSettings(const QTemporaryDir& folder) {
         QApplication app(argc, argv);                                                           \
         std::setlocale(LC_ALL, "C");                                                            \
         useFreshSettings(folder);                                                               \
+        installLanguage(app);                                                                   \
         TestObject test;                                                                        \
         return QTest::qExec(&test, argc, argv);                                                 \
     }

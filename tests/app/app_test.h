@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "application.h"
+#include "language_choice.h"
 #include "message_box.h"
 
 // Runs a Qt Test object under the program's own application class, in the C locale, and
@@ -22,6 +23,7 @@ int runAppTest(int argc, char** argv) {
     const QTemporaryDir settings;
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, settings.path());
+    installLanguage(app);
     TestObject test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -183,8 +183,10 @@ private slots:
     }
 
     void menu() {
-        QCOMPARE(form_->MainMenu1->actions().size(), 1);
+        QCOMPARE(form_->MainMenu1->actions(),
+                 (QList<QAction*>{form_->N1->menuAction(), form_->View1->menuAction()}));
         QCOMPARE(form_->N1->title(), QString("ファイル(&F)"));
+        QCOMPARE(form_->View1->title(), QString("表示(&V)"));
         QCOMPARE(form_->N1->actions(),
                  (QList<QAction*>{form_->ClearChart1, form_->AnalysisWindow1, form_->N2,
                                   form_->Exit1}));

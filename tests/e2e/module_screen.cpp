@@ -7,11 +7,13 @@
 #include <clocale>
 #include <iostream>
 
+#include "language_choice.h"
 #include "module_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "C");
+    installLanguage(app);
     helvarin::modulewindow::ModuleWindow window;
     window.setCell({"243.36", "0.0375", "0.004", "500", "1e-12", "1.2", "298.15"});
     auto shape = window.panel()->shape();

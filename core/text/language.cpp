@@ -1,0 +1,31 @@
+#include "text/language.h"
+
+#include <atomic>
+#include <cstdlib>
+
+namespace helvarin::text {
+
+namespace {
+std::atomic<Language> chosen{Language::Japanese};
+}
+
+std::optional<Language> language_named(std::string_view name) {
+    if (name == "ja") return Language::Japanese;
+    if (name == "en") return Language::English;
+    return std::nullopt;
+}
+
+std::string_view language_name(Language language) {
+    return language == Language::English ? "en" : "ja";
+}
+
+std::optional<Language> language_from_environment() {
+    const char* name = std::getenv("HELVARIN_LANGUAGE");
+    return name == nullptr ? std::nullopt : language_named(name);
+}
+
+void use_language(Language language) { chosen.store(language, std::memory_order_relaxed); }
+
+Language language() { return chosen.load(std::memory_order_relaxed); }
+
+}  // namespace helvarin::text

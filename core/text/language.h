@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace helvarin::text {
+
+// The language of every text the program shows. Japanese is the source language and the
+// default, whatever the system's locale.
+enum class Language { Japanese, English };
+
+// "ja" or "en"; nothing for any other name.
+std::optional<Language> language_named(std::string_view name);
+// The short name back: "ja" or "en".
+std::string_view language_name(Language language);
+
+// HELVARIN_LANGUAGE's choice, or nothing when it is unset or names no language.
+std::optional<Language> language_from_environment();
+
+// The process's language; set once at start-up, before any text is made.
+void use_language(Language language);
+Language language();
+
+}  // namespace helvarin::text
