@@ -120,8 +120,8 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
 
 // In forward bias the current is smooth with |i''/i'| below about 1/a, so a Newton step of
 // 3e-8·a leaves an error below (3e-8·a)²/(2a) = 4.5e-16·a, a tenth of the last bit of a working
-// forward voltage (about 20·a): the search ends one step earlier than a tolerance of 1e-15 would. In reverse bias the
-// breakdown asymptote gives no such bound.
+// forward voltage (about 20·a): the search ends one step earlier than a tolerance of 1e-15
+// would. In reverse bias the breakdown asymptote gives no such bound.
 CellAtCurrent CellCurve::solve(double i, double lo, double hi, double guess) const {
     // dv/di from the last point evaluated, at most one converged step from the root
     double last_slope = 0;
