@@ -178,12 +178,6 @@ on</translation>
         <translation>, </translation>
     </message>
     <message>
-        <source>Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6
-動作点 %7 V、%8 A、%9 W。最も熱いセル: ストリング %10 モジュール %11 セル %12、%13 V で %14 W を消費</source>
-        <translation>Voc %1 V, Isc %2 A, maximum power %3 W (%4 V). Power maxima (%5): %6
-Operating point %7 V, %8 A, %9 W. Hottest cell: string %10 module %11 cell %12, dissipating %14 W at %13 V</translation>
-    </message>
-    <message>
         <source>なし</source>
         <translation>none</translation>
     </message>
@@ -202,6 +196,20 @@ Operating point %7 V, %8 A, %9 W. Hottest cell: string %10 module %11 cell %12, 
     <message>
         <source>PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（曲線と極大） (*.csv)</source>
         <translation>PNG image (*.png);;SVG image (*.svg);;CSV, curves and maxima (*.csv)</translation>
+    </message>
+    <message>
+        <source>最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費</source>
+        <translation>Hottest cell: string %1 module %2 cell %3, dissipating %5 W at %4 V</translation>
+    </message>
+    <message>
+        <source>電力を消費しているセルはありません</source>
+        <translation>No cell dissipates power</translation>
+    </message>
+    <message>
+        <source>Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6
+動作点 %7 V、%8 A、%9 W。%10</source>
+        <translation>Voc %1 V, Isc %2 A, maximum power %3 W (%4 V). Power maxima (%5): %6
+Operating point %7 V, %8 A, %9 W. %10</translation>
     </message>
 </context>
 </TS>
