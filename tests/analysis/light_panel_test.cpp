@@ -27,6 +27,7 @@
 #include "parameter_panel.h"
 #include "study/cell_analysis.h"
 #include "sweep_panel.h"
+#include "text/language.h"
 
 using helvarin::InputValues;
 using helvarin::ParameterTexts;
@@ -282,8 +283,9 @@ private slots:
         QTest::addColumn<int>("parameter");
         QTest::addColumn<int>("figure");
         QTest::addColumn<QString>("says");
-        QTest::newRow("Voc against light") << 7 << 0 << "mV/桁";
-        QTest::newRow("Isc against light") << 7 << 1 << "比例";
+        const bool english = helvarin::text::language() == helvarin::text::Language::English;
+        QTest::newRow("Voc against light") << 7 << 0 << (english ? "mV/decade" : "mV/桁");
+        QTest::newRow("Isc against light") << 7 << 1 << (english ? "proportional" : "比例");
         QTest::newRow("Voc against temperature") << 8 << 0 << "mV/K";
         QTest::newRow("FF against temperature") << 8 << 5 << "";
         QTest::newRow("η against light") << 7 << 6 << "";
