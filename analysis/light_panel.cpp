@@ -16,7 +16,6 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "notebook/sweep.h"
-#include "text/translate.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -174,7 +173,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     followsT_->setToolTip(tr("セル温度をパラメータの T に合わせる"));
     material_ = new QComboBox(this);
     for (const conditions::Material& m : conditions::kMaterials) {
-        material_->addItem(QString::fromUtf8(text::tr(m.label)));
+        material_->addItem(QString::fromUtf8(m.label));
     }
     material_->addItem(tr("カスタム"));
     const QString materialNames[3] = {tr("バンドギャップ Eg"),
