@@ -187,6 +187,9 @@ private slots:
             const QStringList cut = cutTexts(dock);
             QVERIFY2(cut.isEmpty(), qPrintable(dock->objectName() + ": " + cut.join("; ")));
         }
+        // the tabs of the docks side by side
+        const QStringList tabs = cutTexts(window_.get()).filter(QStringLiteral("QTabBar"));
+        QVERIFY2(tabs.isEmpty(), qPrintable(tabs.join(QLatin1String("; "))));
         for (const QToolBar* bar : window_->findChildren<QToolBar*>()) {
             for (QAction* action : bar->actions()) {
                 if (action->isSeparator()) continue;
