@@ -116,10 +116,8 @@ void AnalysisWindow::saveLayout() const {
 
 void AnalysisWindow::createActions() {
     viewGroup_ = new QActionGroup(this);
-    const QString viewNames[3] = {tr("I–V 特性(&I)"), tr("P–V 特性(&P)"),
-                                  tr("片対数 |I|–V(&L)")};
-    const QString shortNames[3] = {QStringLiteral("I–V"), QStringLiteral("P–V"),
-                                   tr("片対数")};
+    const QString viewNames[3] = {tr("I–V 特性(&I)"), tr("P–V 特性(&P)"), tr("片対数 |I|–V(&L)")};
+    const QString shortNames[3] = {QStringLiteral("I–V"), QStringLiteral("P–V"), tr("片対数")};
     for (int kind = 0; kind < 3; ++kind) {
         QAction* action = viewGroup_->addAction(viewNames[kind]);
         action->setIconText(shortNames[kind]);
@@ -139,14 +137,12 @@ void AnalysisWindow::createActions() {
         connect(action, &QAction::toggled, this, &AnalysisWindow::optionsChanged);
         return action;
     };
-    view_.gridPoints = toggle(tr("メイン画面の格子の点(&G)"),
-                              tr("格子の点"), Qt::CTRL | Qt::Key_G);
-    view_.generatorSign = toggle(tr("発電電流を正に(&S)"),
-                                 tr("発電を正"), Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-    view_.tangents = toggle(tr("Isc と Voc の接線(&T)"), tr("接線"),
-                            Qt::CTRL | Qt::Key_T);
-    view_.mainRange = toggle(tr("メイン画面の範囲(&R)"),
-                             tr("メイン画面の範囲"), Qt::CTRL | Qt::Key_R);
+    view_.gridPoints = toggle(tr("メイン画面の格子の点(&G)"), tr("格子の点"), Qt::CTRL | Qt::Key_G);
+    view_.generatorSign =
+        toggle(tr("発電電流を正に(&S)"), tr("発電を正"), Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    view_.tangents = toggle(tr("Isc と Voc の接線(&T)"), tr("接線"), Qt::CTRL | Qt::Key_T);
+    view_.mainRange =
+        toggle(tr("メイン画面の範囲(&R)"), tr("メイン画面の範囲"), Qt::CTRL | Qt::Key_R);
 
     view_.resetZoom = new QAction(tr("ズームを戻す(&Z)"), this);
     view_.resetZoom->setIconText(tr("ズームを戻す"));
@@ -243,9 +239,8 @@ void AnalysisWindow::createPanels() {
     buttons->addWidget(moduleButton_);
     buttons->addStretch(1);
     inputsLayout->addLayout(buttons);
-    QDockWidget* parametersDock = addDock(tr("パラメータ"),
-                                          QStringLiteral("parametersDock"), inputs,
-                                          Qt::LeftDockWidgetArea);
+    QDockWidget* parametersDock =
+        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), inputs, Qt::LeftDockWidgetArea);
     // a tab beside the seven inputs: both say which cell the chart shows
     light_ = new LightPanel(this);
     QDockWidget* lightDock =
@@ -253,8 +248,7 @@ void AnalysisWindow::createPanels() {
     tabifyDockWidget(parametersDock, lightDock);
     parametersDock->raise();
     figures_ = new FiguresTable(this);
-    addDock(tr("特性値"), QStringLiteral("figuresDock"), figures_,
-            Qt::LeftDockWidgetArea);
+    addDock(tr("特性値"), QStringLiteral("figuresDock"), figures_, Qt::LeftDockWidgetArea);
 
     status_ = new QLabel(this);
     // a long message is cut at the window's edge rather than widening the window
@@ -369,8 +363,7 @@ void AnalysisWindow::analyseTexts() {
     analysis_ = analyse_cell(seen);
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
-    QString status =
-        tr("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
+    QString status = tr("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
     if (analysis_->grid.points.size() < static_cast<std::size_t>(analysis_->grid.accepted)) {
         status += tr("（最初の %1 点を表示）").arg(analysis_->grid.points.size());
     }
@@ -399,9 +392,9 @@ bool AnalysisWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("csv") && analysis_) {
         written = writeWholeFile(path, analysisAsCsv(*analysis_)).isEmpty();
     }
-    showStatus(written ? tr("%1 に書き出しました").arg(path)
-                       : tr("%1 に書き出せませんでした").arg(path),
-               !written);
+    showStatus(
+        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
+        !written);
     return written;
 }
 
@@ -517,9 +510,8 @@ void AnalysisWindow::createNotebookMenus() {
 void AnalysisWindow::notebookFileChanged() {
     const QString file = store_->filePath();
     setWindowFilePath(file);
-    setWindowTitle(file.isEmpty()
-                       ? tr("解析 - Helvarin")
-                       : tr("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
+    setWindowTitle(file.isEmpty() ? tr("解析 - Helvarin")
+                                  : tr("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
     QString line;
     if (store_->besideAnotherCopy()) {
         line = tr("別のコピーが実行中: このコピーは %1 に自動保存")

@@ -176,8 +176,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
         material_->addItem(QString::fromUtf8(m.label));
     }
     material_->addItem(tr("カスタム"));
-    const QString materialNames[3] = {tr("バンドギャップ Eg"),
-                                      tr("Eg の温度係数 s"),
+    const QString materialNames[3] = {tr("バンドギャップ Eg"), tr("Eg の温度係数 s"),
                                       tr("Jph の温度係数 α")};
     const QString materialUnits[3] = {QStringLiteral("eV"), QStringLiteral("1/K"),
                                       QStringLiteral("1/K")};

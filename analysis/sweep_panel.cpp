@@ -259,8 +259,7 @@ void SweepPanel::plot() {
         s->attachAxis(yAxis);
     }
     showLesson(runs, *f);
-    c->setTitle(
-        tr("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
+    c->setTitle(tr("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
 }
 
 void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
@@ -289,15 +288,14 @@ void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
                                  .arg(QString::number(lesson->slope, 'f', 3)));
             break;
         case ConditionLesson::Kind::VocPerDecade:
-            lesson_->setText(
-                tr("光が 10 倍になるごとの Voc の増加: %1 mV/桁"
-                               "（n·kT/q·ln 10 = %2 mV/桁）")
-                    .arg(QString::number(lesson->slope, 'f', 2),
-                         QString::number(lesson->expected, 'f', 2)));
+            lesson_->setText(tr("光が 10 倍になるごとの Voc の増加: %1 mV/桁"
+                                "（n·kT/q·ln 10 = %2 mV/桁）")
+                                 .arg(QString::number(lesson->slope, 'f', 2),
+                                      QString::number(lesson->expected, 'f', 2)));
             break;
         case ConditionLesson::Kind::IscProportional:
             lesson_->setText(tr("Isc は光に比例: Isc / G = %1 mA/(W/m²)、"
-                                            "比例の直線からのずれは最大 %2 %")
+                                "比例の直線からのずれは最大 %2 %")
                                  .arg(QString::number(lesson->slope, 'g', 4),
                                       QString::number(lesson->straying * 100, 'f', 2)));
             break;

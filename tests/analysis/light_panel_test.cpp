@@ -324,7 +324,8 @@ private slots:
         QVERIFY(!panel()->lightEdit()->toolTip().isEmpty());
         typeLight("400");
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        const int temperature = helvarin::kInputs + static_cast<int>(helvarin::Condition::Temperature);
+        const int temperature =
+            helvarin::kInputs + static_cast<int>(helvarin::Condition::Temperature);
         sweeps->parameterBox()->setCurrentIndex(temperature);
         emit sweeps->parameterBox()->activated(temperature);
         QVERIFY(sweeps->addSweep());

@@ -72,7 +72,8 @@ private slots:
         QVERIFY(english.loaded());
         const CellAnalysis analysis = analyse_cell(read_inputs(kDefaultTexts).values);
         const QStringList csv = csvLines(analysisAsCsv(analysis));
-        QCOMPARE(csv[0], QStringLiteral("Figure,Unit,Exact,Main window's grid,Difference (exact − grid)"));
+        QCOMPARE(csv[0],
+                 QStringLiteral("Figure,Unit,Exact,Main window's grid,Difference (exact − grid)"));
         QCOMPARE(csv[kResultBoxes + 2], QStringLiteral("Voltage V [V],Current I [A]"));
         QCOMPARE(figuresAsTsv(figureRows(analysis)).section(QLatin1Char('\n'), 0, 0),
                  QString(csv[0]).replace(QLatin1Char(','), QLatin1Char('\t')));

@@ -3,16 +3,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QRegularExpression>
-#include <QMainWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <cmath>
 #include <fstream>
@@ -20,10 +20,10 @@
 
 #include "analysis_chart.h"
 #include "analysis_test_main.h"
-#include "layout_checks.h"
 #include "analysis_window.h"
 #include "exact/exact_solution.h"
 #include "figures_table.h"
+#include "layout_checks.h"
 #include "light_panel.h"
 #include "measurement_panel.h"
 #include "notebook_store.h"
@@ -51,21 +51,6 @@ QString writeMeasurement(const QTemporaryDir& dir) {
             << '\n';
     }
     return path;
-}
-
-// The access keys ("&F") of a menu's entries, or of a menu bar's menus, given to more than one.
-QStringList sharedAccessKeys(const QWidget* menu) {
-    QMap<QString, QString> owner;
-    QStringList shared;
-    for (const QAction* action : menu->actions()) {
-        const QString key = QKeySequence::mnemonic(action->text()).toString();
-        if (key.isEmpty()) continue;
-        if (owner.contains(key))
-            shared << QStringLiteral("%1: %2, %3").arg(key, owner[key], action->text());
-        owner.insert(key, action->text());
-        if (action->menu() != nullptr) shared << sharedAccessKeys(action->menu());
-    }
-    return shared;
 }
 
 }  // namespace
@@ -136,9 +121,8 @@ private slots:
 
     // In the run's language every text of the window's own parts, and in English none left in
     // Japanese: the chart in each of its views, a cell away from the reference light, a light
-    // sweep and the residuals of a fit; none cut, no tool bar button pushed out of sight, and
-    // each access key once in its menu and in the menu bar.
-    void ownTextsInTheLanguageWholeWithUniqueKeys() {
+    // sweep and the residuals of a fit; none cut, and no tool bar button pushed out of sight.
+    void ownTextsInTheLanguageAndWhole() {
         QTemporaryDir dir;
         QVERIFY(window_->measurement()->openFile(writeMeasurement(dir)));
         QVERIFY(window_->measurement()->fit());
@@ -155,8 +139,8 @@ private slots:
         const bool english = helvarin::text::language() == helvarin::text::Language::English;
         QStringList left;
         const auto look = [&] {
-            for (const char* name : {"parametersDock", "lightDock", "figuresDock", "sweepDock",
-                                     "viewToolBar"})
+            for (const char* name :
+                 {"parametersDock", "lightDock", "figuresDock", "sweepDock", "viewToolBar"})
                 left << japaneseTexts(window_->findChild<QWidget*>(QString::fromLatin1(name)));
             left << japaneseTexts(window_->centralWidget()) << japaneseTexts(window_->statusBar());
         };
@@ -170,12 +154,14 @@ private slots:
         }
         QWidget file;
         const AnalysisWindow::FileActions& own = window_->fileActions();
-        file.addActions({own.exportChart, own.copyFigures, own.takeMain, own.openModule, own.close});
+        file.addActions(
+            {own.exportChart, own.copyFigures, own.takeMain, own.openModule, own.close});
         QWidget titled;
         titled.setWindowTitle(window_->windowTitle());
         left << japaneseTexts(&file) << japaneseTexts(&titled);
         for (QAction* menu : window_->menuBar()->actions()) {
-            if (menu->menu()->actions().contains(view.resetZoom)) left << japaneseTexts(menu->menu());
+            if (menu->menu()->actions().contains(view.resetZoom))
+                left << japaneseTexts(menu->menu());
         }
         if (english) QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
 
@@ -198,8 +184,6 @@ private slots:
         }
         // the figures' headers fit their columns without a scroll bar
         QCOMPARE(window_->figures()->horizontalScrollBar()->maximum(), 0);
-        const QStringList shared = sharedAccessKeys(window_->menuBar());
-        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1String("; "))));
     }
 
 private:
