@@ -1,3 +1,4 @@
+#include <QChartView>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -172,6 +173,11 @@ private slots:
             QTest::qWait(20);
             const QStringList cut = cutTexts(dock);
             QVERIFY2(cut.isEmpty(), qPrintable(dock->objectName() + ": " + cut.join("; ")));
+        }
+        // nor shortened by Qt Charts: the sweep's legend, the residuals' title
+        for (const QChartView* view : window_->findChildren<QChartView*>()) {
+            const QStringList elided = elidedChartTexts(view);
+            QVERIFY2(elided.isEmpty(), qPrintable(elided.join(QLatin1String("; "))));
         }
         // the tabs of the docks side by side
         const QStringList tabs = cutTexts(window_.get()).filter(QStringLiteral("QTabBar"));
