@@ -275,7 +275,7 @@ void AnalysisWindow::createMeasurementPanel() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(measurement_);
     // a tab beside the figures, so that the chart keeps its room
-    QDockWidget* dock = addDock(QStringLiteral("測定とフィット"),
+    QDockWidget* dock = addDock(tr("測定とフィット"),
                                 QStringLiteral("measurementDock"), scroll,
                                 Qt::LeftDockWidgetArea);
     tabifyDockWidget(findChild<QDockWidget*>(QStringLiteral("figuresDock")), dock);
@@ -285,14 +285,14 @@ void AnalysisWindow::createMeasurementPanel() {
         dock->raise();
     });
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
+    QMenu* menu = menuBar()->addMenu(tr("測定(&M)"));
     const MeasurementPanel::Actions& actions = measurement_->actions();
     menu->addActions({actions.open, actions.add, actions.fit, actions.use, actions.shown, actions.remove});
     menu->addSeparator();
     QAction* showPanel = dock->toggleViewAction();
-    showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
+    showPanel->setText(tr("測定とフィットの欄(&P)"));
     menu->addAction(showPanel);
-    QToolBar* bar = addToolBar(QStringLiteral("測定"));
+    QToolBar* bar = addToolBar(tr("測定"));
     bar->setObjectName(QStringLiteral("measurementToolBar"));
     bar->setMovable(false);
     bar->addActions({actions.open, actions.fit});
@@ -459,7 +459,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     notebookPanel_ = new NotebookPanel(store, this);
     // tabs beside the figures: the chart keeps most of the window, even on a laptop's screen
     QDockWidget* figuresDock = findChild<QDockWidget*>(QStringLiteral("figuresDock"));
-    notebookDock_ = addDock(QStringLiteral("ノート"), QStringLiteral("notebookDock"),
+    notebookDock_ = addDock(tr("ノート"), QStringLiteral("notebookDock"),
                             notebookPanel_, Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
@@ -471,7 +471,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(sweeps_);
-    sweepDock_ = addDock(QStringLiteral("スイープ"), QStringLiteral("sweepDock"), scroll,
+    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), scroll,
                          Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, sweepDock_);
     figuresDock->raise();
@@ -506,7 +506,7 @@ void AnalysisWindow::createNotebookMenus() {
 
     const NotebookCommands::RunActions& runs = notebook_->runActions();
     const NotebookPanel::Actions& table = notebookPanel_->actions();
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("ノート(&N)"));
+    QMenu* menu = menuBar()->addMenu(tr("ノート(&N)"));
     menu->addActions({runs.record, sweeps_->addSweepAction(), runs.undo});
     menu->addSeparator();
     menu->addActions({table.moveUp, table.moveDown, table.remove, table.removeGroup});
@@ -522,17 +522,17 @@ void AnalysisWindow::notebookFileChanged() {
                        : QStringLiteral("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
     QString line;
     if (store_->besideAnotherCopy()) {
-        line = QStringLiteral("別のコピーが実行中: このコピーは %1 に自動保存")
+        line = tr("別のコピーが実行中: このコピーは %1 に自動保存")
                    .arg(QFileInfo(store_->autosavePath()).fileName());
     }
     if (!store_->autosaveProblem().isEmpty()) {
-        line += (line.isEmpty() ? QString() : QStringLiteral("。")) + store_->autosaveProblem();
+        line += (line.isEmpty() ? QString() : tr("。")) + store_->autosaveProblem();
     }
     autosave_->setText(line);
     autosave_->setToolTip(
         store_->besideAnotherCopy()
-            ? QStringLiteral("%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。"
-                             "次に起動したとき、残った実行をノートに加えるか尋ねます。")
+            ? tr("%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。"
+                 "次に起動したとき、残った実行をノートに加えるか尋ねます。")
                   .arg(store_->usualAutosavePath(), store_->autosavePath())
             : store_->autosavePath());
     autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString()
