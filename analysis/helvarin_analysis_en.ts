@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>測定を閉じる</source>
-        <translation>Close Measurement</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>直列セル数(&amp;N)</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>測ったときの光と温度</source>
-        <translation>Irradiance and temperature when measured</translation>
+        <translation>Conditions when measured</translation>
     </message>
     <message>
         <source>曲線</source>
@@ -313,13 +313,17 @@ Skipped lines: %1</translation>
         <source>
 n はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。</source>
         <translation>
-n is per cell. &quot;Use These Values&quot; enters n × %1 for the whole curve.</translation>
+n is per cell. &quot;Use Values&quot; enters n × %1 for the whole curve.</translation>
     </message>
     <message>
         <source>
 1000 W/m²・T %1 K のセル (シリコンの値で各条件に変換)</source>
         <translation>
 The cell at 1000 W/m² and T %1 K (translated to each condition with silicon&apos;s values)</translation>
+    </message>
+    <message>
+        <source>この値を使う</source>
+        <translation>Use Values</translation>
     </message>
 </context>
 <context>

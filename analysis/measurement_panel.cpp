@@ -123,6 +123,7 @@ void MeasurementPanel::createActions() {
     actions_.fit->setEnabled(false);
     connect(actions_.fit, &QAction::triggered, this, &MeasurementPanel::fit);
     actions_.use = new QAction(tr("この値を使う(&U)"), this);
+    actions_.use->setIconText(tr("この値を使う"));
     actions_.use->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
     actions_.use->setEnabled(false);
     connect(actions_.use, &QAction::triggered, this, &MeasurementPanel::useFittedValues);
