@@ -532,7 +532,7 @@ void AnalysisWindow::notebookFileChanged() {
     autosave_->setToolTip(
         store_->besideAnotherCopy()
             ? tr("%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。"
-                 "次に起動したとき、残った実行をノートに加えるか尋ねます。")
+                             "次に起動したとき、残った実行をノートに加えるか尋ねます。")
                   .arg(store_->usualAutosavePath(), store_->autosavePath())
             : store_->autosavePath());
     autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString()
