@@ -99,7 +99,7 @@
     <name>helvarin::analysis::MeasurementPanel</name>
     <message>
         <source>両方 (往復)</source>
-        <translation>Both (forward and reverse)</translation>
+        <translation>Both ways</translation>
     </message>
     <message>
         <source>上り (順方向)</source>

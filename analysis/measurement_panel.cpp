@@ -171,7 +171,10 @@ void MeasurementPanel::createContents() {
     sweepCaption->setBuddy(sweep_);
     cellsRow->addWidget(sweepCaption);
     cellsRow->addWidget(sweep_);
-    cellsRow->addWidget(new QLabel(tr("（S と T はパラメータの値）"), this), 1);
+    // the note wraps rather than widen the panel past its dock when the sweep box is shown
+    auto* note = new QLabel(tr("（S と T はパラメータの値）"), this);
+    note->setWordWrap(true);
+    cellsRow->addWidget(note, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{sweepCaption, sweep_}) {
         connect(this, &MeasurementPanel::measurementOpened, w, [this, w] {
             w->setVisible(measured_ && measured_->format.second_sweep.has_value());
@@ -246,6 +249,7 @@ void MeasurementPanel::createContents() {
     layout->addWidget(values_);
 
     rms_ = new QLabel(this);
+    rms_->setWordWrap(true);
     layout->addWidget(rms_);
     warnings_ = new QLabel(this);
     warnings_->setWordWrap(true);
