@@ -102,7 +102,7 @@ std::optional<std::string> read_text(const std::string& file) {
 
 Json point_json(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
 
-// Where a cell or a bypass diode sits in the array, counted from 0.
+// Where a cell or a bypass diode sits in the array, counted from 0 as the layout counts.
 struct Place {
     int string, module, index;
 };
@@ -164,17 +164,22 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
         point("", f.maxima[k]);
     }
     point("動作点", state.point);
+    // a person reads the places counted from 1, as the window shows them
     const Place hot = place_of(layout, state.hottest);
     const module::CellState& h = state.cells[state.hottest];
-    std::printf("最も電力を消費するセル: ストリング %d モジュール %d セル %d, %.6g V, %.6g W\n",
-                hot.string, hot.module, hot.index, h.V, -h.P);
+    if (-h.P > 0) {
+        std::printf("最も電力を消費するセル: ストリング %d モジュール %d セル %d, %.6g V, %.6g W\n",
+                    hot.string + 1, hot.module + 1, hot.index + 1, h.V, -h.P);
+    } else {
+        std::printf("電力を消費しているセルはありません\n");
+    }
     const int groups = static_cast<int>(layout.bypass.size());
     for (std::size_t k = 0; k < state.bypass.size(); ++k) {
         if (!state.bypass[k].conducting) continue;
         const int module = static_cast<int>(k) / groups;
         std::printf("導通中のバイパスダイオード: ストリング %d モジュール %d グループ %d, %.6g A\n",
-                    module / layout.modules, module % layout.modules, static_cast<int>(k) % groups,
-                    state.bypass[k].I);
+                    module / layout.modules + 1, module % layout.modules + 1,
+                    static_cast<int>(k) % groups + 1, state.bypass[k].I);
     }
     if (!curve.empty()) {
         std::printf("V,I\n");
