@@ -479,7 +479,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         const std::string layout = store->runs()[*index].module.dump();
         showModule();
         if (!module_->setLayoutJson(layout)) {
-            showStatus(QStringLiteral("このランのモジュールの配置は読めません"), true);
+            showStatus(tr("このランのモジュールの配置は読めません"), true);
         }
     });
 

@@ -94,6 +94,10 @@
         <source>%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。次に起動したとき、残った実行をノートに加えるか尋ねます。</source>
         <translation>Another copy is using %1, so this copy writes its runs to %2. At the next start you will be asked whether to add the runs left there to the notebook.</translation>
     </message>
+    <message>
+        <source>このランのモジュールの配置は読めません</source>
+        <translation>The module layout of this run cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>helvarin::analysis::MeasurementPanel</name>
