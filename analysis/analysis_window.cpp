@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -437,6 +438,31 @@ void AnalysisWindow::showModule() {
     module_->raise();
 }
 
+// Shade painted in the module window is the user's work: replaced by a run's layout without
+// asking only when it is that run's already or some run of the notebook keeps it.
+bool AnalysisWindow::mayReplaceModule(const nlohmann::json& chosen) {
+    // the cell is the parameters' and has just become the chosen run's
+    const auto withoutCell = [](nlohmann::json layout) {
+        if (layout.is_object()) layout.erase("cell");
+        return layout;
+    };
+    const nlohmann::json current =
+        withoutCell(nlohmann::json::parse(module_->layoutJson(), nullptr, false));
+    const auto shade = current.find("shade");
+    if (shade == current.end() || shade->empty() || current == withoutCell(chosen)) return true;
+    for (const NotebookRun& run : store_->runs()) {
+        if (withoutCell(run.module) == current) return true;
+    }
+    QMessageBox box(QMessageBox::Question, tr("モジュールの配置"),
+                    tr("モジュールウィンドウの今の配置と影は、どのランにも記録されていません。"
+                       "選んだランの配置に置き換えますか？"),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Yes)->setText(tr("置き換える(&R)"));
+    box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void AnalysisWindow::setNotebook(NotebookStore* store) {
     if (store_ != nullptr) return;
     store_ = store;
@@ -471,6 +497,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         if (!index || store->runs()[*index].module.is_null()) return;
         const std::string layout = store->runs()[*index].module.dump();
         showModule();
+        if (!mayReplaceModule(store->runs()[*index].module)) return;
         if (!module_->setLayoutJson(layout)) {
             showStatus(tr("このランのモジュールの配置は読めません"), true);
         }

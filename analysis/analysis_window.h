@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -119,6 +120,7 @@ private:
     // The chosen run's texts, seen as they are typed, with the run's material.
     void showRun(const ParameterTexts& texts);
     void showModule();
+    bool mayReplaceModule(const nlohmann::json& chosen);
     void optionsChanged();
     void exportWithDialog();
     void notebookFileChanged();

@@ -352,6 +352,22 @@
         <source>ノート(&amp;N)</source>
         <translation>&amp;Notebook</translation>
     </message>
+    <message>
+        <source>モジュールの配置</source>
+        <translation>Module Layout</translation>
+    </message>
+    <message>
+        <source>モジュールウィンドウの今の配置と影は、どのランにも記録されていません。選んだランの配置に置き換えますか？</source>
+        <translation>The module window's layout and shade are kept in no run. Replace them with the chosen run's layout?</translation>
+    </message>
+    <message>
+        <source>置き換える(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>helvarin::analysis::FiguresTable</name>

@@ -16,6 +16,7 @@
 #include "layout_checks.h"
 #include "module/layout_json.h"
 #include "module_chart.h"
+#include "modal_answer.h"
 #include "module_window.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
@@ -338,6 +339,24 @@ private slots:
         QCOMPARE(module->layout().light[3], 1.0);
         QCOMPARE(module->layout().light[7], 0.2);
         QCOMPARE(analysis.parameters()->texts(), other);
+
+        // shade no run keeps is replaced only when the user says so
+        module->paintCell(11);
+        {
+            ModalCloser closer(QStringLiteral("キャンセル"));
+            notebook->selectRun(1);
+            QCOMPARE(closer.closed, 1);
+        }
+        QCOMPARE(module->layout().light[11], 0.2);
+        QCOMPARE(module->layout().light[3], 1.0);
+        {
+            ModalCloser closer(QStringLiteral("置き換える(R)"));
+            notebook->selectRun(0);
+            notebook->selectRun(1);
+            QCOMPARE(closer.closed, 1);
+        }
+        QCOMPARE(module->layout().light[11], 1.0);
+        QCOMPARE(module->layout().light[3], 0.2);
     }
 
 private:
