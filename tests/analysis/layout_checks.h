@@ -1,13 +1,31 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QStringList>
+#include <QTabBar>
 #include <QWidget>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QAbstractSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegendMarker>
 
 // Checks of a window at the size it opens with: widgets a layout placed side by side that
-// overlap, and labels whose text does not fit them.
+// overlap, labels and buttons whose text does not fit them, and texts left untranslated.
 
 inline QString describe(const QWidget* w) {
     return QStringLiteral("%1 \"%2\" %3,%4 %5×%6")
@@ -64,3 +82,115 @@ inline QStringList cutLabels(const QWidget* root) {
     return found;
 }
 
+
+// The texts a user reads in a window, each with where it is: captions, titles, tool tips,
+// menus (also those not open), tabs, list items, table headers, and charts' titles, axes and
+// legends. Hidden widgets count too: a tab or a dock not shown yet is one click away.
+inline QList<QPair<QString, QString>> windowTexts(const QWidget* root) {
+    QList<QPair<QString, QString>> texts;
+    const auto add = [&texts](const QObject* where, const QString& kind, const QString& text) {
+        if (!text.isEmpty())
+            texts.append({QStringLiteral("%1 %2 (%3)")
+                              .arg(QString::fromLatin1(where->metaObject()->className()),
+                                   where->objectName(), kind),
+                          text});
+    };
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* w : root->findChildren<QWidget*>()) widgets << w;
+    for (const QWidget* w : widgets) {
+        if (w->isWindow()) add(w, QStringLiteral("title"), w->windowTitle());
+        add(w, QStringLiteral("tool tip"), w->toolTip());
+        add(w, QStringLiteral("status tip"), w->statusTip());
+        if (auto* label = qobject_cast<const QLabel*>(w)) add(w, QStringLiteral("text"), label->text());
+        if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            add(w, QStringLiteral("text"), button->text());
+        if (auto* box = qobject_cast<const QGroupBox*>(w)) add(w, QStringLiteral("title"), box->title());
+        if (auto* dock = qobject_cast<const QDockWidget*>(w))
+            add(w, QStringLiteral("title"), dock->windowTitle());
+        if (auto* edit = qobject_cast<const QLineEdit*>(w))
+            add(w, QStringLiteral("placeholder"), edit->placeholderText());
+        if (auto* status = qobject_cast<const QStatusBar*>(w))
+            add(w, QStringLiteral("message"), status->currentMessage());
+        if (auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(w, QStringLiteral("tab"), tabs->tabText(i));
+                add(w, QStringLiteral("tab tip"), tabs->tabToolTip(i));
+            }
+        }
+        if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i) add(w, QStringLiteral("item"), combo->itemText(i));
+        }
+        if (auto* header = qobject_cast<const QHeaderView*>(w); header && header->model()) {
+            for (int i = 0; i < header->count(); ++i) {
+                add(w, QStringLiteral("header"),
+                    header->model()->headerData(i, header->orientation()).toString());
+                add(w, QStringLiteral("header tip"),
+                    header->model()->headerData(i, header->orientation(), Qt::ToolTipRole).toString());
+            }
+        }
+        if (auto* view = qobject_cast<const QChartView*>(w); view && view->chart()) {
+            const QChart* chart = view->chart();
+            add(w, QStringLiteral("chart title"), chart->title());
+            for (const QAbstractAxis* axis : chart->axes()) add(w, QStringLiteral("axis"), axis->titleText());
+            for (const QAbstractSeries* series : chart->series())
+                add(w, QStringLiteral("series"), series->name());
+            for (const QLegendMarker* marker : chart->legend()->markers())
+                add(w, QStringLiteral("legend"), marker->label());
+        }
+        for (const QAction* action : w->actions()) {
+            add(w, QStringLiteral("action"), action->text());
+            add(w, QStringLiteral("action tip"), action->toolTip() == action->text().remove(QLatin1Char('&'))
+                                                     ? QString()
+                                                     : action->toolTip());
+            if (action->menu() != nullptr) add(w, QStringLiteral("menu"), action->menu()->title());
+        }
+    }
+    return texts;
+}
+
+// Texts of the window with Japanese characters in them (kana, ideographs, Japanese punctuation,
+// full-width forms; not the full-width minus "－" of a figure not determined), but the language
+// menu's "日本語" that names Japanese in its own script.
+inline QStringList japaneseTexts(const QWidget* root) {
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3300}-\\x{9fff}\\x{ff01}-\\x{ff0c}\\x{ff0e}-\\x{ffef}]"));
+    QStringList found;
+    for (const auto& [where, text] : windowTexts(root)) {
+        if (text != QStringLiteral("日本語") && text.contains(japanese))
+            found << where + QStringLiteral(": ") + text;
+    }
+    return found;
+}
+
+// Visible buttons, group boxes and tabs whose text needs more room than they have; with the
+// labels of cutLabels.
+inline QStringList cutTexts(const QWidget* root) {
+    QStringList found = cutLabels(root);
+    for (const QPushButton* button : root->findChildren<QPushButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty() &&
+            button->sizeHint().width() > button->width())
+            found << describe(button) + QStringLiteral(" \"") + button->text() + QStringLiteral("\"");
+    }
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<const QPushButton*>(button) || !button->isVisible() ||
+            button->text().isEmpty() || button->inherits("QToolButton"))
+            continue;
+        if (button->sizeHint().width() > button->width())
+            found << describe(button) + QStringLiteral(" \"") + button->text() + QStringLiteral("\"");
+    }
+    for (const QGroupBox* box : root->findChildren<QGroupBox*>()) {
+        if (!box->isVisible() || box->title().isEmpty()) continue;
+        const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 16;
+        if (needed > box->width())
+            found << describe(box) + QStringLiteral(" \"") + box->title() + QStringLiteral("\"");
+    }
+    for (const QTabBar* tabs : root->findChildren<QTabBar*>()) {
+        if (!tabs->isVisible()) continue;
+        for (int i = 0; i < tabs->count(); ++i) {
+            const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+            if (needed > tabs->tabRect(i).width())
+                found << describe(tabs) + QStringLiteral(" tab \"") + tabs->tabText(i) + QStringLiteral("\"");
+        }
+    }
+    return found;
+}

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Every Japanese text of the product reaches the user through a translation call.
+
+Fails on a string literal with Japanese characters in product code that is not the text of
+tr(), QCoreApplication::translate(), QT_TR_NOOP(), QT_TRANSLATE_NOOP() or the core's text::tr(),
+and on a text::tr() text that the core's English catalogue lacks.
+
+Usage: japanese_literals.py SOURCE_ROOT
+"""
+import pathlib
+import re
+import sys
+
+PRODUCT = ["app", "analysis", "module", "canvas", "language", "core", "cli", "tools"]
+# Kana, ideographs, Japanese punctuation and full-width forms; not the full-width minus "－" that
+# stands for a figure the grid cannot determine, in every language.
+JAPANESE = re.compile(r"[\u3000-\u30ff\u3300-\u9fff\uff01-\uff0c\uff0e-\uffef]")
+# A literal's call: what stands before the first of its adjacent literals.
+QT_CALL = re.compile(r"(\btr|QT_TR_NOOP|QT_TRANSLATE_NOOP\s*\(\s*\"[^\"]*\"\s*,|"
+                     r"translate\s*\(\s*\"[^\"]*\"\s*,)\s*\(?\s*$")
+CORE_CALL = re.compile(r"\btext::tr\s*\(\s*$")
+# Literals that are not texts to translate, with why.
+NOT_TEXTS = {
+    # the language menu names each language in its own script, and tells the chosen one's reader
+    "language/language_menu.cpp": None,
+    # the core's English catalogue pairs each Japanese text with its English
+    "core/text/": None,
+}
+LITERAL = re.compile(r'(?:u8|u|U|L)?"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/',
+                     re.S)
+
+
+def literals(source):
+    """(start, end, text) of each string literal, adjacent literals joined; comments skipped."""
+    groups = []
+    for m in LITERAL.finditer(source):
+        token = m.group(0)
+        if token.startswith(("//", "/*", "'")):
+            continue
+        body = token[token.index('"') + 1:-1]
+        if groups and source[groups[-1][1]:m.start()].strip() == "":
+            start, _, text = groups[-1]
+            groups[-1] = (start, m.end(), text + body)
+        else:
+            groups.append((m.start(), m.end(), body))
+    return groups
+
+
+def exempt(path):
+    return any(path == key or (key.endswith("/") and path.startswith(key)) for key in NOT_TEXTS)
+
+
+def catalogue_keys(root):
+    keys = set()
+    for path in (root / "core" / "text").glob("english_*.cpp"):
+        for m in re.finditer(r'\{\s*((?:"(?:[^"\\]|\\.)*"\s*)+),', path.read_text(encoding="utf-8")):
+            keys.add("".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))))
+    return keys
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    keys = catalogue_keys(root)
+    faults = []
+    for folder in PRODUCT:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in (".cpp", ".h"):
+                continue
+            name = path.relative_to(root).as_posix()
+            if exempt(name):
+                continue
+            source = path.read_text(encoding="utf-8")
+            for start, _, text in literals(source):
+                before = source[max(0, start - 200):start]
+                line = source.count("\n", 0, start) + 1
+                if CORE_CALL.search(before):
+                    if text not in keys:
+                        faults.append(f"{name}:{line}: no English in core/text for \"{text}\"")
+                elif JAPANESE.search(text) and not QT_CALL.search(before):
+                    faults.append(f"{name}:{line}: not translatable: \"{text}\"")
+    for fault in faults:
+        print(fault)
+    print(f"{len(faults)} fault(s)")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
