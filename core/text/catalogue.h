@@ -13,6 +13,7 @@ extern const std::span<const Entry> kConditionsEnglish;
 extern const std::span<const Entry> kExactEnglish;
 extern const std::span<const Entry> kFitEnglish;
 extern const std::span<const Entry> kMeasurementEnglish;
+extern const std::span<const Entry> kModuleEnglish;
 extern const std::span<const Entry> kNotebookEnglish;
 extern const std::span<const Entry> kToolsEnglish;
 

@@ -15,6 +15,15 @@ constexpr Entry kEntries[] = {
     {"基準のセル: 光 %1 W/m², 材料 %2 (Eg %3 eV, s %4 /K, α %5 /K)",
      "Reference cell: irradiance %1 W/m², material %2 (Eg %3 eV, s %4 /K, α %5 /K)"},
     {"注意: %1", "Warning: %1"},
+    {"最大電力点", "Maximum power point"},
+    {"極大 %1:", "Local maximum %1:"},
+    {"動作点", "Operating point"},
+    {"最も電力を消費するセル: ストリング %1 モジュール %2 セル %3, %4 V, %5 W",
+     "Cell dissipating the most power: string %1 module %2 cell %3, %4 V, %5 W"},
+    {"導通中のバイパスダイオード: ストリング %1 モジュール %2 グループ %3, %4 A",
+     "Conducting bypass diode: string %1 module %2 group %3, %4 A"},
+    {"読めません。", "Cannot be read."},
+    {"この動作点にはアレイが届きません。", "The array cannot reach this operating point."},
 };
 }  // namespace
 

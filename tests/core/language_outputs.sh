@@ -2,11 +2,11 @@
 # The tools' words follow the language. By default they are Japanese, byte for byte as the
 # recorded outputs (the fit's numbers masked, as they are not what is checked here); with
 # HELVARIN_LANGUAGE=en or --language en, the same runs hold no Japanese character.
-#   language_outputs.sh SCAN FIT DATA_DIR [--record]
+#   language_outputs.sh SCAN FIT MODULE DATA_DIR [--record]
 set -euo pipefail
-scan=$(realpath "$1") fit=$(realpath "$2") record=${4:-}
+scan=$(realpath "$1") fit=$(realpath "$2") module=$(realpath "$3") record=${5:-}
 # relative file names, so that the outputs naming them do not depend on where the tree lies
-cd "$3"
+cd "$4"
 recorded=language
 m=measurements
 fail() { echo "language_outputs: $*" >&2; exit 1; }
@@ -63,6 +63,9 @@ check fit_joint.txt masked "$fit" "$m/three_conditions.json"
 check fit_translated.txt masked "$fit" --light 1000 --temperature 298.15 "$m/cell_1000W_25C.csv" \
   --light 500 --temperature 323.15 "$m/cell_500W_50C.csv"
 check fit_three_points.txt exact "$fit" --json "$recorded/three_points.csv"
+check module_shaded_string.txt masked "$module" "$recorded/shaded_string.json"
+check module_bad_shade.txt exact "$module" "$recorded/bad_shade.json"
+check module_no_file.txt exact "$module" "$recorded/no_such_layout.json"
 [ "$record" = --record ] && exit 0
 
 # The English says what the Japanese says.
@@ -82,4 +85,10 @@ grep -q 'and 2 more curves under other conditions' "$work/fit_joint.txt.en" ||
   fail "fit: $(cat "$work/fit_joint.txt.en")"
 grep -q '"message":"Only 3 data points (at least ' "$work/fit_three_points.txt.en" ||
   fail "fit: $(cat "$work/fit_three_points.txt.en")"
+grep -q '^Local maximum 2: ' "$work/module_shaded_string.txt.en" ||
+  fail "module: $(cat "$work/module_shaded_string.txt.en")"
+grep -q '^Conducting bypass diode: string 0 module 1 group 2, ' "$work/module_shaded_string.txt.en" ||
+  fail "module: $(cat "$work/module_shaded_string.txt.en")"
+grep -q '^helvarin-module: shade\[0\].cell: The cell.s number is from 0 to 59\.$' \
+  "$work/module_bad_shade.txt.en" || fail "module: $(cat "$work/module_bad_shade.txt.en")"
 echo "language_outputs: every run in Japanese as recorded and in English without Japanese"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -112,6 +113,17 @@ TEST(Catalogue, EveryEntryIsEnglishWithTheSamePlaceholders) {
                 << e.japanese << " / " << e.english;
         }
     }
+}
+
+// A topic's file that the catalogue does not list would leave its texts in Japanese.
+TEST(Catalogue, ListsEveryTopicsFile) {
+    const std::filesystem::path folder =
+        std::filesystem::path(HELVARIN_TEST_DATA) / ".." / ".." / "core" / "text";
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files += entry.path().filename().string().starts_with("english_");
+    }
+    EXPECT_EQ(catalogue().size(), files);
 }
 
 TEST(Catalogue, JapaneseCharactersAreFound) {
