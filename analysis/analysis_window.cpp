@@ -418,8 +418,16 @@ void AnalysisWindow::copyFigures() {
 }
 
 void AnalysisWindow::openModule() {
+    showModule();
+    module_->activateWindow();
+}
+
+// A run chosen in the notebook shows its module without taking the keyboard from the notebook;
+// the menu and the button activate the window themselves.
+void AnalysisWindow::showModule() {
     if (!module_) {
         module_ = std::make_unique<modulewindow::ModuleWindow>();
+        module_->setAttribute(Qt::WA_ShowWithoutActivating);
         module_->setRecordingEnabled(store_ != nullptr);
         // a module is recorded as a run of its cell with the layout and shade inside it
         connect(module_.get(), &modulewindow::ModuleWindow::recordRequested, this,
@@ -434,7 +442,6 @@ void AnalysisWindow::openModule() {
     module_->setCell(parameters_->texts());
     module_->show();
     module_->raise();
-    module_->activateWindow();
 }
 
 void AnalysisWindow::setNotebook(NotebookStore* store) {
@@ -464,6 +471,17 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
     connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::showRun);
+    // a run with a module inside brings that module back; showRun, connected first, has put
+    // the run's cell in the parameters
+    connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
+        const auto index = notebookPanel_->selectedRun();
+        if (!index || store->runs()[*index].module.is_null()) return;
+        const std::string layout = store->runs()[*index].module.dump();
+        showModule();
+        if (!module_->setLayoutJson(layout)) {
+            showStatus(QStringLiteral("このランのモジュールの配置は読めません"), true);
+        }
+    });
 
     sweeps_ = new SweepPanel(store, texts, this);
     sweeps_->setConditionsSource(conditions);

@@ -118,6 +118,7 @@ private:
     void analyseTexts();
     // The chosen run's texts, seen as they are typed, with the run's material.
     void showRun(const ParameterTexts& texts);
+    void showModule();
     void optionsChanged();
     void exportWithDialog();
     void notebookFileChanged();

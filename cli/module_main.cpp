@@ -107,7 +107,7 @@ std::optional<std::string> read_text(const std::string& file) {
 
 Json point_json(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
 
-// Where a cell or a bypass diode sits in the array, counted from 0.
+// Where a cell or a bypass diode sits in the array, counted from 0 as the layout counts.
 struct Place {
     int string, module, index;
 };
@@ -175,22 +175,27 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
         point(text::arg(text::tr("極大 %1:"), {std::to_string(k + 1)}), f.maxima[k]);
     }
     point(text::tr("動作点"), state.point);
+    // a person reads the places counted from 1, as the window shows them
     const Place hot = place_of(layout, state.hottest);
     const module::CellState& h = state.cells[state.hottest];
-    std::cout << text::arg(text::tr("最も電力を消費するセル: ストリング %1 モジュール %2 セル %3, "
-                                    "%4 V, %5 W"),
-                           {std::to_string(hot.string), std::to_string(hot.module),
-                            std::to_string(hot.index), figure(h.V), figure(-h.P)})
-              << "\n";
+    if (-h.P > 0) {
+        std::cout << text::arg(text::tr("最も電力を消費するセル: ストリング %1 モジュール %2 "
+                                        "セル %3, %4 V, %5 W"),
+                               {std::to_string(hot.string + 1), std::to_string(hot.module + 1),
+                                std::to_string(hot.index + 1), figure(h.V), figure(-h.P)})
+                  << "\n";
+    } else {
+        std::cout << text::tr("電力を消費しているセルはありません") << "\n";
+    }
     const int groups = static_cast<int>(layout.bypass.size());
     for (std::size_t k = 0; k < state.bypass.size(); ++k) {
         if (!state.bypass[k].conducting) continue;
         const int module = static_cast<int>(k) / groups;
         std::cout << text::arg(text::tr("導通中のバイパスダイオード: ストリング %1 モジュール %2 "
                                         "グループ %3, %4 A"),
-                               {std::to_string(module / layout.modules),
-                                std::to_string(module % layout.modules),
-                                std::to_string(static_cast<int>(k) % groups),
+                               {std::to_string(module / layout.modules + 1),
+                                std::to_string(module % layout.modules + 1),
+                                std::to_string(static_cast<int>(k) % groups + 1),
                                 figure(state.bypass[k].I)})
                   << "\n";
     }

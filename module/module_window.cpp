@@ -221,7 +221,9 @@ void ModuleWindow::showOperatingPoint() {
     for (std::size_t g = 0; g < groups; ++g) {
         picture.conducting.push_back(state_.bypass[firstDiode + g].conducting);
     }
-    if (state_.hottest >= first && state_.hottest < first + layout_.cells) {
+    // a cell that delivers is no hot spot, even the one that delivers least
+    const bool dissipating = -state_.cells[state_.hottest].P > 0;
+    if (dissipating && state_.hottest >= first && state_.hottest < first + layout_.cells) {
         picture.hottest = static_cast<int>(state_.hottest - first);
     }
     map_->showPicture(std::move(picture));
@@ -234,19 +236,23 @@ void ModuleWindow::showOperatingPoint() {
                       .arg(maxima.isEmpty() ? QString() : QStringLiteral("、"), number(m.P),
                            number(m.V));
     }
+    const QString hottest =
+        dissipating ? QStringLiteral("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で "
+                                     "%5 W を消費")
+                          .arg(static_cast<int>(hot / perString) + 1)
+                          .arg(static_cast<int>(hot % perString) / layout_.cells + 1)
+                          .arg(static_cast<int>(hot % layout_.cells) + 1)
+                          .arg(number(state_.cells[hot].V), number(-state_.cells[hot].P))
+                    : QStringLiteral("電力を消費しているセルはありません");
     figuresText_->setText(
         QStringLiteral("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
-                       "動作点 %7 V、%8 A、%9 W。最も熱いセル: ストリング %10 モジュール %11 "
-                       "セル %12、%13 V で %14 W を消費")
+                       "動作点 %7 V、%8 A、%9 W。%10")
             .arg(number(figures_.Voc), number(-figures_.Isc), number(figures_.mpp.P),
                  number(figures_.mpp.V))
             .arg(figures_.maxima.size())
             .arg(maxima.isEmpty() ? QStringLiteral("なし") : maxima)
             .arg(number(state_.point.V), number(-state_.point.I), number(state_.point.P))
-            .arg(static_cast<int>(hot / perString) + 1)
-            .arg(static_cast<int>(hot % perString) / layout_.cells + 1)
-            .arg(static_cast<int>(hot % layout_.cells) + 1)
-            .arg(number(state_.cells[hot].V), number(-state_.cells[hot].P)));
+            .arg(hottest));
 }
 
 std::string ModuleWindow::layoutJson() const {
@@ -294,6 +300,8 @@ void ModuleWindow::exportWithDialog() {
 }
 
 QString ModuleWindow::statusLine() const { return status_->text(); }
+
+QString ModuleWindow::figuresText() const { return figuresText_->text(); }
 
 void ModuleWindow::showStatus(const QString& text, bool problem) {
     status_->setText(text);

@@ -54,6 +54,8 @@ public:
     CellMap* cellMap() const { return map_; }
     ModuleChart* chart() const { return chart_; }
     QString statusLine() const;
+    // The figures below the curves: Voc, Isc, the maxima, the operating point, the hottest cell.
+    QString figuresText() const;
 
     // 90 % of the screen's available area, centred.
     static QRect openingGeometry(const QRect& available);

@@ -221,15 +221,19 @@ ArrayFigures ArraySolver::figures() const {
     return f;
 }
 
-// With one kind of string, the samples bracket each voltage's string current, and a cubic
-// through the two samples and their slopes starts the search within a step or two of it. A
-// drawn or exported point needs its current to 1e-12, not to the last bit.
+// With one kind of string, the samples bracket each voltage's string current (beyond them the
+// nearest end starts the search), and a cubic through the two samples and their slopes starts
+// the search within a step or two of it. A drawn or exported point needs its current to 1e-9,
+// not to the last bit; a last Newton step of that size mostly leaves an error of the order of
+// its square.
 double ArraySolver::string_current_at(double V) const {
     const Kind& kind = kinds_[0];
     const std::vector<Sample>& s = samples_;
     const auto after = std::partition_point(s.begin(), s.end(),
                                             [V](const Sample& p) { return p.V > V; });
-    if (after == s.begin() || after == s.end()) return kind.model.current_at(V, kind.guess);
+    if (s.empty()) return kind.model.current_at(V, kind.guess);
+    if (after == s.begin()) return kind.model.current_at(V, s.front().t);
+    if (after == s.end()) return kind.model.current_at(V, s.back().t);
     const Sample& a = *(after - 1);
     const Sample& b = *after;
     const double u = (V - a.V) / (b.V - a.V), span = b.V - a.V;
@@ -244,7 +248,7 @@ double ArraySolver::string_current_at(double V) const {
             slope = p.dV_dI;
             return p.V - V;
         },
-        a.t, b.t, start, 1e-12, std::numeric_limits<double>::min());
+        a.t, b.t, start, 1e-9, std::numeric_limits<double>::min());
 }
 
 std::vector<exact::CurvePoint> ArraySolver::curve(int count, double Voc) const {

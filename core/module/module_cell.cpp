@@ -42,21 +42,32 @@ CellCurve::CellCurve(const ModuleCell& m, double light)
       G_(std::isinf(m.cell.Rsh) ? 0.0 : 1.0 / m.cell.Rsh),
       b_(G_ > 0 ? m.breakdown.factor : 0.0),
       Vbr_(m.breakdown.voltage),
-      m_(m.breakdown.exponent) {}
+      m_(m.breakdown.exponent),
+      inverse_a_(1 / a_),
+      I0_over_a_(I0_ / a_),
+      inverse_Vbr_(1 / Vbr_) {}
 
 double CellCurve::current(double vd, double& slope) const {
-    const double x = vd / a_;
+    const double x = vd * inverse_a_;
     const double e = std::exp(x);
     // expm1 only where exp(x) − 1 would cancel: one exponential is most of a cell's cost
     double i = IL_ - I0_ * (std::fabs(x) < 0.5 ? std::expm1(x) : e - 1) - G_ * vd;
-    slope = -I0_ / a_ * e - G_;
+    slope = -I0_over_a_ * e - G_;
     if (b_ > 0) {
-        const double u = 1 - vd / Vbr_;
-        const double power = std::pow(u, -m_);
-        i -= G_ * vd * b_ * power;
-        slope -= G_ * b_ * (power + m_ * (vd / Vbr_) * power / u);
+        const double r = vd * inverse_Vbr_, u = 1 - r;
+        const double shunt_power = G_ * b_ * std::pow(u, -m_);
+        i -= shunt_power * vd;
+        slope -= shunt_power * (1 + m_ * r / u);
     }
     return i;
+}
+
+// The diode's d²i/dvd² is its slope over a: in forward bias, where it outweighs the shunt's and
+// the breakdown's, d²vd/di² = −i''/i'³ follows from the slope alone.
+CellAtCurrent CellCurve::at(double vd, double i, double slope) const {
+    const double dvd_di = 1 / slope;
+    const double curvature = vd > 0 ? (-slope - G_) * inverse_a_ * dvd_di * dvd_di * dvd_di : 0;
+    return {vd, vd - Rs_ * i, dvd_di - Rs_, std::isfinite(curvature) ? curvature : 0};
 }
 
 // The bracket follows from the terms' signs: for vd ≥ 0 each of the diode's and the shunt's
@@ -65,15 +76,15 @@ double CellCurve::current(double vd, double& slope) const {
 CellAtCurrent CellCurve::at_current(double i, double guess) const {
     const double excess = IL_ - i;
     double lo = 0, hi = 0;
-    if (excess == 0) return {0, -Rs_ * i, 1 / (-I0_ / a_ - G_) - Rs_};
+    if (excess == 0) return at(0, i, -I0_over_a_ - G_);
     if (G_ == 0) {
         // Only the diode: its voltage in closed form, none beyond IL·L + I0.
         const double ratio = excess / I0_;
-        if (!(ratio > -1)) return {-kInfinity, -kInfinity, 0};
+        if (!(ratio > -1)) return {-kInfinity, -kInfinity, 0, 0};
         const double vd = a_ * std::log1p(ratio);
         double slope = 0;
         current(vd, slope);
-        return {vd, vd - Rs_ * i, 1 / slope - Rs_};
+        return at(vd, i, slope);
     }
     // A guess inside the shunt's (and the breakdown voltage's) bound needs no tighter bracket:
     // Newton's steps from it stay close, and the logarithms and powers of the tight bounds cost
@@ -103,15 +114,16 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
             const double u = std::min(0.5, std::pow(2 * -excess / (G_ * -Vbr_ * b_), -1 / m_));
             lo = std::max(lo, Vbr_ * (1 - u));
         }
-        if (std::isinf(lo)) return {-kInfinity, -kInfinity, 0};
+        if (std::isinf(lo)) return {-kInfinity, -kInfinity, 0, 0};
         if (!(guess < 0 && guess > lo)) guess = lo;
     }
     return solve(i, lo, hi, guess);
 }
 
 // In forward bias the current is smooth with |i''/i'| below about 1/a, so a Newton step of
-// 1e-9·a leaves an error below (1e-9·a)²/(2a) = 5e-19·a: the search ends one step earlier than a
-// tolerance of 1e-15 would. In reverse bias the breakdown asymptote gives no such bound.
+// 3e-8·a leaves an error below (3e-8·a)²/(2a) = 4.5e-16·a, a tenth of the last bit of a working
+// forward voltage (about 20·a): the search ends one step earlier than a tolerance of 1e-15
+// would. In reverse bias the breakdown asymptote gives no such bound.
 CellAtCurrent CellCurve::solve(double i, double lo, double hi, double guess) const {
     // dv/di from the last point evaluated, at most one converged step from the root
     double last_slope = 0;
@@ -122,8 +134,8 @@ CellAtCurrent CellCurve::solve(double i, double lo, double hi, double guess) con
             last_slope = slope;
             return f;
         },
-        lo, hi, guess, forward ? 0 : 1e-15, (forward ? 1e-9 : 1e-15) * a_);
-    return {vd, vd - Rs_ * i, 1 / last_slope - Rs_};
+        lo, hi, guess, forward ? 0 : 1e-15, (forward ? 3e-8 : 1e-15) * a_);
+    return at(vd, i, last_slope);
 }
 
 }  // namespace helvarin::module

@@ -38,10 +38,12 @@ struct Problem {
 std::optional<Problem> cell_problem(const ModuleCell& cell);
 
 // A cell at light share L carrying the current i in the generator convention (positive while it
-// delivers): its diode voltage vd, terminal voltage v = vd − Rs·i and dv/di. A current the cell
-// cannot carry (above IL·L + I0 without a shunt) gives vd = v = −inf.
+// delivers): its diode voltage vd, terminal voltage v = vd − Rs·i, dv/di and, in forward bias,
+// the diode's share of d²vd/di² (0 in reverse bias): most of the curvature there, which sharpens
+// the guess for the next current. A current the cell cannot carry (above IL·L + I0 without a
+// shunt) gives vd = v = −inf.
 struct CellAtCurrent {
-    double vd, v, dv_di;
+    double vd, v, dv_di, d2vd_di2;
 };
 
 // The cell with its constant terms taken once; L is the cell's own share of the light.
@@ -60,9 +62,11 @@ public:
 
 private:
     CellAtCurrent solve(double i, double lo, double hi, double guess) const;
+    CellAtCurrent at(double vd, double i, double slope) const;
 
     double IL_, I0_, a_, Rs_, G_;
     double b_, Vbr_, m_;
+    double inverse_a_, I0_over_a_, inverse_Vbr_;  // divisions taken once
 };
 
 }  // namespace helvarin::module

@@ -16,7 +16,7 @@ StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass
     std::sort(lights_.begin(), lights_.end());
     lights_.erase(std::unique(lights_.begin(), lights_.end()), lights_.end());
     for (double share : lights_) curves_.emplace_back(layout.cell, share);
-    last_.assign(lights_.size(), {0, 0, 0});
+    last_.assign(lights_.size(), {0, 0, 0, 0});
     v_.resize(lights_.size());
     dv_.resize(lights_.size());
 
@@ -56,14 +56,17 @@ int StringModel::light_index(double share) const {
 
 double StringModel::guess(int k, double i) const {
     const Last& last = last_[k];
-    const double tangent = last.vd + (i - last.i) * last.dvd_di;
-    return std::isfinite(tangent) ? tangent : last.vd;
+    const double step = i - last.i;
+    const double next = last.vd + step * (last.dvd_di + 0.5 * step * last.d2vd_di2);
+    return std::isfinite(next) ? next : last.vd;
 }
 
 StringModel::Point StringModel::at_current(double I) const {
     for (std::size_t k = 0; k < curves_.size(); ++k) {
         const CellAtCurrent c = curves_[k].at_current(I, guess(static_cast<int>(k), I));
-        if (std::isfinite(c.vd)) last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance()};
+        if (std::isfinite(c.vd)) {
+            last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance(), c.d2vd_di2};
+        }
         v_[k] = c.v;
         dv_[k] = c.dv_di;
     }
@@ -84,14 +87,16 @@ StringModel::Point StringModel::at_current(double I) const {
     return p;
 }
 
-// The bracket grows from the starting point by steps that double, beginning with a Newton step.
+// The bracket grows from the starting point by steps that double, beginning with a Newton step
+// of at most the short-circuit current's order: a longer one drives every cell deep into reverse
+// bias, where each is dearer to solve, and the search then halves its way back.
 double StringModel::current_at(double V, double guess) const {
     const double inf = std::numeric_limits<double>::infinity();
     if (!std::isfinite(guess)) guess = 0;
     const Point start = at_current(guess);
     if (start.V == V) return guess;
     double step = std::fabs((start.V - V) / start.dV_dI);
-    if (!(step > 0 && step < inf)) step = scale_;
+    if (!(step > 0 && step < scale_)) step = scale_;
     double lo = guess, hi = guess;
     if (start.V > V) {
         for (hi = guess + step; at_current(hi).V > V; hi = guess + step) {

@@ -49,9 +49,9 @@ private:
     std::vector<Group> groups_;
     double drop_;
     double scale_;  // a current of the order of the string's short-circuit current
-    // Each light's last solution: the next one starts from its tangent.
+    // Each light's last solution: the next one starts from its tangent, bent by the curvature.
     struct Last {
-        double i, vd, dvd_di;
+        double i, vd, dvd_di, d2vd_di2;
     };
     double guess(int k, double i) const;
     mutable std::vector<Last> last_;

@@ -22,6 +22,7 @@ constexpr Entry kEntries[] = {
      "Cell dissipating the most power: string %1 module %2 cell %3, %4 V, %5 W"},
     {"導通中のバイパスダイオード: ストリング %1 モジュール %2 グループ %3, %4 A",
      "Conducting bypass diode: string %1 module %2 group %3, %4 A"},
+    {"電力を消費しているセルはありません", "No cell dissipates power"},
     {"読めません。", "Cannot be read."},
     {"この動作点にはアレイが届きません。", "The array cannot reach this operating point."},
 };

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QSettings>
@@ -16,11 +17,13 @@
 #include "module/layout_json.h"
 #include "module_chart.h"
 #include "module_window.h"
+#include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
 
 using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
+using helvarin::analysis::NotebookPanel;
 using helvarin::analysis::NotebookStore;
 using helvarin::modulewindow::ModuleWindow;
 
@@ -53,7 +56,9 @@ private slots:
     // leaf's cell is the hottest. With the literature's breakdown at −5.5 V the cell breaks down
     // before its group's diode can conduct; with the layout file's example (−15 V) the diode
     // conducts at the global maximum and the cell sits at −14.4 V taking up 37 W, as
-    // helvarin-module says for the same layout.
+    // helvarin-module says for the same layout. Before the leaf every cell delivers: no cell is
+    // framed as the hottest and the figures say that none dissipates; after it they name the
+    // leaf's cell counted from 1.
     void aLeafOnOneCellMakesAHotSpotAndTwoMaxima_data() {
         QTest::addColumn<double>("voltage");
         QTest::addColumn<double>("factor");
@@ -75,6 +80,9 @@ private slots:
         shape.breakdown = {factor, voltage, exponent};
         window_->panel()->setShape(shape);
         QCOMPARE(window_->figures().maxima.size(), std::size_t{1});
+        QCOMPARE(window_->cellMap()->picture().hottest, -1);
+        QVERIFY(window_->figuresText().contains(QStringLiteral("電力を消費しているセルはありません")));
+        QVERIFY(!window_->figuresText().contains(QStringLiteral("最も熱いセル")));
         const double unshaded = window_->figures().mpp.P;
         const QList<QPointF> before = window_->chart()->powerSeries()->points();
         QTest::mouseClick(window_->cellMap(), Qt::LeftButton, {}, cellCentre(*window_, 3));
@@ -97,6 +105,9 @@ private slots:
             QVERIFY(state.cells[3].V > voltage && state.cells[3].V < cellVoltage);
         }
         QCOMPARE(window_->cellMap()->picture().hottest, 3);
+        QVERIFY2(window_->figuresText().contains(
+                     QStringLiteral("最も熱いセル: ストリング 1 モジュール 1 セル 4、")),
+                 qPrintable(window_->figuresText()));
         QCOMPARE(window_->cellMap()->picture().conducting[0], conducting);
         QVERIFY(window_->cellMap()->scaleTop() > 1);
     }
@@ -261,6 +272,44 @@ private slots:
         const auto reading = helvarin::module::read_layout(run.module.dump());
         QVERIFY(reading.layout);
         QCOMPARE(reading.layout->light, module->layout().light);
+    }
+
+    // Choosing a module's run in the notebook brings the module window up with that run's cell
+    // and layout, even after it was closed; a run without a module leaves the window alone.
+    void choosingAModuleRunShowsItsLayout() {
+        window_.reset();
+        NotebookStore store{QString()};
+        AnalysisWindow analysis;
+        analysis.setNotebook(&store);
+        analysis.setTexts(kSilicon);
+        analysis.show();
+        auto* notebook = analysis.findChild<NotebookPanel*>();
+        QVERIFY(notebook != nullptr);
+        notebook->recordButton()->click();
+        analysis.fileActions().openModule->trigger();
+        ModuleWindow* module = analysis.moduleWindow();
+        module->paintCell(3);
+        module->actions().record->trigger();
+        const ParameterTexts other{"100", "0.035", "0.004", "500", "1e-12", "1.2", "298.15"};
+        module->setCell(other);
+        module->clearShade();
+        module->paintCell(7);
+        module->actions().record->trigger();
+        QCOMPARE(store.runs().size(), std::size_t{3});
+        module->close();
+
+        notebook->selectRun(0);
+        QVERIFY(!module->isVisible());
+        notebook->selectRun(1);
+        QVERIFY(module->isVisible());
+        QCOMPARE(module->texts(), kSilicon);
+        QCOMPARE(module->layout().light[3], 0.2);
+        QCOMPARE(module->layout().light[7], 1.0);
+        notebook->selectRun(2);
+        QCOMPARE(module->texts(), other);
+        QCOMPARE(module->layout().light[3], 1.0);
+        QCOMPARE(module->layout().light[7], 0.2);
+        QCOMPARE(analysis.parameters()->texts(), other);
     }
 
 private:

@@ -64,6 +64,7 @@ check fit_translated.txt masked "$fit" --light 1000 --temperature 298.15 "$m/cel
   --light 500 --temperature 323.15 "$m/cell_500W_50C.csv"
 check fit_three_points.txt exact "$fit" --json "$recorded/three_points.csv"
 check module_shaded_string.txt masked "$module" "$recorded/shaded_string.json"
+check module_even.txt masked "$module" "$recorded/even_module.json"
 check module_bad_shade.txt exact "$module" "$recorded/bad_shade.json"
 check module_no_file.txt exact "$module" "$recorded/no_such_layout.json"
 [ "$record" = --record ] && exit 0
@@ -87,8 +88,10 @@ grep -q '"message":"Only 3 data points (at least ' "$work/fit_three_points.txt.e
   fail "fit: $(cat "$work/fit_three_points.txt.en")"
 grep -q '^Local maximum 2: ' "$work/module_shaded_string.txt.en" ||
   fail "module: $(cat "$work/module_shaded_string.txt.en")"
-grep -q '^Conducting bypass diode: string 0 module 1 group 2, ' "$work/module_shaded_string.txt.en" ||
+grep -q '^Conducting bypass diode: string 1 module 2 group 3, ' "$work/module_shaded_string.txt.en" ||
   fail "module: $(cat "$work/module_shaded_string.txt.en")"
+grep -q '^No cell dissipates power$' "$work/module_even.txt.en" ||
+  fail "module: $(cat "$work/module_even.txt.en")"
 grep -q '^helvarin-module: shade\[0\].cell: The cell.s number is from 0 to 59\.$' \
   "$work/module_bad_shade.txt.en" || fail "module: $(cat "$work/module_bad_shade.txt.en")"
 echo "language_outputs: every run in Japanese as recorded and in English without Japanese"

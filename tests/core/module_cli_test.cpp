@@ -78,11 +78,32 @@ TEST(ModuleTool, GivenOperatingPoints) {
     EXPECT_EQ(at_current["bypass"][0]["conducting"], true);
 }
 
+// The plain text counts strings, modules, cells and bypass groups from 1, as the window does;
+// the layout and the JSON count from 0.
 TEST(ModuleTool, PlainText) {
     const Output o = run("-", kLeaf);
     ASSERT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("最大電力点 24.47"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("極大 2: 43.9"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("最も電力を消費するセル: ストリング 1 モジュール 1 セル 4, -14.37"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("導通中のバイパスダイオード: ストリング 1 モジュール 1 グループ 1,"),
+              std::string::npos)
+        << o.out;
+}
+
+// Without shade every cell delivers at the maximum: the text says that none dissipates instead
+// of a negative power taken up; the JSON still names the cell that delivers least.
+TEST(ModuleTool, WithoutShadeNoCellDissipates) {
+    const std::string unshaded = R"({"cell": {"S": 243.36, "Jph": 0.0375, "Rs": 0.004,
+      "Rsh": 500, "Jo": 1e-12, "n": 1.2, "T": 298.15}, "cells": 60, "bypass": [20, 20, 20]})";
+    const Output o = run("-", unshaded);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("電力を消費しているセルはありません\n"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("最も電力を消費するセル"), std::string::npos) << o.out;
+    const json r = json::parse(run("--json -", unshaded).out);
+    EXPECT_GT(r["hottest"]["P"].get<double>(), 0);
 }
 
 struct Refused {
