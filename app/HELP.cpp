@@ -15,7 +15,7 @@ constexpr int kClientHeight = 209;
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(layoutFont(kWindowFont));
     buildLayout(this, aboutBoxLayout());

@@ -43,15 +43,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    N1 = MainMenu1->addMenu(QStringLiteral("ファイル(&F)"));
+    N1 = MainMenu1->addMenu(tr("ファイル(&F)"));
     N1->setObjectName(QStringLiteral("N1"));
-    ClearChart1 = N1->addAction(QStringLiteral("グラフ消去(&C)"));
+    ClearChart1 = N1->addAction(tr("グラフ消去(&C)"));
     ClearChart1->setObjectName(QStringLiteral("ClearChart1"));
-    AnalysisWindow1 = N1->addAction(QStringLiteral("解析ウィンドウ(&A)..."));
+    AnalysisWindow1 = N1->addAction(tr("解析ウィンドウ(&A)..."));
     AnalysisWindow1->setObjectName(QStringLiteral("AnalysisWindow1"));
-    N2 = N1->addAction(QStringLiteral("終了？"));
+    N2 = N1->addAction(tr("終了？"));
     N2->setObjectName(QStringLiteral("N2"));
-    Exit1 = N1->addAction(QStringLiteral("終了(&X)"));
+    Exit1 = N1->addAction(tr("終了(&X)"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     View1 = MainMenu1->addMenu(tr("表示(&V)"));
     View1->setObjectName(QStringLiteral("View1"));

@@ -1,8 +1,10 @@
 #include "control_layout.h"
 
 #include "helvarin/paint_box.h"
+#include "text/language.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,8 +54,15 @@ bool sameName(const char* a, const char* b) {
     return (a == nullptr || b == nullptr) ? a == b : std::strcmp(a, b) == 0;
 }
 
+// A caption in the program's language; captions that are the same in every language (symbols,
+// units, the title) have no translation and stay as they are.
+QString caption(const LayoutEntry& entry) {
+    return entry.caption == nullptr ? QString()
+                                    : QCoreApplication::translate("Layout", entry.caption);
+}
+
 QWidget* createControl(const LayoutEntry& entry, QWidget* parent) {
-    const QString caption = QString::fromUtf8(entry.caption ? entry.caption : "");
+    const QString caption = ::caption(entry);
     switch (entry.kind) {
         case ControlClass::PaintBox:
             return new helvarin::PaintBox(parent);
@@ -84,12 +93,19 @@ QWidget* createControl(const LayoutEntry& entry, QWidget* parent) {
 }
 
 // Labels size themselves to their text: the substitute fonts run wider than the faces the
-// listed widths were measured in, and a label never cuts its caption short.
-int layoutWidth(const LayoutEntry& entry, const QWidget* control) {
-    if (entry.kind != ControlClass::Label || entry.caption == nullptr) return entry.width;
-    const int textWidth =
-        control->fontMetrics().horizontalAdvance(QString::fromUtf8(entry.caption));
-    return std::max(entry.width, textWidth);
+// listed widths were measured in, and a label never cuts its caption short. The classic
+// captions keep their listed heights, which clip a bracket's foot; in English every label also
+// gets the height its letters reach down to (g, p, y, a comma).
+QSize layoutSize(const LayoutEntry& entry, const QWidget* control) {
+    const QSize listed(entry.width, entry.height);
+    if (entry.kind != ControlClass::Label || entry.caption == nullptr) return listed;
+    const QString text = caption(entry);
+    const QFontMetrics metrics = control->fontMetrics();
+    const QSize advance(metrics.horizontalAdvance(text), 0);
+    if (helvarin::text::language() == helvarin::text::Language::Japanese)
+        return listed.expandedTo(advance);
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+    return listed.expandedTo(advance).expandedTo(QSize(ink.right() + 1, ink.bottom() + 1));
 }
 
 // The tab stops below `parent` in tab order, each container replaced by its own tab stops.
@@ -142,7 +158,7 @@ void buildLayout(QWidget* client, std::span<const LayoutEntry> layout) {
         QWidget* control = createControl(entry, parent);
         control->setObjectName(QString::fromUtf8(entry.name));
         control->setFont(layoutFont(entry.font));
-        control->setGeometry(entry.left, entry.top, layoutWidth(entry, control), entry.height);
+        control->setGeometry(QRect(QPoint(entry.left, entry.top), layoutSize(entry, control)));
         QPalette palette = control->palette();
         const QColor color = layoutColor(entry.font.color);
         for (QPalette::ColorRole role :

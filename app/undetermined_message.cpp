@@ -15,7 +15,9 @@ QString undeterminedFiguresText(const helvarin::RunResult& result) {
         lines.append(QString::fromUtf8(helvarin::figure_name(figure.box)) + QStringLiteral(": ") +
                      QString::fromStdString(figure.reason));
     }
-    return QStringLiteral("格子では、次の値を決められませんでした（結果の欄は「－」です）。\n\n") +
+    return QCoreApplication::translate(
+               "UndeterminedFigures",
+               "格子では、次の値を決められませんでした（結果の欄は「－」です）。\n\n") +
            lines.join(QLatin1Char('\n'));
 }
 
@@ -23,7 +25,8 @@ QString undeterminedFiguresText(const helvarin::RunResult& result) {
 
 bool showUndeterminedFigures(const helvarin::RunResult& result) {
     if (result.undetermined.empty()) return false;
-    return showMessageBoxWithButton(applicationTitle(QCoreApplication::applicationFilePath()),
-                                    undeterminedFiguresText(result), QMessageBox::Information,
-                                    QStringLiteral("解析ウィンドウで見る"));
+    return showMessageBoxWithButton(
+        applicationTitle(QCoreApplication::applicationFilePath()), undeterminedFiguresText(result),
+        QMessageBox::Information,
+        QCoreApplication::translate("UndeterminedFigures", "解析ウィンドウで見る"));
 }

@@ -142,8 +142,7 @@ void CellMap::paintEvent(QPaintEvent*) {
             const bool on = g < picture_.conducting.size() && picture_.conducting[g];
             painter.setPen(on ? QColor(0xc0, 0x00, 0x00) : QColor(0x70, 0x70, 0x70));
             painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                             on ? QStringLiteral("D%1\n導通").arg(g + 1)
-                                : QStringLiteral("D%1").arg(g + 1));
+                             on ? tr("D%1\n導通").arg(g + 1) : QStringLiteral("D%1").arg(g + 1));
             first += picture_.groups[g];
         }
     }
@@ -162,7 +161,7 @@ void CellMap::paintScale(QPainter& painter, QRect area) const {
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     const QRect text(area.left(), bar.bottom() + 2, area.width(), area.height() - 14);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0 W"));
-    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("セルが消費する電力"));
+    painter.drawText(text, Qt::AlignHCenter | Qt::AlignTop, tr("セルが消費する電力"));
     painter.drawText(text, Qt::AlignRight | Qt::AlignTop,
                      QStringLiteral("%1 W").arg(QString::number(top, 'g', 3)));
 }

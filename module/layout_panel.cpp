@@ -53,24 +53,24 @@ LayoutPanel::LayoutPanel(QWidget* parent) : QWidget(parent) {
         connect(box, &QSpinBox::valueChanged, this, &LayoutPanel::shownModuleChanged);
     }
 
-    auto* layoutBox = new QGroupBox(QStringLiteral("配置"), this);
+    auto* layoutBox = new QGroupBox(tr("配置"), this);
     auto* layoutForm = new QFormLayout(layoutBox);
-    layoutForm->addRow(QStringLiteral("セル数 / モジュール"), cells_);
-    layoutForm->addRow(QStringLiteral("バイパスダイオード"), groups_);
-    layoutForm->addRow(QStringLiteral("ダイオードの電圧降下 [V]"), drop_);
-    layoutForm->addRow(QStringLiteral("モジュール数 / ストリング"), modules_);
-    layoutForm->addRow(QStringLiteral("ストリング数"), strings_);
+    layoutForm->addRow(tr("セル数 / モジュール"), cells_);
+    layoutForm->addRow(tr("バイパスダイオード"), groups_);
+    layoutForm->addRow(tr("ダイオードの電圧降下 [V]"), drop_);
+    layoutForm->addRow(tr("モジュール数 / ストリング"), modules_);
+    layoutForm->addRow(tr("ストリング数"), strings_);
 
-    auto* breakdownBox = new QGroupBox(QStringLiteral("逆方向の降伏"), this);
+    auto* breakdownBox = new QGroupBox(tr("逆方向の降伏"), this);
     auto* breakdownForm = new QFormLayout(breakdownBox);
-    breakdownForm->addRow(QStringLiteral("降伏電圧 Vbr [V]"), voltage_);
-    breakdownForm->addRow(QStringLiteral("係数 b"), factor_);
-    breakdownForm->addRow(QStringLiteral("指数 m"), exponent_);
+    breakdownForm->addRow(tr("降伏電圧 Vbr [V]"), voltage_);
+    breakdownForm->addRow(tr("係数 b"), factor_);
+    breakdownForm->addRow(tr("指数 m"), exponent_);
 
-    auto* brushBox = new QGroupBox(QStringLiteral("影を塗る"), this);
+    auto* brushBox = new QGroupBox(tr("影を塗る"), this);
     auto* brushForm = new QFormLayout(brushBox);
-    brushForm->addRow(QStringLiteral("ストリング"), shownString_);
-    brushForm->addRow(QStringLiteral("モジュール"), shownModule_);
+    brushForm->addRow(tr("ストリング"), shownString_);
+    brushForm->addRow(tr("モジュール"), shownModule_);
     brush_ = new QSlider(Qt::Horizontal, this);
     brush_->setRange(0, 100);
     brush_->setValue(20);
@@ -79,7 +79,7 @@ LayoutPanel::LayoutPanel(QWidget* parent) : QWidget(parent) {
     auto* brushRow = new QHBoxLayout;
     brushRow->addWidget(brush_, 1);
     brushRow->addWidget(brushText_);
-    brushForm->addRow(QStringLiteral("ブラシの光"), brushRow);
+    brushForm->addRow(tr("ブラシの光"), brushRow);
     auto showBrush = [this] { brushText_->setText(QStringLiteral("%1 %").arg(brush_->value())); };
     connect(brush_, &QSlider::valueChanged, this, showBrush);
     showBrush();

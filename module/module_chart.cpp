@@ -21,17 +21,17 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
     setMinimumSize(480, 260);
 
     current_ = new QLineSeries(chart);
-    current_->setName(QStringLiteral("電流"));
+    current_->setName(tr("電流"));
     current_->setPen(QPen(QColor(0x33, 0x22, 0x88), 2));
     power_ = new QLineSeries(chart);
-    power_->setName(QStringLiteral("電力"));
+    power_->setName(tr("電力"));
     power_->setPen(QPen(QColor(0x11, 0x77, 0x33), 2));
     maxima_ = new QScatterSeries(chart);
-    maxima_->setName(QStringLiteral("電力の極大"));
+    maxima_->setName(tr("電力の極大"));
     maxima_->setColor(QColor(0xdd, 0xaa, 0x33));
     maxima_->setMarkerSize(10);
     global_ = new QScatterSeries(chart);
-    global_->setName(QStringLiteral("最大電力点"));
+    global_->setName(tr("最大電力点"));
     global_->setColor(QColor(0xcc, 0x33, 0x11));
     global_->setMarkerShape(QScatterSeries::MarkerShapeStar);
     global_->setMarkerSize(18);
@@ -44,19 +44,19 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
         s->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         s->setMarkerSize(20);
     }
-    operatingPower_->setName(QStringLiteral("動作点"));
+    operatingPower_->setName(tr("動作点"));
     for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{
              current_, power_, maxima_, global_, operatingCurrent_, operatingPower_}) {
         chart->addSeries(s);
     }
 
     voltageAxis_ = new QValueAxis(chart);
-    voltageAxis_->setTitleText(QStringLiteral("電圧 V [V]"));
+    voltageAxis_->setTitleText(tr("電圧 V [V]"));
     currentAxis_ = new QValueAxis(chart);
-    currentAxis_->setTitleText(QStringLiteral("発電電流 −I [A]"));
+    currentAxis_->setTitleText(tr("発電電流 −I [A]"));
     currentAxis_->setLinePenColor(current_->color());
     powerAxis_ = new QValueAxis(chart);
-    powerAxis_->setTitleText(QStringLiteral("電力 P [W]"));
+    powerAxis_->setTitleText(tr("電力 P [W]"));
     powerAxis_->setLinePenColor(power_->color());
     chart->addAxis(voltageAxis_, Qt::AlignBottom);
     chart->addAxis(currentAxis_, Qt::AlignLeft);

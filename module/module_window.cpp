@@ -16,6 +16,7 @@
 
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
+#include "language_menu.h"
 #include "module_chart.h"
 #include "module_export.h"
 #include "program_settings.h"
@@ -31,7 +32,7 @@ QString number(double x, int digits = 4) { return QString::number(x, 'g', digits
 }  // namespace
 
 ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("モジュール - Helvarin"));
+    setWindowTitle(tr("モジュール - Helvarin"));
     createActions();
     createMenus();
     createPanels();
@@ -76,17 +77,17 @@ void ModuleWindow::createActions() {
         return a;
     };
     // the same keys as the analysis window's commands of the same name
-    actions_.exportCurves = action(QStringLiteral("エクスポート(&E)..."), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    actions_.exportCurves = action(tr("エクスポート(&E)..."), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     connect(actions_.exportCurves, &QAction::triggered, this, &ModuleWindow::exportWithDialog);
-    actions_.record = action(QStringLiteral("ノートに記録(&R)"), Qt::CTRL | Qt::Key_Return);
+    actions_.record = action(tr("ノートに記録(&R)"), Qt::CTRL | Qt::Key_Return);
     actions_.record->setEnabled(false);
     connect(actions_.record, &QAction::triggered, this,
             [this] { emit recordRequested(texts_, layoutJson()); });
-    actions_.close = action(QStringLiteral("閉じる(&W)"), QKeySequence::Close);
+    actions_.close = action(tr("閉じる(&W)"), QKeySequence::Close);
     connect(actions_.close, &QAction::triggered, this, &QWidget::close);
-    actions_.clearShade = action(QStringLiteral("影をすべて消す(&L)"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    actions_.clearShade = action(tr("影をすべて消す(&L)"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     connect(actions_.clearShade, &QAction::triggered, this, &ModuleWindow::clearShade);
-    actions_.toMaximum = action(QStringLiteral("動作点を最大電力点へ(&P)"), Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    actions_.toMaximum = action(tr("動作点を最大電力点へ(&P)"), Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     connect(actions_.toMaximum, &QAction::triggered, this, [this] {
         operatingVoltage_.reset();
         showOperatingPoint();
@@ -94,12 +95,13 @@ void ModuleWindow::createActions() {
 }
 
 void ModuleWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->addActions({actions_.exportCurves, actions_.record});
     file->addSeparator();
     file->addAction(actions_.close);
-    QMenu* module = menuBar()->addMenu(QStringLiteral("モジュール(&M)"));
+    QMenu* module = menuBar()->addMenu(tr("モジュール(&M)"));
     module->addActions({actions_.clearShade, actions_.toMaximum});
+    addLanguageMenu(menuBar()->addMenu(tr("表示(&V)")));
 }
 
 void ModuleWindow::createPanels() {
@@ -232,25 +234,23 @@ void ModuleWindow::showOperatingPoint() {
     const int perString = layout_.modules * layout_.cells;
     QString maxima;
     for (const module::PowerPoint& m : figures_.maxima) {
-        maxima += QStringLiteral("%1%2 W（%3 V）")
-                      .arg(maxima.isEmpty() ? QString() : QStringLiteral("、"), number(m.P),
-                           number(m.V));
+        maxima += tr("%1%2 W（%3 V）")
+                      .arg(maxima.isEmpty() ? QString() : tr("、"), number(m.P), number(m.V));
     }
     const QString hottest =
-        dissipating ? QStringLiteral("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で "
-                                     "%5 W を消費")
+        dissipating ? tr("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費")
                           .arg(static_cast<int>(hot / perString) + 1)
                           .arg(static_cast<int>(hot % perString) / layout_.cells + 1)
                           .arg(static_cast<int>(hot % layout_.cells) + 1)
                           .arg(number(state_.cells[hot].V), number(-state_.cells[hot].P))
-                    : QStringLiteral("電力を消費しているセルはありません");
+                    : tr("電力を消費しているセルはありません");
     figuresText_->setText(
-        QStringLiteral("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
-                       "動作点 %7 V、%8 A、%9 W。%10")
+        tr("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
+           "動作点 %7 V、%8 A、%9 W。%10")
             .arg(number(figures_.Voc), number(-figures_.Isc), number(figures_.mpp.P),
                  number(figures_.mpp.V))
             .arg(figures_.maxima.size())
-            .arg(maxima.isEmpty() ? QStringLiteral("なし") : maxima)
+            .arg(maxima.isEmpty() ? tr("なし") : maxima)
             .arg(number(state_.point.V), number(-state_.point.I), number(state_.point.P))
             .arg(hottest));
 }
@@ -286,16 +286,16 @@ bool ModuleWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("csv")) {
         written = writeFile(path, curvesAsCsv(curve_, figures_, state_.point));
     }
-    showStatus(written ? QStringLiteral("%1 に書き出しました").arg(path)
-                       : QStringLiteral("%1 に書き出せませんでした").arg(path),
-               !written);
+    showStatus(
+        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
+        !written);
     return written;
 }
 
 void ModuleWindow::exportWithDialog() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("エクスポート"), QStringLiteral("module.png"),
-        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（曲線と極大） (*.csv)"));
+        this, tr("エクスポート"), QStringLiteral("module.png"),
+        tr("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（曲線と極大） (*.csv)"));
     if (!path.isEmpty()) exportTo(path);
 }
 

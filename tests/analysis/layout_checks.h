@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -193,4 +195,28 @@ inline QStringList cutTexts(const QWidget* root) {
         }
     }
     return found;
+}
+
+// Texts of a chart that Qt Charts shortened to fit, such as a legend entry cut to "Maximum ...".
+inline QStringList elidedChartTexts(const QChartView* view) {
+    QStringList found;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && text->toPlainText().endsWith(QStringLiteral("...")))
+            found << text->toPlainText();
+    }
+    return found;
+}
+
+// Items of a menu, or menus of a menu bar, that share an access key.
+inline QStringList repeatedAccessKeys(const QList<QAction*>& actions) {
+    QStringList seen, repeated;
+    for (const QAction* action : actions) {
+        const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= action->text().size()) continue;
+        const QString key = action->text().mid(amp + 1, 1).toLower();
+        if (seen.contains(key)) repeated << action->text();
+        seen << key;
+    }
+    return repeated;
 }

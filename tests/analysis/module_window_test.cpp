@@ -20,6 +20,7 @@
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
+#include "text/language.h"
 
 using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
@@ -218,6 +219,25 @@ private slots:
         QVERIFY(window_->statusLine().contains(QStringLiteral("書き出せません")));
     }
 
+    // The export's words and its report in English; the figures as in Japanese.
+    void exportsInEnglish() {
+        if (helvarin::text::language() != helvarin::text::Language::English)
+            QSKIP("a Japanese run");
+        window_->paintCell(3);
+        QTemporaryDir dir;
+        QVERIFY(window_->exportTo(dir.filePath(QStringLiteral("module.csv"))));
+        QFile file(dir.filePath(QStringLiteral("module.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith("Point,V [V],I [A],P [W]\r\nCurve,0,"), bytes.left(40).constData());
+        QCOMPARE(bytes.count("\r\nMaximum,"), 2);
+        QCOMPARE(bytes.count("\r\nMaximum power point,"), 1);
+        QCOMPARE(bytes.count("\r\nOperating point,"), 1);
+        QVERIFY(window_->statusLine().startsWith(QStringLiteral("Exported to ")));
+        QVERIFY(!window_->exportTo(QStringLiteral("/nonexistent/folder/module.png")));
+        QVERIFY(window_->statusLine().startsWith(QStringLiteral("Could not export to ")));
+    }
+
     // A cell outside the model leaves the last one in place and says why.
     void aBadCellKeepsTheLastOne() {
         const double P = window_->figures().mpp.P;
@@ -240,8 +260,16 @@ private slots:
         QTest::qWait(20);
         const QStringList overlapping = overlaps(window_->centralWidget());
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join("; ")));
-        const QStringList cut = cutLabels(window_.get());
+        const QStringList cut = cutTexts(window_.get()) + elidedChartTexts(window_->chart());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        if (helvarin::text::language() == helvarin::text::Language::English) {
+            const QStringList japanese = japaneseTexts(window_.get());
+            QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join("; ")));
+        }
+        QStringList repeated = repeatedAccessKeys(window_->menuBar()->actions());
+        for (const QMenu* menu : window_->menuBar()->findChildren<QMenu*>())
+            repeated << repeatedAccessKeys(menu->actions());
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(", ")));
         // every cell of the picture is big enough for its light's text
         QVERIFY(window_->cellMap()->cellRect(0).width() >= 28);
     }

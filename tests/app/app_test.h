@@ -2,27 +2,28 @@
 
 #include <QList>
 #include <QMessageBox>
-#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <utility>
 
+#include "../analysis/analysis_test_main.h"
 #include "application.h"
 #include "language_choice.h"
 #include "message_box.h"
 
 // Runs a Qt Test object under the program's own application class, in the C locale, and
-// offscreen unless QT_QPA_PLATFORM names a platform (so the tests can be watched on a display).
+// offscreen unless QT_QPA_PLATFORM names a platform (so the tests can be watched on a display),
+// on a screen of the size HELVARIN_SCREEN gives when it is set.
 template <class TestObject>
 int runAppTest(int argc, char** argv) {
+    const QTemporaryDir settings;
+    if (qEnvironmentVariableIsSet("HELVARIN_SCREEN") && !useOffscreenScreen(settings)) return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
     TApplication app(argc, argv);
     // the windows remember their layouts in settings of this run's own
-    const QTemporaryDir settings;
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, settings.path());
+    useFreshSettings(settings);
     installLanguage(app);
     TestObject test;
     return QTest::qExec(&test, argc, argv);
