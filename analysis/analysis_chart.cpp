@@ -238,7 +238,7 @@ QLineSeries* AnalysisChart::addLine(const QString& name, const QColor& color, qr
 void AnalysisChart::createSeries() {
     QChart* c = chart();
     axisV_ = new QCategoryAxis(this);
-    axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
+    axisV_->setTitleText(tr("電圧 V [V]"));
     axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisLinear_ = new QCategoryAxis(this);
     axisLinear_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -261,20 +261,18 @@ void AnalysisChart::createSeries() {
     cornerRect_->setPen(QPen(QColor(90, 140, 220), 1, Qt::DashLine));
     cornerRect_->setBrush(QColor(90, 140, 220, 40));
     maxPowerRect_ = new QAreaSeries(addLine({}, {}, 0), addLine({}, {}, 0));
-    maxPowerRect_->setName(QStringLiteral("Vmax × Imax（FF = 面積の比）"));
+    maxPowerRect_->setName(tr("Vmax × Imax（FF = 面積の比）"));
     maxPowerRect_->setPen(QPen(QColor(230, 140, 30), 1));
     maxPowerRect_->setBrush(QColor(240, 160, 40, 90));
 
-    curve_ = addLine(QStringLiteral("厳密解"), kCurveColour, 2);
-    logCurve_ = addLine(QStringLiteral("|I| 光照射"), kCurveColour, 2);
-    darkCurve_ = addLine(QStringLiteral("|I| 暗状態"), kDarkColour, 2);
-    diodeLine_ =
-        addLine(QStringLiteral("Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）"), kDarkColour, 1);
+    curve_ = addLine(tr("厳密解"), kCurveColour, 2);
+    logCurve_ = addLine(tr("|I| 光照射"), kCurveColour, 2);
+    darkCurve_ = addLine(tr("|I| 暗状態"), kDarkColour, 2);
+    diodeLine_ = addLine(tr("Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）"), kDarkColour, 1);
     diodeLine_->setPen(QPen(kDarkColour, 1, Qt::DashLine));
-    tangents_[0] =
-        addLine(QStringLiteral("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
+    tangents_[0] = addLine(tr("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
     tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
-    const QString referenceName = QStringLiteral("基準のセル（1000 W/m²、T）");
+    const QString referenceName = tr("基準のセル（1000 W/m²、T）");
     referenceCurve_ = addLine(referenceName, kReferenceColour, 1);
     referenceLog_ = addLine(referenceName, kReferenceColour, 1);
     for (QLineSeries* s : {referenceCurve_, referenceLog_})
@@ -282,7 +280,7 @@ void AnalysisChart::createSeries() {
 
     // a line series without a line paints its image markers itself, where a scatter series
     // keeps a scene item for each of the hundreds of points
-    gridDots_ = addLine(QStringLiteral("メイン画面の格子の点"), Qt::red, 0);
+    gridDots_ = addLine(tr("メイン画面の格子の点"), Qt::red, 0);
     gridDots_->setPen(Qt::NoPen);
     gridDots_->setPointsVisible(true);
     gridDots_->setMarkerSize(4);
@@ -326,11 +324,10 @@ void AnalysisChart::setOptions(const ChartOptions& options) {
     const bool log = options_.kind == ChartKind::SemiLog;
     axisLinear_->setVisible(!log);
     axisLog_->setVisible(log);
-    axisLinear_->setTitleText(options_.kind == ChartKind::PowerVoltage
-                                  ? QStringLiteral("出力電力 P = −V·I [mW]")
-                                  : (options_.generatorSign
-                                         ? QStringLiteral("電流 −I [mA]（発電を正）")
-                                         : QStringLiteral("電流 I [mA]")));
+    axisLinear_->setTitleText(
+        options_.kind == ChartKind::PowerVoltage
+            ? tr("出力電力 P = −V·I [mW]")
+            : (options_.generatorSign ? tr("電流 −I [mA]（発電を正）") : tr("電流 I [mA]")));
     refresh();
 }
 
@@ -493,16 +490,15 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     const QString vocLabel = f.Voc ? QStringLiteral("Voc %1 V").arg(formatted(*f.Voc)) : QString();
     // a dark cell has both at the origin: one point, one label
     const bool atOrigin = isc && f.Voc && *isc == 0 && *f.Voc == 0;
-    placeMarker(IscMarker, 0.0, isc,
-                atOrigin ? vocLabel + QStringLiteral("、") + iscLabel : iscLabel, LabelSide::Above);
+    placeMarker(IscMarker, 0.0, isc, atOrigin ? tr("%1、%2").arg(vocLabel, iscLabel) : iscLabel,
+                LabelSide::Above);
     placeMarker(VocMarker, f.Voc, atOrigin ? std::nullopt : std::optional(0.0), vocLabel,
                 LabelSide::Left);
     placeMarker(PmaxMarker, f.Vmax, imax,
                 f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),
                 LabelSide::Left);
-    maxPowerRect_->setName(
-        f.FF ? QStringLiteral("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
-             : QStringLiteral("Vmax × Imax"));
+    maxPowerRect_->setName(f.FF ? tr("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
+                                : QStringLiteral("Vmax × Imax"));
 
     const bool corner = f.Voc && isc;
     cornerRect_->upperSeries()->replace(corner ? rectangle(*f.Voc, 0) : QList<QPointF>{});
@@ -547,9 +543,8 @@ void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
     const exact::Figures& f = a.figures;
     const std::optional<double> pmax = f.Pmax ? std::optional(*f.Pmax * 1e3) : std::nullopt;
     placeMarker(PmaxMarker, f.Vmax, pmax,
-                pmax && f.Vmax
-                    ? QStringLiteral("Pmax %1 mW（%2 V）").arg(formatted(*pmax), formatted(*f.Vmax))
-                    : QString(),
+                pmax && f.Vmax ? tr("Pmax %1 mW（%2 V）").arg(formatted(*pmax), formatted(*f.Vmax))
+                               : QString(),
                 LabelSide::Above);
 }
 

@@ -58,7 +58,7 @@ void keepShortcutsInWindow(QWidget* window) {
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("解析 - Helvarin"));
+    setWindowTitle(tr("解析 - Helvarin"));
     setFont(analysisFont(12));
     createActions();
     createMenus();
@@ -116,10 +116,8 @@ void AnalysisWindow::saveLayout() const {
 
 void AnalysisWindow::createActions() {
     viewGroup_ = new QActionGroup(this);
-    const QString viewNames[3] = {QStringLiteral("I–V 特性(&I)"), QStringLiteral("P–V 特性(&P)"),
-                                  QStringLiteral("片対数 |I|–V(&L)")};
-    const QString shortNames[3] = {QStringLiteral("I–V"), QStringLiteral("P–V"),
-                                   QStringLiteral("片対数")};
+    const QString viewNames[3] = {tr("I–V 特性(&I)"), tr("P–V 特性(&P)"), tr("片対数 |I|–V(&L)")};
+    const QString shortNames[3] = {QStringLiteral("I–V"), QStringLiteral("P–V"), tr("片対数")};
     for (int kind = 0; kind < 3; ++kind) {
         QAction* action = viewGroup_->addAction(viewNames[kind]);
         action->setIconText(shortNames[kind]);
@@ -139,45 +137,43 @@ void AnalysisWindow::createActions() {
         connect(action, &QAction::toggled, this, &AnalysisWindow::optionsChanged);
         return action;
     };
-    view_.gridPoints = toggle(QStringLiteral("メイン画面の格子の点(&G)"),
-                              QStringLiteral("格子の点"), Qt::CTRL | Qt::Key_G);
-    view_.generatorSign = toggle(QStringLiteral("発電電流を正に(&S)"),
-                                 QStringLiteral("発電を正"), Qt::CTRL | Qt::SHIFT | Qt::Key_P);
-    view_.tangents = toggle(QStringLiteral("Isc と Voc の接線(&T)"), QStringLiteral("接線"),
-                            Qt::CTRL | Qt::Key_T);
-    view_.mainRange = toggle(QStringLiteral("メイン画面の範囲(&R)"),
-                             QStringLiteral("メイン画面の範囲"), Qt::CTRL | Qt::Key_R);
+    view_.gridPoints = toggle(tr("メイン画面の格子の点(&G)"), tr("格子の点"), Qt::CTRL | Qt::Key_G);
+    view_.generatorSign =
+        toggle(tr("発電電流を正に(&S)"), tr("発電を正"), Qt::CTRL | Qt::SHIFT | Qt::Key_P);
+    view_.tangents = toggle(tr("Isc と Voc の接線(&T)"), tr("接線"), Qt::CTRL | Qt::Key_T);
+    view_.mainRange =
+        toggle(tr("メイン画面の範囲(&R)"), tr("メイン画面の範囲"), Qt::CTRL | Qt::Key_R);
 
-    view_.resetZoom = new QAction(QStringLiteral("ズームを戻す(&Z)"), this);
-    view_.resetZoom->setIconText(QStringLiteral("ズームを戻す"));
+    view_.resetZoom = new QAction(tr("ズームを戻す(&Z)"), this);
+    view_.resetZoom->setIconText(tr("ズームを戻す"));
     view_.resetZoom->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::Key_Escape)});
     connect(view_.resetZoom, &QAction::triggered, this, [this] { chart_->resetZoom(); });
-    view_.referenceLight = new QAction(QStringLiteral("光と温度を基準に戻す(&B)"), this);
+    view_.referenceLight = new QAction(tr("光と温度を基準に戻す(&B)"), this);
     view_.referenceLight->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     connect(view_.referenceLight, &QAction::triggered, this, [this] { light_->resetToReference(); });
 
     // Ctrl+E and Ctrl+C stay with the text boxes (end of line, copy); Ctrl+S saves the notebook
-    file_.exportChart = new QAction(QStringLiteral("エクスポート(&E)..."), this);
+    file_.exportChart = new QAction(tr("エクスポート(&E)..."), this);
     file_.exportChart->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     connect(file_.exportChart, &QAction::triggered, this, &AnalysisWindow::exportWithDialog);
-    file_.copyFigures = new QAction(QStringLiteral("特性値をコピー(&C)"), this);
+    file_.copyFigures = new QAction(tr("特性値をコピー(&C)"), this);
     file_.copyFigures->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     connect(file_.copyFigures, &QAction::triggered, this, &AnalysisWindow::copyFigures);
-    file_.takeMain = new QAction(QStringLiteral("メイン画面の値を取り込む(&M)"), this);
+    file_.takeMain = new QAction(tr("メイン画面の値を取り込む(&M)"), this);
     file_.takeMain->setShortcut(Qt::CTRL | Qt::Key_M);
     file_.takeMain->setEnabled(false);
     connect(file_.takeMain, &QAction::triggered, this, &AnalysisWindow::takeMainTexts);
-    file_.openModule = new QAction(QStringLiteral("モジュール(&U)..."), this);
+    file_.openModule = new QAction(tr("モジュール(&U)..."), this);
     file_.openModule->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     connect(file_.openModule, &QAction::triggered, this, &AnalysisWindow::openModule);
-    file_.close = new QAction(QStringLiteral("閉じる(&W)"), this);
+    file_.close = new QAction(tr("閉じる(&W)"), this);
     file_.close->setShortcut(QKeySequence::Close);
     connect(file_.close, &QAction::triggered, this, &QWidget::close);
 }
 
 void AnalysisWindow::createMenus() {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    fileMenu_ = menuBar()->addMenu(tr("ファイル(&F)"));
     fileMenu_->addAction(file_.exportChart);
     fileMenu_->addAction(file_.copyFigures);
     fileMenu_->addSeparator();
@@ -185,7 +181,7 @@ void AnalysisWindow::createMenus() {
     fileMenu_->addAction(file_.openModule);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.close);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
     view->addActions(viewGroup_->actions());
     view->addSeparator();
     view->addActions({view_.gridPoints, view_.generatorSign, view_.tangents, view_.mainRange});
@@ -197,7 +193,7 @@ void AnalysisWindow::createMenus() {
 }
 
 void AnalysisWindow::createToolBar() {
-    QToolBar* bar = addToolBar(QStringLiteral("表示"));
+    QToolBar* bar = addToolBar(tr("表示"));
     bar->setObjectName(QStringLiteral("viewToolBar"));
     bar->setMovable(false);
     bar->addActions(viewGroup_->actions());
@@ -231,11 +227,11 @@ void AnalysisWindow::createPanels() {
     auto* inputs = new QWidget(this);
     auto* inputsLayout = new QVBoxLayout(inputs);
     parameters_ = new ParameterPanel(inputs);
-    takeMainButton_ = new QPushButton(QStringLiteral("メイン画面の値を取り込む"), inputs);
+    takeMainButton_ = new QPushButton(tr("メイン画面の値を取り込む"), inputs);
     takeMainButton_->setVisible(false);
     connect(takeMainButton_, &QPushButton::clicked, this, &AnalysisWindow::takeMainTexts);
-    moduleButton_ = new QPushButton(QStringLiteral("このセルでモジュールを作る..."), inputs);
-    moduleButton_->setToolTip(QStringLiteral("今のセルを並べたモジュールを「モジュール」の画面で開きます"));
+    moduleButton_ = new QPushButton(tr("このセルでモジュールを作る..."), inputs);
+    moduleButton_->setToolTip(tr("今のセルを並べたモジュールを「モジュール」の画面で開きます"));
     connect(moduleButton_, &QPushButton::clicked, this, &AnalysisWindow::openModule);
     inputsLayout->addWidget(parameters_);
     auto* buttons = new QHBoxLayout;
@@ -243,18 +239,16 @@ void AnalysisWindow::createPanels() {
     buttons->addWidget(moduleButton_);
     buttons->addStretch(1);
     inputsLayout->addLayout(buttons);
-    QDockWidget* parametersDock = addDock(QStringLiteral("パラメータ"),
-                                          QStringLiteral("parametersDock"), inputs,
-                                          Qt::LeftDockWidgetArea);
+    QDockWidget* parametersDock =
+        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), inputs, Qt::LeftDockWidgetArea);
     // a tab beside the seven inputs: both say which cell the chart shows
     light_ = new LightPanel(this);
     QDockWidget* lightDock =
-        addDock(QStringLiteral("光と温度"), QStringLiteral("lightDock"), light_, Qt::LeftDockWidgetArea);
+        addDock(tr("光と温度"), QStringLiteral("lightDock"), light_, Qt::LeftDockWidgetArea);
     tabifyDockWidget(parametersDock, lightDock);
     parametersDock->raise();
     figures_ = new FiguresTable(this);
-    addDock(QStringLiteral("特性値"), QStringLiteral("figuresDock"), figures_,
-            Qt::LeftDockWidgetArea);
+    addDock(tr("特性値"), QStringLiteral("figuresDock"), figures_, Qt::LeftDockWidgetArea);
 
     status_ = new QLabel(this);
     // a long message is cut at the window's edge rather than widening the window
@@ -353,7 +347,7 @@ void AnalysisWindow::analyseTexts() {
         const TranslatedCell cell = translated_cell(texts, light_->conditions());
         const InputReading translated = read_inputs(cell.texts);
         if (translated.problem) {
-            showStatus(QStringLiteral("この光と温度のセル: %1: %2")
+            showStatus(tr("この光と温度のセル: %1: %2")
                            .arg(QString::fromUtf8(kInputQuantities[translated.problem->box].name),
                                 QString::fromStdString(translated.problem->reason)),
                        true);
@@ -369,10 +363,9 @@ void AnalysisWindow::analyseTexts() {
     analysis_ = analyse_cell(seen);
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
-    QString status =
-        QStringLiteral("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
+    QString status = tr("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
     if (analysis_->grid.points.size() < static_cast<std::size_t>(analysis_->grid.accepted)) {
-        status += QStringLiteral("（最初の %1 点を表示）").arg(analysis_->grid.points.size());
+        status += tr("（最初の %1 点を表示）").arg(analysis_->grid.points.size());
     }
     showStatus(status, false);
 }
@@ -399,22 +392,22 @@ bool AnalysisWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("csv") && analysis_) {
         written = writeWholeFile(path, analysisAsCsv(*analysis_)).isEmpty();
     }
-    showStatus(written ? QStringLiteral("%1 に書き出しました").arg(path)
-                       : QStringLiteral("%1 に書き出せませんでした").arg(path),
-               !written);
+    showStatus(
+        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
+        !written);
     return written;
 }
 
 void AnalysisWindow::exportWithDialog() {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("エクスポート"), QStringLiteral("helvarin.png"),
-        QStringLiteral("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（特性値と曲線） (*.csv)"));
+        this, tr("エクスポート"), QStringLiteral("helvarin.png"),
+        tr("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（特性値と曲線） (*.csv)"));
     if (!path.isEmpty()) exportTo(path);
 }
 
 void AnalysisWindow::copyFigures() {
     QGuiApplication::clipboard()->setText(figuresAsTsv(figures_->rows()));
-    showStatus(QStringLiteral("特性値をクリップボードにコピーしました"), false);
+    showStatus(tr("特性値をクリップボードにコピーしました"), false);
 }
 
 void AnalysisWindow::openModule() {
@@ -435,7 +428,7 @@ void AnalysisWindow::showModule() {
                     if (store_ == nullptr) return;
                     NotebookRun run = compute_run(texts);
                     run.module = nlohmann::json::parse(layout);
-                    run.name = unused_name(store_->notebook(), "モジュール");
+                    run.name = unused_name(store_->notebook(), tr("モジュール").toStdString());
                     store_->add(std::move(run));
                 });
     }
@@ -466,7 +459,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     notebookPanel_ = new NotebookPanel(store, this);
     // tabs beside the figures: the chart keeps most of the window, even on a laptop's screen
     QDockWidget* figuresDock = findChild<QDockWidget*>(QStringLiteral("figuresDock"));
-    notebookDock_ = addDock(QStringLiteral("ノート"), QStringLiteral("notebookDock"),
+    notebookDock_ = addDock(tr("ノート"), QStringLiteral("notebookDock"),
                             notebookPanel_, Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
@@ -489,7 +482,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(sweeps_);
-    sweepDock_ = addDock(QStringLiteral("スイープ"), QStringLiteral("sweepDock"), scroll,
+    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), scroll,
                          Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, sweepDock_);
     figuresDock->raise();
@@ -535,21 +528,20 @@ void AnalysisWindow::createNotebookMenus() {
 void AnalysisWindow::notebookFileChanged() {
     const QString file = store_->filePath();
     setWindowFilePath(file);
-    setWindowTitle(file.isEmpty()
-                       ? QStringLiteral("解析 - Helvarin")
-                       : QStringLiteral("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
+    setWindowTitle(file.isEmpty() ? tr("解析 - Helvarin")
+                                  : tr("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
     QString line;
     if (store_->besideAnotherCopy()) {
-        line = QStringLiteral("別のコピーが実行中: このコピーは %1 に自動保存")
+        line = tr("別のコピーが実行中: このコピーは %1 に自動保存")
                    .arg(QFileInfo(store_->autosavePath()).fileName());
     }
     if (!store_->autosaveProblem().isEmpty()) {
-        line += (line.isEmpty() ? QString() : QStringLiteral("。")) + store_->autosaveProblem();
+        line += (line.isEmpty() ? QString() : tr("。")) + store_->autosaveProblem();
     }
     autosave_->setText(line);
     autosave_->setToolTip(
         store_->besideAnotherCopy()
-            ? QStringLiteral("%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。"
+            ? tr("%1 は別のコピーが使っているので、このコピーの実行は %2 に書きます。"
                              "次に起動したとき、残った実行をノートに加えるか尋ねます。")
                   .arg(store_->usualAutosavePath(), store_->autosavePath())
             : store_->autosavePath());

@@ -1,5 +1,6 @@
 #include "figure_rows.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -54,8 +55,11 @@ std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
 }
 
 QStringList figureHeaders() {
-    return {QStringLiteral("特性値"), QStringLiteral("単位"), QStringLiteral("厳密解"),
-            QStringLiteral("メイン画面の格子"), QStringLiteral("差（厳密解－格子）")};
+    return {QCoreApplication::translate("FigureRows", "特性値"),
+            QCoreApplication::translate("FigureRows", "単位"),
+            QCoreApplication::translate("FigureRows", "厳密解"),
+            QCoreApplication::translate("FigureRows", "メイン画面の格子"),
+            QCoreApplication::translate("FigureRows", "差（厳密解－格子）")};
 }
 
 QString figuresAsTsv(const std::vector<FigureRow>& rows) {
@@ -77,7 +81,8 @@ QByteArray analysisAsCsv(const CellAnalysis& analysis) {
     }
     csv += QStringLiteral("\r\n");
     // curves go to files in SI units, as every curve the program writes or reads
-    csv += csvLine({QStringLiteral("電圧 V [V]"), QStringLiteral("電流 I [A]")});
+    csv += csvLine({QCoreApplication::translate("FigureRows", "電圧 V [V]"),
+                    QCoreApplication::translate("FigureRows", "電流 I [A]")});
     for (const exact::CurvePoint& p : analysis.curve) {
         csv += csvLine({QString::number(p.V, 'g', 17), QString::number(p.I, 'g', 17)});
     }

@@ -13,7 +13,7 @@ FiguresTable::FiguresTable(QWidget* parent) : QTableWidget(kResultBoxes, 4, pare
     setTabKeyNavigation(false);  // Tab leaves the table, the arrows move inside it
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
-    setAccessibleName(QStringLiteral("特性値"));
+    setAccessibleName(tr("特性値"));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 }
 

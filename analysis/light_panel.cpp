@@ -164,25 +164,24 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     lightEdit_ = new QLineEdit(this);
     lightEdit_->setObjectName(QStringLiteral("light"));
     lightSlider_ = new MarkedSlider(this);
-    lightSlider_->setAccessibleName(QStringLiteral("光の強さ"));
+    lightSlider_->setAccessibleName(tr("光の強さ"));
     temperatureEdit_ = new QLineEdit(this);
     temperatureEdit_->setObjectName(QStringLiteral("cellTemperature"));
     celsius_ = new QLabel(this);
-    followsT_ = new QCheckBox(QStringLiteral("T と同じ"), this);
+    followsT_ = new QCheckBox(tr("T と同じ"), this);
     followsT_->setChecked(true);
-    followsT_->setToolTip(QStringLiteral("セル温度をパラメータの T に合わせる"));
+    followsT_->setToolTip(tr("セル温度をパラメータの T に合わせる"));
     material_ = new QComboBox(this);
     for (const conditions::Material& m : conditions::kMaterials) {
         const std::string_view label = conditions::material_label(m);
         material_->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
     }
-    material_->addItem(QStringLiteral("カスタム"));
-    const QString materialNames[3] = {QStringLiteral("バンドギャップ Eg"),
-                                      QStringLiteral("Eg の温度係数 s"),
-                                      QStringLiteral("Jph の温度係数 α")};
+    material_->addItem(tr("カスタム"));
+    const QString materialNames[3] = {tr("バンドギャップ Eg"), tr("Eg の温度係数 s"),
+                                      tr("Jph の温度係数 α")};
     const QString materialUnits[3] = {QStringLiteral("eV"), QStringLiteral("1/K"),
                                       QStringLiteral("1/K")};
-    reset_ = new QPushButton(QStringLiteral("1000 W/m²、T に戻す"), this);
+    reset_ = new QPushButton(tr("1000 W/m²、T に戻す"), this);
 
     const int boxWidth = lightEdit_->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000"));
     auto* grid = new QGridLayout(this);
@@ -192,16 +191,16 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
         label->setBuddy(buddy);
         return label;
     };
-    grid->addWidget(caption(QStringLiteral("光の強さ G"), lightEdit_), 0, 0);
+    grid->addWidget(caption(tr("光の強さ G"), lightEdit_), 0, 0);
     grid->addWidget(lightEdit_, 0, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(kLight.unit), this), 0, 2);
     grid->addWidget(lightSlider_, 0, 3);
-    grid->addWidget(caption(QStringLiteral("セル温度 TC"), temperatureEdit_), 1, 0);
+    grid->addWidget(caption(tr("セル温度 TC"), temperatureEdit_), 1, 0);
     grid->addWidget(temperatureEdit_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("K"), this), 1, 2);
     grid->addWidget(celsius_, 1, 3);
     grid->addWidget(followsT_, 2, 1, 1, 3);
-    grid->addWidget(caption(QStringLiteral("材料"), material_), 3, 0);
+    grid->addWidget(caption(tr("材料"), material_), 3, 0);
     grid->addWidget(material_, 3, 1, 1, 3);
     for (int k = 0; k < 3; ++k) {
         auto* edit = new QLineEdit(this);

@@ -22,10 +22,10 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     c->setTitleFont(analysisFont(11));
 
     axisV_ = new QCategoryAxis(this);
-    axisV_->setTitleText(QStringLiteral("電圧 V [V]"));
+    axisV_->setTitleText(tr("電圧 V [V]"));
     axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisResidual_ = new QValueAxis(this);
-    axisResidual_->setTitleText(QStringLiteral("残差 [%]"));
+    axisResidual_->setTitleText(tr("残差 [%]"));
     axisResidual_->setLabelFormat(QStringLiteral("%.2g"));
     axisResidual_->setTickCount(5);
     for (QAbstractAxis* axis :
@@ -69,7 +69,7 @@ void ResidualChart::showResiduals(const std::vector<Part>& parts) {
     // an exact fit keeps its rounding noise on the scale, and says how small it is
     const double span = largest > 0 ? 1.15 * largest : 1e-12;
     axisResidual_->setRange(-span, span);
-    chart()->setTitle(QStringLiteral("残差 (フィット − 測定)/|Isc|、重みなし: 最大 %1 %")
+    chart()->setTitle(tr("残差 (フィット − 測定)/|Isc|、重みなし: 最大 %1 %")
                           .arg(QString::number(largest, 'g', 2)));
 }
 

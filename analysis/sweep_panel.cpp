@@ -50,16 +50,16 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     : QWidget(parent), store_(store), baseTexts_(std::move(baseTexts)) {
     parameter_ = new QComboBox(this);
     for (const InputQuantity& q : kInputQuantities) parameter_->addItem(QString::fromUtf8(q.name));
-    parameter_->addItem(QStringLiteral("G（光）"));
-    parameter_->addItem(QStringLiteral("TC（セル温度）"));
+    parameter_->addItem(tr("G（光）"));
+    parameter_->addItem(tr("TC（セル温度）"));
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     steps_ = new QSpinBox(this);
     steps_->setRange(2, 1000);
-    logarithmic_ = new QCheckBox(QStringLiteral("対数"), this);
-    sweepButton_ = new QPushButton(QStringLiteral("スイープを追加"), this);
+    logarithmic_ = new QCheckBox(tr("対数"), this);
+    sweepButton_ = new QPushButton(tr("スイープを追加"), this);
     sweepButton_->setToolTip(
-        QStringLiteral("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
+        tr("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
     problem_ = new QLabel(this);
     problem_->setStyleSheet(QStringLiteral("color: #c00000;"));
     problem_->setWordWrap(true);
@@ -70,18 +70,18 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
 
     auto* range = new QHBoxLayout;
     range->addWidget(parameter_);
-    range->addWidget(new QLabel(QStringLiteral("から"), this));
+    range->addWidget(new QLabel(tr("から"), this));
     range->addWidget(from_, 1);
-    range->addWidget(new QLabel(QStringLiteral("まで"), this));
+    range->addWidget(new QLabel(tr("まで"), this));
     range->addWidget(to_, 1);
     auto* steps = new QHBoxLayout;
-    steps->addWidget(new QLabel(QStringLiteral("点数"), this));
+    steps->addWidget(new QLabel(tr("点数"), this));
     steps->addWidget(steps_);
     steps->addWidget(logarithmic_);
     steps->addStretch(1);
     steps->addWidget(sweepButton_);
     auto* plotted = new QHBoxLayout;
-    plotted->addWidget(new QLabel(QStringLiteral("グラフ:"), this));
+    plotted->addWidget(new QLabel(tr("グラフ:"), this));
     plotted->addWidget(figure_);
     plotted->addStretch(1);
 
@@ -91,15 +91,15 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     c->legend()->setAlignment(Qt::AlignBottom);
     c->setMargins(QMargins(4, 4, 4, 4));
     exact_ = new QLineSeries(this);
-    exact_->setName(QStringLiteral("厳密解"));
+    exact_->setName(tr("厳密解"));
     exact_->setPen(QPen(QColor(0, 0, 160), 2));
     grid_ = new QScatterSeries(this);
-    grid_->setName(QStringLiteral("メイン画面の格子"));
+    grid_->setName(tr("メイン画面の格子"));
     grid_->setColor(Qt::red);
     grid_->setBorderColor(Qt::red);
     grid_->setMarkerSize(7);
     lessonLine_ = new QLineSeries(this);
-    lessonLine_->setName(QStringLiteral("合わせた直線"));
+    lessonLine_->setName(tr("合わせた直線"));
     lessonLine_->setPen(QPen(QColor(0, 130, 0), 1.5, Qt::DashLine));
     c->addSeries(exact_);
     c->addSeries(grid_);
@@ -122,7 +122,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     layout->addWidget(chartView_, 1);
 
     connect(sweepButton_, &QPushButton::clicked, this, &SweepPanel::addSweep);
-    addSweepAction_ = new QAction(QStringLiteral("スイープを追加(&W)"), this);
+    addSweepAction_ = new QAction(tr("スイープを追加(&W)"), this);
     connect(addSweepAction_, &QAction::triggered, this, &SweepPanel::addSweep);
     connect(figure_, &QComboBox::currentIndexChanged, this, &SweepPanel::plot);
     connect(parameter_, &QComboBox::activated, this, &SweepPanel::parameterChosen);
@@ -211,7 +211,7 @@ void SweepPanel::plot() {
     const std::optional<FigureAgainstInput> f =
         figure_against_input(runs, static_cast<ResultBox>(figure));
     if (!f) {
-        c->setTitle(QStringLiteral("スイープの組を選ぶと、特性値をその変数に対して描きます"));
+        c->setTitle(tr("スイープの組を選ぶと、特性値をその変数に対して描きます"));
         return;
     }
     QList<QPointF> exactPoints, gridPoints;
@@ -259,8 +259,7 @@ void SweepPanel::plot() {
         s->attachAxis(yAxis);
     }
     showLesson(runs, *f);
-    c->setTitle(
-        QStringLiteral("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
+    c->setTitle(tr("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
 }
 
 void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
@@ -285,19 +284,18 @@ void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
     lessonLine_->replace(line);
     switch (lesson->kind) {
         case ConditionLesson::Kind::VocPerKelvin:
-            lesson_->setText(QStringLiteral("Voc の温度係数（厳密解に合わせた直線の傾き）: %1 mV/K")
+            lesson_->setText(tr("Voc の温度係数（厳密解に合わせた直線の傾き）: %1 mV/K")
                                  .arg(QString::number(lesson->slope, 'f', 3)));
             break;
         case ConditionLesson::Kind::VocPerDecade:
-            lesson_->setText(
-                QStringLiteral("光が 10 倍になるごとの Voc の増加: %1 mV/桁"
-                               "（n·kT/q·ln 10 = %2 mV/桁）")
-                    .arg(QString::number(lesson->slope, 'f', 2),
-                         QString::number(lesson->expected, 'f', 2)));
+            lesson_->setText(tr("光が 10 倍になるごとの Voc の増加: %1 mV/桁"
+                                "（n·kT/q·ln 10 = %2 mV/桁）")
+                                 .arg(QString::number(lesson->slope, 'f', 2),
+                                      QString::number(lesson->expected, 'f', 2)));
             break;
         case ConditionLesson::Kind::IscProportional:
-            lesson_->setText(QStringLiteral("Isc は光に比例: Isc / G = %1 mA/(W/m²)、"
-                                            "比例の直線からのずれは最大 %2 %")
+            lesson_->setText(tr("Isc は光に比例: Isc / G = %1 mA/(W/m²)、"
+                                "比例の直線からのずれは最大 %2 %")
                                  .arg(QString::number(lesson->slope, 'g', 4),
                                       QString::number(lesson->straying * 100, 'f', 2)));
             break;

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>注）100V/ｃ㎡の光を照射したとき</source>
-        <translation>Note: under light of 100V/cm²</translation>
+        <translation>Note: under 100 mW/cm² of light</translation>
     </message>
     <message>
         <source>～参考～</source>

@@ -20,6 +20,7 @@
 #include "analysis_test_main.h"
 #include "analysis_window.h"
 #include "figures_table.h"
+#include "layout_checks.h"
 #include "notebook/sweep.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
@@ -27,6 +28,7 @@
 #include "parameter_panel.h"
 #include "study/cell_analysis.h"
 #include "sweep_panel.h"
+#include "text/language.h"
 
 using helvarin::InputValues;
 using helvarin::ParameterTexts;
@@ -282,8 +284,9 @@ private slots:
         QTest::addColumn<int>("parameter");
         QTest::addColumn<int>("figure");
         QTest::addColumn<QString>("says");
-        QTest::newRow("Voc against light") << 7 << 0 << "mV/桁";
-        QTest::newRow("Isc against light") << 7 << 1 << "比例";
+        const bool english = helvarin::text::language() == helvarin::text::Language::English;
+        QTest::newRow("Voc against light") << 7 << 0 << (english ? "mV/decade" : "mV/桁");
+        QTest::newRow("Isc against light") << 7 << 1 << (english ? "proportional" : "比例");
         QTest::newRow("Voc against temperature") << 8 << 0 << "mV/K";
         QTest::newRow("FF against temperature") << 8 << 5 << "";
         QTest::newRow("η against light") << 7 << 6 << "";
@@ -308,6 +311,33 @@ private slots:
         QVERIFY(sweeps->lessonText().contains(says));
         QCOMPARE(sweeps->lessonText().isEmpty(), says.isEmpty());
         QCOMPARE(sweeps->lessonSeries()->isVisible(), !says.isEmpty());
+    }
+
+    // In English nothing the panel shows is left in Japanese: its captions and materials, the
+    // chart's reference cell and conditions, a temperature sweep with its lesson; in either
+    // language a refused text marks its box with the reason.
+    void speaksTheRunsLanguage() {
+        const bool english = helvarin::text::language() == helvarin::text::Language::English;
+        window_->setTexts(kSilicon);
+        typeTemperature("320");
+        typeLight("-1");
+        QVERIFY(!panel()->lightEdit()->toolTip().isEmpty());
+        typeLight("400");
+        helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
+        const int temperature =
+            helvarin::kInputs + static_cast<int>(helvarin::Condition::Temperature);
+        sweeps->parameterBox()->setCurrentIndex(temperature);
+        emit sweeps->parameterBox()->activated(temperature);
+        QVERIFY(sweeps->addSweep());
+        sweeps->setFigure(0);
+        QVERIFY(!sweeps->lessonText().isEmpty());
+        for (int material : {0, static_cast<int>(conditions::kMaterials.size())}) {
+            panel()->setMaterial(material);
+            if (!english) continue;
+            QStringList left = japaneseTexts(panel());
+            left << japaneseTexts(sweeps) << japaneseTexts(window_->chart());
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+        }
     }
 
     // The pictures in docs/, taken on a real display (Xvfb) by tests/e2e/light_screens.sh:

@@ -1,8 +1,11 @@
 // The analysis window's exports name the inputs and figures as the quantities table does: in its
 // order, with its units, and curves in volts and amperes.
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "analysis_test_main.h"
+#include "analysis_window.h"
 #include "figure_rows.h"
 #include "notebook/notebook_runs.h"
 #include "notebook_rows.h"
@@ -21,6 +24,23 @@ QString withUnit(const char* name, const char* unit) {
 QStringList csvLines(const QByteArray& file) {
     return QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
 }
+
+const QRegularExpression kJapanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+
+// The analysis window's English while it lives, whatever language the run chose.
+class English {
+public:
+    English() {
+        loaded_ = translator_.load(QStringLiteral(":/i18n/helvarin_analysis_en.qm"));
+        QCoreApplication::installTranslator(&translator_);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator_); }
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
 
 class QuantitiesExportTest : public QObject {
     Q_OBJECT
@@ -43,6 +63,36 @@ private slots:
         // the curve in amperes: the first point lies near Isc, about −5 mA
         const double I = csv[kResultBoxes + 3].split(',')[1].toDouble();
         QVERIFY2(I > -0.0051 && I < -0.0049, qPrintable(csv[kResultBoxes + 3]));
+    }
+
+    // In English the files a reader abroad opens name their columns and axes in English; the
+    // figures' names, units and numbers stay as they are.
+    void exportsInEnglish() {
+        const English english;
+        QVERIFY(english.loaded());
+        const CellAnalysis analysis = analyse_cell(read_inputs(kDefaultTexts).values);
+        const QStringList csv = csvLines(analysisAsCsv(analysis));
+        QCOMPARE(csv[0],
+                 QStringLiteral("Figure,Unit,Exact,Main window's grid,Difference (exact − grid)"));
+        QCOMPARE(csv[kResultBoxes + 2], QStringLiteral("Voltage V [V],Current I [A]"));
+        QCOMPARE(figuresAsTsv(figureRows(analysis)).section(QLatin1Char('\n'), 0, 0),
+                 QString(csv[0]).replace(QLatin1Char(','), QLatin1Char('\t')));
+        QVERIFY(!csv.join(QLatin1Char('\n')).contains(kJapanese));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.svg"));
+        AnalysisWindow window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.exportTo(path));
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString drawn = QString::fromUtf8(svg.readAll());
+        for (const char* text : {"Voltage V [V]", "Current I [mA]", "Exact solution"})
+            QVERIFY2(drawn.contains(QString::fromUtf8(text)), text);
+        const QRegularExpressionMatch left = kJapanese.match(drawn);
+        QVERIFY2(!left.hasMatch(), qPrintable(drawn.mid(left.capturedStart() - 80, 160)));
     }
 
     void notebookColumnsFollowTheTable() {

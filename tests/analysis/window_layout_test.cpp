@@ -1,13 +1,19 @@
+#include <QChartView>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <cmath>
 #include <fstream>
@@ -15,13 +21,17 @@
 
 #include "analysis_chart.h"
 #include "analysis_test_main.h"
-#include "layout_checks.h"
 #include "analysis_window.h"
 #include "exact/exact_solution.h"
+#include "figures_table.h"
+#include "layout_checks.h"
+#include "light_panel.h"
 #include "measurement_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
+#include "sweep_panel.h"
+#include "text/language.h"
 
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::NotebookStore;
@@ -108,6 +118,78 @@ private slots:
         }
         const QStringList cut = cutLabels(window_.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // In the run's language every text of the window's own parts, and in English none left in
+    // Japanese: the chart in each of its views, a cell away from the reference light, a light
+    // sweep and the residuals of a fit; none cut, and no tool bar button pushed out of sight.
+    void ownTextsInTheLanguageAndWhole() {
+        QTemporaryDir dir;
+        QVERIFY(window_->measurement()->openFile(writeMeasurement(dir)));
+        QVERIFY(window_->measurement()->fit());
+        helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
+        const int light = helvarin::kInputs + static_cast<int>(helvarin::Condition::Light);
+        sweeps->parameterBox()->setCurrentIndex(light);
+        emit sweeps->parameterBox()->activated(light);
+        QVERIFY(sweeps->addSweep());
+        sweeps->setFigure(0);
+        QVERIFY(!sweeps->lessonText().isEmpty());
+        window_->light()->setLight(500);
+        for (QDockWidget* dock : window_->findChildren<QDockWidget*>()) dock->show();
+
+        const bool english = helvarin::text::language() == helvarin::text::Language::English;
+        QStringList left;
+        const auto look = [&] {
+            for (const char* name :
+                 {"parametersDock", "lightDock", "figuresDock", "sweepDock", "viewToolBar"})
+                left << japaneseTexts(window_->findChild<QWidget*>(QString::fromLatin1(name)));
+            left << japaneseTexts(window_->centralWidget()) << japaneseTexts(window_->statusBar());
+        };
+        const AnalysisWindow::ViewActions& view = window_->viewActions();
+        for (QAction* kind : view.kinds) {
+            kind->trigger();
+            for (bool generator : {false, true}) {
+                view.generatorSign->setChecked(generator);
+                look();
+            }
+        }
+        QWidget file;
+        const AnalysisWindow::FileActions& own = window_->fileActions();
+        file.addActions(
+            {own.exportChart, own.copyFigures, own.takeMain, own.openModule, own.close});
+        QWidget titled;
+        titled.setWindowTitle(window_->windowTitle());
+        left << japaneseTexts(&file) << japaneseTexts(&titled);
+        for (QAction* menu : window_->menuBar()->actions()) {
+            if (menu->menu()->actions().contains(view.resetZoom))
+                left << japaneseTexts(menu->menu());
+        }
+        if (english) QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+
+        QTest::qWait(50);
+        for (const char* name : {"parametersDock", "lightDock", "figuresDock", "sweepDock"}) {
+            auto* dock = window_->findChild<QDockWidget*>(QString::fromLatin1(name));
+            dock->raise();
+            QTest::qWait(20);
+            const QStringList cut = cutTexts(dock);
+            QVERIFY2(cut.isEmpty(), qPrintable(dock->objectName() + ": " + cut.join("; ")));
+        }
+        // nor shortened by Qt Charts: the sweep's legend, the residuals' title
+        for (const QChartView* view : window_->findChildren<QChartView*>()) {
+            const QStringList elided = elidedChartTexts(view);
+            QVERIFY2(elided.isEmpty(), qPrintable(elided.join(QLatin1String("; "))));
+        }
+        // the tabs of the docks side by side
+        const QStringList tabs = cutTexts(window_.get()).filter(QStringLiteral("QTabBar"));
+        QVERIFY2(tabs.isEmpty(), qPrintable(tabs.join(QLatin1String("; "))));
+        for (const QToolBar* bar : window_->findChildren<QToolBar*>()) {
+            for (QAction* action : bar->actions()) {
+                if (action->isSeparator()) continue;
+                QVERIFY2(bar->widgetForAction(action)->isVisible(), qPrintable(action->iconText()));
+            }
+        }
+        // the figures' headers fit their columns without a scroll bar
+        QCOMPARE(window_->figures()->horizontalScrollBar()->maximum(), 0);
     }
 
 private:

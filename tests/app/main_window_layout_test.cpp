@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("chart heading") << "Label35"
                                        << "– Results –";
         QTest::newRow("note") << "Label36"
-                              << "Note: under light of 100V/cm²";
+                              << "Note: under 100 mW/cm² of light";
         QTest::newRow("reference") << "Label37"
                                    << "– Reference –";
         QTest::newRow("inputs") << "GroupBox1"
