@@ -269,7 +269,7 @@ void AnalysisWindow::createMeasurementPanel() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(measurement_);
     // a tab beside the figures, so that the chart keeps its room
-    QDockWidget* dock = addDock(QStringLiteral("測定とフィット"),
+    QDockWidget* dock = addDock(tr("測定とフィット"),
                                 QStringLiteral("measurementDock"), scroll,
                                 Qt::LeftDockWidgetArea);
     tabifyDockWidget(findChild<QDockWidget*>(QStringLiteral("figuresDock")), dock);
@@ -279,14 +279,14 @@ void AnalysisWindow::createMeasurementPanel() {
         dock->raise();
     });
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("測定(&M)"));
+    QMenu* menu = menuBar()->addMenu(tr("測定(&M)"));
     const MeasurementPanel::Actions& actions = measurement_->actions();
     menu->addActions({actions.open, actions.add, actions.fit, actions.use, actions.shown, actions.remove});
     menu->addSeparator();
     QAction* showPanel = dock->toggleViewAction();
-    showPanel->setText(QStringLiteral("測定とフィットの欄(&P)"));
+    showPanel->setText(tr("測定とフィットの欄(&P)"));
     menu->addAction(showPanel);
-    QToolBar* bar = addToolBar(QStringLiteral("測定"));
+    QToolBar* bar = addToolBar(tr("測定"));
     bar->setObjectName(QStringLiteral("measurementToolBar"));
     bar->setMovable(false);
     bar->addActions({actions.open, actions.fit});
@@ -472,7 +472,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         const std::string layout = store->runs()[*index].module.dump();
         showModule();
         if (!module_->setLayoutJson(layout)) {
-            showStatus(QStringLiteral("このランのモジュールの配置は読めません"), true);
+            showStatus(tr("このランのモジュールの配置は読めません"), true);
         }
     });
 
@@ -517,7 +517,7 @@ void AnalysisWindow::createNotebookMenus() {
 
     const NotebookCommands::RunActions& runs = notebook_->runActions();
     const NotebookPanel::Actions& table = notebookPanel_->actions();
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("ノート(&N)"));
+    QMenu* menu = menuBar()->addMenu(tr("ノート(&N)"));
     menu->addActions({runs.record, sweeps_->addSweepAction(), runs.undo});
     menu->addSeparator();
     menu->addActions({table.moveUp, table.moveDown, table.remove, table.removeGroup});

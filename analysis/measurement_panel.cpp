@@ -58,7 +58,10 @@ fit::Curve curveOf(const std::vector<measurement::MeasuredPoint>& points) {
 }
 
 // The sweep box's items, in the order of measurement::Sweep.
-const char* const kSweepNames[] = {"両方 (往復)", "上り (順方向)", "下り (逆方向)"};
+const char* const kSweepNames[] = {
+    QT_TRANSLATE_NOOP("helvarin::analysis::MeasurementPanel", "両方 (往復)"),
+    QT_TRANSLATE_NOOP("helvarin::analysis::MeasurementPanel", "上り (順方向)"),
+    QT_TRANSLATE_NOOP("helvarin::analysis::MeasurementPanel", "下り (逆方向)")};
 
 QString valueText(double value, int digits) {
     return std::isfinite(value) ? QString::number(value, 'g', digits) : QStringLiteral("－");
@@ -69,7 +72,9 @@ QString numberText(std::optional<double> value) {
 }
 
 QString conditionName(const conditions::Conditions& c) {
-    return QStringLiteral("%1 W/m²、%2 K").arg(c.light, 0, 'g', 6).arg(c.temperature, 0, 'g', 6);
+    return MeasurementPanel::tr("%1 W/m²、%2 K")
+        .arg(c.light, 0, 'g', 6)
+        .arg(c.temperature, 0, 'g', 6);
 }
 
 QString localFile(const QMimeData* data) {
@@ -86,12 +91,12 @@ MeasurementPanel::MeasurementPanel(ParameterPanel* parameters, AnalysisChart* ch
     createContents();
 
     measuredSeries_ = new QScatterSeries(this);
-    measuredSeries_->setName(QStringLiteral("測定"));
+    measuredSeries_->setName(tr("測定"));
     measuredSeries_->setColor(kMeasuredColour);
     measuredSeries_->setBorderColor(kMeasuredColour);
     measuredSeries_->setMarkerSize(6);
     fittedSeries_ = new QLineSeries(this);
-    fittedSeries_->setName(QStringLiteral("フィット"));
+    fittedSeries_->setName(tr("フィット"));
     fittedSeries_->setPen(QPen(kFittedColour, 2, Qt::DashLine));
     chart_->addOverlay(measuredSeries_, true);
     chart_->addOverlay(fittedSeries_);
@@ -101,33 +106,34 @@ MeasurementPanel::MeasurementPanel(ParameterPanel* parameters, AnalysisChart* ch
 }
 
 void MeasurementPanel::createActions() {
-    actions_.open = new QAction(QStringLiteral("測定データを開く(&O)..."), this);
-    actions_.open->setIconText(QStringLiteral("測定データを開く"));
+    actions_.open = new QAction(tr("測定データを開く(&O)..."), this);
+    actions_.open->setIconText(tr("測定データを開く"));
     actions_.open->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     connect(actions_.open, &QAction::triggered, this, &MeasurementPanel::openWithDialog);
-    actions_.add = new QAction(QStringLiteral("測定データを追加(&A)..."), this);
-    actions_.add->setIconText(QStringLiteral("ファイルを追加..."));
+    actions_.add = new QAction(tr("測定データを追加(&A)..."), this);
+    actions_.add->setIconText(tr("ファイルを追加..."));
     actions_.add->setToolTip(
-        QStringLiteral("別の光や温度で測った曲線を加えます (1 つのセルとして合わせてフィット)"));
+        tr("別の光や温度で測った曲線を加えます (1 つのセルとして合わせてフィット)"));
     actions_.add->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
     actions_.add->setEnabled(false);
     connect(actions_.add, &QAction::triggered, this, &MeasurementPanel::addWithDialog);
-    actions_.fit = new QAction(QStringLiteral("フィット(&F)"), this);
-    actions_.fit->setIconText(QStringLiteral("フィット"));
+    actions_.fit = new QAction(tr("フィット(&F)"), this);
+    actions_.fit->setIconText(tr("フィット"));
     actions_.fit->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
     actions_.fit->setEnabled(false);
     connect(actions_.fit, &QAction::triggered, this, &MeasurementPanel::fit);
-    actions_.use = new QAction(QStringLiteral("この値を使う(&U)"), this);
+    actions_.use = new QAction(tr("この値を使う(&U)"), this);
+    actions_.use->setIconText(tr("この値を使う"));
     actions_.use->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
     actions_.use->setEnabled(false);
     connect(actions_.use, &QAction::triggered, this, &MeasurementPanel::useFittedValues);
-    actions_.shown = new QAction(QStringLiteral("測定を表示(&V)"), this);
+    actions_.shown = new QAction(tr("測定を表示(&V)"), this);
     actions_.shown->setCheckable(true);
     actions_.shown->setChecked(true);
     actions_.shown->setEnabled(false);
     connect(actions_.shown, &QAction::toggled, this, &MeasurementPanel::setMeasurementShown);
-    actions_.remove = new QAction(QStringLiteral("測定を閉じる(&L)"), this);
-    actions_.remove->setIconText(QStringLiteral("測定を閉じる"));
+    actions_.remove = new QAction(tr("測定を閉じる(&L)"), this);
+    actions_.remove->setIconText(tr("測定を閉じる"));
     actions_.remove->setEnabled(false);
     connect(actions_.remove, &QAction::triggered, this, &MeasurementPanel::removeMeasurement);
 }
@@ -151,21 +157,24 @@ void MeasurementPanel::createContents() {
     layout->addLayout(buttons);
 
     auto* cellsRow = new QHBoxLayout;
-    auto* cellsCaption = new QLabel(QStringLiteral("直列セル数(&N)"), this);
+    auto* cellsCaption = new QLabel(tr("直列セル数(&N)"), this);
     cells_ = new QSpinBox(this);
     cells_->setRange(1, 1000);
     cells_->setValue(1);
     cellsCaption->setBuddy(cells_);
     cellsRow->addWidget(cellsCaption);
     cellsRow->addWidget(cells_);
-    auto* sweepCaption = new QLabel(QStringLiteral("掃引"), this);
+    auto* sweepCaption = new QLabel(tr("掃引"), this);
     sweep_ = new QComboBox(this);
-    for (const char* name : kSweepNames) sweep_->addItem(QString::fromUtf8(name));
-    sweep_->setToolTip(QStringLiteral("電圧を往復したファイルのどちらの掃引をフィットするか"));
+    for (const char* name : kSweepNames) sweep_->addItem(tr(name));
+    sweep_->setToolTip(tr("電圧を往復したファイルのどちらの掃引をフィットするか"));
     sweepCaption->setBuddy(sweep_);
     cellsRow->addWidget(sweepCaption);
     cellsRow->addWidget(sweep_);
-    cellsRow->addWidget(new QLabel(QStringLiteral("（S と T はパラメータの値）"), this), 1);
+    // the note wraps rather than widen the panel past its dock when the sweep box is shown
+    auto* note = new QLabel(tr("（S と T はパラメータの値）"), this);
+    note->setWordWrap(true);
+    cellsRow->addWidget(note, 1);
     for (QWidget* w : std::initializer_list<QWidget*>{sweepCaption, sweep_}) {
         connect(this, &MeasurementPanel::measurementOpened, w, [this, w] {
             w->setVisible(measured_ && measured_->format.second_sweep.has_value());
@@ -175,10 +184,10 @@ void MeasurementPanel::createContents() {
     layout->addLayout(cellsRow);
     fileValues_ = new QCheckBox(this);
     fileValues_->setVisible(false);
-    fileValues_->setToolTip(QStringLiteral("外すとパラメータの S と T でフィットします"));
+    fileValues_->setToolTip(tr("外すとパラメータの S と T でフィットします"));
     connect(fileValues_, &QCheckBox::toggled, this, &MeasurementPanel::showStatedConditions);
     layout->addWidget(fileValues_);
-    auto* shown = new QCheckBox(QStringLiteral("測定とフィットを表示"), this);
+    auto* shown = new QCheckBox(tr("測定とフィットを表示"), this);
     shown->setChecked(true);
     shown->setEnabled(false);
     connect(shown, &QCheckBox::toggled, actions_.shown, &QAction::setChecked);
@@ -188,8 +197,8 @@ void MeasurementPanel::createContents() {
     });
     layout->addWidget(shown);
 
-    source_ = new QLabel(QStringLiteral("測定データはまだありません。ファイルをウィンドウに"
-                                        "ドロップしても開けます。"),
+    source_ = new QLabel(tr("測定データはまだありません。ファイルをウィンドウに"
+                            "ドロップしても開けます。"),
                          this);
     source_->setObjectName(QStringLiteral("measurementSource"));
     source_->setWordWrap(true);
@@ -200,17 +209,16 @@ void MeasurementPanel::createContents() {
     conditionsCaption_ = new QWidget(this);
     auto* captionRow = new QHBoxLayout(conditionsCaption_);
     captionRow->setContentsMargins(0, 0, 0, 0);
-    captionRow->addWidget(new QLabel(QStringLiteral("測ったときの光と温度"), conditionsCaption_), 1);
+    captionRow->addWidget(new QLabel(tr("測ったときの光と温度"), conditionsCaption_), 1);
     captionRow->addWidget(buttonFor(actions_.add));
     conditionsCaption_->setVisible(false);
     layout->addWidget(conditionsCaption_);
     conditions_ = new QTableWidget(0, 3, this);
     conditions_->setObjectName(QStringLiteral("measurementConditions"));
-    conditions_->setHorizontalHeaderLabels({QStringLiteral("曲線"), QStringLiteral("光 W/m²"),
-                                            QStringLiteral("温度 K")});
-    conditions_->setToolTip(QStringLiteral(
-        "測ったときの光と温度。空欄の光は 1000 W/m²、空欄の温度はパラメータの T です。\n"
-        "曲線ごとに違えば、1000 W/m² と T のセルを各条件に変換して合わせてフィットします。"));
+    conditions_->setHorizontalHeaderLabels({tr("曲線"), tr("光 W/m²"), tr("温度 K")});
+    conditions_->setToolTip(
+        tr("測ったときの光と温度。空欄の光は 1000 W/m²、空欄の温度はパラメータの T です。\n"
+           "曲線ごとに違えば、1000 W/m² と T のセルを各条件に変換して合わせてフィットします。"));
     conditions_->verticalHeader()->setVisible(false);
     conditions_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     conditions_->horizontalHeader()->setMinimumSectionSize(60);
@@ -226,7 +234,7 @@ void MeasurementPanel::createContents() {
     layout->addWidget(conditions_);
 
     values_ = new QTableWidget(5, 2, this);
-    values_->setHorizontalHeaderLabels({QStringLiteral("フィット値"), QStringLiteral("標準誤差")});
+    values_->setHorizontalHeaderLabels({tr("フィット値"), tr("標準誤差")});
     for (int row = 0; row < 5; ++row) {
         const InputQuantity& q = quantity(kFittedValues[row].input);
         values_->setVerticalHeaderItem(
@@ -241,6 +249,7 @@ void MeasurementPanel::createContents() {
     layout->addWidget(values_);
 
     rms_ = new QLabel(this);
+    rms_->setWordWrap(true);
     layout->addWidget(rms_);
     warnings_ = new QLabel(this);
     warnings_->setWordWrap(true);
@@ -291,15 +300,15 @@ bool MeasurementPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void MeasurementPanel::openWithDialog() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("測定データを開く"), QFileInfo(path_).path(),
-        QStringLiteral("測定データ (*.txt *.csv *.tsv *.dat *.json);;すべてのファイル (*)"));
+        this, tr("測定データを開く"), QFileInfo(path_).path(),
+        tr("測定データ (*.txt *.csv *.tsv *.dat *.json);;すべてのファイル (*)"));
     if (!path.isEmpty()) openFile(path);
 }
 
 void MeasurementPanel::addWithDialog() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("測定データを追加"), QFileInfo(path_).path(),
-        QStringLiteral("測定データ (*.txt *.csv *.tsv *.dat *.json);;すべてのファイル (*)"));
+        this, tr("測定データを追加"), QFileInfo(path_).path(),
+        tr("測定データ (*.txt *.csv *.tsv *.dat *.json);;すべてのファイル (*)"));
     if (!path.isEmpty()) addFile(path);
 }
 
@@ -325,7 +334,7 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
             file = measurement::read_measurement_source(encoded, area);
         }
     } catch (const measurement::EMeasurementError& e) {
-        refuse(QStringLiteral("測定データを開けません"),
+        refuse(tr("測定データを開けません"),
                QStringLiteral("%1\n\n%2")
                    .arg(QFileInfo(path).fileName(), QString::fromStdString(e.Message)));
         return false;
@@ -348,8 +357,8 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
     for (const Loaded& loaded : files_) {
         for (const measurement::MeasuredCurve& c : loaded.file.curves) statesLight |= c.light.has_value();
     }
-    if (statesLight) declared << QStringLiteral("光");
-    fileValues_->setText(QStringLiteral("ファイルの値を使う（%1）").arg(declared.join(QStringLiteral("、"))));
+    if (statesLight) declared << tr("光");
+    fileValues_->setText(tr("ファイルの値を使う（%1）").arg(declared.join(tr("、"))));
     if (!add) fileValues_->setChecked(true);
     fileValues_->setVisible(!declared.isEmpty());
     fillConditions();
@@ -361,17 +370,17 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
     for (const measurement::MeasuredCurve& c : files_.back().file.curves) points += c.points.size();
     const QString name = QFileInfo(path).fileName();
     const QString format = QString::fromStdString(files_.back().file.description);
-    QString text = QStringLiteral("%1: %2 点（%3）").arg(name).arg(points).arg(format);
+    QString text = tr("%1: %2 点（%3）").arg(name).arg(points).arg(format);
     if (files_.size() > 1) {
-        text = QStringLiteral("測定 %1 ファイル、最後に追加: %2").arg(files_.size()).arg(text);
+        text = tr("測定 %1 ファイル、最後に追加: %2").arg(files_.size()).arg(text);
     }
-    QString status = QStringLiteral("%1 から %2 点を読みました。").arg(name).arg(points);
+    QString status = tr("%1 から %2 点を読みました。").arg(name).arg(points);
     const measurement::MeasuredCurve& read = files_.back().file.curves.front();
     if (!read.skipped.empty()) {
         const QString first =
             QString::fromStdString(measurement::describe_skipped(read.skipped.front()));
-        text += QStringLiteral("\n読み飛ばした行: %1").arg(read.skipped.size());
-        status += QStringLiteral(" 読み飛ばした行 %1（%2）").arg(read.skipped.size()).arg(first);
+        text += tr("\n読み飛ばした行: %1").arg(read.skipped.size());
+        status += tr(" 読み飛ばした行 %1（%2）").arg(read.skipped.size()).arg(first);
     }
     status += QStringLiteral(" %1").arg(format);
     QStringList skipped;
@@ -449,10 +458,9 @@ std::optional<std::vector<conditions::Conditions>> MeasurementPanel::curveCondit
             try {
                 (column == 1 ? c.light : c.temperature) = read_parameter(text.toStdString());
             } catch (const Exception& e) {
-                problem = QStringLiteral("%1 の%2を読めません: %3")
-                              .arg(conditions_->item(r, 0)->text(),
-                                   column == 1 ? QStringLiteral("光") : QStringLiteral("温度"),
-                                   QString::fromStdString(e.Message));
+                problem =
+                    (column == 1 ? tr("%1 の光を読めません: %2") : tr("%1 の温度を読めません: %2"))
+                        .arg(conditions_->item(r, 0)->text(), QString::fromStdString(e.Message));
                 return std::nullopt;
             }
         }
@@ -470,14 +478,14 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem) co
     try {
         c.area = fromFile && first->area ? *first->area : read_parameter(texts[index(Input::S)]);
     } catch (const Exception& e) {
-        problem = QStringLiteral("S を読めません: %1").arg(QString::fromStdString(e.Message));
+        problem = tr("S を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     try {
         // the file's own temperature, where kept, is in the conditions table
         c.temperature = read_parameter(texts[index(Input::T)]);
     } catch (const Exception& e) {
-        problem = QStringLiteral("T を読めません: %1").arg(QString::fromStdString(e.Message));
+        problem = tr("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     return c;
@@ -505,7 +513,7 @@ bool MeasurementPanel::fit() {
     std::optional<std::vector<conditions::Conditions>> rowsAt;
     if (c) rowsAt = curveConditions(c->temperature, problem);
     if (!rowsAt) {
-        refuse(QStringLiteral("フィットできません"), problem);
+        refuse(tr("フィットできません"), problem);
         return false;
     }
     std::vector<std::size_t> rowOf;
@@ -519,7 +527,7 @@ bool MeasurementPanel::fit() {
                                        conditions::kMaterials[0].values};
         result_ = fit::fit_across_conditions(fittedCurves_, at, reference);
     } catch (const fit::Refusal& e) {
-        refuse(QStringLiteral("フィットできません"), QString::fromUtf8(e.what()));
+        refuse(tr("フィットできません"), QString::fromUtf8(e.what()));
         return false;
     }
     if (measured_->format.second_sweep && fittedCurves_.size() == 2) {
@@ -554,15 +562,14 @@ bool MeasurementPanel::fit() {
         const exact::DiodeCell& cell =
             result_->translated ? result_->curve_cells[drawnFor[d]] : result_->cell;
         drawnFits_.push_back(exact::smooth_curve(cell, from, to));
-        fittedSeriesFor(d)->setName(result_->translated
-                                        ? QStringLiteral("フィット %1").arg(conditionName(under))
-                                        : QStringLiteral("フィット"));
+        fittedSeriesFor(d)->setName(
+            result_->translated ? tr("フィット %1").arg(conditionName(under)) : tr("フィット"));
     }
     showResult();
     chart_->setOptions(chart_->options());
-    emit statusChanged(QStringLiteral("フィットしました（残差の RMS は |Isc| の %1 %）")
-                           .arg(valueText(100 * result_->rms, 3)),
-                       false);
+    emit statusChanged(
+        tr("フィットしました（残差の RMS は |Isc| の %1 %）").arg(valueText(100 * result_->rms, 3)),
+        false);
     const NotebookRun run = fit::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
     recordedFit_ = run.fit;
     emit fitRecorded(run);
@@ -591,14 +598,14 @@ void MeasurementPanel::removeMeasurement() {
     recordedFit_ = nullptr;
     clearResult();
     fillConditions();
-    source_->setText(QStringLiteral("測定データはありません。"));
+    source_->setText(tr("測定データはありません。"));
     source_->setToolTip(QString());
     for (QAction* action : {actions_.add, actions_.fit, actions_.remove, actions_.shown}) {
         action->setEnabled(false);
     }
     actions_.shown->setChecked(true);
     chart_->setOptions(chart_->options());
-    emit statusChanged(QStringLiteral("%1 を閉じました").arg(name), false);
+    emit statusChanged(tr("%1 を閉じました").arg(name), false);
 }
 
 bool MeasurementPanel::measurementShown() const { return actions_.shown->isChecked(); }
@@ -639,13 +646,12 @@ void MeasurementPanel::showResult() {
         const fit::Estimate& e = r.inputs.*kFittedValues[row].estimate;
         values_->setItem(row, 0, new QTableWidgetItem(valueText(e.value, 6)));
         auto* error = new QTableWidgetItem(valueText(e.error, 2));
-        if (!std::isfinite(e.error)) error->setToolTip(QStringLiteral("共分散から求められません"));
+        if (!std::isfinite(e.error)) error->setToolTip(tr("共分散から求められません"));
         values_->setItem(row, 1, error);
     }
-    QString rms = QStringLiteral("残差の RMS: |Isc| の %1 %").arg(valueText(100 * r.rms, 3));
+    QString rms = tr("残差の RMS: |Isc| の %1 %").arg(valueText(100 * r.rms, 3));
     if (fitConditions_.cells > 1) {
-        rms += QStringLiteral(
-                   "\nn はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。")
+        rms += tr("\nn はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。")
                    .arg(fitConditions_.cells);
     }
     QStringList warnings;
@@ -653,7 +659,7 @@ void MeasurementPanel::showResult() {
         warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     if (r.translated) {
-        rms += QStringLiteral("\n1000 W/m²・T %1 K のセル (シリコンの値で各条件に変換)")
+        rms += tr("\n1000 W/m²・T %1 K のセル (シリコンの値で各条件に変換)")
                    .arg(fitConditions_.temperature);
     }
     rms_->setText(rms);
@@ -671,7 +677,7 @@ void MeasurementPanel::clearResult() {
     result_.reset();
     drawnFits_.clear();
     for (QLineSeries* series : moreFittedSeries_) series->clear();
-    fittedSeries_->setName(QStringLiteral("フィット"));
+    fittedSeries_->setName(tr("フィット"));
     values_->clearContents();
     rms_->clear();
     warnings_->clear();

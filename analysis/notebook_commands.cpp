@@ -18,8 +18,10 @@
 namespace helvarin::analysis {
 namespace {
 
-const QString kNotebookFilter =
-    QStringLiteral("Helvarin ノート (*.helvarin);;すべてのファイル (*)");
+// A function, not a constant: the translations are installed after static initialisation.
+QString notebookFilter() {
+    return NotebookCommands::tr("Helvarin ノート (*.helvarin);;すべてのファイル (*)");
+}
 
 }  // namespace
 
@@ -27,7 +29,7 @@ NotebookCommands::NotebookCommands(NotebookStore* store, std::function<Parameter
                                    QWidget* dialogParent)
     : QObject(dialogParent), store_(store), texts_(std::move(texts)), dialogParent_(dialogParent) {
     createActions();
-    recentMenu_ = new QMenu(QStringLiteral("最近使ったノート(&R)"), dialogParent_);
+    recentMenu_ = new QMenu(tr("最近使ったノート(&R)"), dialogParent_);
     connect(recentMenu_, &QMenu::aboutToShow, this, &NotebookCommands::fillRecentMenu);
     connect(store_, &NotebookStore::changed, this, &NotebookCommands::notebookChanged);
     notebookChanged();
@@ -40,26 +42,23 @@ void NotebookCommands::createActions() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    file_.newNotebook = action(QStringLiteral("新規ノート(&N)"), QKeySequence::New,
-                               [this] { newNotebook(); });
-    file_.open = action(QStringLiteral("ノートを開く(&O)..."), QKeySequence::Open,
-                        &NotebookCommands::openWithDialog);
-    file_.save = action(QStringLiteral("ノートを保存(&S)"), QKeySequence::Save,
-                        &NotebookCommands::save);
-    file_.saveAs = action(QStringLiteral("ノートに名前を付けて保存(&A)..."),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                          &NotebookCommands::saveAsWithDialog);
-    runs_.record = action(QStringLiteral("記録(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Return),
-                          &NotebookCommands::record);
-    runs_.undo = action(QStringLiteral("削除を元に戻す(&U)"), QKeySequence::Undo,
-                        [this] { store_->undoRemoval(); });
-    runs_.exportTable = action(QStringLiteral("表を CSV に書き出す(&T)..."), QKeySequence(),
+    file_.newNotebook = action(tr("新規ノート(&N)"), QKeySequence::New, [this] { newNotebook(); });
+    file_.open =
+        action(tr("ノートを開く(&O)..."), QKeySequence::Open, &NotebookCommands::openWithDialog);
+    file_.save = action(tr("ノートを保存(&S)"), QKeySequence::Save, &NotebookCommands::save);
+    file_.saveAs =
+        action(tr("ノートに名前を付けて保存(&A)..."),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &NotebookCommands::saveAsWithDialog);
+    runs_.record =
+        action(tr("記録(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Return), &NotebookCommands::record);
+    runs_.undo =
+        action(tr("削除を元に戻す(&U)"), QKeySequence::Undo, [this] { store_->undoRemoval(); });
+    runs_.exportTable = action(tr("表を CSV に書き出す(&T)..."), QKeySequence(),
                                [this] { exportWithDialog(false); });
-    runs_.copyTable =
-        action(QStringLiteral("表をコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
-               &NotebookCommands::copyTable);
-    runs_.exportCurves = action(QStringLiteral("表示中の曲線を CSV に書き出す(&V)..."),
-                                QKeySequence(), [this] { exportWithDialog(true); });
+    runs_.copyTable = action(tr("表をコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                             &NotebookCommands::copyTable);
+    runs_.exportCurves = action(tr("表示中の曲線を CSV に書き出す(&V)..."), QKeySequence(),
+                                [this] { exportWithDialog(true); });
 }
 
 void NotebookCommands::setConditionsSource(std::function<RunConditions()> conditions) {
@@ -82,17 +81,15 @@ void NotebookCommands::notebookChanged() {
 
 bool NotebookCommands::mayReplace() {
     if (!store_->hasUnsavedRuns()) return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存していないノート"),
-                    QStringLiteral("ノートの %1 件の実行はファイルに保存されていません。"
-                                   "保存しますか？")
+    QMessageBox box(QMessageBox::Warning, tr("保存していないノート"),
+                    tr("ノートの %1 件の実行はファイルに保存されていません。"
+                       "保存しますか？")
                         .arg(store_->runs().size()),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    dialogParent_);
-    box.setInformativeText(
-        QStringLiteral("保存しない場合も、今のノートは「最近使ったノート」から開けます。"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent_);
+    box.setInformativeText(tr("保存しない場合も、今のノートは「最近使ったノート」から開けます。"));
+    box.button(QMessageBox::Save)->setText(tr("保存(&S)"));
+    box.button(QMessageBox::Discard)->setText(tr("保存しない(&N)"));
+    box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -103,8 +100,8 @@ bool NotebookCommands::mayReplace() {
             QString problem;
             const QString kept = store_->keepAside(&problem);
             if (kept.isEmpty()) {
-                refuse(QStringLiteral("ノートを残せません"),
-                       problem + QStringLiteral("\n\n開いているノートはそのままです。"));
+                refuse(tr("ノートを残せません"),
+                       problem + tr("\n\n開いているノートはそのままです。"));
                 return false;
             }
             rememberNotebook(kept);
@@ -118,7 +115,7 @@ bool NotebookCommands::mayReplace() {
 bool NotebookCommands::newNotebook() {
     if (!mayReplace()) return false;
     store_->clear();
-    emit statusChanged(QStringLiteral("新しいノートを始めました"), false);
+    emit statusChanged(tr("新しいノートを始めました"), false);
     return true;
 }
 
@@ -126,24 +123,22 @@ bool NotebookCommands::open(const QString& path) {
     if (!mayReplace()) return false;
     const QString problem = store_->open(path);
     if (!problem.isEmpty()) {
-        refuse(QStringLiteral("ノートを開けません"),
-               problem + QStringLiteral("\n\n開いているノートはそのままです。"));
+        refuse(tr("ノートを開けません"), problem + tr("\n\n開いているノートはそのままです。"));
         return false;
     }
     rememberNotebook(path);
-    emit statusChanged(
-        QStringLiteral("%1 を開きました（%2 件）").arg(path).arg(store_->runs().size()), false);
+    emit statusChanged(tr("%1 を開きました（%2 件）").arg(path).arg(store_->runs().size()), false);
     return true;
 }
 
 bool NotebookCommands::saveTo(const QString& path) {
     const QString problem = store_->saveAs(path);
     if (!problem.isEmpty()) {
-        refuse(QStringLiteral("ノートを保存できません"), problem);
+        refuse(tr("ノートを保存できません"), problem);
         return false;
     }
     rememberNotebook(path);
-    emit statusChanged(QStringLiteral("%1 に保存しました").arg(path), false);
+    emit statusChanged(tr("%1 に保存しました").arg(path), false);
     return true;
 }
 
@@ -156,16 +151,16 @@ bool NotebookCommands::save() {
 }
 
 void NotebookCommands::openWithDialog() {
-    const QString path = QFileDialog::getOpenFileName(dialogParent_, QStringLiteral("ノートを開く"),
-                                                      QString(), kNotebookFilter);
+    const QString path = QFileDialog::getOpenFileName(dialogParent_, tr("ノートを開く"), QString(),
+                                                      notebookFilter());
     if (!path.isEmpty()) open(path);
 }
 
 void NotebookCommands::saveAsWithDialog() {
     QString path = QFileDialog::getSaveFileName(
-        dialogParent_, QStringLiteral("ノートに名前を付けて保存"),
-        store_->filePath().isEmpty() ? QStringLiteral("ノート.helvarin") : store_->filePath(),
-        kNotebookFilter);
+        dialogParent_, tr("ノートに名前を付けて保存"),
+        store_->filePath().isEmpty() ? tr("ノート.helvarin") : store_->filePath(),
+        notebookFilter());
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".helvarin");
     saveTo(path);
@@ -173,24 +168,22 @@ void NotebookCommands::saveAsWithDialog() {
 
 bool NotebookCommands::exportTable(const QString& path) {
     const QString problem = writeWholeFile(path, notebookAsCsv(store_->notebook()));
-    emit statusChanged(problem.isEmpty() ? QStringLiteral("%1 に書き出しました").arg(path) : problem,
+    emit statusChanged(problem.isEmpty() ? tr("%1 に書き出しました").arg(path) : problem,
                        !problem.isEmpty());
     return problem.isEmpty();
 }
 
 bool NotebookCommands::exportCurves(const QString& path) {
     const QString problem = writeWholeFile(path, shownCurvesAsCsv(store_->notebook()));
-    emit statusChanged(problem.isEmpty() ? QStringLiteral("%1 に書き出しました").arg(path) : problem,
+    emit statusChanged(problem.isEmpty() ? tr("%1 に書き出しました").arg(path) : problem,
                        !problem.isEmpty());
     return problem.isEmpty();
 }
 
 void NotebookCommands::exportWithDialog(bool curves) {
     const QString path = QFileDialog::getSaveFileName(
-        dialogParent_,
-        curves ? QStringLiteral("表示中の曲線を書き出す") : QStringLiteral("ノートの表を書き出す"),
-        curves ? QStringLiteral("曲線.csv") : QStringLiteral("ノート.csv"),
-        QStringLiteral("CSV (*.csv)"));
+        dialogParent_, curves ? tr("表示中の曲線を書き出す") : tr("ノートの表を書き出す"),
+        curves ? tr("曲線.csv") : tr("ノート.csv"), QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     if (curves) {
         exportCurves(path);
@@ -201,7 +194,7 @@ void NotebookCommands::exportWithDialog(bool curves) {
 
 void NotebookCommands::copyTable() {
     QGuiApplication::clipboard()->setText(notebookAsTsv(store_->notebook()));
-    emit statusChanged(QStringLiteral("ノートの表をクリップボードにコピーしました"), false);
+    emit statusChanged(tr("ノートの表をクリップボードにコピーしました"), false);
 }
 
 // A notebook kept aside is listed by when it was kept, not by its file's name.
@@ -217,14 +210,14 @@ void NotebookCommands::fillRecentMenu() {
         const QFileInfo info(path);
         const QString name =
             info.absolutePath() == kept
-                ? QStringLiteral("保存しなかったノート（%1）")
+                ? tr("保存しなかったノート（%1）")
                       .arg(info.lastModified().toString(QStringLiteral("M/d H:mm")))
                 : info.fileName();
         QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(name));
         a->setToolTip(path);
         connect(a, &QAction::triggered, this, [this, path] { open(path); });
     }
-    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("（なし）"))->setEnabled(false);
+    if (files.isEmpty()) recentMenu_->addAction(tr("（なし）"))->setEnabled(false);
 }
 
 void NotebookCommands::refuse(const QString& title, const QString& text) {

@@ -19,7 +19,7 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     table_->setColumnCount(static_cast<int>(notebookHeaders().size()));
     QStringList headers = notebookHeaders();
     headers[ColourColumn] = QString();
-    headers[ShownColumn] = QStringLiteral("表示");
+    headers[ShownColumn] = tr("表示");
     table_->setHorizontalHeaderLabels(headers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,17 +34,13 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    recordButton_ =
-        button(QStringLiteral("記録"), QStringLiteral("今のパラメータの実行をノートに加える"));
-    upButton_ = button(QStringLiteral("↑"), QStringLiteral("選んだ実行を上へ"));
-    downButton_ = button(QStringLiteral("↓"), QStringLiteral("選んだ実行を下へ"));
-    colourButton_ = button(QStringLiteral("色..."), QStringLiteral("選んだ実行の色を変える"));
-    removeButton_ =
-        button(QStringLiteral("削除"), QStringLiteral("選んだ実行を削除（Ctrl+Z で元に戻す）"));
-    showGroupButton_ =
-        button(QStringLiteral("組を表示"), QStringLiteral("選んだ実行の組（スイープ）を全部表示"));
-    hideGroupButton_ =
-        button(QStringLiteral("組を隠す"), QStringLiteral("選んだ実行の組（スイープ）を全部隠す"));
+    recordButton_ = button(tr("記録"), tr("今のパラメータの実行をノートに加える"));
+    upButton_ = button(QStringLiteral("↑"), tr("選んだ実行を上へ"));
+    downButton_ = button(QStringLiteral("↓"), tr("選んだ実行を下へ"));
+    colourButton_ = button(tr("色..."), tr("選んだ実行の色を変える"));
+    removeButton_ = button(tr("削除"), tr("選んだ実行を削除（Ctrl+Z で元に戻す）"));
+    showGroupButton_ = button(tr("組を表示"), tr("選んだ実行の組（スイープ）を全部表示"));
+    hideGroupButton_ = button(tr("組を隠す"), tr("選んだ実行の組（スイープ）を全部隠す"));
     for (QPushButton* b : {upButton_, downButton_})
         b->setFixedWidth(b->fontMetrics().height() * 2 + 8);
 
@@ -87,14 +83,13 @@ void NotebookPanel::createActions() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    actions_.moveUp =
-        action(QStringLiteral("上へ(&P)"), Qt::ALT | Qt::Key_Up, &NotebookPanel::moveSelectedUp);
-    actions_.moveDown = action(QStringLiteral("下へ(&N)"), Qt::ALT | Qt::Key_Down,
-                               &NotebookPanel::moveSelectedDown);
-    actions_.remove = action(QStringLiteral("実行を削除(&D)"), QKeySequence::Delete,
-                             &NotebookPanel::removeSelected);
+    actions_.moveUp = action(tr("上へ(&P)"), Qt::ALT | Qt::Key_Up, &NotebookPanel::moveSelectedUp);
+    actions_.moveDown =
+        action(tr("下へ(&N)"), Qt::ALT | Qt::Key_Down, &NotebookPanel::moveSelectedDown);
+    actions_.remove =
+        action(tr("実行を削除(&D)"), QKeySequence::Delete, &NotebookPanel::removeSelected);
     actions_.removeGroup =
-        action(QStringLiteral("組を削除(&G)"), QKeySequence(), &NotebookPanel::removeSelectedGroup);
+        action(tr("組を削除(&G)"), QKeySequence(), &NotebookPanel::removeSelectedGroup);
 }
 
 std::optional<std::size_t> NotebookPanel::selectedRun() const {
@@ -153,7 +148,7 @@ void NotebookPanel::rebuild() {
             if (column != ColourColumn && column != ShownColumn) item->setText(cells[column]);
             if (column == ColourColumn) {
                 item->setBackground(QColor(QString::fromStdString(runs[r].colour)));
-                item->setToolTip(QStringLiteral("ダブルクリックで色を変える"));
+                item->setToolTip(tr("ダブルクリックで色を変える"));
             }
             if (column >= FirstInputColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -243,9 +238,8 @@ void NotebookPanel::moveSelectedDown() {
 void NotebookPanel::recolourSelected() {
     const auto index = selectedRun();
     if (!index) return;
-    const QColor colour =
-        QColorDialog::getColor(QColor(QString::fromStdString(store_->runs()[*index].colour)), this,
-                               QStringLiteral("実行の色"));
+    const QColor colour = QColorDialog::getColor(
+        QColor(QString::fromStdString(store_->runs()[*index].colour)), this, tr("実行の色"));
     if (colour.isValid()) store_->recolour(*index, colour.name());
 }
 

@@ -17,16 +17,18 @@ namespace {
 // Adds the file's runs or keeps the file aside, as the user chooses.
 void offerFile(NotebookStore* store, QWidget* parent, const QString& path,
                std::vector<NotebookRun> runs) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("別のコピーの実行"),
-                    QStringLiteral("同時に開いていた別のコピーが %1 に %2 件の実行を残しています。")
+    // the store's texts: the offer is about the runs it autosaves
+    QMessageBox box(QMessageBox::Question, NotebookStore::tr("別のコピーの実行"),
+                    NotebookStore::tr("同時に開いていた別のコピーが %1 に %2 件の実行を残しています。")
                         .arg(QFileInfo(path).fileName())
                         .arg(runs.size()),
                     QMessageBox::NoButton, parent);
-    box.setInformativeText(QStringLiteral(
+    box.setInformativeText(NotebookStore::tr(
         "今のノートに加えるか、別のノートとして残して「最近使ったノート」から開けるようにします。"));
-    QPushButton* add = box.addButton(QStringLiteral("ノートに加える(&A)"), QMessageBox::AcceptRole);
+    QPushButton* add =
+        box.addButton(NotebookStore::tr("ノートに加える(&A)"), QMessageBox::AcceptRole);
     QPushButton* keep =
-        box.addButton(QStringLiteral("別のノートとして残す(&K)"), QMessageBox::RejectRole);
+        box.addButton(NotebookStore::tr("別のノートとして残す(&K)"), QMessageBox::RejectRole);
     box.setDefaultButton(add);
     box.setEscapeButton(keep);
     box.exec();

@@ -1,5 +1,7 @@
 #include "notebook_rows.h"
 
+#include <QCoreApplication>
+
 #include "common/csv.h"
 #include "notebook/run_figures.h"
 
@@ -32,10 +34,14 @@ QString quotedCsv(const QString& cell) {
 // The export's rows: the table's columns, then the exact figures, the time, the group and
 // the fault, if any.
 QList<QStringList> exportRows(const Notebook& notebook) {
-    QStringList header = {QStringLiteral("名前"), QStringLiteral("色"), QStringLiteral("表示")};
-    header << inputColumns() << figureColumns(QStringLiteral("格子 "))
-           << figureColumns(QStringLiteral("厳密 "));
-    header << QStringLiteral("時刻") << QStringLiteral("組") << QStringLiteral("エラー");
+    QStringList header = {QCoreApplication::translate("NotebookRows", "名前"),
+                          QCoreApplication::translate("NotebookRows", "色"),
+                          QCoreApplication::translate("NotebookRows", "表示")};
+    header << inputColumns() << figureColumns(QCoreApplication::translate("NotebookRows", "格子 "))
+           << figureColumns(QCoreApplication::translate("NotebookRows", "厳密 "));
+    header << QCoreApplication::translate("NotebookRows", "時刻")
+           << QCoreApplication::translate("NotebookRows", "組")
+           << QCoreApplication::translate("NotebookRows", "エラー");
     QList<QStringList> rows = {header};
     for (const NotebookRun& run : notebook.runs()) {
         QStringList row = {QString::fromStdString(run.name), QString::fromStdString(run.colour),
@@ -56,14 +62,16 @@ QList<QStringList> exportRows(const Notebook& notebook) {
 }  // namespace
 
 QStringList notebookHeaders() {
-    QStringList headers = {QStringLiteral("色"), QStringLiteral("表示"), QStringLiteral("名前")};
+    QStringList headers = {QCoreApplication::translate("NotebookRows", "色"),
+                           QCoreApplication::translate("NotebookRows", "表示"),
+                           QCoreApplication::translate("NotebookRows", "名前")};
     headers << inputColumns() << figureColumns();
     return headers;
 }
 
 QStringList notebookRow(const NotebookRun& run) {
     QStringList row = {QString::fromStdString(run.colour),
-                       run.shown ? QStringLiteral("表示") : QString(),
+                       run.shown ? QCoreApplication::translate("NotebookRows", "表示") : QString(),
                        QString::fromStdString(run.name)};
     for (const std::string& text : run.inputs) row << QString::fromStdString(text);
     for (const std::string& text : run.results) row << QString::fromStdString(text);
@@ -73,12 +81,16 @@ QStringList notebookRow(const NotebookRun& run) {
 QString figureTooltip(const NotebookRun& run, int figure) {
     QStringList lines;
     if (const auto value = exact_figure(run, static_cast<ResultBox>(figure))) {
-        lines << QStringLiteral("厳密解: %1").arg(QString::number(*value, 'g', 6));
+        lines << QCoreApplication::translate("NotebookRows", "厳密解: %1")
+                     .arg(QString::number(*value, 'g', 6));
     } else if (!run.exact_outside.empty()) {
-        lines << QStringLiteral("厳密解なし: ") + QString::fromStdString(run.exact_outside);
+        lines << QCoreApplication::translate("NotebookRows", "厳密解なし: ") +
+                     QString::fromStdString(run.exact_outside);
     }
     if (!run.reasons[figure].empty()) lines << QString::fromStdString(run.reasons[figure]);
-    if (!run.error.empty()) lines << QStringLiteral("エラー: ") + QString::fromStdString(run.error);
+    if (!run.error.empty())
+        lines << QCoreApplication::translate("NotebookRows", "エラー: ") +
+                     QString::fromStdString(run.error);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -103,7 +115,8 @@ QString notebookAsTsv(const Notebook& notebook) {
 }
 
 QByteArray shownCurvesAsCsv(const Notebook& notebook) {
-    QString csv = QStringLiteral("実行,V [V],I [A]\r\n");
+    QString csv =
+        QCoreApplication::translate("NotebookRows", "実行") + QStringLiteral(",V [V],I [A]\r\n");
     for (const NotebookRun& run : notebook.runs()) {
         if (!run.shown) continue;
         const auto points = run_curve(run);

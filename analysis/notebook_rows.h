@@ -14,8 +14,8 @@ namespace helvarin::analysis {
 // The runs table's headers: colour, shown, name, the seven inputs and the nine figures with
 // their units.
 QStringList notebookHeaders();
-// A run's cells under those headers: its colour, "表示" or "", its name, its texts and the
-// grid's texts.
+// A run's cells under those headers: its colour, "表示" in the chosen language or "", its name,
+// its texts and the grid's texts.
 QStringList notebookRow(const NotebookRun& run);
 // A figure cell's tooltip: the exact figure in the box's unit and the grid's reason for "－".
 QString figureTooltip(const NotebookRun& run, int figure);

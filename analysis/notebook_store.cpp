@@ -26,11 +26,11 @@ constexpr int kMostCopies = 99;
 QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
-        return QStringLiteral("フォルダ %1 を作れません。").arg(info.absolutePath());
+        return NotebookStore::tr("フォルダ %1 を作れません。").arg(info.absolutePath());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("%1 に書き込めません（%2）。").arg(path, file.errorString());
+        return NotebookStore::tr("%1 に書き込めません（%2）。").arg(path, file.errorString());
     }
     return {};
 }
@@ -48,9 +48,9 @@ QString keptAsideFolder(const QString& autosavePath) {
 QString newKeptAsidePath(const QString& autosavePath) {
     const QDir folder(keptAsideFolder(autosavePath));
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString path = folder.filePath(QStringLiteral("ノート-%1.helvarin").arg(stamp));
+    QString path = folder.filePath(NotebookStore::tr("ノート-%1.helvarin").arg(stamp));
     for (int k = 2; QFile::exists(path); ++k) {
-        path = folder.filePath(QStringLiteral("ノート-%1-%2.helvarin").arg(stamp).arg(k));
+        path = folder.filePath(NotebookStore::tr("ノート-%1-%2.helvarin").arg(stamp).arg(k));
     }
     return path;
 }
@@ -106,8 +106,7 @@ void NotebookStore::restore() {
     QFile file(autosavePath_);
     if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly)) {
-        autosaveProblem_ =
-            QStringLiteral("%1 を読めません（%2）。").arg(autosavePath_, file.errorString());
+        autosaveProblem_ = tr("%1 を読めません（%2）。").arg(autosavePath_, file.errorString());
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -121,10 +120,9 @@ void NotebookStore::restore() {
         QFile::remove(aside);
         file.close();
         const bool kept = QFile::rename(autosavePath_, aside);
-        autosaveProblem_ =
-            QStringLiteral("前回のノート %1 を読めません: %2%3")
-                .arg(autosavePath_, QString::fromStdString(reading.error),
-                     kept ? QStringLiteral("（%1 として残しました）").arg(aside) : QString());
+        autosaveProblem_ = tr("前回のノート %1 を読めません: %2%3")
+                               .arg(autosavePath_, QString::fromStdString(reading.error),
+                                    kept ? tr("（%1 として残しました）").arg(aside) : QString());
     }
 }
 
@@ -207,13 +205,12 @@ bool NotebookStore::undoRemoval() {
 QString NotebookStore::open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("%1 を開けません（%2）。").arg(path, file.errorString());
+        return tr("%1 を開けません（%2）。").arg(path, file.errorString());
     }
     const QByteArray bytes = file.readAll();
     NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
     if (!reading.notebook) {
-        return QStringLiteral("%1 は読めません: %2")
-            .arg(path, QString::fromStdString(reading.error));
+        return tr("%1 は読めません: %2").arg(path, QString::fromStdString(reading.error));
     }
     notebook_ = std::move(*reading.notebook);
     filePath_ = path;

@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QWidget>
 #include <QtCharts/QAbstractAxis>
@@ -168,9 +170,17 @@ inline QStringList japaneseTexts(const QWidget* root) {
 // labels of cutLabels.
 inline QStringList cutTexts(const QWidget* root) {
     QStringList found = cutLabels(root);
+    // a push button's text within its bevel: its size hint has a least width of its own, which a
+    // button of one arrow is narrower than
     for (const QPushButton* button : root->findChildren<QPushButton*>()) {
-        if (button->isVisible() && !button->text().isEmpty() &&
-            button->sizeHint().width() > button->width())
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString text = QString(button->text())
+                                 .replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        if (button->fontMetrics().horizontalAdvance(text) > room.width())
             found << describe(button) + QStringLiteral(" \"") + button->text() + QStringLiteral("\"");
     }
     for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {

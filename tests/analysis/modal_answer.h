@@ -10,7 +10,7 @@
 
 // Answers every modal dialog shown while it lives: a message box by its button whose text,
 // without its access key, is `button` (or by accepting it when `button` is empty), any other
-// dialog by cancelling it. Keeps the last message box's text.
+// dialog by cancelling it. Keeps the last message box's title and texts.
 class ModalCloser {
 public:
     explicit ModalCloser(QString button = {}) : button_(std::move(button)) { arm(); }
@@ -18,7 +18,9 @@ public:
     ModalCloser(const ModalCloser&) = delete;
     ModalCloser& operator=(const ModalCloser&) = delete;
 
+    QString title;
     QString text;
+    QString informative;
     int closed = 0;
 
 private:
@@ -26,7 +28,9 @@ private:
         QTimer::singleShot(20, [this, alive = alive_] {
             if (!*alive) return;
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
                 text = box->text();
+                informative = box->informativeText();
                 ++closed;
                 if (button_.isEmpty()) {
                     box->accept();

@@ -1,7 +1,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -19,6 +23,31 @@
 #include "parameter_panel.h"
 
 using helvarin::analysis::AnalysisWindow;
+
+namespace {
+
+// Each access key once in the menu bar and once in each menu.
+QStringList repeatedAccessKeys(const QList<QAction*>& actions, const QString& where) {
+    QStringList found;
+    QMap<QChar, QString> owner;
+    const QRegularExpression key(QStringLiteral("&([^&])"));
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QRegularExpressionMatch m = key.match(action->text());
+        if (m.hasMatch()) {
+            const QChar k = m.captured(1).at(0).toLower();
+            if (owner.contains(k))
+                found << where + QStringLiteral(": ") + owner[k] + QStringLiteral(" / ") +
+                             action->text();
+            owner.insert(k, action->text());
+        }
+        if (action->menu() != nullptr)
+            found << repeatedAccessKeys(action->menu()->actions(), action->text());
+    }
+    return found;
+}
+
+}  // namespace
 
 // The keys of both windows: each does one thing, and the analysis window's commands work while
 // a parameter box has the focus, which is most of the time.
@@ -149,6 +178,18 @@ private slots:
         QTest::keySequence(box, QKeySequence("Ctrl+Shift+C"));
         QCOMPARE(copied.count(), 1);
         QVERIFY(QGuiApplication::clipboard()->text().contains("Voc"));
+    }
+
+    // Alt and a letter opens one menu of a menu bar, and one command of an open menu, in either
+    // language.
+    void accessKeysAreUniqueInEachMenu() {
+        window_->fileActions().openModule->trigger();
+        for (QMainWindow* w : {static_cast<QMainWindow*>(window_),
+                               static_cast<QMainWindow*>(window_->moduleWindow())}) {
+            const QStringList repeated =
+                repeatedAccessKeys(w->menuBar()->actions(), w->metaObject()->className());
+            QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join("; ")));
+        }
     }
 
 private:
