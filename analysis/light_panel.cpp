@@ -173,7 +173,8 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     followsT_->setToolTip(tr("セル温度をパラメータの T に合わせる"));
     material_ = new QComboBox(this);
     for (const conditions::Material& m : conditions::kMaterials) {
-        material_->addItem(QString::fromUtf8(m.label));
+        const std::string_view label = conditions::material_label(m);
+        material_->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
     }
     material_->addItem(tr("カスタム"));
     const QString materialNames[3] = {tr("バンドギャップ Eg"), tr("Eg の温度係数 s"),

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "text/language.h"
+
 namespace helvarin::cli {
 
 CommandFront::CommandFront(std::string tool, std::string usage, std::string help)
@@ -17,6 +19,7 @@ void CommandFront::option(std::string name,
 }
 
 Request CommandFront::parse(int argc, char** argv) {
+    text::use_language(text::language_from_environment().value_or(text::Language::Japanese));
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -30,6 +33,13 @@ Request CommandFront::parse(int argc, char** argv) {
         }
         if (arg == "--help" || arg == "-h") return Request::Help;
         if (arg == "--version") return Request::Version;
+        if (arg == "--language") {
+            if (i + 1 == argc) return refuse(arg + " wants a value");
+            const auto language = text::language_named(argv[++i]);
+            if (!language) return refuse(arg + " wants en or ja");
+            text::use_language(*language);
+            continue;
+        }
         const Option* option = nullptr;
         for (const Option& o : options_) {
             if (o.name == arg) option = &o;

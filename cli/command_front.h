@@ -15,8 +15,8 @@ enum class Request { Run, Help, Version, UsageError };
 // The exit status of a command line the tool cannot follow.
 inline constexpr int kUsageError = 2;
 
-// The part every tool shares: its options and operands, --help, --version and usage errors, in
-// the same words. "--" ends the options; a lone "-" is an operand.
+// The part every tool shares: its options and operands, --help, --version, --language and usage
+// errors, in the same words. "--" ends the options; a lone "-" is an operand.
 class CommandFront {
 public:
     // `usage`: the usage lines; `help`: what --help prints after them.
@@ -29,6 +29,8 @@ public:
     // "-5" is then an operand (a negative number), not an unknown option.
     void accept_negative_operands() { negative_operands_ = true; }
 
+    // Also sets the language of the tool's messages: --language's, else HELVARIN_LANGUAGE's, else
+    // Japanese.
     Request parse(int argc, char** argv);
     const std::vector<std::string>& operands() const { return operands_; }
 

@@ -18,12 +18,14 @@
 #include "fit/joint_fit.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
+#include "text/translate.h"
 
 namespace {
 
 namespace conditions = helvarin::conditions;
 namespace fit = helvarin::fit;
 namespace measurement = helvarin::measurement;
+namespace text = helvarin::text;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
@@ -56,6 +58,8 @@ constexpr const char* kHelp =
     "  --sweep WHICH    of a file sweeping up and back: forward, reverse or both\n"
     "                   (default both, fitted jointly)\n"
     "  --json           print one JSON object\n"
+    "  --language L     en or ja: the language of messages and warnings (default:\n"
+    "                   HELVARIN_LANGUAGE's, else ja)\n"
     "  --help           show this help      --version  show the version\n\n"
     "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
     "usage error.\n";
@@ -360,45 +364,67 @@ void print_estimate(const char* name, const fit::Estimate& e, const char* unit) 
     std::printf("%s%s\n", *unit != '\0' ? " " : "", unit);
 }
 
-const char* said(const char* source) {
-    return std::string(source) == "option" ? "指定" : std::string(source) == "file" ? "ファイル"
-                                                                                    : "既定";
+std::string_view said(const std::string& source) {
+    return source == "option" ? text::tr("指定")
+           : source == "file" ? text::tr("ファイル")
+                              : text::tr("既定");
+}
+
+std::string shortest(double value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%g", value);
+    return digits;
 }
 
 // A file's light and temperature, of its first curve and how many others differ.
 void print_file_conditions(const Json& file) {
     const Json& first = file["conditions"][0];
-    std::printf("  光 %g W/m² (%s), 温度 %g K (%s)", first["light"].get<double>(),
-                said(first["from"]["light"].get<std::string>().c_str()),
-                first["temperature"].get<double>(),
-                said(first["from"]["temperature"].get<std::string>().c_str()));
+    std::cout << "  "
+              << text::arg(text::tr("光 %1 W/m² (%2), 温度 %3 K (%4)"),
+                           {shortest(first["light"].get<double>()),
+                            said(first["from"]["light"].get<std::string>()),
+                            shortest(first["temperature"].get<double>()),
+                            said(first["from"]["temperature"].get<std::string>())});
     int others = 0;
     for (const Json& c : file["conditions"]) {
         others += c["light"] != first["light"] || c["temperature"] != first["temperature"];
     }
-    if (others > 0) std::printf(" ほか %d 本は別の条件", others);
+    if (others > 0) {
+        std::cout << " " << text::arg(text::tr("ほか %1 本は別の条件"), {std::to_string(others)});
+    }
     std::printf(", RMS %.3g %% of |Isc|\n", 100 * file["rms"].get<double>());
 }
 
 void print_plain(const fit::Result& r, const Measurements& m, const fit::Conditions& c,
                  const Sources& from, const MaterialUsed& material) {
     for (const auto& file : m.files) {
-        std::cout << file["name"].get<std::string>() << ": " << file["points"].get<int>() << " 点, "
-                  << file["format"].get<std::string>() << "\n";
+        std::cout << text::arg(text::tr("%1: %2 点, %3"),
+                               {file["name"].get<std::string>(),
+                                std::to_string(file["points"].get<int>()),
+                                file["format"].get<std::string>()})
+                  << "\n";
         for (const auto& s : file["skipped"]) {
-            std::cout << "  " << s["line"].get<int>()
-                      << " 行目を読み飛ばしました: " << s["text"].get<std::string>() << "\n";
+            std::cout << "  "
+                      << text::arg(
+                             text::tr("%1 行目を読み飛ばしました: %2"),
+                             {std::to_string(s["line"].get<int>()), s["text"].get<std::string>()})
+                      << "\n";
         }
         if (r.translated) print_file_conditions(file);
     }
     if (r.translated) {
-        std::printf("基準のセル: 光 %g W/m², 材料 %s (Eg %g eV, s %g /K, α %g /K)\n",
-                    helvarin::kReferenceLight, material.name.c_str(), material.values.band_gap,
-                    material.values.band_gap_slope, material.values.jsc_coefficient);
+        std::cout << text::arg(
+                         text::tr("基準のセル: 光 %1 W/m², 材料 %2 (Eg %3 eV, s %4 /K, α %5 /K)"),
+                         {shortest(helvarin::kReferenceLight), material.name,
+                          shortest(material.values.band_gap),
+                          shortest(material.values.band_gap_slope),
+                          shortest(material.values.jsc_coefficient)})
+                  << "\n";
     }
-    std::printf("S %g cm² (%s), T %g K (%s), %d cell%s in series (%s)\n", c.area, said(from.area),
-                c.temperature, said(from.temperature), c.cells, c.cells == 1 ? "" : "s",
-                said(from.cells));
+    std::printf("S %g cm² (%s), T %g K (%s), %d cell%s in series (%s)\n", c.area,
+                std::string(said(from.area)).c_str(), c.temperature,
+                std::string(said(from.temperature)).c_str(), c.cells, c.cells == 1 ? "" : "s",
+                std::string(said(from.cells)).c_str());
     print_estimate("Jph", r.inputs.Jph, "A/cm²");
     print_estimate("Jo", r.inputs.Jo, "A/cm²");
     print_estimate("n", r.inputs.n, "");
@@ -406,7 +432,7 @@ void print_plain(const fit::Result& r, const Measurements& m, const fit::Conditi
     print_estimate("Rsh", r.inputs.Rsh, "Ω");
     std::printf("IL %.6g A, I0 %.6g A, a %.6g V\n", r.IL.value, r.I0.value, r.a.value);
     std::printf("RMS residual %.3g %% of |Isc|\n", 100 * r.rms);
-    for (const auto& w : r.warnings) std::cout << "注意: " << w << "\n";
+    for (const auto& w : r.warnings) std::cout << text::arg(text::tr("注意: %1"), {w}) << "\n";
 }
 
 int refuse(const Options& options, const std::string& code, const std::string& message) {

@@ -66,6 +66,8 @@ constexpr const char* kHelp =
     "                          a custom material: band gap [eV] at 298.15 K, its\n"
     "                          relative slope [1/K], the photocurrent's relative\n"
     "                          temperature coefficient [1/K]\n"
+    "  --language L  en or ja: the language of messages and reasons (default:\n"
+    "                HELVARIN_LANGUAGE's, else ja)\n"
     "  --help        show this help      --version  show the version\n\n"
     "Sweeps and batches run on every core.\n\n"
     "Exit status: 0 after runs that ended normally (undetermined figures included),\n"

@@ -10,14 +10,17 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "command_front.h"
 #include "module/array_solver.h"
 #include "module/layout_json.h"
+#include "text/translate.h"
 
 namespace {
 
 namespace module = helvarin::module;
+namespace text = helvarin::text;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
@@ -35,6 +38,8 @@ constexpr const char* kHelp =
     "  --operating-current I  the operating point at the array's current I [A]\n"
     "  --points N             also the curve, N points from 0 to Voc\n"
     "  --json                 print one JSON object\n"
+    "  --language L           en or ja: the language of messages and plain output\n"
+    "                         (default: HELVARIN_LANGUAGE's, else ja)\n"
     "  --help                 show this help      --version  show the version\n\n"
     "Exit status: 0 after a solution, 1 when the layout cannot be read or solved, 2 "
     "for a usage error.\n";
@@ -151,35 +156,48 @@ Json result_json(const module::Layout& layout, const module::ArrayFigures& f,
     return out;
 }
 
+// A figure as the plain output prints it: six significant digits.
+std::string figure(double value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.6g", value);
+    return digits;
+}
+
 void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
                  const module::OperatingState& state,
                  const std::vector<helvarin::exact::CurvePoint>& curve) {
-    auto point = [](const char* name, const module::PowerPoint& p) {
-        std::printf("%s%s%.6g V, %.6g A, %.6g W\n", name, *name ? " " : "", p.V, p.I, p.P);
+    auto point = [](std::string_view name, const module::PowerPoint& p) {
+        std::printf("%s %.6g V, %.6g A, %.6g W\n", std::string(name).c_str(), p.V, p.I, p.P);
     };
     std::printf("Voc %.6g V\nIsc %.6g A\n", f.Voc, f.Isc);
-    point("最大電力点", f.mpp);
+    point(text::tr("最大電力点"), f.mpp);
     for (std::size_t k = 0; k < f.maxima.size(); ++k) {
-        std::printf("極大 %zu: ", k + 1);
-        point("", f.maxima[k]);
+        point(text::arg(text::tr("極大 %1:"), {std::to_string(k + 1)}), f.maxima[k]);
     }
-    point("動作点", state.point);
+    point(text::tr("動作点"), state.point);
     // a person reads the places counted from 1, as the window shows them
     const Place hot = place_of(layout, state.hottest);
     const module::CellState& h = state.cells[state.hottest];
     if (-h.P > 0) {
-        std::printf("最も電力を消費するセル: ストリング %d モジュール %d セル %d, %.6g V, %.6g W\n",
-                    hot.string + 1, hot.module + 1, hot.index + 1, h.V, -h.P);
+        std::cout << text::arg(text::tr("最も電力を消費するセル: ストリング %1 モジュール %2 "
+                                        "セル %3, %4 V, %5 W"),
+                               {std::to_string(hot.string + 1), std::to_string(hot.module + 1),
+                                std::to_string(hot.index + 1), figure(h.V), figure(-h.P)})
+                  << "\n";
     } else {
-        std::printf("電力を消費しているセルはありません\n");
+        std::cout << text::tr("電力を消費しているセルはありません") << "\n";
     }
     const int groups = static_cast<int>(layout.bypass.size());
     for (std::size_t k = 0; k < state.bypass.size(); ++k) {
         if (!state.bypass[k].conducting) continue;
         const int module = static_cast<int>(k) / groups;
-        std::printf("導通中のバイパスダイオード: ストリング %d モジュール %d グループ %d, %.6g A\n",
-                    module / layout.modules + 1, module % layout.modules + 1,
-                    static_cast<int>(k) % groups + 1, state.bypass[k].I);
+        std::cout << text::arg(text::tr("導通中のバイパスダイオード: ストリング %1 モジュール %2 "
+                                        "グループ %3, %4 A"),
+                               {std::to_string(module / layout.modules + 1),
+                                std::to_string(module % layout.modules + 1),
+                                std::to_string(static_cast<int>(k) % groups + 1),
+                                figure(state.bypass[k].I)})
+                  << "\n";
     }
     if (!curve.empty()) {
         std::printf("V,I\n");
@@ -187,7 +205,7 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
     }
 }
 
-int refuse(const std::string& field, const std::string& message) {
+int refuse(const std::string& field, std::string_view message) {
     std::cerr << "helvarin-module: " << field << ": " << message << "\n";
     return 1;
 }
@@ -199,7 +217,7 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-module", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     const std::optional<std::string> text = read_text(options.file);
-    if (!text) return refuse(options.file, "読めません。");
+    if (!text) return refuse(options.file, helvarin::text::tr("読めません。"));
     const module::LayoutReading reading = module::read_layout(*text);
     if (!reading.layout) return refuse(reading.problem.field, reading.problem.message);
     const module::ArraySolver solver(*reading.layout);
@@ -210,7 +228,7 @@ int main(int argc, char** argv) {
                           : solver.state_at_voltage(figures.mpp.V);
     if (!std::isfinite(state.point.V) || !std::isfinite(state.point.I)) {
         return refuse(options.voltage ? "--operating-voltage" : "--operating-current",
-                      "この動作点にはアレイが届きません。");
+                      helvarin::text::tr("この動作点にはアレイが届きません。"));
     }
     const auto curve = options.points > 0 ? solver.curve(options.points, figures.Voc)
                                           : std::vector<helvarin::exact::CurvePoint>{};

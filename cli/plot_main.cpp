@@ -11,6 +11,7 @@
 #include "analysis_chart.h"
 #include "chart_export.h"
 #include "command_front.h"
+#include "language_choice.h"
 #include "study/cell_analysis.h"
 
 namespace {
@@ -29,6 +30,8 @@ constexpr const char* kHelp =
     "  --generator       current positive while the cell delivers power\n"
     "  --tangents        the tangents at Isc and Voc\n"
     "  --main-range      the main window's fixed -0.2..0.8 V, -5.1..10 mA\n"
+    "  --language L      en or ja: the language of the chart's texts (default:\n"
+    "                    HELVARIN_LANGUAGE's, else ja)\n"
     "  --help            show this help      --version  show the version\n\n"
     "The seven values are read as helvarin-scan reads them. Exit status: 0 when the\n"
     "file was written, 1 for inputs outside the model or a file that could not be\n"
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     // no display is needed unless one is asked for
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installTranslations(app, helvarin::text::language());
     std::setlocale(LC_NUMERIC, "");
 
     const helvarin::InputReading reading = helvarin::read_inputs(options.texts);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "text/translate.h"
+
 namespace helvarin {
 namespace {
 
@@ -41,7 +43,7 @@ std::string missing(std::initializer_list<ResultBox> boxes, const ReasonFacts& f
     std::string names;
     for (ResultBox box : boxes) {
         if (!facts.shortfalls[static_cast<int>(box)]) continue;
-        if (!names.empty()) names += "・";
+        if (!names.empty()) names += text::tr("・");
         names += figure_name(box);
     }
     return names;
@@ -51,59 +53,74 @@ std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts&
     const bool open_circuit = box == ResultBox::Roc;
     switch (cause) {
         case Shortfall::NoZeroCurrent:
-            return "電流が 0 以上の点が格子に見つからないまま、右端の 0.8 V に達しました。";
+            return std::string(
+                text::tr("電流が 0 以上の点が格子に見つからないまま、右端の 0.8 V に達しました。"));
         case Shortfall::ZeroCurrentSkipped:
-            return "電流 0 の近く（±0.1 mA 以内）に、曲線上と認められた格子点がありませんでした。";
+            return std::string(text::tr(
+                "電流 0 の近く（±0.1 mA 以内）に、曲線上と認められた格子点がありませんでした。"));
         case Shortfall::VocFarFromExact:
-            return "±0.1 mA の帯が " + number(facts.band.low) + " V から " +
-                   number(facts.band.high) + " V まで広がり、格子の Voc " +
-                   number(facts.band.voc) + " V は厳密な Voc から 10 % より離れています。";
+            return text::arg(
+                text::tr("±0.1 mA の帯が %1 V から %2 V まで広がり、格子の Voc %3 V は"
+                         "厳密な Voc から 10 % より離れています。"),
+                {number(facts.band.low), number(facts.band.high), number(facts.band.voc)});
         case Shortfall::NoShortCircuitPoint:
-            return "0 V の列に、曲線上と認められた格子点がありませんでした。";
+            return std::string(
+                text::tr("0 V の列に、曲線上と認められた格子点がありませんでした。"));
         case Shortfall::NeedsIsc:
-            return "Isc が求まらないので、最大電力点を探せません。";
+            return std::string(text::tr("Isc が求まらないので、最大電力点を探せません。"));
         case Shortfall::NoPowerDelivered:
-            return "電力を取り出せる点（V > 0, I < 0）が格子にありませんでした。";
+            return std::string(
+                text::tr("電力を取り出せる点（V > 0, I < 0）が格子にありませんでした。"));
         case Shortfall::MaxPowerBeyondGrid:
-            return "格子の右端 0.8 V まで電力が増え続け、最大電力点は格子の外にあります。";
+            return std::string(
+                text::tr("格子の右端 0.8 V まで電力が増え続け、最大電力点は格子の外にあります。"));
         case Shortfall::NeedsFigures:
             return box == ResultBox::FF
-                       ? missing({ResultBox::Voc, ResultBox::Isc, ResultBox::Pmax}, facts) +
-                             " が求まらないので、FF も出せません。"
-                       : std::string("Pmax が求まらないので、η も出せません。");
+                       ? text::arg(
+                             text::tr("%1 が求まらないので、FF も出せません。"),
+                             {missing({ResultBox::Voc, ResultBox::Isc, ResultBox::Pmax}, facts)})
+                       : std::string(text::tr("Pmax が求まらないので、η も出せません。"));
         case Shortfall::FillFactorOutOfRange:
-            return "格子で得た Voc・Isc・Pmax からは、0 より大きく 1 以下の FF になりません。";
+            return std::string(text::tr(
+                "格子で得た Voc・Isc・Pmax からは、0 より大きく 1 以下の FF になりません。"));
         case Shortfall::AreaTooSmall:
-            return "面積 S が 0 以下か小さすぎて、η を出せません。";
+            return std::string(text::tr("面積 S が 0 以下か小さすぎて、η を出せません。"));
         case Shortfall::NoSampleBelow:
-            return open_circuit ? "電流が負の点が格子になく、電流 0 の両側で傾きをとれません。"
-                                : "−0.01 V 付近に曲線上と認められた格子点がなく、0 V "
-                                  "の両側で傾きをとれません。";
+            return std::string(
+                open_circuit
+                    ? text::tr("電流が負の点が格子になく、電流 0 の両側で傾きをとれません。")
+                    : text::tr("−0.01 V 付近に曲線上と認められた格子点がなく、0 V "
+                               "の両側で傾きをとれません。"));
         case Shortfall::NoSampleAbove:
-            return open_circuit ? "電流が正の点が格子になく、電流 0 の両側で傾きをとれません。"
-                                : "+0.01 V 付近に曲線上と認められた格子点がなく、0 V "
-                                  "の両側で傾きをとれません。";
+            return std::string(
+                open_circuit
+                    ? text::tr("電流が正の点が格子になく、電流 0 の両側で傾きをとれません。")
+                    : text::tr("+0.01 V 付近に曲線上と認められた格子点がなく、0 V "
+                               "の両側で傾きをとれません。"));
         case Shortfall::EqualCurrents:
-            return "−0.01 V と +0.01 V の電流が格子の同じ行（0.0001 mA 刻み）に入り、"
-                   "傾きが出ません。";
+            return std::string(
+                text::tr("−0.01 V と +0.01 V の電流が格子の同じ行（0.0001 mA 刻み）に"
+                         "入り、傾きが出ません。"));
     }
     return {};
 }
 
-// Where the exact figure lies when the grid's edge kept the grid from it.
-std::string beyond_the_edge(ResultBox box, double figure) {
-    const std::string value =
-        "厳密な " + std::string(figure_name(box)) + " は " + in_display_unit(box, figure);
+// `reason` followed by where the exact figure lies, when the grid's edge kept the grid from it.
+std::string beyond_the_edge(const std::string& reason, ResultBox box, double figure) {
+    const std::string value = in_display_unit(box, figure);
     if (box == ResultBox::Isc && figure < kLowestCurrent) {
-        return value + " で、格子の下端 −5.1 mA より下にあります。";
+        return text::arg(text::tr("%1厳密な %2 は %3 で、格子の下端 −5.1 mA より下にあります。"),
+                         {reason, figure_name(box), value});
     }
     if (box == ResultBox::Isc && figure >= kHighestCurrent) {
-        return value + " で、格子の上端 10 mA より上にあります。";
+        return text::arg(text::tr("%1厳密な %2 は %3 で、格子の上端 10 mA より上にあります。"),
+                         {reason, figure_name(box), value});
     }
     if ((box == ResultBox::Voc || box == ResultBox::Vmax) && figure >= kLastVoltage) {
-        return value + " で、格子の右端より先にあります。";
+        return text::arg(text::tr("%1厳密な %2 は %3 で、格子の右端より先にあります。"),
+                         {reason, figure_name(box), value});
     }
-    return value + " です。";
+    return text::arg(text::tr("%1厳密な %2 は %3 です。"), {reason, figure_name(box), value});
 }
 
 }  // namespace
@@ -112,8 +129,9 @@ std::string shortfall_reason(ResultBox box, Shortfall cause, const ReasonFacts& 
     std::string reason = what_the_grid_met(box, cause, facts);
     if (facts.exact == nullptr) return reason;
     const std::optional<double>& figure = exact::figure(*facts.exact, box);
-    if (figure) return reason + beyond_the_edge(box, *figure);
-    return reason + "厳密解でも、このセルに " + figure_name(box) + " はありません。";
+    if (figure) return beyond_the_edge(reason, box, *figure);
+    return text::arg(text::tr("%1厳密解でも、このセルに %2 はありません。"),
+                     {reason, figure_name(box)});
 }
 
 }  // namespace helvarin

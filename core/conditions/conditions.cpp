@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "quantities/physical_constants.h"
+#include "text/translate.h"
 
 namespace helvarin::conditions {
 
@@ -23,22 +24,35 @@ const Material* find_material(std::string_view name) {
     return nullptr;
 }
 
+std::string_view material_label(const Material& material) {
+    const std::string_view name = material.name;
+    if (name == "silicon") return text::tr("シリコン (Si)");
+    if (name == "gaas") return text::tr("ガリウムヒ素 (GaAs)");
+    if (name == "cdte") return text::tr("テルル化カドミウム (CdTe)");
+    if (name == "perovskite") return text::tr("鉛ハライドペロブスカイト");
+    return "CIGS";
+}
+
 Conditions reference_conditions(const InputValues& cell) {
     return {kReferenceLight, cell[index(Input::T)]};
 }
 
 std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material) {
     if (!(at.light > 0) || !std::isfinite(at.light)) {
-        return "光の強さは正の有限の数です (暗いセルは Jph 0 で表します)。";
+        return std::string(text::tr("光の強さは正の有限の数です (暗いセルは Jph 0 で表します)。"));
     }
     if (!(at.temperature > 0) || !std::isfinite(at.temperature)) {
-        return "セル温度は正の有限の数です。";
+        return std::string(text::tr("セル温度は正の有限の数です。"));
     }
     if (!(material.band_gap > 0) || !std::isfinite(material.band_gap)) {
-        return "バンドギャップは正の有限の数です。";
+        return std::string(text::tr("バンドギャップは正の有限の数です。"));
     }
-    if (!std::isfinite(material.band_gap_slope)) return "バンドギャップの温度係数が有限の数ではありません。";
-    if (!std::isfinite(material.jsc_coefficient)) return "光電流の温度係数が有限の数ではありません。";
+    if (!std::isfinite(material.band_gap_slope)) {
+        return std::string(text::tr("バンドギャップの温度係数が有限の数ではありません。"));
+    }
+    if (!std::isfinite(material.jsc_coefficient)) {
+        return std::string(text::tr("光電流の温度係数が有限の数ではありません。"));
+    }
     return std::nullopt;
 }
 

@@ -18,24 +18,25 @@ struct MaterialValues {
 };
 
 struct Material {
-    const char* name;   // on the command line and in files: "silicon"
-    const char* label;  // as the windows show it: "シリコン (Si)"
+    const char* name;  // on the command line and in files: "silicon"
     MaterialValues values;
 };
 
 // The named materials; the first is the default. Their sources are listed in the README. The
 // slopes s are relative: a handbook's dEg/dT in eV/K divided by Eg.
 inline constexpr std::array<Material, 5> kMaterials = {{
-    {"silicon", "シリコン (Si)", {1.121, -0.0002677, 0.00054}},
-    {"gaas", "ガリウムヒ素 (GaAs)", {1.424, -0.000304, 0.0006}},
-    {"cdte", "テルル化カドミウム (CdTe)", {1.475, -0.000203, 0.0004}},
-    {"cigs", "CIGS", {1.15, -0.000096, 0.0001}},
-    {"perovskite", "鉛ハライドペロブスカイト", {1.6, 0.00022, 0.0002}},
+    {"silicon", {1.121, -0.0002677, 0.00054}},
+    {"gaas", {1.424, -0.000304, 0.0006}},
+    {"cdte", {1.475, -0.000203, 0.0004}},
+    {"cigs", {1.15, -0.000096, 0.0001}},
+    {"perovskite", {1.6, 0.00022, 0.0002}},
 }};
 inline constexpr const char* kCustomMaterial = "custom";
 
 // The named material, or nothing for a name the program does not know.
 const Material* find_material(std::string_view name);
+// The material's name as the windows show it: "シリコン (Si)".
+std::string_view material_label(const Material& material);
 
 // The light [W/m²] and the cell temperature [K] a cell is translated to.
 struct Conditions {

@@ -17,6 +17,7 @@
 #include "fit/noise_model.h"
 #include "fit/solver_setup.h"
 #include "fit/starting_points.h"
+#include "text/translate.h"
 
 namespace helvarin::fit {
 namespace {
@@ -127,11 +128,11 @@ std::vector<double> unknown_errors(const Curve& points, Attempt& attempt, const 
 
 void check_conditions(const Conditions& c) {
     if (!(c.area > 0) || !std::isfinite(c.area))
-        throw Refusal("セルの面積は正の数にしてください。");
+        throw Refusal(std::string(text::tr("セルの面積は正の数にしてください。")));
     if (!(c.temperature > 0) || !std::isfinite(c.temperature)) {
-        throw Refusal("温度は正の数 (K) にしてください。");
+        throw Refusal(std::string(text::tr("温度は正の数 (K) にしてください。")));
     }
-    if (c.cells < 1) throw Refusal("直列セル数は 1 以上にしてください。");
+    if (c.cells < 1) throw Refusal(std::string(text::tr("直列セル数は 1 以上にしてください。")));
 }
 
 Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions) {
@@ -148,8 +149,8 @@ Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions
         if (best.misfit < HUGE_VAL && unknowns_at_bounds(best.x).empty()) break;
     }
     if (!(best.misfit < HUGE_VAL)) {
-        throw Refusal(
-            "どの初期値からもフィットが収束しませんでした。測定データを確かめてください。");
+        throw Refusal(std::string(text::tr(
+            "どの初期値からもフィットが収束しませんでした。測定データを確かめてください。")));
     }
 
     const std::vector<Unknown> at_bounds = unknowns_at_bounds(best.x);

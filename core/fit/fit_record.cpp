@@ -7,6 +7,7 @@
 #include "common/json_number.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
+#include "text/translate.h"
 
 namespace helvarin::fit {
 namespace {
@@ -110,7 +111,8 @@ ParameterTexts fitted_texts(const Result& result, const Conditions& conditions) 
 
 NotebookRun fitted_run(const Record& record) {
     NotebookRun run = compute_run(fitted_texts(record.result, record.conditions));
-    run.name = "フィット: " + std::filesystem::path(record.source).filename().string();
+    run.name = text::arg(text::tr("フィット: %1"),
+                         {std::filesystem::path(record.source).filename().string()});
     run.fit = write_record(record);
     return run;
 }

@@ -4,11 +4,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "text/translate.h"
+
 namespace helvarin::fit {
 namespace {
 
-constexpr const char* kNames[5] = {"光電流 IL (Jph)", "飽和電流 I0 (Jo)", "理想因子 n",
-                                   "直列抵抗 Rs", "並列抵抗 Rsh"};
+std::string_view name(int unknown) {
+    switch (unknown) {
+        case kIL:
+            return text::tr("光電流 IL (Jph)");
+        case kLogI0:
+            return text::tr("飽和電流 I0 (Jo)");
+        case kN:
+            return text::tr("理想因子 n");
+        case kLogRs:
+            return text::tr("直列抵抗 Rs");
+        default:
+            return text::tr("並列抵抗 Rsh");
+    }
+}
 
 std::string percent(double fraction) {
     char text[32];
@@ -19,19 +33,24 @@ std::string percent(double fraction) {
 std::string bound_warning(Unknown k, const Result& r) {
     switch (k) {
         case kLogRs:
-            return "直列抵抗 Rs がほぼ 0 Ω になりました。このデータでは Rs は 0 と区別できません。";
+            return std::string(text::tr(
+                "直列抵抗 Rs がほぼ 0 Ω になりました。このデータでは Rs は 0 と区別できません。"));
         case kN:
-            return std::string("理想因子 n が許される範囲の端 (") +
-                   (r.inputs.n.value < 1 ? "0.5" : "3") +
-                   ") で止まりました。温度や直列セル数の指定が正しいか確かめてください。";
+            return text::arg(text::tr("理想因子 n が許される範囲の端 (%1) で止まりました。"
+                                      "温度や直列セル数の指定が正しいか確かめてください。"),
+                             {r.inputs.n.value < 1 ? "0.5" : "3"});
         case kLogRsh:
-            return r.Rsh.value > 1
-                       ? "並列抵抗 Rsh が上限まで大きくなりました。漏れ電流が小さすぎて見えず、"
-                         "Rsh はとても大きいとしか言えません。"
-                       : "並列抵抗 Rsh が下限まで小さくなりました。測定データを確かめてください。";
+            return std::string(
+                r.Rsh.value > 1
+                    ? text::tr(
+                          "並列抵抗 Rsh が上限まで大きくなりました。漏れ電流が小さすぎて見えず、"
+                          "Rsh はとても大きいとしか言えません。")
+                    : text::tr("並列抵抗 Rsh "
+                               "が下限まで小さくなりました。測定データを確かめてください。"));
         default:
-            return std::string(kNames[k]) +
-                   " が探索範囲の端で止まりました。測定データを確かめてください。";
+            return text::arg(
+                text::tr("%1 が探索範囲の端で止まりました。測定データを確かめてください。"),
+                {name(k)});
     }
 }
 
@@ -48,11 +67,13 @@ std::optional<std::string> ideality_warning(const Result& r, const Conditions& c
     if (n.value + margin >= kLowestPhysicalIdeality && n.value - margin <= kHighestSiliconIdeality) {
         return std::nullopt;
     }
-    return "理想因子 n = " + number("%.3g", n.value) + " は" +
-           (n.value < kLowestPhysicalIdeality ? "どの電池にもない 1 未満の値です"
-                                              : "シリコンの電池にはない 2 を超える値です") +
-           "。直列セル数 (" + std::to_string(c.cells) + ") や温度 (" +
-           number("%g", c.temperature) + " K) の指定が違っているかもしれません。";
+    return text::arg(
+        n.value < kLowestPhysicalIdeality
+            ? text::tr("理想因子 n = %1 はどの電池にもない 1 未満の値です。"
+                       "直列セル数 (%2) や温度 (%3 K) の指定が違っているかもしれません。")
+            : text::tr("理想因子 n = %1 はシリコンの電池にはない 2 を超える値です。"
+                       "直列セル数 (%2) や温度 (%3 K) の指定が違っているかもしれません。"),
+        {number("%.3g", n.value), std::to_string(c.cells), number("%g", c.temperature)});
 }
 
 }  // namespace
@@ -68,50 +89,55 @@ std::vector<std::string> fit_warnings(const Result& r, const Conditions& conditi
     }
 
     if (no_covariance) {
-        warnings.push_back(
-            "パラメータどうしの影響が区別できず、標準誤差を計算できません。"
-            "短絡から開放電圧の先まで、曲線全体を測ってください。");
+        warnings.emplace_back(
+            text::tr("パラメータどうしの影響が区別できず、標準誤差を計算できません。"
+                     "短絡から開放電圧の先まで、曲線全体を測ってください。"));
     } else {
         const Estimate* estimates[5] = {&r.IL, &r.I0, &r.a, &r.Rs, &r.Rsh};
         for (int k = 0; k < 5; ++k) {
             if (std::find(at_bounds.begin(), at_bounds.end(), k) != at_bounds.end()) continue;
             const double relative = estimates[k]->error / std::abs(estimates[k]->value);
             if (relative > 0.5) {
-                warnings.push_back(std::string(kNames[k]) + " の標準誤差が値の " +
-                                   percent(relative) + " もあります。このデータでは " + kNames[k] +
-                                   " はほとんど決まりません。");
+                warnings.push_back(text::arg(text::tr("%1 の標準誤差が値の %2 もあります。"
+                                                      "このデータでは %1 はほとんど決まりません。"),
+                                             {name(k), percent(relative)}));
             }
         }
     }
 
     if (step) {
-        warnings.push_back("曲線の " + number("%.3g", *step) +
-                           " V 付近に段があります。影やセルのばらつき (ミスマッチ) でバイパス"
-                           "ダイオードが働いた曲線で、1 ダイオードモデルでは表せません (残差 RMS " +
-                           percent(r.rms) + ")。");
+        warnings.push_back(text::arg(
+            text::tr("曲線の %1 V 付近に段があります。影やセルのばらつき (ミスマッチ) でバイパス"
+                     "ダイオードが働いた曲線で、1 ダイオードモデルでは表せません (残差 RMS %2)。"),
+            {number("%.3g", *step), percent(r.rms)}));
     } else if (r.rms > kResolvedRms) {
         if (structure.runs_z < -3 && structure.runs < kFewRuns * structure.expected_runs) {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "(符号の並びが %.0f 回しか変わらず、偶然なら約 %.0f 回)",
-                          structure.runs - 1, structure.expected_runs - 1);
+            const std::string changes = number("%.0f", structure.runs - 1);
+            const std::string by_chance = number("%.0f", structure.expected_runs - 1);
             if (r.rms < kSmallMisfit) {
-                warnings.push_back("1 ダイオードモデルからの小さな系統的なずれ (Isc の " +
-                                   percent(r.rms) + ") があります " + text +
-                                   "。値はこのずれの範囲で曲線を表しています。");
+                warnings.push_back(text::arg(
+                    text::tr("1 ダイオードモデルからの小さな系統的なずれ (Isc の %1) があります "
+                             "(符号の並びが %2 回しか変わらず、偶然なら約 %3 回)。"
+                             "値はこのずれの範囲で曲線を表しています。"),
+                    {percent(r.rms), changes, by_chance}));
             } else {
-                warnings.push_back(std::string("残差が曲線に沿って長く同じ符号を続けています ") +
-                                   text + "。曲線に 1 ダイオードモデルでは表せない形 (Isc の " +
-                                   percent(r.rms) + " のずれ) があり、フィットは信頼できません。");
+                warnings.push_back(text::arg(
+                    text::tr("残差が曲線に沿って長く同じ符号を続けています "
+                             "(符号の並びが %2 回しか変わらず、偶然なら約 %3 回)。"
+                             "曲線に 1 ダイオードモデルでは表せない形 (Isc の %1 のずれ) があり、"
+                             "フィットは信頼できません。"),
+                    {percent(r.rms), changes, by_chance}));
             }
         } else if (r.rms > kScatteredRms) {
             warnings.push_back(
-                "残差 (RMS " + percent(r.rms) + ") が短絡電流の " + percent(kScatteredRms) +
-                " を超えています。測定点のばらつきが大きすぎて、値は信頼できません。");
+                text::arg(text::tr("残差 (RMS %1) が短絡電流の %2 を超えています。"
+                                   "測定点のばらつきが大きすぎて、値は信頼できません。"),
+                          {percent(r.rms), percent(kScatteredRms)}));
         } else if (r.rms > kLargeRms && r.rms > 10 * structure.noise) {
-            warnings.push_back("残差 (RMS " + percent(r.rms) + ") が測定点ごとのばらつき (" +
-                               percent(structure.noise) +
-                               ") よりずっと大きく、モデルが曲線に合っていません。");
+            warnings.push_back(
+                text::arg(text::tr("残差 (RMS %1) が測定点ごとのばらつき (%2) よりずっと大きく、"
+                                   "モデルが曲線に合っていません。"),
+                          {percent(r.rms), percent(structure.noise)}));
         }
     }
     return warnings;
@@ -133,9 +159,10 @@ std::optional<std::string> hysteresis_warning(const Result& r) {
     const double chance = std::sqrt(variance[0] / static_cast<double>(r.residuals[0].size()) +
                                     variance[1] / static_cast<double>(r.residuals[1].size()));
     if (std::abs(gap) <= std::max(4 * chance, 1e-3)) return std::nullopt;
-    return "ヒステリシス: 2 回の掃引の電流が Isc の " + percent(std::abs(gap)) +
-           " ずれています。1 本の曲線としてのフィットはその間を通ります。掃引を 1 つ選んでフィット"
-           "し直してください。";
+    return text::arg(text::tr("ヒステリシス: 2 回の掃引の電流が Isc の %1 ずれています。"
+                              "1 本の曲線としてのフィットはその間を通ります。"
+                              "掃引を 1 つ選んでフィットし直してください。"),
+                     {percent(std::abs(gap))});
 }
 
 }  // namespace helvarin::fit

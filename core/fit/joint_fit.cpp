@@ -14,6 +14,7 @@
 #include "fit/fit_warnings.h"
 #include "fit/solver_setup.h"
 #include "quantities/physical_constants.h"
+#include "text/translate.h"
 
 namespace helvarin::fit {
 namespace {
@@ -32,19 +33,22 @@ Translation translation_to(const conditions::Conditions& at, const Reference& re
     const Translation t{moved[index(Input::Jph)], moved[index(Input::Jo)],
                         at.temperature / reference.temperature, moved[index(Input::Rsh)]};
     if (!(t.IL > 0) || !(t.I0 > 0) || !std::isfinite(t.IL) || !std::isfinite(t.I0)) {
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "光 %g W/m²、温度 %g K へはこの材料の値でセルを変換できません。"
-                      "条件と材料を確かめてください。",
-                      at.light, at.temperature);
-        throw Refusal(text);
+        char light[32], temperature[32];
+        std::snprintf(light, sizeof light, "%g", at.light);
+        std::snprintf(temperature, sizeof temperature, "%g", at.temperature);
+        throw Refusal(
+            text::arg(text::tr("光 %1 W/m²、温度 %2 K へはこの材料の値でセルを変換できません。"
+                               "条件と材料を確かめてください。"),
+                      {light, temperature}));
     }
     return t;
 }
 
 void check_request(const std::vector<Curve>& curves, const std::vector<conditions::Conditions>& at,
                    const Reference& reference) {
-    if (curves.size() != at.size()) throw Refusal("曲線ごとに光と温度を指定してください。");
+    if (curves.size() != at.size()) {
+        throw Refusal(std::string(text::tr("曲線ごとに光と温度を指定してください。")));
+    }
     check_conditions({reference.area, reference.temperature, reference.cells});
     for (const conditions::Conditions& c : at) {
         if (auto problem = conditions::conditions_problem(c, reference.material)) {
@@ -214,8 +218,8 @@ Result fit_across_conditions(const std::vector<Curve>& curves,
         if (best.misfit < HUGE_VAL && unknowns_at_bounds(best.x).empty()) break;
     }
     if (!(best.misfit < HUGE_VAL)) {
-        throw Refusal(
-            "どの初期値からもフィットが収束しませんでした。測定データを確かめてください。");
+        throw Refusal(std::string(text::tr(
+            "どの初期値からもフィットが収束しませんでした。測定データを確かめてください。")));
     }
 
     const std::vector<Unknown> at_bounds = unknowns_at_bounds(best.x);

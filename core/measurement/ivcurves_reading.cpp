@@ -6,6 +6,7 @@
 #include "measurement/field_number.h"
 #include "measurement/ivcurves.h"
 #include "measurement/text_decoding.h"
+#include "text/translate.h"
 
 namespace helvarin::measurement {
 namespace {
@@ -13,7 +14,9 @@ namespace {
 using nlohmann::json;
 
 [[noreturn]] void refuse(const std::string& reason) {
-    throw EMeasurementError("ivcurves-invalid", "ivcurves のファイルとして読めません: " + reason);
+    throw EMeasurementError(
+        "ivcurves-invalid",
+        text::arg(text::tr("ivcurves のファイルとして読めません: %1"), {reason}));
 }
 
 // The test sets write numbers as strings to keep all their digits, or as JSON numbers.
@@ -34,14 +37,15 @@ std::optional<double> member(const json& object, const char* name) {
 std::vector<double> numbers(const json& curve, const char* name, int index) {
     const auto found = curve.find(name);
     if (found == curve.end() || !found->is_array()) {
-        refuse("曲線 " + std::to_string(index) + " に \"" + name + "\" の配列がありません");
+        refuse(text::arg(text::tr("曲線 %1 に \"%2\" の配列がありません"),
+                         {std::to_string(index), name}));
     }
     std::vector<double> values;
     for (const json& value : *found) {
         const std::optional<double> x = number(value);
         if (!x) {
-            refuse("曲線 " + std::to_string(index) + " の \"" + name + "\" の " +
-                   std::to_string(values.size() + 1) + " 番目が数値ではありません");
+            refuse(text::arg(text::tr("曲線 %1 の \"%2\" の %3 番目が数値ではありません"),
+                             {std::to_string(index), name, std::to_string(values.size() + 1)}));
         }
         values.push_back(*x);
     }
@@ -71,7 +75,7 @@ std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
         for (std::size_t i = 0; i < rows[0].size(); ++i) {
             if (rows[0][i] == name) return i;
         }
-        refuse(std::string("パラメータの表に列 \"") + name + "\" がありません");
+        refuse(text::arg(text::tr("パラメータの表に列 \"%1\" がありません"), {name}));
     };
     const std::size_t index = column("Index"), il = column("photocurrent"),
                       i0 = column("saturation_current"), rs = column("resistance_series"),
@@ -79,7 +83,10 @@ std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto value = [&](std::size_t c) {
             const auto x = c < rows[r].size() ? read_field_number(rows[r][c], '.') : std::nullopt;
-            if (!x) refuse("パラメータの表の " + std::to_string(r + 1) + " 行目が読めません");
+            if (!x) {
+                refuse(text::arg(text::tr("パラメータの表の %1 行目が読めません"),
+                                 {std::to_string(r + 1)}));
+            }
             return *x;
         };
         parameters[static_cast<int>(value(index))] = {value(il), value(i0), value(rs), value(rsh),
@@ -89,8 +96,10 @@ std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
 }
 
 IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
-    if (!entry.is_object())
-        refuse("曲線 " + std::to_string(position) + " がオブジェクトではありません");
+    if (!entry.is_object()) {
+        refuse(text::arg(text::tr("曲線 %1 がオブジェクトではありません"),
+                         {std::to_string(position)}));
+    }
     IvcurvesCurve curve;
     const std::optional<double> index = member(entry, "Index");
     curve.index = index && *index >= 0 && *index < 1e9 ? static_cast<int>(*index) : position;
@@ -98,11 +107,12 @@ IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
     const std::vector<double> V = numbers(entry, "Voltages", curve.index);
     const std::vector<double> I = numbers(entry, "Currents", curve.index);
     if (V.size() != I.size()) {
-        refuse("曲線 " + std::to_string(curve.index) + " の電圧と電流の数が違います");
+        refuse(text::arg(text::tr("曲線 %1 の電圧と電流の数が違います"),
+                         {std::to_string(curve.index)}));
     }
     if (V.size() < static_cast<std::size_t>(minimum_points)) {
-        refuse("曲線 " + std::to_string(curve.index) + " のデータ点が " + std::to_string(V.size()) +
-               " 個しかありません");
+        refuse(text::arg(text::tr("曲線 %1 のデータ点が %2 個しかありません"),
+                         {std::to_string(curve.index), std::to_string(V.size())}));
     }
     // the test sets count the delivered current as positive
     for (std::size_t k = 0; k < V.size(); ++k) curve.points.push_back({V[k], 0.0 - I[k]});
@@ -124,14 +134,16 @@ IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
 std::vector<IvcurvesCurve> read_ivcurves(std::string_view text,
                                          std::optional<std::string_view> parameters_csv) {
     const json file = json::parse(text, nullptr, false);
-    if (file.is_discarded() || !file.is_object()) refuse("JSON のオブジェクトではありません");
+    if (file.is_discarded() || !file.is_object()) {
+        refuse(std::string(text::tr("JSON のオブジェクトではありません")));
+    }
     const auto curves = file.find("IV Curves");
     if (curves == file.end() || !curves->is_array() || curves->empty()) {
-        refuse("\"IV Curves\" の配列がありません");
+        refuse(std::string(text::tr("\"IV Curves\" の配列がありません")));
     }
     const std::optional<double> cells = member(file, "cells_in_series");
     if (!cells || !(*cells >= 1 && *cells <= 100000) || *cells != static_cast<int>(*cells)) {
-        refuse("\"cells_in_series\" が正の整数ではありません");
+        refuse(std::string(text::tr("\"cells_in_series\" が正の整数ではありません")));
     }
     const std::map<int, IvcurvesParameters> parameters =
         parameters_csv ? parameter_rows(*parameters_csv) : std::map<int, IvcurvesParameters>{};

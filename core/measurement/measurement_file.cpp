@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "measurement/ivcurves.h"
+#include "text/translate.h"
 
 namespace helvarin::measurement {
 
@@ -24,7 +25,8 @@ MeasurementFile read_measurement_source(const std::filesystem::path& path,
             file.cells = c.cells_in_series;
             if (c.temperature) file.temperature = c.temperature;
         }
-        file.description = "ivcurves JSON、曲線 " + std::to_string(file.curves.size()) + " 本";
+        file.description =
+            text::arg(text::tr("ivcurves JSON、曲線 %1 本"), {std::to_string(file.curves.size())});
         return file;
     }
     MeasuredCurve curve = read_measurement_file(path, area);

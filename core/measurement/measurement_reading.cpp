@@ -10,6 +10,7 @@
 #include "measurement/measurement.h"
 #include "measurement/measurement_header.h"
 #include "measurement/text_decoding.h"
+#include "text/translate.h"
 
 namespace helvarin::measurement {
 namespace {
@@ -223,7 +224,9 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
     std::size_t run = next_numeric(0);
     if (run == lines.size()) {
         throw EMeasurementError(
-            "no-data", "読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)");
+            "no-data",
+            std::string(text::tr(
+                "読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)")));
     }
     for (std::size_t k = run; k + 1 < lines.size(); ++k) {
         if (numeric[k] && numeric[k + 1]) {
@@ -258,7 +261,9 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
 // after it each run over most of the voltages measured. A tracer's jitter about a rising
 // voltage, or a few points repeated at Voc, turn nothing.
 std::optional<std::size_t> second_sweep(const std::vector<MeasuredPoint>& points) {
-    const auto by_voltage = [](const MeasuredPoint& a, const MeasuredPoint& b) { return a.V < b.V; };
+    const auto by_voltage = [](const MeasuredPoint& a, const MeasuredPoint& b) {
+        return a.V < b.V;
+    };
     const auto low = std::min_element(points.begin(), points.end(), by_voltage);
     const auto high = std::max_element(points.begin(), points.end(), by_voltage);
     const double range = high->V - low->V;
@@ -308,13 +313,17 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     double current_factor = current_scale(format.current_unit);
     if (is_current_density(format.current_unit)) {
         if (!area) {
-            throw EMeasurementError("area-required",
-                                    std::string("電流密度 (") + unit_symbol(format.current_unit) +
-                                        ") の列を電流に換算するには、セルの面積 S が必要です");
+            throw EMeasurementError(
+                "area-required",
+                text::arg(
+                    text::tr("電流密度 (%1) の列を電流に換算するには、セルの面積 S が必要です"),
+                    {unit_symbol(format.current_unit)}));
         }
         if (!(std::isfinite(*area) && *area > 0)) {
-            throw EMeasurementError("area-invalid",
-                                    "電流密度を換算するセルの面積 S は正の数でなければなりません");
+            throw EMeasurementError(
+                "area-invalid",
+                std::string(
+                    text::tr("電流密度を換算するセルの面積 S は正の数でなければなりません")));
         }
         format.area = area;
         current_factor *= *area;
@@ -337,11 +346,11 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     }
     const int found = static_cast<int>(curve.points.size());
     if (found < minimum_points) {
-        throw EMeasurementError("too-few-points",
-                                "データ点が " + std::to_string(found) +
-                                    " 個しかありません (少なくとも " +
-                                    std::to_string(minimum_points) + " 個必要です)",
-                                found);
+        throw EMeasurementError(
+            "too-few-points",
+            text::arg(text::tr("データ点が %1 個しかありません (少なくとも %2 個必要です)"),
+                      {std::to_string(found), std::to_string(minimum_points)}),
+            found);
     }
     format.sign_flipped = delivered_current_positive(curve.points);
     if (format.sign_flipped) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "measurement/measurement.h"
+#include "text/translate.h"
 
 namespace helvarin::measurement {
 namespace {
@@ -61,8 +62,8 @@ std::string utf8_text(std::string_view bytes) {
 
 std::string file_bytes(const std::filesystem::path& path) {
     const auto unreadable = [&] {
-        return EMeasurementError("unreadable-file",
-                                 "ファイル '" + path.string() + "' を読めません");
+        return EMeasurementError(
+            "unreadable-file", text::arg(text::tr("ファイル '%1' を読めません"), {path.string()}));
     };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw unreadable();

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "conditions/conditions.h"
+#include "text/translate.h"
 
 namespace helvarin::module {
 
@@ -17,26 +18,26 @@ struct Refusal {
     Problem problem;
 };
 
-[[noreturn]] void refuse(const std::string& field, const std::string& message) {
-    throw Refusal{{field, message}};
+[[noreturn]] void refuse(const std::string& field, std::string_view message) {
+    throw Refusal{{field, std::string(message)}};
 }
 
 double number(const Json& value, const std::string& field) {
-    if (!value.is_number()) refuse(field, "数ではありません。");
+    if (!value.is_number()) refuse(field, text::tr("数ではありません。"));
     const double x = value.get<double>();
-    if (!std::isfinite(x)) refuse(field, "有限の数ではありません。");
+    if (!std::isfinite(x)) refuse(field, text::tr("有限の数ではありません。"));
     return x;
 }
 
 // Whole numbers up to a billion; the layout's own limits are checked afterwards.
 int whole_number(const Json& value, const std::string& field) {
     const double x = number(value, field);
-    if (x != std::floor(x) || x < 0 || x > 1e9) refuse(field, "0 以上の整数ではありません。");
+    if (x != std::floor(x) || x < 0 || x > 1e9) refuse(field, text::tr("0 以上の整数ではありません。"));
     return static_cast<int>(x);
 }
 
 const Json& object(const Json& value, const std::string& field) {
-    if (!value.is_object()) refuse(field, "JSON のオブジェクトではありません。");
+    if (!value.is_object()) refuse(field, text::tr("JSON のオブジェクトではありません。"));
     return value;
 }
 
@@ -46,7 +47,7 @@ void only_known_keys(const Json& value, const std::string& prefix,
         bool found = false;
         for (const char* k : known) found = found || key == k;
         // An empty key is named by its quotes, so that the message still points at it.
-        if (!found) refuse(prefix + (key.empty() ? "\"\"" : key), "この項目は知りません。");
+        if (!found) refuse(prefix + (key.empty() ? "\"\"" : key), text::tr("この項目は知りません。"));
     }
 }
 
@@ -57,21 +58,21 @@ conditions::MaterialValues read_material(const Json& layout) {
         const std::string name = material.get<std::string>();
         if (const conditions::Material* m = conditions::find_material(name)) return m->values;
         if (name == conditions::kCustomMaterial) {
-            refuse("material", "custom は {\"band_gap\", \"band_gap_slope\", \"jsc_coefficient\"} "
-                               "の 3 つの数で与えます。");
+            refuse("material", text::tr("custom は {\"band_gap\", \"band_gap_slope\", "
+                                        "\"jsc_coefficient\"} の 3 つの数で与えます。"));
         }
-        refuse("material", "知らない材料です（silicon, gaas, cdte, cigs, perovskite）。");
+        refuse("material", text::tr("知らない材料です（silicon, gaas, cdte, cigs, perovskite）。"));
     }
-    if (!material.is_object()) refuse("material", "材料の名前でも、3 つの数のオブジェクトでもありません。");
+    if (!material.is_object()) refuse("material", text::tr("材料の名前でも、3 つの数のオブジェクトでもありません。"));
     only_known_keys(material, "material.", {"band_gap", "band_gap_slope", "jsc_coefficient"});
     double values[3];
     const char* names[3] = {"band_gap", "band_gap_slope", "jsc_coefficient"};
     for (int k = 0; k < 3; ++k) {
         const std::string field = std::string("material.") + names[k];
-        if (!material.contains(names[k])) refuse(field, "材料の数がありません。");
+        if (!material.contains(names[k])) refuse(field, text::tr("材料の数がありません。"));
         values[k] = number(material[names[k]], field);
     }
-    if (!(values[0] > 0)) refuse("material.band_gap", "バンドギャップは正の数です。");
+    if (!(values[0] > 0)) refuse("material.band_gap", text::tr("バンドギャップは正の数です。"));
     return {values[0], values[1], values[2]};
 }
 
@@ -83,42 +84,42 @@ InputValues at_conditions(const Json& layout, const InputValues& inputs) {
     conditions::Conditions at = conditions::reference_conditions(inputs);
     if (layout.contains("light")) {
         at.light = number(layout["light"], "light");
-        if (!(at.light > 0)) refuse("light", "光の強さは正の数です（暗いセルは Jph 0 で表します）。");
+        if (!(at.light > 0)) refuse("light", text::tr("光の強さは正の数です（暗いセルは Jph 0 で表します）。"));
     }
     if (layout.contains("temperature")) {
         at.temperature = number(layout["temperature"], "temperature");
-        if (!(at.temperature > 0)) refuse("temperature", "セル温度は正の数です。");
+        if (!(at.temperature > 0)) refuse("temperature", text::tr("セル温度は正の数です。"));
     }
     const InputValues translated = conditions::translate(inputs, at, read_material(layout));
     for (int k = 0; k < kInputs; ++k) {
         if (!std::isfinite(translated[k])) {
             refuse(std::string("cell.") + kInputQuantities[k].name,
-                   "この光と温度に換算すると数の範囲を超えます。");
+                   text::tr("この光と温度に換算すると数の範囲を超えます。"));
         }
     }
     return translated;
 }
 
 ModuleCell read_cell(const Json& layout) {
-    if (!layout.contains("cell")) refuse("cell", "セルの 7 つの入力がありません。");
+    if (!layout.contains("cell")) refuse("cell", text::tr("セルの 7 つの入力がありません。"));
     const Json& cell = object(layout["cell"], "cell");
     only_known_keys(cell, "cell.", {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"});
     double inputs[7];
     const char* names[7] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
     for (int k = 0; k < 7; ++k) {
         const std::string field = std::string("cell.") + names[k];
-        if (!cell.contains(names[k])) refuse(field, "セルの入力がありません。");
+        if (!cell.contains(names[k])) refuse(field, text::tr("セルの入力がありません。"));
         inputs[k] = number(cell[names[k]], field);
     }
     const auto [S, Jph, Rs, Rsh, Jo, n, T] =
         std::tuple(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]);
-    if (!(S > 0)) refuse("cell.S", "面積は正の数です。");
-    if (Jph < 0) refuse("cell.Jph", "光電流密度が負です。");
-    if (Rs < 0) refuse("cell.Rs", "直列抵抗が負です。");
-    if (!(Rsh > 0)) refuse("cell.Rsh", "並列抵抗は正の数です。");
-    if (Jo < 0) refuse("cell.Jo", "飽和電流密度が負です。");
-    if (!(n > 0)) refuse("cell.n", "理想因子は正の数です。");
-    if (!(T > 0)) refuse("cell.T", "温度は正の数です。");
+    if (!(S > 0)) refuse("cell.S", text::tr("面積は正の数です。"));
+    if (Jph < 0) refuse("cell.Jph", text::tr("光電流密度が負です。"));
+    if (Rs < 0) refuse("cell.Rs", text::tr("直列抵抗が負です。"));
+    if (!(Rsh > 0)) refuse("cell.Rsh", text::tr("並列抵抗は正の数です。"));
+    if (Jo < 0) refuse("cell.Jo", text::tr("飽和電流密度が負です。"));
+    if (!(n > 0)) refuse("cell.n", text::tr("理想因子は正の数です。"));
+    if (!(T > 0)) refuse("cell.T", text::tr("温度は正の数です。"));
     const InputValues v = at_conditions(
         layout, {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]});
     ModuleCell m{exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]), {}};
@@ -140,11 +141,11 @@ ModuleCell read_cell(const Json& layout) {
 Layout read_counts(const Json& layout, const ModuleCell& cell) {
     Layout out;
     out.cell = cell;
-    if (!layout.contains("cells")) refuse("cells", "モジュールのセル数がありません。");
+    if (!layout.contains("cells")) refuse("cells", text::tr("モジュールのセル数がありません。"));
     out.cells = whole_number(layout["cells"], "cells");
     if (layout.contains("bypass")) {
         const Json& groups = layout["bypass"];
-        if (!groups.is_array()) refuse("bypass", "グループごとのセル数の配列ではありません。");
+        if (!groups.is_array()) refuse("bypass", text::tr("グループごとのセル数の配列ではありません。"));
         for (std::size_t g = 0; g < groups.size(); ++g) {
             out.bypass.push_back(whole_number(groups[g], "bypass[" + std::to_string(g) + "]"));
         }
@@ -164,29 +165,28 @@ Layout read_counts(const Json& layout, const ModuleCell& cell) {
 void read_shade(const Json& layout, Layout& out) {
     if (!layout.contains("shade")) return;
     const Json& shade = layout["shade"];
-    if (!shade.is_array()) refuse("shade", "影のかかったセルの配列ではありません。");
+    if (!shade.is_array()) refuse("shade", text::tr("影のかかったセルの配列ではありません。"));
     for (std::size_t e = 0; e < shade.size(); ++e) {
         const std::string prefix = "shade[" + std::to_string(e) + "]";
         const Json& entry = object(shade[e], prefix);
         only_known_keys(entry, prefix + ".", {"string", "module", "cell", "light"});
-        auto index = [&](const char* key, int count, const char* what) {
+        auto index = [&](const char* key, int count, std::string_view range) {
             if (!entry.contains(key)) {
                 if (std::string(key) != "cell") return 0;
-                refuse(prefix + ".cell", "セルの番号がありません。");
+                refuse(prefix + ".cell", text::tr("セルの番号がありません。"));
             }
             const int k = whole_number(entry[key], prefix + "." + key);
             if (k >= count) {
-                refuse(prefix + "." + key, std::string(what) + "の番号は 0 から " +
-                                               std::to_string(count - 1) + " までです。");
+                refuse(prefix + "." + key, text::arg(range, {std::to_string(count - 1)}));
             }
             return k;
         };
-        const int s = index("string", out.strings, "ストリング");
-        const int m = index("module", out.modules, "モジュール");
-        const int c = index("cell", out.cells, "セル");
-        if (!entry.contains("light")) refuse(prefix + ".light", "光の割合がありません。");
+        const int s = index("string", out.strings, text::tr("ストリングの番号は 0 から %1 までです。"));
+        const int m = index("module", out.modules, text::tr("モジュールの番号は 0 から %1 までです。"));
+        const int c = index("cell", out.cells, text::tr("セルの番号は 0 から %1 までです。"));
+        if (!entry.contains("light")) refuse(prefix + ".light", text::tr("光の割合がありません。"));
         const double light = number(entry["light"], prefix + ".light");
-        if (!(light >= 0 && light <= 1)) refuse(prefix + ".light", "光の割合は 0 から 1 までです。");
+        if (!(light >= 0 && light <= 1)) refuse(prefix + ".light", text::tr("光の割合は 0 から 1 までです。"));
         out.light[out.index(s, m, c)] = light;
     }
 }
@@ -208,10 +208,12 @@ LayoutReading read_layout(std::string_view text) {
         return {std::move(out), {}};
     } catch (const Json::parse_error& e) {
         return {std::nullopt,
-                {"JSON", "JSON として読めません（" + std::to_string(e.byte) + " バイト目）。"}};
+                {"JSON", text::arg(text::tr("JSON として読めません（%1 バイト目）。"),
+                                   {std::to_string(e.byte)})}};
     } catch (const Json::out_of_range&) {
         // a number past the double range ("1e400") is refused while parsing
-        return {std::nullopt, {"JSON", "JSON の数が倍精度の範囲を超えています。"}};
+        return {std::nullopt,
+                {"JSON", std::string(text::tr("JSON の数が倍精度の範囲を超えています。"))}};
     } catch (const Refusal& r) {
         return {std::nullopt, r.problem};
     }

@@ -1,4 +1,5 @@
 #include "module/module_layout.h"
+#include "text/translate.h"
 
 #include <cmath>
 #include <numeric>
@@ -16,41 +17,48 @@ Layout uniform_layout(const ModuleCell& cell, int cells, std::vector<int> bypass
 std::optional<Problem> layout_problem(const Layout& layout) {
     if (auto problem = cell_problem(layout.cell)) return problem;
     if (layout.cells < 1 || layout.cells > kMaxCells) {
-        return Problem{"cells", "モジュールのセル数は 1 から " + std::to_string(kMaxCells) +
-                                    " までの整数です。"};
+        return Problem{"cells", text::arg(text::tr("モジュールのセル数は 1 から %1 までの整数です。"),
+                                          {std::to_string(kMaxCells)})};
     }
     if (layout.modules < 1 || layout.modules > kMaxModules) {
-        return Problem{"modules", "ストリングのモジュール数は 1 から " +
-                                      std::to_string(kMaxModules) + " までの整数です。"};
+        return Problem{"modules",
+                       text::arg(text::tr("ストリングのモジュール数は 1 から %1 までの整数です。"),
+                                 {std::to_string(kMaxModules)})};
     }
     if (layout.strings < 1 || layout.strings > kMaxStrings) {
-        return Problem{"strings", "ストリング数は 1 から " + std::to_string(kMaxStrings) +
-                                      " までの整数です。"};
+        return Problem{"strings", text::arg(text::tr("ストリング数は 1 から %1 までの整数です。"),
+                                            {std::to_string(kMaxStrings)})};
     }
     if (static_cast<long>(layout.cells) * layout.modules * layout.strings > kMaxCellsInArray) {
-        return Problem{"strings", "アレイのセルが多すぎます（" +
-                                      std::to_string(kMaxCellsInArray) + " 個まで）。"};
+        return Problem{"strings", text::arg(text::tr("アレイのセルが多すぎます（%1 個まで）。"),
+                                            {std::to_string(kMaxCellsInArray)})};
     }
     for (std::size_t g = 0; g < layout.bypass.size(); ++g) {
         if (layout.bypass[g] < 1) {
             return Problem{"bypass[" + std::to_string(g) + "]",
-                           "バイパスダイオードのグループには 1 個以上のセルが要ります。"};
+                           std::string(text::tr(
+                               "バイパスダイオードのグループには 1 個以上のセルが要ります。"))};
         }
     }
     if (!layout.bypass.empty() &&
         std::accumulate(layout.bypass.begin(), layout.bypass.end(), 0L) != layout.cells) {
-        return Problem{"bypass", "バイパスダイオードのグループのセル数の和がセル数と違います。"};
+        return Problem{"bypass", std::string(text::tr(
+                                     "バイパスダイオードのグループのセル数の和がセル数と違います。"))};
     }
     if (!layout.bypass.empty() &&
         !(std::isfinite(layout.bypass_drop) && layout.bypass_drop > 0)) {
-        return Problem{"bypass_drop", "バイパスダイオードの電圧降下は正の有限の数です。"};
+        return Problem{"bypass_drop",
+                       std::string(text::tr("バイパスダイオードの電圧降下は正の有限の数です。"))};
     }
     if (layout.light.size() !=
         static_cast<std::size_t>(layout.strings) * layout.modules * layout.cells) {
-        return Problem{"shade", "セルごとの光の数がアレイのセル数と違います。"};
+        return Problem{"shade",
+                       std::string(text::tr("セルごとの光の数がアレイのセル数と違います。"))};
     }
     for (double share : layout.light) {
-        if (!(share >= 0 && share <= 1)) return Problem{"shade", "光の割合は 0 から 1 までです。"};
+        if (!(share >= 0 && share <= 1)) {
+            return Problem{"shade", std::string(text::tr("光の割合は 0 から 1 までです。"))};
+        }
     }
     return std::nullopt;
 }

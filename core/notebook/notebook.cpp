@@ -10,6 +10,7 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "text/translate.h"
 
 namespace helvarin {
 namespace {
@@ -68,7 +69,9 @@ void Notebook::add(NotebookRun run) {
     if (run.name.empty()) {
         const ParameterTexts& before = runs_.empty() ? kDefaultTexts : runs_.back().inputs;
         run.name = describe_change(before, run.inputs);
-        if (run.name.empty()) run.name = runs_.empty() ? "初期値" : "変更なし";
+        if (run.name.empty()) {
+            run.name = runs_.empty() ? text::tr("初期値") : text::tr("変更なし");
+        }
     }
     if (run.colour.empty()) run.colour = next_colour();
     runs_.push_back(std::move(run));
@@ -121,8 +124,8 @@ std::string unused_name(const Notebook& notebook, const std::string& name) {
     if (!taken(name)) return name;
     const std::size_t colon = std::min(name.find(": "), name.size());
     for (int number = 2;; ++number) {
-        std::string candidate = name.substr(0, colon) + " " + std::to_string(number) +
-                                name.substr(colon);
+        std::string candidate =
+            name.substr(0, colon) + " " + std::to_string(number) + name.substr(colon);
         if (!taken(candidate)) return candidate;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "common/json_number.h"
 #include "notebook/sweep.h"
+#include "text/translate.h"
 
 namespace helvarin {
 namespace {
@@ -55,7 +56,8 @@ struct Refusal {
 };
 
 [[noreturn]] void damaged(const std::string& where) {
-    throw Refusal{"ファイルが壊れています（" + where + " が正しくありません）。"};
+    throw Refusal{
+        text::arg(text::tr("ファイルが壊れています（%1 が正しくありません）。"), {where})};
 }
 
 const json& member(const json& object, const char* key, const std::string& where) {
@@ -173,14 +175,14 @@ NotebookRun run_from_json(const json& in, int version, const std::string& where)
 Notebook notebook_from_json(const json& in) {
     const auto format = in.is_object() ? in.find("format") : in.end();
     if (!in.is_object() || format == in.end() || *format != kNotebookFormat) {
-        throw Refusal{"Helvarin のノートのファイルではありません。"};
+        throw Refusal{std::string(text::tr("Helvarin のノートのファイルではありません。"))};
     }
     const json& version = member(in, "version", "");
     if (!version.is_number_integer() || version < 1) damaged("version");
     if (version > kNotebookVersion) {
-        throw Refusal{"このファイルは新しい版の Helvarin で保存されています（形式の版 " +
-                      version.dump() + "、この版が読めるのは " + std::to_string(kNotebookVersion) +
-                      " まで）。"};
+        throw Refusal{text::arg(text::tr("このファイルは新しい版の Helvarin で保存されています"
+                                         "（形式の版 %1、この版が読めるのは %2 まで）。"),
+                                {version.dump(), std::to_string(kNotebookVersion)})};
     }
     const json& runs = member(in, "runs", "");
     if (!runs.is_array()) damaged("runs");
@@ -202,12 +204,12 @@ std::string write_notebook(const Notebook& notebook) {
     return out.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
 }
 
-NotebookReading read_notebook(std::string_view text) {
-    const json in = json::parse(text, nullptr, false);
+NotebookReading read_notebook(std::string_view contents) {
+    const json in = json::parse(contents, nullptr, false);
     if (in.is_discarded()) {
         return {std::nullopt,
-                "Helvarin のノートとして読めません。ファイルが壊れているか、途中で切れているか、"
-                "別のプログラムのファイルです。"};
+                std::string(text::tr("Helvarin のノートとして読めません。ファイルが壊れているか、"
+                                     "途中で切れているか、別のプログラムのファイルです。"))};
     }
     try {
         return {notebook_from_json(in), ""};

@@ -12,6 +12,7 @@
 #include "common/exceptions.h"
 #include "common/extended.h"
 #include "notebook/notebook.h"
+#include "text/translate.h"
 
 namespace helvarin {
 namespace {
@@ -71,19 +72,21 @@ const char* sweep_parameter_name(int parameter) {
 
 std::optional<std::string> sweep_problem(const Sweep& sweep) {
     if (sweep.parameter < 0 || sweep.parameter >= kSweepParameters) {
-        return "掃引する量が正しくありません。";
+        return std::string(text::tr("掃引する量が正しくありません。"));
     }
     if (!std::isfinite(sweep.from) || !std::isfinite(sweep.to)) {
-        return "掃引の始めと終わりは有限の数にしてください。";
+        return std::string(text::tr("掃引の始めと終わりは有限の数にしてください。"));
     }
     if (sweep.steps < 2 || sweep.steps > kMaxSweepSteps) {
-        return "掃引の段数は 2 から " + std::to_string(kMaxSweepSteps) + " までにしてください。";
+        return text::arg(text::tr("掃引の段数は 2 から %1 までにしてください。"),
+                         {std::to_string(kMaxSweepSteps)});
     }
     if (sweep.logarithmic && (sweep.from <= 0 || sweep.to <= 0)) {
-        return "対数の掃引では始めと終わりを正の数にしてください。";
+        return std::string(text::tr("対数の掃引では始めと終わりを正の数にしてください。"));
     }
     if (swept_condition(sweep) && (sweep.from <= 0 || sweep.to <= 0)) {
-        return "光の強さとセル温度の掃引では始めと終わりを正の数にしてください。";
+        return std::string(
+            text::tr("光の強さとセル温度の掃引では始めと終わりを正の数にしてください。"));
     }
     return std::nullopt;
 }

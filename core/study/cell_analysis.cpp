@@ -6,6 +6,7 @@
 #include "classic/chart_frame.h"
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "text/translate.h"
 
 namespace helvarin {
 namespace {
@@ -58,8 +59,9 @@ GridRun run_grid(const InputValues& values) {
     try {
         record_run(state, values, none, run, kMaxGridPoints);
     } catch (const Exception& e) {
-        run.reasons.fill("格子の計算は「" + e.Message +
-                         "」で止まりました。この値はその時点のものです。");
+        run.reasons.fill(
+            text::arg(text::tr("格子の計算は「%1」で止まりました。この値はその時点のものです。"),
+                      {e.Message}));
     }
     return run;
 }

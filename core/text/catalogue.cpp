@@ -3,7 +3,10 @@
 namespace helvarin::text {
 
 std::span<const std::span<const Entry>> catalogue() {
-    static const std::span<const Entry> parts[] = {kCommonEnglish};
+    static const std::span<const Entry> parts[] = {
+        kClassicEnglish,     kCommonEnglish, kConditionsEnglish, kExactEnglish, kFitEnglish,
+        kMeasurementEnglish, kModuleEnglish, kNotebookEnglish,   kToolsEnglish,
+    };
     return parts;
 }
 

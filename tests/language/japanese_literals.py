@@ -25,6 +25,9 @@ NOT_TEXTS = {
     "language/language_menu.cpp": None,
     # the core's English catalogue pairs each Japanese text with its English
     "core/text/": None,
+    # the words a measured file's header and column names may be written in, read and never shown
+    "core/measurement/column_heading.cpp": None,
+    "core/measurement/measurement_header.cpp": None,
 }
 LITERAL = re.compile(r'(?:u8|u|U|L)?"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/',
                      re.S)

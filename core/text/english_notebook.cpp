@@ -1,0 +1,33 @@
+#include "text/catalogue.h"
+
+namespace helvarin::text {
+
+namespace {
+// The notebook's runs, sweeps and files.
+constexpr Entry kEntries[] = {
+    {"初期値", "Initial values"},
+    {"変更なし", "No change"},
+    {"掃引する量が正しくありません。", "The swept quantity is not valid."},
+    {"掃引の始めと終わりは有限の数にしてください。",
+     "The sweep's start and end must be finite numbers."},
+    {"掃引の段数は 2 から %1 までにしてください。",
+     "The sweep's number of steps must be from 2 to %1."},
+    {"対数の掃引では始めと終わりを正の数にしてください。",
+     "A logarithmic sweep needs a positive start and end."},
+    {"光の強さとセル温度の掃引では始めと終わりを正の数にしてください。",
+     "A sweep of the irradiance or the cell temperature needs a positive start and end."},
+    {"ファイルが壊れています（%1 が正しくありません）。", "The file is damaged (%1 is not valid)."},
+    {"Helvarin のノートのファイルではありません。", "This is not a Helvarin notebook file."},
+    {"このファイルは新しい版の Helvarin で保存されています（形式の版 %1、この版が読めるのは %2 "
+     "まで）。",
+     "This file was saved by a newer Helvarin (format version %1; this version reads up to %2)."},
+    {"Helvarin のノートとして読めません。ファイルが壊れているか、途中で切れているか、"
+     "別のプログラムのファイルです。",
+     "This cannot be read as a Helvarin notebook. The file is damaged, cut short, or belongs to "
+     "another program."},
+};
+}  // namespace
+
+const std::span<const Entry> kNotebookEnglish = kEntries;
+
+}  // namespace helvarin::text
