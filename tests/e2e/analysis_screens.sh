@@ -60,12 +60,17 @@ open_file() {
   poll 100 dialog_gone
 }
 poll 3 open_file || fail "the file dialog stayed open"
-# without a window manager the focus is nowhere once the dialog has gone
-xdotool windowfocus --sync "$analysis"
-xdotool key ctrl+shift+f
+# Without a window manager the focus is nowhere once the dialog has gone, and on a busy machine
+# it may still be on its way when the key comes: the fit's key is pressed again while no fitted
+# curve shows.
+fitted_shown() { settled && [ "$(pixels '#E60078')" -gt 100 ]; }
+fit() {
+  xdotool windowfocus --sync "$analysis" 2>/dev/null || true
+  xdotool key ctrl+shift+f
+  poll 100 fitted_shown
+}
+poll 3 fit || fail "no fitted curve in the fit picture ($(pixels '#E60078') pixels)"
 keep fit
-fitted=$(pixels '#E60078')
-[ "$fitted" -gt 100 ] || fail "no fitted curve in the fit picture ($fitted pixels)"
 stop
 
 "$notebook_tool" "$autosave"
