@@ -5,15 +5,17 @@
 # picture must show the exact curve, the fit's its dashed line. The screenshots are kept.
 #   analysis_screens.sh <helvarin> <sweep_notebook> <measurement file> <WIDTHxHEIGHT> [folder]
 set -euo pipefail
-program=$1
-notebook_tool=$2
-measurement=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+program=$(realpath "$1")
+notebook_tool=$(realpath "$2")
+measurement=$(basename "$3")
 size=$4
 folder=${5:-}
 name=analysis_screens_$size
 screen=${size}x24
 source "$(dirname "$0")/private_display.sh"
 source "$here/program_steps.sh"
+# The file dialog opens in the program's working folder, so only the file's name is typed.
+cd "$(dirname "$3")"
 autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
 
 start() {
@@ -45,21 +47,32 @@ xdotool key --window "$analysis" ctrl+shift+o
 dialog_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -gt 2 ]; }
 dialog_gone() { ! dialog_open; }
 poll 100 dialog_open || fail "no file dialog after Ctrl+Shift+O"
-# The path is typed into the dialog's name box; a busy machine may take the first keys before the
-# box has the focus, so the dialog is focused and the path typed again while it stays open.
+# The name is typed into the dialog's name box; a busy machine may take the first keys before the
+# box has the focus, or lose one while the box's completion list opens, so the dialog is focused
+# and the name typed again while it stays open, after its message that no such file exists is
+# answered.
+dialogs() {
+  xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window" | grep -vx "$analysis" |
+    sort -n
+}
 open_file() {
-  local dialog
-  dialog=$(xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window" | grep -vx "$analysis" |
-    head -n 1)
+  local dialog box
+  dialog=$(dialogs | head -n 1)
+  box=$(dialogs | sed -n 2p)
+  if [ -n "$box" ]; then
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    sleep 0.5
+  fi
   [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" 2>/dev/null || true
   sleep 0.5
   xdotool key ctrl+a
-  xdotool type --delay 5 "$measurement"
+  xdotool type --delay 20 "$measurement"
   xdotool key Return
   # reading the file takes a while in the sanitizer build
   poll 100 dialog_gone
 }
-poll 3 open_file || fail "the file dialog stayed open"
+poll 5 open_file || fail "the file dialog stayed open"
 # Without a window manager the focus is nowhere once the dialog has gone, and on a busy machine
 # it may still be on its way when the key comes: the fit's key is pressed again while no fitted
 # curve shows.
