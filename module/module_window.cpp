@@ -118,8 +118,8 @@ void ModuleWindow::createPanels() {
     auto* views = new QSplitter(Qt::Horizontal, this);
     views->addWidget(map_);
     views->addWidget(chart_);
-    views->setStretchFactor(0, 1);
-    views->setStretchFactor(1, 1);
+    // the picture and the chart share the width equally on every screen
+    views->setSizes({1000, 1000});
 
     figuresText_ = new QLabel(this);
     figuresText_->setWordWrap(true);
