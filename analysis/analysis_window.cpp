@@ -513,6 +513,11 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
                          Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, sweepDock_);
     figuresDock->raise();
+    // a sweep from the menu shows its chart, or why it could not be made, in front
+    connect(sweeps_->addSweepAction(), &QAction::triggered, this, [this] {
+        sweepDock_->show();
+        sweepDock_->raise();
+    });
     connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
         const auto index = notebookPanel_->selectedRun();
         if (index && store->runs()[*index].group > 0)

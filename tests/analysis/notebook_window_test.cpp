@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QColor>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QLegend>
@@ -37,6 +38,8 @@
 #include "run_overlays.h"
 #include "sweep_panel.h"
 #include "Unit4.h"
+
+Q_DECLARE_METATYPE(helvarin::Sweep)
 
 namespace {
 
@@ -257,6 +260,31 @@ private slots:
         window.sweeps()->setSweep(helvarin::Sweep{3, 0, 5000, 5, true});
         QVERIFY(!window.sweeps()->addSweep());
         QVERIFY(store.runs().empty());
+    }
+
+    // The sweep dock shares its place with the figures; a sweep from the menu brings it to the
+    // front, so that its chart, or why there is none, is seen.
+    void sweepFromTheMenuComesToTheFront_data() {
+        QTest::addColumn<helvarin::Sweep>("sweep");
+        QTest::addColumn<std::size_t>("runs");
+        QTest::newRow("made") << helvarin::Sweep{2, 0, 50, 11, false} << std::size_t{11};
+        QTest::newRow("refused") << helvarin::Sweep{3, 0, 5000, 5, true} << std::size_t{0};
+    }
+    void sweepFromTheMenuComesToTheFront() {
+        QFETCH(helvarin::Sweep, sweep);
+        QFETCH(std::size_t, runs);
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* sweepDock = window.findChild<QDockWidget*>(QStringLiteral("sweepDock"));
+        QVERIFY(sweepDock->visibleRegion().isEmpty());
+        window.sweeps()->setSweep(sweep);
+        window.sweeps()->addSweepAction()->trigger();
+        QApplication::processEvents();
+        QCOMPARE(store.runs().size(), runs);
+        QVERIFY(!sweepDock->visibleRegion().isEmpty());
     }
 
     void saveThenOpenGivesEveryNumberBack() {
