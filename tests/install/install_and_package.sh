@@ -49,7 +49,7 @@ done
 deb=$(ls "$work"/deb/helvarin_*.deb)
 depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic \
-              fonts-ipafont-mincho; do
+              fonts-ipafont-mincho qt6-translations-l10n; do
   grep -q "$needed" <<<"$depends" || fail "the .deb does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')

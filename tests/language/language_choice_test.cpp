@@ -1,4 +1,7 @@
+#include <QDialogButtonBox>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QTranslator>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -40,6 +43,28 @@ private slots:
         if (!environment.isNull()) qputenv("HELVARIN_LANGUAGE", environment.toUtf8());
         if (!remembered.isNull()) programSettings().setValue(QStringLiteral("language"), remembered);
         QCOMPARE(::chosenLanguage(), chosen);
+    }
+
+    // Qt's own buttons and dialogs speak the chosen language, and so do the program's texts.
+    void translationsFollowTheLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Japanese") << Language::Japanese << "キャンセル" << "言語 / Language";
+        QTest::newRow("English") << Language::English << "Cancel" << "Language";
+    }
+    void translationsFollowTheLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, menu);
+        installTranslations(*QCoreApplication::instance(), language);
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+        QCOMPARE(QCoreApplication::translate("LanguageMenu", "言語 / Language"), menu);
+        QCOMPARE(helvarin::text::language(), language);
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            delete translator;
+        helvarin::text::use_language(Language::Japanese);
     }
 
     void menuRemembersTheChoiceForTheNextStart() {
