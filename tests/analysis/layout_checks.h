@@ -132,6 +132,16 @@ inline QList<QPair<QString, QString>> windowTexts(const QWidget* root) {
                     header->model()->headerData(i, header->orientation(), Qt::ToolTipRole).toString());
             }
         }
+        if (auto* items = qobject_cast<const QAbstractItemView*>(w); items && items->model()) {
+            const QAbstractItemModel* model = items->model();
+            for (int row = 0; row < model->rowCount(items->rootIndex()); ++row) {
+                for (int column = 0; column < model->columnCount(items->rootIndex()); ++column) {
+                    const QModelIndex index = model->index(row, column, items->rootIndex());
+                    add(w, QStringLiteral("cell"), index.data().toString());
+                    add(w, QStringLiteral("cell tip"), index.data(Qt::ToolTipRole).toString());
+                }
+            }
+        }
         if (auto* view = qobject_cast<const QChartView*>(w); view && view->chart()) {
             const QChart* chart = view->chart();
             add(w, QStringLiteral("chart title"), chart->title());

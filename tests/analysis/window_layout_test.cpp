@@ -153,6 +153,10 @@ private slots:
                 look();
             }
         }
+        // a cell whose figures the grid cannot determine: the figures' tips give the reasons
+        window_->light()->setLight(1000);
+        window_->setTexts({"1", "0.01", "10", "5000", "1e-13", "1", "300"});
+        look();
         QWidget file;
         const AnalysisWindow::FileActions& own = window_->fileActions();
         file.addActions(
