@@ -162,15 +162,20 @@ inline QList<QPair<QString, QString>> windowTexts(const QWidget* root) {
     return texts;
 }
 
-// Texts of the window with Japanese characters in them (kana, ideographs, Japanese punctuation,
-// full-width forms; not the full-width minus "－" of a figure not determined), but the language
-// menu's "日本語" that names Japanese in its own script.
-inline QStringList japaneseTexts(const QWidget* root) {
+// Japanese characters: kana, ideographs, Japanese punctuation and full-width forms; not the
+// full-width minus "－" of a figure not determined, which every language shows.
+inline const QRegularExpression& japaneseCharacters() {
     static const QRegularExpression japanese(
         QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3300}-\\x{9fff}\\x{ff01}-\\x{ff0c}\\x{ff0e}-\\x{ffef}]"));
+    return japanese;
+}
+
+// Texts of the window with Japanese characters in them, but the language menu's "日本語" that
+// names Japanese in its own script.
+inline QStringList japaneseTexts(const QWidget* root) {
     QStringList found;
     for (const auto& [where, text] : windowTexts(root)) {
-        if (text != QStringLiteral("日本語") && text.contains(japanese))
+        if (text != QStringLiteral("日本語") && text.contains(japaneseCharacters()))
             found << where + QStringLiteral(": ") + text;
     }
     return found;

@@ -21,6 +21,7 @@
 #include "analysis_window.h"
 #include "exact/exact_solution.h"
 #include "layout_checks.h"
+#include "measured_cell.h"
 #include "measurement_panel.h"
 #include "modal_answer.h"
 #include "notebook/notebook.h"
@@ -40,24 +41,6 @@ using helvarin::analysis::NotebookStore;
 
 namespace {
 
-const QRegularExpression kJapanese(QStringLiteral(
-    "[\\x{3000}-\\x{30ff}\\x{3300}-\\x{9fff}\\x{ff01}-\\x{ff0c}\\x{ff0e}-\\x{ffef}]"));
-
-QString writeMeasurement(const QTemporaryDir& dir) {
-    const auto cell = helvarin::exact::cell_from_inputs(1, 0.035, 0.5, 1000, 1e-12, 1.2, 300);
-    const QString path = dir.filePath(QStringLiteral("cell.csv"));
-    std::ofstream out(path.toStdString());
-    out.precision(17);
-    out << "V,I [mA]\n";
-    const double Voc = helvarin::exact::voltage_at(cell, 0);
-    for (int i = 0; i < 60; ++i) {
-        const double V = 1.05 * Voc * i / 59;
-        out << V << ',' << (helvarin::exact::current_at(cell, V) + 3e-5 * std::sin(7.3 * i)) * 1e3
-            << '\n';
-    }
-    return path;
-}
-
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -68,7 +51,7 @@ bool english() { return helvarin::text::language() == helvarin::text::Language::
 QStringList japaneseIn(const QStringList& texts) {
     QStringList found;
     for (const QString& text : texts) {
-        if (text.contains(kJapanese)) found << text;
+        if (text.contains(japaneseCharacters())) found << text;
     }
     return found;
 }
@@ -112,7 +95,7 @@ private slots:
                 menu->text() != QStringLiteral("&Notebook"))
                 continue;
             for (QAction* action : menu->menu()->actions()) {
-                if (action->text().contains(kJapanese)) japanese << action->text();
+                if (action->text().contains(japaneseCharacters())) japanese << action->text();
             }
         }
         QVERIFY2(titles.contains(QStringLiteral("&Measurement")), qPrintable(titles.join(", ")));
@@ -148,7 +131,8 @@ private slots:
         if (english()) {
             QCOMPARE(panel->measuredSeries()->name(), QStringLiteral("Measured"));
             QVERIFY(panel->fittedSeries()->name().startsWith(QStringLiteral("Fit")));
-            QVERIFY2(!window_->statusLine().contains(kJapanese), qPrintable(window_->statusLine()));
+            QVERIFY2(!window_->statusLine().contains(japaneseCharacters()),
+                     qPrintable(window_->statusLine()));
             const QStringList values = {panel->valuesTable()->horizontalHeaderItem(0)->text(),
                                         panel->valuesTable()->horizontalHeaderItem(1)->text()};
             QCOMPARE(values, QStringList({"Fitted value", "Standard error"}));
@@ -183,7 +167,7 @@ private slots:
             QCOMPARE(closer.closed, 1);
             QCOMPARE(closer.title, QStringLiteral("Cannot open the measurement"));
             QVERIFY2(closer.text.startsWith(QStringLiteral("words.txt\n\n")) &&
-                         !closer.text.contains(kJapanese),
+                         !closer.text.contains(japaneseCharacters()),
                      qPrintable(closer.text));
         }
         const QString flat = dir_->filePath(QStringLiteral("flat.txt"));
@@ -219,7 +203,8 @@ private slots:
             QCOMPARE(
                 closer.text,
                 QStringLiteral("Runs of the notebook not saved in a file: 2. Save the notebook?"));
-            QVERIFY2(!closer.informative.contains(kJapanese), qPrintable(closer.informative));
+            QVERIFY2(!closer.informative.contains(japaneseCharacters()),
+                     qPrintable(closer.informative));
         }
         QCOMPARE(replaced, answer != "Cancel");
         QCOMPARE(store_->runs().size(), std::size_t(answer == "Cancel" ? 2 : 0));
@@ -230,7 +215,7 @@ private slots:
                          .match(kept)
                          .hasMatch(),
                      qPrintable(kept));
-            QVERIFY(!window_->notebook()->recentMenu()->title().contains(kJapanese));
+            QVERIFY(!window_->notebook()->recentMenu()->title().contains(japaneseCharacters()));
         }
     }
 
@@ -254,7 +239,8 @@ private slots:
         QCOMPARE(closer.closed, 1);
         QCOMPARE(closer.title, QStringLiteral("Runs of Another Copy"));
         QVERIFY2(closer.text.contains(QStringLiteral("notebook-2.helvarin")) &&
-                     !closer.text.contains(kJapanese) && !closer.informative.contains(kJapanese),
+                     !closer.text.contains(japaneseCharacters()) &&
+                     !closer.informative.contains(japaneseCharacters()),
                  qPrintable(closer.text + closer.informative));
         QCOMPARE(next.runs().size(), std::size_t{1});
     }
@@ -271,12 +257,12 @@ private slots:
         QVERIFY2(header.contains(QStringLiteral(",Grid Voc ")) &&
                      header.contains(QStringLiteral(",Exact Voc ")) &&
                      header.endsWith(QStringLiteral(",Time,Group,Error")) &&
-                     !header.contains(kJapanese),
+                     !header.contains(japaneseCharacters()),
                  qPrintable(header));
         const QString curves = dir_->filePath(QStringLiteral("curves.csv"));
         QVERIFY(window_->notebook()->exportCurves(curves));
         QVERIFY(readAll(curves).mid(3).startsWith("Run,V [V],I [A]\r\n"));
-        QVERIFY(!window_->statusLine().contains(kJapanese));
+        QVERIFY(!window_->statusLine().contains(japaneseCharacters()));
         const QStringList headers = helvarin::analysis::notebookHeaders();
         QVERIFY2(japaneseIn(headers).isEmpty(), qPrintable(headers.join(", ")));
     }

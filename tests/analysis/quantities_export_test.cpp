@@ -7,6 +7,7 @@
 #include "analysis_test_main.h"
 #include "analysis_window.h"
 #include "figure_rows.h"
+#include "layout_checks.h"
 #include "notebook/notebook_runs.h"
 #include "notebook_rows.h"
 #include "quantities/quantities.h"
@@ -24,8 +25,6 @@ QString withUnit(const char* name, const char* unit) {
 QStringList csvLines(const QByteArray& file) {
     return QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
 }
-
-const QRegularExpression kJapanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
 
 // The analysis window's English while it lives, whatever language the run chose.
 class English {
@@ -77,7 +76,7 @@ private slots:
         QCOMPARE(csv[kResultBoxes + 2], QStringLiteral("Voltage V [V],Current I [A]"));
         QCOMPARE(figuresAsTsv(figureRows(analysis)).section(QLatin1Char('\n'), 0, 0),
                  QString(csv[0]).replace(QLatin1Char(','), QLatin1Char('\t')));
-        QVERIFY(!csv.join(QLatin1Char('\n')).contains(kJapanese));
+        QVERIFY(!csv.join(QLatin1Char('\n')).contains(japaneseCharacters()));
 
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("chart.svg"));
@@ -91,7 +90,7 @@ private slots:
         const QString drawn = QString::fromUtf8(svg.readAll());
         for (const char* text : {"Voltage V [V]", "Current I [mA]", "Exact solution"})
             QVERIFY2(drawn.contains(QString::fromUtf8(text)), text);
-        const QRegularExpressionMatch left = kJapanese.match(drawn);
+        const QRegularExpressionMatch left = japaneseCharacters().match(drawn);
         QVERIFY2(!left.hasMatch(), qPrintable(drawn.mid(left.capturedStart() - 80, 160)));
     }
 
