@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets for a while:
-#   scripts/fuzz.sh [number_reading|run|measurement_reading|notebook_reading] [seconds per target]
+#   scripts/fuzz.sh [number_reading|run|measurement_reading|notebook_reading|module_layout]
+#                    [seconds per target]
 # New inputs collect in build/fuzz/fuzz/found/<target>; a crash leaves its input in the current
 # directory as crash-<hash>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=${1:-"number_reading run measurement_reading notebook_reading"}
+targets=${1:-"number_reading run measurement_reading notebook_reading module_layout"}
 seconds=${2:-600}
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
