@@ -264,6 +264,7 @@ void AnalysisWindow::createPanels() {
 void AnalysisWindow::createMeasurementPanel() {
     measurement_ = new MeasurementPanel(parameters_, chart_, residuals_, this);
     measurement_->acceptDropsOn(this);
+    measurement_->setConditionsSource([this] { return light_->conditions(); });
     connect(measurement_, &MeasurementPanel::statusChanged, this, &AnalysisWindow::showStatus);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -649,9 +649,9 @@ n is per cell. &quot;Use Values&quot; enters n × %1 for the whole curve.</trans
     </message>
     <message>
         <source>
-1000 W/m²・T %1 K のセル (シリコンの値で各条件に変換)</source>
+1000 W/m²・T %1 K のセル (%2 の値で各条件に変換)</source>
         <translation>
-The cell at 1000 W/m² and T %1 K (translated to each condition with silicon&apos;s values)</translation>
+The cell at 1000 W/m² and T %1 K (translated to each condition with the values of %2)</translation>
     </message>
 </context>
 <context>

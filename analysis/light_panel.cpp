@@ -172,11 +172,9 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     followsT_->setChecked(true);
     followsT_->setToolTip(tr("セル温度をパラメータの T に合わせる"));
     material_ = new QComboBox(this);
-    for (const conditions::Material& m : conditions::kMaterials) {
-        const std::string_view label = conditions::material_label(m);
-        material_->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
-    }
-    material_->addItem(tr("カスタム"));
+    for (const conditions::Material& m : conditions::kMaterials)
+        material_->addItem(materialLabel(m.name));
+    material_->addItem(materialLabel(conditions::kCustomMaterial));
     const QString materialNames[3] = {tr("バンドギャップ Eg"), tr("Eg の温度係数 s"),
                                       tr("Jph の温度係数 α")};
     const QString materialUnits[3] = {QStringLiteral("eV"), QStringLiteral("1/K"),
@@ -275,6 +273,13 @@ void LightPanel::setTemperature(double kelvin) {
     mark(temperatureEdit_, {});
     showTemperature();
     changed();
+}
+
+QString LightPanel::materialLabel(std::string_view name) {
+    const conditions::Material* material = conditions::find_material(name);
+    if (material == nullptr) return tr("カスタム");
+    const std::string_view label = conditions::material_label(*material);
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
 void LightPanel::setMaterial(int index) { material_->setCurrentIndex(index); }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string_view>
 
 #include "notebook/notebook.h"
 
@@ -24,6 +25,9 @@ class LightPanel : public QWidget {
 
 public:
     explicit LightPanel(QWidget* parent = nullptr);
+
+    // A material as the panel names it: "シリコン (Si)" for "silicon", "カスタム" for any other.
+    static QString materialLabel(std::string_view name);
 
     // The conditions shown; a temperature of 0 while it follows T.
     const RunConditions& conditions() const { return conditions_; }

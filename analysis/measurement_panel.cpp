@@ -30,6 +30,7 @@
 #include "common/exceptions.h"
 #include "fit/fit_record.h"
 #include "fit/joint_fit.h"
+#include "light_panel.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 
@@ -298,6 +299,10 @@ bool MeasurementPanel::eventFilter(QObject* watched, QEvent* event) {
     return QGroupBox::eventFilter(watched, event);
 }
 
+void MeasurementPanel::setConditionsSource(std::function<RunConditions()> conditions) {
+    conditionsSource_ = std::move(conditions);
+}
+
 void MeasurementPanel::openWithDialog() {
     const QString path = QFileDialog::getOpenFileName(
         this, tr("測定データを開く"), QFileInfo(path_).path(),
@@ -522,10 +527,11 @@ bool MeasurementPanel::fit() {
     for (std::size_t r : rowOf) at.push_back((*rowsAt)[r]);
     try {
         // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
-        // and the parameters' T, translated with silicon's numbers
-        const fit::Reference reference{c->area, c->cells, c->temperature,
-                                       conditions::kMaterials[0].values};
+        // and the parameters' T, translated with the chosen material's numbers
+        const RunConditions chosen = conditionsSource_ ? conditionsSource_() : RunConditions{};
+        const fit::Reference reference{c->area, c->cells, c->temperature, chosen.values};
         result_ = fit::fit_across_conditions(fittedCurves_, at, reference);
+        fitMaterial_ = LightPanel::materialLabel(chosen.material);
     } catch (const fit::Refusal& e) {
         refuse(tr("フィットできません"), QString::fromUtf8(e.what()));
         return false;
@@ -659,8 +665,9 @@ void MeasurementPanel::showResult() {
         warnings << QStringLiteral("⚠ ") + QString::fromStdString(w);
     warnings_->setText(warnings.join(QLatin1Char('\n')));
     if (r.translated) {
-        rms += tr("\n1000 W/m²・T %1 K のセル (シリコンの値で各条件に変換)")
-                   .arg(fitConditions_.temperature);
+        rms += tr("\n1000 W/m²・T %1 K のセル (%2 の値で各条件に変換)")
+                   .arg(fitConditions_.temperature)
+                   .arg(fitMaterial_);
     }
     rms_->setText(rms);
     fitTableHeight(values_);

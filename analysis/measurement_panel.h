@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,7 @@ class ResidualChart;
 // fits the forward one, the reverse one or both. Each file (or each curve of a file whose
 // curves differ) shows the light and temperature it was measured under, which the user may
 // set; when they differ, the fit gives the cell at 1000 W/m² and the parameters' T whose
-// translations fit them all.
+// translations, with the material the light and temperature panel has chosen, fit them all.
 class MeasurementPanel : public QGroupBox {
     Q_OBJECT
 
@@ -67,6 +68,9 @@ public:
     void followNotebook(const std::vector<NotebookRun>& runs);
     // Lets files dropped anywhere on `window` open as measurements.
     void acceptDropsOn(QWidget* window);
+    // Where the material that translates the cell between conditions comes from; without a
+    // source, silicon.
+    void setConditionsSource(std::function<RunConditions()> conditions);
 
     const std::optional<measurement::MeasuredCurve>& measured() const { return measured_; }
     const std::optional<fit::Result>& result() const { return result_; }
@@ -76,6 +80,8 @@ public:
     QTableWidget* valuesTable() const { return values_; }
     // One row a file, or a curve of a file whose curves differ: its name, light and temperature.
     QTableWidget* conditionsTable() const { return conditions_; }
+    // The fit's RMS and what it fitted: the cells in series, the cell across conditions.
+    QLabel* rmsLabel() const { return rms_; }
     QLabel* warningsLabel() const { return warnings_; }
     QScatterSeries* measuredSeries() const { return measuredSeries_; }
     QLineSeries* fittedSeries() const { return fittedSeries_; }
@@ -110,6 +116,9 @@ private:
     QLineSeries* fittedSeriesFor(std::size_t k);
 
     Actions actions_{};
+    std::function<RunConditions()> conditionsSource_;
+    // the material the last fit across conditions translated with, as the panel names it
+    QString fitMaterial_;
     ParameterPanel* parameters_;
     AnalysisChart* chart_;
     ResidualChart* residuals_;

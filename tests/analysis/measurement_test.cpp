@@ -6,12 +6,12 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
-#include <QScrollArea>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -30,16 +30,15 @@
 #include "classic/number_text.h"
 #include "exact/exact_solution.h"
 #include "fit/fit_record.h"
+#include "light_panel.h"
+#include "measurement_panel.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
 #include "notebook_panel.h"
-#include "notebook_panel.h"
-#include "run_overlays.h"
-#include "run_overlays.h"
-#include "measurement_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
+#include "run_overlays.h"
 
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::ChartKind;
@@ -506,6 +505,26 @@ private slots:
         QCOMPARE(rows->item(2, 1)->text(), QString());
         QVERIFY(panel->fit());
         QVERIFY(!panel->result()->translated);
+    }
+
+    // Across conditions the cell is translated with the material the light panel has chosen,
+    // and the panel says which.
+    void theChosenMaterialTranslatesAcrossConditions() {
+        MeasurementPanel* panel = window_->measurement();
+        QVERIFY(panel->openFile(testData("measurements/three_conditions.json")));
+        QVERIFY(panel->fit());
+        const helvarin::fit::Inputs silicon = panel->result()->inputs;
+        QVERIFY(panel->rmsLabel()->text().contains(QStringLiteral("シリコン (Si)")));
+
+        window_->light()->setMaterial(1);
+        QVERIFY(panel->fit());
+        QVERIFY(panel->rmsLabel()->text().contains(QStringLiteral("ガリウムヒ素 (GaAs)")));
+        QVERIFY(panel->result()->inputs.Jo.value != silicon.Jo.value);
+
+        window_->light()->setMaterial(0);
+        QVERIFY(panel->fit());
+        QCOMPARE(panel->result()->inputs.Jo.value, silicon.Jo.value);
+        QCOMPARE(panel->result()->inputs.Jph.value, silicon.Jph.value);
     }
 
     // Forward and reverse sweeps 2 % apart: both together warn of hysteresis, one alone fits.
