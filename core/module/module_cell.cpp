@@ -102,8 +102,9 @@ CellAtCurrent CellCurve::at_current(double i, double guess) const {
         if (!(guess > 0 && guess < hi)) guess = hi;
     } else {
         const double floor = b_ > 0 ? Vbr_ : -kInfinity;
+        // a shunt so weak that excess / G overflows leaves no finite bound here
         lo = std::max(floor, excess / G_);
-        if (guess < 0 && guess > lo) return solve(i, lo, 0, guess);
+        if (guess < 0 && guess > lo && std::isfinite(lo)) return solve(i, lo, 0, guess);
         lo = -kInfinity;
         if (I0_ > 0 && -excess < I0_) {
             const double vd = a_ * std::log1p(excess / I0_);

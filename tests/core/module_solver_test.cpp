@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,28 @@ TEST(CellAtCurrent, ApproachesTheBreakdownAsymptote) {
             const double back = cell.current(c.vd, slope);
             if (c.vd > -15 * (1 - 1e-12)) {
                 EXPECT_NEAR(back, i, 1e-9 * i) << i;
+            }
+        }
+    }
+}
+
+// Without breakdown, a shunt so weak that a current beyond the photocurrent drives the cell past
+// the double range gives −inf, whatever the guess; a shunt a little stronger, a voltage that
+// gives the current back.
+TEST(CellAtCurrent, BeyondTheShuntsReach) {
+    for (double Rsh : {1e308, 1e300}) {
+        const ModuleCell m{helvarin::exact::cell_from_inputs(100, 1, 0, Rsh, 2e-12, 1, 300), {}};
+        for (double light : {0.0, 0.5}) {
+            const CellCurve cell(m, light);
+            for (double guess : {0.0, -1.0, -1e300}) {
+                const CellAtCurrent c = cell.at_current(150, guess);
+                if (Rsh == 1e308) {
+                    EXPECT_EQ(c.vd, -std::numeric_limits<double>::infinity())
+                        << light << " " << guess;
+                } else {
+                    double slope = 0;
+                    EXPECT_NEAR(cell.current(c.vd, slope), 150, 1e-9 * 150) << light << " " << guess;
+                }
             }
         }
     }
