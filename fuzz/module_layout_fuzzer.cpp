@@ -1,5 +1,7 @@
 // Any byte string is either refused with a message naming a field or read as a layout whose
-// figures are finite; small layouts are solved, so that a run stays within the time limit.
+// figures are finite, and whose cells and bypass diodes at the maximum power point and at short
+// circuit have finite states; small layouts are solved, so that a run stays within the time
+// limit.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,9 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ArraySolver solver(*reading.layout);
     const ArrayFigures f = solver.figures();
     if (!std::isfinite(f.Voc) || !std::isfinite(f.Isc) || !std::isfinite(f.mpp.P)) std::abort();
-    const OperatingState state = solver.state_at_voltage(f.mpp.V);
-    for (const CellState& c : state.cells) {
-        if (!std::isfinite(c.V) || !std::isfinite(c.P)) std::abort();
+    for (double V : {f.mpp.V, 0.0}) {
+        const OperatingState state = solver.state_at_voltage(V);
+        for (const CellState& c : state.cells) {
+            if (!std::isfinite(c.V) || !std::isfinite(c.I) || !std::isfinite(c.P)) std::abort();
+        }
+        // a bypass diode carries current one way only
+        for (const BypassState& b : state.bypass) {
+            if (!std::isfinite(b.I) || b.I < 0) std::abort();
+        }
     }
     return 0;
 }

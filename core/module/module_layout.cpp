@@ -1,6 +1,7 @@
 #include "module/module_layout.h"
 #include "text/translate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -32,6 +33,17 @@ std::optional<Problem> layout_problem(const Layout& layout) {
     if (static_cast<long>(layout.cells) * layout.modules * layout.strings > kMaxCellsInArray) {
         return Problem{"strings", text::arg(text::tr("アレイのセルが多すぎます（%1 個まで）。"),
                                             {std::to_string(kMaxCellsInArray)})};
+    }
+    // every cell at its open-circuit voltage in full light, every string carrying the full
+    // photocurrent: above any power the array can deliver
+    const exact::DiodeCell& c = layout.cell.cell;
+    double voc = HUGE_VAL;
+    if (c.I0 > 0) voc = c.a * std::log1p(c.IL / c.I0);
+    if (!std::isinf(c.Rsh)) voc = std::min(voc, c.IL * c.Rsh);
+    const double power = voc * layout.cells * layout.modules * (c.IL + c.I0) * layout.strings;
+    if (!(power < kMaxArrayPower)) {
+        return Problem{"cell", std::string(text::tr(
+                                   "セルの開放電圧と光電流からアレイの電力が 1e300 W を超えます。"))};
     }
     for (std::size_t g = 0; g < layout.bypass.size(); ++g) {
         if (layout.bypass[g] < 1) {

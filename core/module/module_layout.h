@@ -34,6 +34,9 @@ constexpr int kMaxCells = 1000;
 constexpr int kMaxModules = 1000;
 constexpr int kMaxStrings = 1000;
 constexpr long kMaxCellsInArray = 1000000;
+// The array's largest power, W: its voltages and currents, and their products, stay far inside
+// the double range.
+constexpr double kMaxArrayPower = 1e300;
 
 // The first reason why the layout cannot be solved, naming its field; nothing for a good one.
 std::optional<Problem> layout_problem(const Layout& layout);

@@ -66,6 +66,8 @@ constexpr Entry kEntries[] = {
      "The cells of the bypass diodes' groups do not add up to the cells of the module."},
     {"バイパスダイオードの電圧降下は正の有限の数です。",
      "The bypass diode's voltage drop is a positive finite number."},
+    {"セルの開放電圧と光電流からアレイの電力が 1e300 W を超えます。",
+     "The cell's open-circuit voltage and photocurrent take the array's power beyond 1e300 W."},
     {"セルごとの光の数がアレイのセル数と違います。",
      "The number of the cells' shares of light differs from the number of cells in the array."},
 };

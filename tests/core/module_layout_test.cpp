@@ -193,7 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"TranslationBeyondDoubles",
                 with_cell(R"("cells": 2, "temperature": 1e200)"), "cell.Jo"},
         Refused{"UnknownKey", with_cell(R"("cells": 2, "celss": 3)"), "celss"},
-        Refused{"EmptyKey", with_cell(R"("cells": 2, "": 3)"), R"("")"}),
+        Refused{"EmptyKey", with_cell(R"("cells": 2, "": 3)"), R"("")"},
+        // no diode current and a shunt of 1e308 Ω: each cell's open-circuit voltage passes 1e309 V
+        Refused{"PowerBeyondDoubles",
+                R"({"cell": {"S": 100, "Jph": 1, "Rs": 0, "Rsh": 1e308, "Jo": 0, "n": 1, "T": 300},
+                    "cells": 2})",
+                "cell"}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 }  // namespace
