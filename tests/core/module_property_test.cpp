@@ -20,7 +20,7 @@ TEST(Property, RandomLayoutsGiveFiniteMonotoneCurves) {
     std::mt19937_64 random(20261216);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<>(a, b)(random); };
     auto whole = [&](int a, int b) { return std::uniform_int_distribution<>(a, b)(random); };
-    for (int trial = 0; trial < 1000; ++trial) {
+    for (int trial = 0; trial < 3000; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         const double Rs = whole(0, 3) == 0 ? 0 : std::pow(10, uniform(-4, -1));
         const double Rsh = whole(0, 4) == 0 ? INFINITY : std::pow(10, uniform(-1, 5));
@@ -72,7 +72,9 @@ TEST(Property, RandomLayoutsGiveFiniteMonotoneCurves) {
         for (int mo = 0; mo < layout.modules; ++mo) {
             for (int c = 0; c < layout.cells; ++c) {
                 const CellState& cell = at_short.cells[layout.index(0, mo, c)];
-                ASSERT_TRUE(std::isfinite(cell.V) && std::isfinite(cell.P)) << cell.V << " " << cell.I << " light " << layout.light[layout.index(0, mo, c)] << " Rsh " << Rsh << " b " << m.breakdown.factor << " groups " << bypass.size() << " Isc " << f.Isc << " I0 " << m.cell.I0 << " IL " << m.cell.IL;
+                ASSERT_TRUE(std::isfinite(cell.V) && std::isfinite(cell.P))
+                    << "cell " << c << " of module " << mo << ": " << cell.V << " V, " << cell.I
+                    << " A";
                 if (m.breakdown.factor > 0 && std::isfinite(Rsh)) {
                     EXPECT_GE(cell.V + Rs * -cell.I, m.breakdown.voltage);
                 }
