@@ -48,29 +48,31 @@ dialog_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -gt
 dialog_gone() { ! dialog_open; }
 poll 100 dialog_open || fail "no file dialog after Ctrl+Shift+O"
 # The name is typed into the dialog's name box; a busy machine may take the first keys before the
-# box has the focus, or lose one while the box's completion list opens, so the dialog is focused
-# and the name typed again while it stays open, after its message that no such file exists is
-# answered.
+# box has the focus, or lose one while the box's completion list opens. Then the dialog says that
+# no such file exists: the message is answered, and the name typed again.
 dialogs() {
   xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window" | grep -vx "$analysis" |
     sort -n
 }
+message_shown() { [ -n "$(dialogs | sed -n 2p)" ]; }
+message_gone() { ! message_shown; }
+opened_or_refused() { dialog_gone || message_shown; }
 open_file() {
-  local dialog box
-  dialog=$(dialogs | head -n 1)
-  box=$(dialogs | sed -n 2p)
-  if [ -n "$box" ]; then
+  local box
+  if message_shown; then
+    box=$(dialogs | sed -n 2p)
     xdotool windowfocus --sync "$box" 2>/dev/null || true
     xdotool key Return
-    sleep 0.5
+    poll 20 message_gone || true
   fi
-  [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+  xdotool windowfocus --sync "$(dialogs | head -n 1)" 2>/dev/null || true
   sleep 0.5
   xdotool key ctrl+a
   xdotool type --delay 20 "$measurement"
   xdotool key Return
   # reading the file takes a while in the sanitizer build
-  poll 100 dialog_gone
+  poll 100 opened_or_refused
+  dialog_gone
 }
 poll 5 open_file || fail "the file dialog stayed open"
 # Without a window manager the focus is nowhere once the dialog has gone, and on a busy machine

@@ -4,7 +4,7 @@
 # and the recorded run is kept aside, reachable from 最近使ったノート, which brings it back.
 #   notebook_open_keeps_runs.sh <helvarin executable>
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 name=notebook_open_keeps_runs
 screen=1280x1024x24
 source "$(dirname "$0")/private_display.sh"
@@ -12,6 +12,9 @@ source "$here/program_steps.sh"
 autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
 saved="$work/saved.helvarin"
 printf '{"format": "helvarin-notebook", "version": 1, "runs": []}\n' > "$saved"
+# The file dialog opens in the program's working folder, so only the file's name is typed: the
+# fewer keys, the fewer a busy machine can lose while the dialog's completion list opens.
+cd "$work"
 
 start_program
 runs_in() { grep -c '"inputs"' "$1" || true; }
@@ -48,11 +51,11 @@ sleep 0.5
 xdotool key --window "$analysis" ctrl+Return
 poll 100 runs_saved 1 || fail "記録 did not add a run"
 
-# Ctrl+O, the saved notebook's path typed into the file dialog
+# Ctrl+O, the saved notebook's name typed into the file dialog
 xdotool key --window "$analysis" ctrl+o
 dialog=$(wait_dialog "$window" "$analysis") || fail "Ctrl+O opened no file dialog"
 sleep 0.5
-xdotool type "$saved"
+xdotool type --delay 20 "$(basename "$saved")"
 xdotool key Return
 question=$(wait_dialog "$window" "$analysis" "$dialog") || fail "the unsaved run was not asked about"
 sleep 0.3
