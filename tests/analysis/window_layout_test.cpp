@@ -1,22 +1,18 @@
 #include <QChartView>
 #include <QDockWidget>
-#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 #include <cmath>
-#include <fstream>
 #include <memory>
 
 #include "analysis_chart.h"
@@ -36,10 +32,6 @@
 
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::NotebookStore;
-
-namespace {
-
-}  // namespace
 
 // The analysis window on the screen this run is given (HELVARIN_SCREEN, 1366x768 by default):
 // every dock open, a measurement and its fit shown, nothing overlapping, no text cut.
