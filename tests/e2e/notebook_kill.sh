@@ -33,8 +33,9 @@ xdotool windowmove "$analysis" 0 0
 xdotool windowsize "$analysis" 1240 900
 # the sweep as the boxes offer it, Rs 0…50 Ω in 11 steps, from the notebook menu
 sweep() {
+  poll 20 no_popup || return 1
   xdotool key --window "$analysis" alt+n
-  sleep 0.5
+  poll 50 popups_shown 1 || return 1
   xdotool key w
   poll 50 runs_saved 13
 }

@@ -1,5 +1,5 @@
 # Sourced after private_display.sh by the scripts that drive the program ($program): starting
-# it, the main window's places, the analysis window, captures and closing.
+# it, the main window's places, its menus, the analysis window, captures and closing.
 
 # Starts the program with the given arguments and sets $app_pid, $window and $menu, the height
 # of the menu bar, which is what the client area's 601 rows leave of the window; the layout's
@@ -39,14 +39,41 @@ close_program() {
   [ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
 }
 
-# The File menu opens under a click on its title; its access key A opens the analysis window,
-# which is then $analysis.
+# The program's visible windows: its own and its dialogs, and the popups of its menus, completion
+# lists and tips. Popups bypass the window manager (they are override-redirect); visible_dialogs
+# leaves them out.
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
+visible_dialogs() {
+  local w
+  for w in $(visible_windows); do
+    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$w"
+  done
+}
+popups_shown() { [ $(($(visible_windows | wc -l) - $(visible_dialogs | wc -l))) -ge "$1" ]; }
+no_popup() { ! popups_shown 1 || { xdotool key Escape; false; }; }
+
+# Clicks the menu title at ($2, $3) of window $1 and presses the access keys after it, each only
+# once its menu shows: on a busy machine a key pressed before its menu has opened goes into the
+# focused input box instead. A menu left open by an earlier try is closed first.
+choose_from_menu() {
+  local w=$1 x=$2 y=$3 level=0 key
+  shift 3
+  poll 20 no_popup || return 1
+  xdotool mousemove --window "$w" "$x" "$y" click 1
+  for key in "$@"; do
+    level=$((level + 1))
+    poll 50 popups_shown "$level" || return 1
+    xdotool key "$key"
+  done
+}
+
+# The File menu's access key A opens the analysis window, which is then $analysis.
 open_analysis() {
+  analysis_shown() { xdotool search --onlyvisible --name ' - Helvarin$' >/dev/null 2>&1; }
   try_menu() {
-    xdotool mousemove --window "$window" 30 $((menu / 2)) click 1
-    sleep 0.5
-    xdotool key a
-    timeout 5 xdotool search --sync --onlyvisible --name ' - Helvarin$' >/dev/null
+    analysis_shown && return
+    choose_from_menu "$window" 30 $((menu / 2)) a || return 1
+    poll 100 analysis_shown
   }
   poll 5 try_menu || fail "the File menu did not open the analysis window"
   analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)
