@@ -44,15 +44,14 @@ start
 keep defaults
 xdotool key --window "$analysis" ctrl+shift+o
 # xdotool cannot match a Japanese title: the dialog is the program's third visible window
-dialog_open() { [ "$(xdotool search --onlyvisible --pid "$app_pid" | wc -l)" -gt 2 ]; }
+dialog_open() { [ "$(visible_dialogs | wc -l)" -gt 2 ]; }
 dialog_gone() { ! dialog_open; }
 poll 100 dialog_open || fail "no file dialog after Ctrl+Shift+O"
 # The name is typed into the dialog's name box; a busy machine may take the first keys before the
 # box has the focus, or lose one while the box's completion list opens. Then the dialog says that
 # no such file exists: the message is answered, and the name typed again.
 dialogs() {
-  xdotool search --onlyvisible --pid "$app_pid" | grep -vx "$window" | grep -vx "$analysis" |
-    sort -n
+  visible_dialogs | grep -vx "$window" | grep -vx "$analysis" | sort -n
 }
 message_shown() { [ -n "$(dialogs | sed -n 2p)" ]; }
 message_gone() { ! message_shown; }

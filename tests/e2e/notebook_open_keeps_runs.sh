@@ -19,11 +19,12 @@ cd "$work"
 start_program
 runs_in() { grep -c '"inputs"' "$1" || true; }
 runs_saved() { [ -f "$autosave" ] && [ "$(runs_in "$autosave")" -eq "$1" ]; }
-# A dialog of the program: a visible window of it other than those given; the pointer is put over
-# it, so that the keys typed next reach it.
+# A dialog of the program: a visible window of it other than those given, and not a popup such as
+# the file dialog's completion list; the pointer is put over it, so that the keys typed next
+# reach it.
 find_dialog() {
   local w known
-  for w in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '.*' 2>/dev/null); do
+  for w in $(visible_dialogs); do
     known=0
     for k in "$@"; do [ "$w" = "$k" ] && known=1; done
     [ "$known" -eq 1 ] && continue
@@ -70,11 +71,7 @@ grep -q "kept/" "$XDG_CONFIG_HOME/Helvarin/helvarin.conf" || fail "the kept note
 
 # ファイル → 最近使ったノート → 2 (1 is the notebook just opened): the run comes back
 reopen() {
-  xdotool mousemove --window "$analysis" 30 10 click 1
-  sleep 0.5
-  xdotool key r
-  sleep 0.5
-  xdotool key 2
+  choose_from_menu "$analysis" 30 10 r 2 || return 1
   poll 30 runs_saved 1
 }
 poll 3 reopen || fail "the kept notebook did not open from the recent list"
