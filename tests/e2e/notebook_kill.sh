@@ -35,8 +35,7 @@ xdotool windowsize "$analysis" 1240 900
 sweep() {
   poll 20 no_popup || return 1
   xdotool key --window "$analysis" alt+n
-  poll 50 popups_shown 1 || return 1
-  xdotool key w
+  press_in_menus w || return 1
   poll 50 runs_saved 13
 }
 poll 3 sweep || fail "the sweep did not add 11 runs"

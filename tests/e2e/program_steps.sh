@@ -39,32 +39,37 @@ close_program() {
   [ "$code" -eq 0 ] || fail "exit code $code after 閉じる"
 }
 
-# The program's visible windows: its own and its dialogs, and the popups of its menus, completion
-# lists and tips. Popups bypass the window manager (they are override-redirect); visible_dialogs
-# leaves them out.
-visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
-visible_dialogs() {
+# The program's visible windows of one kind: with "no" its own windows and dialogs, with "yes"
+# the popups of its menus, completion lists and tips, which bypass the window manager (they are
+# override-redirect).
+visible_windows() {
   local w
-  for w in $(visible_windows); do
-    xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: no' && echo "$w"
+  for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+    xwininfo -id "$w" 2>/dev/null | grep -q "Override Redirect State: $1" && echo "$w"
   done
 }
-popups_shown() { [ $(($(visible_windows | wc -l) - $(visible_dialogs | wc -l))) -ge "$1" ]; }
+visible_dialogs() { visible_windows no; }
+popups_shown() { [ "$(visible_windows yes | wc -l)" -ge "$1" ]; }
 no_popup() { ! popups_shown 1 || { xdotool key Escape; false; }; }
 
-# Clicks the menu title at ($2, $3) of window $1 and presses the access keys after it, each only
-# once its menu shows: on a busy machine a key pressed before its menu has opened goes into the
-# focused input box instead. A menu left open by an earlier try is closed first.
-choose_from_menu() {
-  local w=$1 x=$2 y=$3 level=0 key
-  shift 3
-  poll 20 no_popup || return 1
-  xdotool mousemove --window "$w" "$x" "$y" click 1
+# Presses the access keys of an opening menu and its submenus, each only once its menu shows: on a
+# busy machine a key pressed before its menu has opened goes into the focused input box instead.
+press_in_menus() {
+  local level=0 key
   for key in "$@"; do
     level=$((level + 1))
     poll 50 popups_shown "$level" || return 1
     xdotool key "$key"
   done
+}
+# Clicks the menu title at ($2, $3) of window $1 and presses the access keys after it; a menu left
+# open by an earlier try is closed first.
+choose_from_menu() {
+  local w=$1 x=$2 y=$3
+  shift 3
+  poll 20 no_popup || return 1
+  xdotool mousemove --window "$w" "$x" "$y" click 1
+  press_in_menus "$@"
 }
 
 # The File menu's access key A opens the analysis window, which is then $analysis.
