@@ -2,30 +2,23 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
 
+#include "../private_folders.h"
 #include "language_choice.h"
 
-// Settings (the windows' remembered layouts) in a folder of this run's own, so that no other
-// run's leave anything behind.
-inline void useFreshSettings(const QTemporaryDir& folder) {
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, folder.path());
-}
-
-// Offscreen unless QT_QPA_PLATFORM names a display, and numbers read with ".": QApplication
-// adopts the environment's locale, so it is set back afterwards.
+// Offscreen unless QT_QPA_PLATFORM names a display, with folders of this run's own, and numbers
+// read with ".": QApplication adopts the environment's locale, so it is set back afterwards.
 #define HELVARIN_ANALYSIS_TEST_MAIN(TestObject)             \
     int main(int argc, char** argv) {                       \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
             qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        const QTemporaryDir folder;                         \
+        if (!usePrivateFolders(folder)) return 2;           \
         QApplication app(argc, argv);                       \
         std::setlocale(LC_ALL, "C");                        \
-        const QTemporaryDir settings;                       \
-        useFreshSettings(settings);                         \
         installLanguage(app);                               \
         TestObject test;                                    \
         return QTest::qExec(&test, argc, argv);             \
@@ -50,15 +43,14 @@ inline bool useOffscreenScreen(const QTemporaryDir& folder) {
     return true;
 }
 
-// The screen as above; settings and numbers as in HELVARIN_ANALYSIS_TEST_MAIN.
-#define HELVARIN_SCREEN_TEST_MAIN(TestObject)        \
-    int main(int argc, char** argv) {                \
-        const QTemporaryDir folder;                  \
-        if (!useOffscreenScreen(folder)) return 2;   \
-        QApplication app(argc, argv);                \
-        std::setlocale(LC_ALL, "C");                 \
-        useFreshSettings(folder);                    \
-        installLanguage(app);                        \
-        TestObject test;                             \
-        return QTest::qExec(&test, argc, argv);      \
+// The screen as above; folders and numbers as in HELVARIN_ANALYSIS_TEST_MAIN.
+#define HELVARIN_SCREEN_TEST_MAIN(TestObject)                                    \
+    int main(int argc, char** argv) {                                            \
+        const QTemporaryDir folder;                                              \
+        if (!useOffscreenScreen(folder) || !usePrivateFolders(folder)) return 2; \
+        QApplication app(argc, argv);                                            \
+        std::setlocale(LC_ALL, "C");                                             \
+        installLanguage(app);                                                    \
+        TestObject test;                                                         \
+        return QTest::qExec(&test, argc, argv);                                  \
     }

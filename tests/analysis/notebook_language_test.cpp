@@ -9,7 +9,6 @@
 #include <QScatterSeries>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -65,8 +64,6 @@ class NotebookLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
     // the source texts are Japanese: what checks English is skipped in a Japanese run
     void init() {
         if (!english() && QByteArray(QTest::currentTestFunction()).contains("English"))

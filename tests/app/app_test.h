@@ -14,16 +14,15 @@
 
 // Runs a Qt Test object under the program's own application class, in the C locale, and
 // offscreen unless QT_QPA_PLATFORM names a platform (so the tests can be watched on a display),
-// on a screen of the size HELVARIN_SCREEN gives when it is set.
+// on a screen of the size HELVARIN_SCREEN gives when it is set, with folders of this run's own.
 template <class TestObject>
 int runAppTest(int argc, char** argv) {
-    const QTemporaryDir settings;
-    if (qEnvironmentVariableIsSet("HELVARIN_SCREEN") && !useOffscreenScreen(settings)) return 2;
+    const QTemporaryDir folder;
+    if (qEnvironmentVariableIsSet("HELVARIN_SCREEN") && !useOffscreenScreen(folder)) return 2;
+    if (!usePrivateFolders(folder)) return 2;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
     TApplication app(argc, argv);
-    // the windows remember their layouts in settings of this run's own
-    useFreshSettings(settings);
     installLanguage(app);
     TestObject test;
     return QTest::qExec(&test, argc, argv);

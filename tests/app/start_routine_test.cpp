@@ -1,3 +1,5 @@
+#include "start_routine.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -5,8 +7,8 @@
 #include <QtTest>
 #include <vector>
 
+#include "../private_folders.h"
 #include "application.h"
-#include "start_routine.h"
 
 // The real start routine, started with Qt's own command-line options; the checks run inside
 // its message loop and then close the main window.
@@ -56,8 +58,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C");
     // the start routine restores the runs notebook: keep it away from the user's own
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const QTemporaryDir folder;
+    if (!usePrivateFolders(folder)) return 2;
     testArgc = argc;
     testArgv = argv;
     char reverse[] = "-reverse";

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+
+#include "../private_folders.h"
 
 namespace helvarin::test {
 
@@ -21,13 +24,15 @@ inline QFont window_font() {
 
 }  // namespace helvarin::test
 
-// QTEST_MAIN with the platform chosen first and the numbers read with ".": QApplication
-// adopts the environment's locale, so it is set back afterwards.
-#define HELVARIN_QTEST_MAIN(TestObject)         \
-    int main(int argc, char** argv) {           \
-        helvarin::test::prefer_offscreen();     \
-        QApplication app(argc, argv);           \
-        std::setlocale(LC_ALL, "C");            \
-        TestObject test;                        \
-        return QTest::qExec(&test, argc, argv); \
+// QTEST_MAIN with the platform and folders of this run's own chosen first and the numbers read
+// with ".": QApplication adopts the environment's locale, so it is set back afterwards.
+#define HELVARIN_QTEST_MAIN(TestObject)           \
+    int main(int argc, char** argv) {             \
+        helvarin::test::prefer_offscreen();       \
+        const QTemporaryDir folder;               \
+        if (!usePrivateFolders(folder)) return 2; \
+        QApplication app(argc, argv);             \
+        std::setlocale(LC_ALL, "C");              \
+        TestObject test;                          \
+        return QTest::qExec(&test, argc, argv);   \
     }

@@ -33,7 +33,7 @@ stop() {
   app_pid=""
 }
 keep() {
-  poll 100 settled || fail "the analysis window did not settle ($1)"
+  poll 60 settled || fail "the analysis window did not settle ($1)"
   local blue
   blue=$(pixels '#0000A0')
   [ "$blue" -gt 200 ] || fail "no exact curve in the $1 picture ($blue pixels)"
@@ -42,48 +42,15 @@ keep() {
 
 start
 keep defaults
-xdotool key --window "$analysis" ctrl+shift+o
-# xdotool cannot match a Japanese title: the dialog is the program's third visible window
-dialog_open() { [ "$(visible_dialogs | wc -l)" -gt 2 ]; }
-dialog_gone() { ! dialog_open; }
-poll 100 dialog_open || fail "no file dialog after Ctrl+Shift+O"
-# The name is typed into the dialog's name box; a busy machine may take the first keys before the
-# box has the focus, or lose one while the box's completion list opens. Then the dialog says that
-# no such file exists: the message is answered, and the name typed again.
-dialogs() {
-  visible_dialogs | grep -vx "$window" | grep -vx "$analysis" | sort -n
-}
-message_shown() { [ -n "$(dialogs | sed -n 2p)" ]; }
-message_gone() { ! message_shown; }
-opened_or_refused() { dialog_gone || message_shown; }
-open_file() {
-  local box
-  if message_shown; then
-    box=$(dialogs | sed -n 2p)
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key Return
-    poll 20 message_gone || true
-  fi
-  xdotool windowfocus --sync "$(dialogs | head -n 1)" 2>/dev/null || true
-  sleep 0.5
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$measurement"
-  xdotool key Return
-  # reading the file takes a while in the sanitizer build
-  poll 100 opened_or_refused
-  dialog_gone
-}
-poll 5 open_file || fail "the file dialog stayed open"
-# Without a window manager the focus is nowhere once the dialog has gone, and on a busy machine
-# it may still be on its way when the key comes: the fit's key is pressed again while no fitted
-# curve shows.
+keys_in "$analysis" ctrl+shift+o || fail "the analysis window took no focus"
+dialog=$(wait_dialog "$window" "$analysis") || fail "no file dialog after Ctrl+Shift+O"
+choose_file "$dialog" "$measurement" || fail "the file dialog took no name"
+# reading the file takes a while in the sanitizer build
+poll 120 bash -c "! xdotool search --onlyvisible --pid $app_pid | grep -qx $dialog" ||
+  fail "the file dialog stayed open"
 fitted_shown() { settled && [ "$(pixels '#E60078')" -gt 100 ]; }
-fit() {
-  xdotool windowfocus --sync "$analysis" 2>/dev/null || true
-  xdotool key ctrl+shift+f
-  poll 100 fitted_shown
-}
-poll 3 fit || fail "no fitted curve in the fit picture ($(pixels '#E60078') pixels)"
+keys_in "$analysis" ctrl+shift+f || fail "the analysis window took no focus after the dialog"
+poll 120 fitted_shown || fail "no fitted curve in the fit picture ($(pixels '#E60078') pixels)"
 keep fit
 stop
 

@@ -14,7 +14,7 @@ source "$here/program_steps.sh"
 start_program
 open_analysis
 shown=$analysis
-poll 100 settled || fail "the analysis window did not settle"
+poll 60 settled || fail "the analysis window did not settle"
 # the exact curve is drawn in dark blue and the marked figures in green
 blue=$(pixels '#0000A0')
 [ "$blue" -gt 200 ] || fail "the chart shows no exact curve ($blue curve pixels)"

@@ -17,7 +17,7 @@ shown=$window
 results="393x169+320+$((392 + menu))"  # GroupBox2 with the nine result boxes
 chart="313x313+320+$((64 + menu))"      # PaintBox1
 
-poll 100 settled || fail "the window did not settle"
+poll 60 settled || fail "the window did not settle"
 convert "$work/b.png" -crop "$results" +repage "$work/before.png"
 
 click_go
@@ -26,8 +26,8 @@ changed() {
   convert "$work/now.png" -crop "$results" +repage "$work/after.png"
   differs "$work/before.png" "$work/after.png"
 }
-poll 1200 changed || fail "the result boxes did not change after Go!"
-poll 100 settled || fail "the window did not settle after Go!"
+poll 120 changed || fail "the result boxes did not change after Go!"
+poll 60 settled || fail "the window did not settle after Go!"
 [ -z "$screenshot" ] || cp "$work/b.png" "$screenshot"
 red=$(pixels '#FF0000' "$chart")
 [ "$red" -eq 309 ] || fail "the chart shows $red red pixels, not 309"

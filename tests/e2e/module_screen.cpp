@@ -1,9 +1,9 @@
 // The module window alone, on a real display, with the 156 mm silicon cell and the layout file
 // example's breakdown (−15 V, 0.002, 3), so that the shaded group's diode can conduct: prints
-// where its cell number 4 (index 3) lies on the screen, for a real click to shade it, then runs
-// until it is closed.
+// where its cell number 4 (index 3) lies on the screen once the window shows, for a real click
+// to shade it, then runs until it is closed.
 #include <QApplication>
-#include <QTimer>
+#include <QTest>
 #include <clocale>
 #include <iostream>
 
@@ -20,9 +20,8 @@ int main(int argc, char** argv) {
     shape.breakdown = {0.002, -15, 3};
     window.panel()->setShape(shape);
     window.show();
-    QTimer::singleShot(500, [&window] {
-        const QPoint at = window.cellMap()->mapToGlobal(window.cellMap()->cellRect(3).center());
-        std::cout << at.x() << ' ' << at.y() << std::endl;
-    });
+    if (!QTest::qWaitForWindowExposed(&window, 60000)) return 1;
+    const QPoint at = window.cellMap()->mapToGlobal(window.cellMap()->cellRect(3).center());
+    std::cout << at.x() << ' ' << at.y() << std::endl;
     return app.exec();
 }

@@ -13,7 +13,7 @@ source "$(dirname "$0")/private_display.sh"
 
 QT_QPA_PLATFORM=xcb LC_ALL=C "$program" >"$work/where" &
 app_pid=$!
-poll 100 test -s "$work/where" || fail "the module window did not say where its cells are"
+poll 60 test -s "$work/where" || fail "the module window did not say where its cells are"
 window=$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 expected_width=$((${size%x*} * 9 / 10)) expected_height=$((${size#*x} * 9 / 10))
@@ -24,12 +24,13 @@ capture() { xwd -silent -id "$window" | convert xwd:- "png:$1"; }
 # pixels near pure red: the hot spot's colour at the top of the scale
 red() { convert "$1" -fuzz 12% -fill black +opaque '#FF2600' -fill white -opaque '#FF2600' \
   -format '%[fx:round(mean*w*h)]' info:; }
-capture "$work/before.png"
 read -r x y <"$work/where"
 xdotool mousemove "$x" "$y" click 1
-sleep 1.5
-capture "$work/after.png"
-hot=$(red "$work/after.png")
-[ "$hot" -gt 100 ] || fail "no hot spot after shading a cell ($hot red pixels)"
+shaded() {
+  capture "$work/after.png"
+  hot=$(red "$work/after.png")
+  [ "$hot" -gt 100 ]
+}
+poll 60 shaded || fail "no hot spot after shading a cell ($hot red pixels)"
 [ -z "$folder" ] || cp "$work/after.png" "$folder/module_window_${size}.png"
 echo "$name: a leaf on one cell at ${WIDTH}x$HEIGHT, $hot hot pixels"

@@ -17,7 +17,7 @@ runs_saved() { [ -f "$autosave" ] && [ "$(grep -c '"inputs"' "$autosave")" -eq "
 
 start_program
 go_with_rs 5
-poll 300 runs_saved 1 || fail "no run in $autosave after Go!"
+poll 60 runs_saved 1 || fail "no run in $autosave after Go!"
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
@@ -25,22 +25,16 @@ grep -q '"Rs 10 → 5"' "$autosave" || fail "the killed run is not named Rs 10 �
 
 start_program
 go_with_rs 15
-poll 300 runs_saved 2 || fail "the run before the kill did not come back"
+poll 60 runs_saved 2 || fail "the run before the kill did not come back"
 grep -q '"Rs 5 → 15"' "$autosave" || fail "the second run is not named after the restored one"
 
 open_analysis
-xdotool windowmove "$analysis" 0 0
-xdotool windowsize "$analysis" 1240 900
+move_to "$analysis" 0 0 1240 900
 # the sweep as the boxes offer it, Rs 0…50 Ω in 11 steps, from the notebook menu
-sweep() {
-  poll 20 no_popup || return 1
-  xdotool key --window "$analysis" alt+n
-  press_in_menus w || return 1
-  poll 50 runs_saved 13
-}
-poll 3 sweep || fail "the sweep did not add 11 runs"
+keys_in "$analysis" alt+n && press_in_menus w || fail "the notebook menu did not open"
+poll 60 runs_saved 13 || fail "the sweep did not add 11 runs"
 shown=$analysis
-poll 100 settled || fail "the analysis window did not settle"
+poll 60 settled || fail "the analysis window did not settle"
 # the two runs are drawn in the first two colours of the palette
 for colour in '#332288' '#CC6677'; do
   drawn=$(pixels "$colour")

@@ -12,56 +12,26 @@ source "$here/program_steps.sh"
 autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
 saved="$work/saved.helvarin"
 printf '{"format": "helvarin-notebook", "version": 1, "runs": []}\n' > "$saved"
-# The file dialog opens in the program's working folder, so only the file's name is typed: the
-# fewer keys, the fewer a busy machine can lose while the dialog's completion list opens.
+# The file dialog opens in the program's working folder, so only the file's name is typed.
 cd "$work"
 
 start_program
 runs_in() { grep -c '"inputs"' "$1" || true; }
 runs_saved() { [ -f "$autosave" ] && [ "$(runs_in "$autosave")" -eq "$1" ]; }
-# A dialog of the program: a visible window of it other than those given, and not a popup such as
-# the file dialog's completion list; the pointer is put over it, so that the keys typed next
-# reach it.
-find_dialog() {
-  local w known
-  for w in $(visible_dialogs); do
-    known=0
-    for k in "$@"; do [ "$w" = "$k" ] && known=1; done
-    [ "$known" -eq 1 ] && continue
-    xdotool mousemove --window "$w" 20 20
-    echo "$w"
-    return 0
-  done
-  return 1
-}
-wait_dialog() {
-  local tries=100 found
-  until found=$(find_dialog "$@"); do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-  echo "$found"
-}
-
 open_analysis
-xdotool windowmove "$analysis" 0 0
-sleep 0.5
+move_to "$analysis" 0 0
 
 # 記録 (Ctrl+Enter): one run in the autosave
-xdotool key --window "$analysis" ctrl+Return
-poll 100 runs_saved 1 || fail "記録 did not add a run"
+keys_in "$analysis" ctrl+Return || fail "the analysis window took no focus"
+poll 60 runs_saved 1 || fail "記録 did not add a run"
 
 # Ctrl+O, the saved notebook's name typed into the file dialog
-xdotool key --window "$analysis" ctrl+o
+keys_in "$analysis" ctrl+o
 dialog=$(wait_dialog "$window" "$analysis") || fail "Ctrl+O opened no file dialog"
-sleep 0.5
-xdotool type --delay 20 "$(basename "$saved")"
-xdotool key Return
+choose_file "$dialog" "$(basename "$saved")" || fail "the file dialog took no name"
 question=$(wait_dialog "$window" "$analysis" "$dialog") || fail "the unsaved run was not asked about"
-sleep 0.3
-xdotool key --window "$question" alt+n
-poll 100 runs_saved 0 || fail "the saved notebook was not opened"
+keys_in "$question" alt+n || fail "the question took no focus"
+poll 60 runs_saved 0 || fail "the saved notebook was not opened"
 
 # the recorded run was kept aside whole and is listed among the recent notebooks
 kept=$(ls "$XDG_DATA_HOME"/helvarin/kept/*.helvarin 2>/dev/null | head -n 1)
@@ -70,11 +40,8 @@ kept=$(ls "$XDG_DATA_HOME"/helvarin/kept/*.helvarin 2>/dev/null | head -n 1)
 grep -q "kept/" "$XDG_CONFIG_HOME/Helvarin/helvarin.conf" || fail "the kept notebook is not listed"
 
 # ファイル → 最近使ったノート → 2 (1 is the notebook just opened): the run comes back
-reopen() {
-  choose_from_menu "$analysis" 30 10 r 2 || return 1
-  poll 30 runs_saved 1
-}
-poll 3 reopen || fail "the kept notebook did not open from the recent list"
+choose_from_menu "$analysis" 30 10 r 2 || fail "the recent notebooks are not in the File menu"
+poll 60 runs_saved 1 || fail "the kept notebook did not open from the recent list"
 
 # the analysis window, at 90 % of the screen, covers the main window's 閉じる
 analysis=$(xdotool search --onlyvisible --name ' - Helvarin$' | head -n 1)

@@ -23,8 +23,7 @@ start() {
   pid=$app_pid
   app_pid=""
   pids+=("$pid")
-  xdotool windowmove "$window" "$1" 0
-  sleep 0.5
+  move_to "$window" "$1" 0
 }
 runs_in() { if [ -f "$1" ]; then grep -c '"inputs"' "$1" || true; else echo 0; fi; }
 holds() { [ "$(runs_in "$1")" -eq "$2" ]; }
@@ -32,16 +31,16 @@ holds() { [ "$(runs_in "$1")" -eq "$2" ]; }
 start 0
 a_pid=$pid a_window=$window a_menu=$menu
 go_with_rs 5 "$a_window" "$a_menu"
-poll 300 holds "$first" 1 || fail "no run in $first after the first copy's Go!"
+poll 60 holds "$first" 1 || fail "no run in $first after the first copy's Go!"
 
 start 1000
 b_pid=$pid b_window=$window b_menu=$menu
 go_with_rs 7 "$b_window" "$b_menu"
-poll 300 holds "$second" 1 || fail "the second copy did not write its run to $second"
+poll 60 holds "$second" 1 || fail "the second copy did not write its run to $second"
 holds "$first" 1 || fail "the second copy wrote to the first copy's file"
 
 go_with_rs 9 "$a_window" "$a_menu"
-poll 300 holds "$first" 2 || fail "the first copy's second run is not in $first"
+poll 60 holds "$first" 2 || fail "the first copy's second run is not in $first"
 holds "$second" 1 || fail "the first copy wrote over the second copy's file"
 grep -q '"Rs 10 → 7"' "$second" || fail "the second copy's run is lost"
 
@@ -50,16 +49,12 @@ close_program "$b_pid" "$b_window" "$b_menu"
 
 # the next start offers the run the second copy left; "ノートに加える" (Alt+A) adds it
 start 0
-answer_offer() {
-  offer=$(xdotool search --all --onlyvisible --pid "$pid" --name '.*' 2>/dev/null |
-    grep -vx "$window" | head -n 1)
-  [ -n "$offer" ] || return 1
-  xdotool mousemove --window "$offer" 20 20 2>/dev/null || return 1
-  sleep 0.3
-  xdotool key --window "$offer" alt+a 2>/dev/null || return 1
-  poll 30 holds "$first" 3
-}
-poll 100 answer_offer || fail "the second copy's run was not offered and added ($(ls -R "$XDG_DATA_HOME/helvarin" | tr '\n' ' '))"
+app_pid=$pid
+offer=$(wait_dialog "$window") || fail "the second copy's run was not offered"
+app_pid=""
+keys_in "$offer" alt+a || fail "the offer took no focus"
+poll 60 holds "$first" 3 ||
+  fail "the second copy's run was not added ($(ls -R "$XDG_DATA_HOME/helvarin" | tr '\n' ' '))"
 for run in '"Rs 10 → 5"' '"Rs 10 → 7"' '"Rs 5 → 9"'; do
   grep -q "$run" "$first" || fail "run $run is missing"
 done
