@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the whole suite in the normal build, the quick tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short pass of each fuzz
-# target over its seed corpus.
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target over every
+# input of its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
