@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>モジュールウィンドウの今の配置と影は、どのランにも記録されていません。選んだランの配置に置き換えますか？</source>
-        <translation>The module window's layout and shade are kept in no run. Replace them with the chosen run's layout?</translation>
+        <translation>The module window&apos;s layout and shade are kept in no run. Replace them with the chosen run&apos;s layout?</translation>
     </message>
     <message>
         <source>置き換える(&amp;R)</source>
@@ -919,10 +919,6 @@ The open notebook stays as it is.</translation>
         <translation>notebook-%1-%2.helvarin</translation>
     </message>
     <message>
-        <source>%1 を読めません（%2）。</source>
-        <translation>Cannot read %1 (%2).</translation>
-    </message>
-    <message>
         <source>前回のノート %1 を読めません: %2%3</source>
         <translation>Cannot read the last notebook %1: %2%3</translation>
     </message>
@@ -937,6 +933,14 @@ The open notebook stays as it is.</translation>
     <message>
         <source>%1 は読めません: %2</source>
         <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 はファイルではありません（フォルダ、パイプまたは装置です）。</source>
+        <translation>%1 is not a file (it is a folder, a pipe or a device).</translation>
+    </message>
+    <message>
+        <source>%1 はノートの自動保存に使うファイルで、変更のたびに書き換わります。ノートは別の名前のファイルで開いたり保存したりしてください。</source>
+        <translation>%1 is the file the notebook is autosaved to, and it is written over at every change. Open and save notebooks under names of their own.</translation>
     </message>
 </context>
 <context>

@@ -119,13 +119,17 @@ bool NotebookCommands::newNotebook() {
     return true;
 }
 
+// The file is read first: one that cannot be opened is refused before any question about the
+// current runs, and leaves nothing kept aside.
 bool NotebookCommands::open(const QString& path) {
-    if (!mayReplace()) return false;
-    const QString problem = store_->open(path);
+    Notebook notebook;
+    const QString problem = store_->read(path, &notebook);
     if (!problem.isEmpty()) {
         refuse(tr("ノートを開けません"), problem + tr("\n\n開いているノートはそのままです。"));
         return false;
     }
+    if (!mayReplace()) return false;
+    store_->replace(std::move(notebook), path);
     rememberNotebook(path);
     emit statusChanged(tr("%1 を開きました（%2 件）").arg(path).arg(store_->runs().size()), false);
     return true;

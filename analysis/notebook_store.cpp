@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -20,6 +21,38 @@ namespace {
 constexpr int kRecentFiles = 8;
 // Far more copies than anyone starts; past it the last file is shared as before.
 constexpr int kMostCopies = 99;
+
+// Reads the whole of a regular file into `bytes`; on failure the sentence to show.
+QString readRegularFile(const QString& path, QByteArray* bytes) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        return NotebookStore::tr("%1 はファイルではありません（フォルダ、パイプまたは装置です）。")
+            .arg(path);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return NotebookStore::tr("%1 を開けません（%2）。").arg(path, file.errorString());
+    }
+    *bytes = file.readAll();
+    return {};
+}
+
+QString autosaveRefusal(const QString& path) {
+    return NotebookStore::tr(
+               "%1 はノートの自動保存に使うファイルで、変更のたびに書き換わります。"
+               "ノートは別の名前のファイルで開いたり保存したりしてください。")
+        .arg(path);
+}
+
+// The first of "notebook.helvarin.damaged", "….damaged-2", … that does not exist, so that a
+// damaged file kept aside never replaces one kept before.
+QString freeDamagedPath(const QString& path) {
+    QString aside = path + QStringLiteral(".damaged");
+    for (int k = 2; QFileInfo::exists(aside); ++k) {
+        aside = path + QStringLiteral(".damaged-%1").arg(k);
+    }
+    return aside;
+}
 
 }  // namespace
 
@@ -103,22 +136,17 @@ void NotebookStore::lockAutosave() {
 }
 
 void NotebookStore::restore() {
-    QFile file(autosavePath_);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        autosaveProblem_ = tr("%1 を読めません（%2）。").arg(autosavePath_, file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
+    if (!QFileInfo::exists(autosavePath_)) return;
+    QByteArray bytes;
+    autosaveProblem_ = readRegularFile(autosavePath_, &bytes);
+    if (!autosaveProblem_.isEmpty()) return;
     NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
         unsaved_ = true;
     } else {
         // kept aside, so that the next change does not write over what may still be rescued
-        const QString aside = autosavePath_ + QStringLiteral(".damaged");
-        QFile::remove(aside);
-        file.close();
+        const QString aside = freeDamagedPath(autosavePath_);
         const bool kept = QFile::rename(autosavePath_, aside);
         autosaveProblem_ = tr("前回のノート %1 を読めません: %2%3")
                                .arg(autosavePath_, QString::fromStdString(reading.error),
@@ -202,22 +230,43 @@ bool NotebookStore::undoRemoval() {
     return true;
 }
 
-QString NotebookStore::open(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return tr("%1 を開けません（%2）。").arg(path, file.errorString());
-    }
-    const QByteArray bytes = file.readAll();
+bool NotebookStore::isAutosaveFile(const QString& path) const {
+    const QFileInfo usual(usualAutosavePath_.isEmpty() ? defaultAutosavePath()
+                                                       : usualAutosavePath_);
+    const QFileInfo file(path);
+    const QRegularExpression names(QStringLiteral("^%1(-\\d+)?\\.%2$")
+                                       .arg(QRegularExpression::escape(usual.completeBaseName()),
+                                            QRegularExpression::escape(usual.suffix())));
+    const QString folder = usual.absoluteDir().canonicalPath();
+    return names.match(file.fileName()).hasMatch() && !folder.isEmpty() &&
+           file.absoluteDir().canonicalPath() == folder;
+}
+
+QString NotebookStore::read(const QString& path, Notebook* notebook) const {
+    if (isAutosaveFile(path)) return autosaveRefusal(path);
+    QByteArray bytes;
+    if (const QString problem = readRegularFile(path, &bytes); !problem.isEmpty()) return problem;
     NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
     if (!reading.notebook) {
         return tr("%1 は読めません: %2").arg(path, QString::fromStdString(reading.error));
     }
-    notebook_ = std::move(*reading.notebook);
+    *notebook = std::move(*reading.notebook);
+    return {};
+}
+
+void NotebookStore::replace(Notebook notebook, const QString& path) {
+    notebook_ = std::move(notebook);
     filePath_ = path;
     changedNow();
     unsaved_ = false;
     emit fileChanged();
-    return {};
+}
+
+QString NotebookStore::open(const QString& path) {
+    Notebook notebook;
+    const QString problem = read(path, &notebook);
+    if (problem.isEmpty()) replace(std::move(notebook), path);
+    return problem;
 }
 
 void NotebookStore::clear() {
@@ -230,7 +279,9 @@ void NotebookStore::clear() {
 
 QString NotebookStore::saveAs(const QString& path) {
     const QString problem =
-        writeWholeFile(path, QByteArray::fromStdString(write_notebook(notebook_)));
+        isAutosaveFile(path)
+            ? autosaveRefusal(path)
+            : writeWholeFile(path, QByteArray::fromStdString(write_notebook(notebook_)));
     if (problem.isEmpty()) {
         filePath_ = path;
         unsaved_ = false;

@@ -50,11 +50,18 @@ public:
     bool undoRemoval();
     bool canUndoRemoval() const { return notebook_.can_undo_removal(); }
 
-    // Replaces the notebook with a file's; on failure the sentence to show, and nothing changes.
+    // Reads the notebook file at `path` into `notebook` without changing the store; on failure
+    // the sentence to show. Only a regular file is read (a pipe would never end), and never an
+    // autosave file, which the program writes over at every change.
+    QString read(const QString& path, Notebook* notebook) const;
+    // Replaces the notebook with one read from the file at `path`.
+    void replace(Notebook notebook, const QString& path);
+    // Both: on failure the sentence to show, and nothing changes.
     QString open(const QString& path);
     // Starts an empty notebook that belongs to no file.
     void clear();
-    // Writes the whole file or leaves what was there; on failure the sentence to show.
+    // Writes the whole file or leaves what was there; on failure the sentence to show. An
+    // autosave file is refused.
     QString saveAs(const QString& path);
     // The file the notebook was last opened from or saved to; empty for none.
     QString filePath() const { return filePath_; }
@@ -66,6 +73,8 @@ public:
     QString keepAside(QString* problem) const;
 
     QString autosavePath() const { return autosavePath_; }
+    // True for the usual autosave file and the numbered ones beside it.
+    bool isAutosaveFile(const QString& path) const;
     // True when another copy of the program held the usual autosave file at the start.
     bool besideAnotherCopy() const { return autosavePath_ != usualAutosavePath_; }
     QString usualAutosavePath() const { return usualAutosavePath_; }

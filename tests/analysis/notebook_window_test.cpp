@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -5,8 +7,8 @@
 #include <QChart>
 #include <QClipboard>
 #include <QColor>
-#include <QDockWidget>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLegend>
 #include <QLegendMarker>
@@ -23,20 +25,20 @@
 #include <cstdint>
 #include <memory>
 
+#include "Unit4.h"
 #include "analysis_window.h"
-#include "chart_legend.h"
 #include "app_test.h"
+#include "chart_legend.h"
 #include "modal_answer.h"
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
-#include "notebook_panel.h"
-#include "notebook_store.h"
 #include "notebook_commands.h"
+#include "notebook_panel.h"
 #include "notebook_recovery.h"
+#include "notebook_store.h"
 #include "parameter_panel.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
-#include "Unit4.h"
 
 Q_DECLARE_METATYPE(helvarin::Sweep)
 
@@ -338,7 +340,7 @@ private slots:
     }
 
     void autosaveComesBackAtTheNextStart() {
-        // the program's own place for it, kept apart from the user's by the test mode
+        // the program's own place for it, in this test's own data folder
         const QString path = NotebookStore::defaultAutosavePath();
         QVERIFY(path.endsWith("/notebook.helvarin"));
         QFile::remove(path);
@@ -358,16 +360,94 @@ private slots:
         QFile::remove(path);
     }
 
+    // Each damaged autosave is kept aside under a name of its own: a second one, left by
+    // another version of the program, never replaces the first rescue copy.
     void damagedAutosaveIsKeptAsideAndStartsEmpty() {
-        const QByteArray damaged = "{\"format\": \"helvarin-notebook\", \"ver";
-        writeAll(autosave_, damaged);
+        const QList<QByteArray> damaged = {"{\"format\": \"helvarin-notebook\", \"ver",
+                                           "{\"format\": \"helvarin-notebook\", \"version\": 1, "};
+        const QStringList asides = {autosave_ + ".damaged", autosave_ + ".damaged-2"};
+        for (int k = 0; k < 2; ++k) {
+            writeAll(autosave_, damaged[k]);
+            NotebookStore store(autosave_);
+            QVERIFY(store.runs().empty());
+            QVERIFY(store.autosaveProblem().contains(autosave_));
+            QVERIFY2(store.autosaveProblem().contains(asides[k]),
+                     qPrintable(store.autosaveProblem()));
+            // the damaged file is kept aside, not written over by the next change
+            store.add(helvarin::NotebookRun{});
+            QVERIFY(store.autosaveProblem().isEmpty());
+        }
+        for (int k = 0; k < 2; ++k) QCOMPARE(readAll(asides[k]), damaged[k]);
+    }
+
+    // A pipe where the autosave should be is refused at once instead of being waited on.
+    void autosaveThatIsNoFileIsRefusedAtOnce() {
+        QCOMPARE(::mkfifo(QFile::encodeName(autosave_).constData(), 0600), 0);
         NotebookStore store(autosave_);
         QVERIFY(store.runs().empty());
-        QVERIFY(store.autosaveProblem().contains(autosave_));
-        // the damaged file is kept aside, not written over by the next change
+        QVERIFY2(store.autosaveProblem().contains(autosave_), qPrintable(store.autosaveProblem()));
+        // the next change writes a file in the pipe's place
         store.add(helvarin::NotebookRun{});
-        QCOMPARE(readAll(autosave_ + ".damaged"), damaged);
         QVERIFY(store.autosaveProblem().isEmpty());
+        QVERIFY(QFileInfo(autosave_).isFile());
+    }
+
+    // A file that cannot be a notebook is refused before the question about the unsaved runs,
+    // which are left as they are: nothing kept aside, no recent file added.
+    void unopenableFileIsRefusedBeforeAnyQuestion_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("damaged") << "damaged.helvarin";
+        QTest::newRow("folder") << "folder.helvarin";
+        QTest::newRow("pipe") << "pipe.helvarin";
+        QTest::newRow("missing") << "missing.helvarin";
+        QTest::newRow("the autosave") << "notebook.helvarin";
+        QTest::newRow("another copy's autosave") << "notebook-2.helvarin";
+    }
+    void unopenableFileIsRefusedBeforeAnyQuestion() {
+        QFETCH(QString, name);
+        const QString path = dir_->filePath(name);
+        writeAll(dir_->filePath("damaged.helvarin"), "{\"format\": \"helvarin-notebook\"");
+        QVERIFY(QDir(dir_->path()).mkdir("folder.helvarin"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir_->filePath("pipe.helvarin")).constData(), 0600), 0);
+        NotebookStore store(autosave_);
+        NotebookStore second(dir_->filePath("notebook.helvarin"));
+        QCOMPARE(QFileInfo(second.autosavePath()).fileName(), QString("notebook-2.helvarin"));
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        window.notebook()->record();
+        const QByteArray autosaved = readAll(autosave_);
+        const QStringList recent = helvarin::analysis::recentNotebooks();
+
+        ModalCloser closer;
+        QVERIFY(!window.notebook()->open(path));
+        QCOMPARE(closer.closed, 1);
+        QVERIFY2(closer.text.contains(path) && closer.text.contains("そのまま"),
+                 qPrintable(closer.text));
+        QCOMPARE(store.runs().size(), std::size_t{1});
+        QVERIFY(store.hasUnsavedRuns());
+        QCOMPARE(readAll(autosave_), autosaved);
+        QCOMPARE(helvarin::analysis::recentNotebooks(), recent);
+        QVERIFY(!QDir(helvarin::analysis::keptAsideFolder(autosave_)).exists());
+    }
+
+    // Saving into an autosave file would make the next change write over the saved notebook.
+    void savingAsTheAutosaveIsRefused() {
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        window.notebook()->record();
+        {
+            ModalCloser closer;
+            QVERIFY(!window.notebook()->saveTo(autosave_));
+            QCOMPARE(closer.closed, 1);
+            QVERIFY2(closer.text.contains(autosave_), qPrintable(closer.text));
+        }
+        QVERIFY(store.filePath().isEmpty());
+        QVERIFY(store.hasUnsavedRuns());
+        ModalCloser closer(QStringLiteral("キャンセル"));
+        QVERIFY(!window.notebook()->newNotebook());
+        QCOMPARE(closer.closed, 1);
+        QCOMPARE(store.runs().size(), std::size_t{1});
     }
 
     void exportsTheTableAndTheShownCurves() {
@@ -392,8 +472,10 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1].split('\t').size(), lines[0].split(',').size());
 
-        window.notebookPanel()->table()->item(0, NotebookPanel::ShownColumn)->setCheckState(
-            Qt::Unchecked);
+        window.notebookPanel()
+            ->table()
+            ->item(0, NotebookPanel::ShownColumn)
+            ->setCheckState(Qt::Unchecked);
         const QString curves = dir_->filePath("curves.csv");
         QVERIFY(window.notebook()->exportCurves(curves));
         const QStringList points =
