@@ -160,7 +160,7 @@ void MeasurementPanel::createContents() {
     auto* cellsRow = new QHBoxLayout;
     auto* cellsCaption = new QLabel(tr("直列セル数(&N)"), this);
     cells_ = new QSpinBox(this);
-    cells_->setRange(1, 1000);
+    cells_->setRange(1, fit::kMostSeriesCells);
     cells_->setValue(1);
     cellsCaption->setBuddy(cells_);
     cellsRow->addWidget(cellsCaption);

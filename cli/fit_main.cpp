@@ -42,7 +42,7 @@ constexpr const char* kHelp =
     "When the files differ in light or temperature, the fit gives the cell at\n"
     "1000 W/m2 and the reference temperature whose translations (De Soto) fit them all.\n\n"
     "  --area S         cell area [cm2] (default: the file header's, else 1)\n"
-    "  --cells N        cells in series (default 1, or the ivcurves file's)\n"
+    "  --cells N        cells in series, 1 to 1000 (default 1, or the ivcurves file's)\n"
     "  --light G        light [W/m2] of the files that follow: right before a file it\n"
     "                   overrides the file's own, later files keep theirs (default\n"
     "                   1000)\n"
@@ -175,8 +175,9 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     front.option("--jsc-coefficient", finite(options.jsc_coefficient));
     front.option("--cells", [&options](const std::string& text) -> std::optional<std::string> {
         const std::optional<double> value = positive_number(text);
-        if (!value || *value != std::floor(*value)) {
-            return "wants a positive whole number, not '" + text + "'";
+        if (!value || *value != std::floor(*value) || *value > fit::kMostSeriesCells) {
+            return "wants a whole number from 1 to " + std::to_string(fit::kMostSeriesCells) +
+                   ", not '" + text + "'";
         }
         options.cells = static_cast<int>(*value);
         return std::nullopt;

@@ -132,7 +132,10 @@ void check_conditions(const Conditions& c) {
     if (!(c.temperature > 0) || !std::isfinite(c.temperature)) {
         throw Refusal(std::string(text::tr("温度は正の数 (K) にしてください。")));
     }
-    if (c.cells < 1) throw Refusal(std::string(text::tr("直列セル数は 1 以上にしてください。")));
+    if (c.cells < 1 || c.cells > kMostSeriesCells) {
+        throw Refusal(text::arg(text::tr("直列セル数は 1 から %1 までにしてください。"),
+                                {std::to_string(kMostSeriesCells)}));
+    }
 }
 
 Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions) {

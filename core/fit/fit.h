@@ -21,6 +21,10 @@ struct Conditions {
     int cells = 1;
 };
 
+// The most cells in series a measured curve may span: far more than any module has, and few
+// enough that the fit's numbers stay meaningful.
+inline constexpr int kMostSeriesCells = 1000;
+
 // The range allowed for the ideality factor of one cell.
 inline constexpr double kMinIdeality = 0.5;
 inline constexpr double kMaxIdeality = 3;
@@ -61,7 +65,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws Refusal when the area, the temperature or the number of cells is not positive.
+// Throws Refusal when the area or the temperature is not positive, or the number of cells is
+// not from 1 to kMostSeriesCells.
 void check_conditions(const Conditions& conditions);
 
 // Fits one set of parameters to every curve at once (repeated measurements of one cell).

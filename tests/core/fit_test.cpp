@@ -206,6 +206,7 @@ TEST(FitConditions, AreCheckedBeforeTheData) {
     EXPECT_THROW(fit_curves({curve}, {0, kTemperature, 1}), Refusal);
     EXPECT_THROW(fit_curves({curve}, {1, -1, 1}), Refusal);
     EXPECT_THROW(fit_curves({curve}, {1, kTemperature, 0}), Refusal);
+    EXPECT_THROW(fit_curves({curve}, {1, kTemperature, kMostSeriesCells + 1}), Refusal);
 }
 
 // Curves computed exactly from known parameters: the fit returns them to 1e-10, relative.
