@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 
@@ -59,6 +61,34 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// A small file system of its own at `folder` while it lives, when the test may mount one.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, bool readOnly) : folder_(folder) {
+        const QString options = readOnly ? "size=64k,ro" : "size=64k";
+        mounted_ = QDir().mkpath(folder) &&
+                   QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) QProcess::execute("umount", {folder_});
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+    // Writes a file until the disk is full.
+    void fill() const {
+        QFile filler(folder_ + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+    }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
 
 std::uint64_t bits(const std::optional<double>& value) {
     return value ? std::bit_cast<std::uint64_t>(*value) : 0x7ff8dead00000000u;
@@ -390,6 +420,31 @@ private slots:
         store.add(helvarin::NotebookRun{});
         QVERIFY(store.autosaveProblem().isEmpty());
         QVERIFY(QFileInfo(autosave_).isFile());
+    }
+
+    // An autosave that cannot be written says why, in the system's words, and the file keeps what
+    // it held.
+    void autosaveThatCannotBeWrittenSaysWhy_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("cause");
+        QTest::newRow("full disk") << false << ENOSPC;
+        QTest::newRow("read-only") << true << EROFS;
+    }
+    void autosaveThatCannotBeWrittenSaysWhy() {
+        QFETCH(bool, readOnly);
+        QFETCH(int, cause);
+        const SmallDisk disk(dir_->filePath("disk"), readOnly);
+        if (!disk.mounted()) QSKIP("no file system of the test's own can be mounted here");
+        const QString path = dir_->filePath("disk/notebook.helvarin");
+        NotebookStore store(path);
+        if (!readOnly) store.add(helvarin::NotebookRun{});
+        const QByteArray before = readAll(path);
+        disk.fill();
+        store.add(helvarin::NotebookRun{});
+        QVERIFY2(store.autosaveProblem().contains(qt_error_string(cause)),
+                 qPrintable(store.autosaveProblem() + " / " + qt_error_string(cause)));
+        // what the file held before is still there, whole
+        QCOMPARE(readAll(path), before);
     }
 
     // A file that cannot be a notebook is refused before the question about the unsaved runs,
