@@ -802,6 +802,53 @@ The open notebook stays as it is.</translation>
     </message>
 </context>
 <context>
+    <name>helvarin::analysis::NotebookGuard</name>
+    <message>
+        <source>ノートを自動保存できません</source>
+        <translation>The notebook cannot be autosaved</translation>
+    </message>
+    <message>
+        <source>記録した実行は、ファイルに保存するまでこのプログラムの中にしかありません。解析ウィンドウの「ノートに名前を付けて保存」で、書き込める場所に保存してください。</source>
+        <translation>Until they are saved to a file, the recorded runs exist only in this program. Save them somewhere writable with “Save Notebook As” in the analysis window.</translation>
+    </message>
+    <message>
+        <source>どのファイルにもない実行</source>
+        <translation>Runs in no file</translation>
+    </message>
+    <message>
+        <source>ノートを自動保存できなかったため、%1 件の実行はどのファイルにもありません。終了する前に保存しますか？</source>
+        <translation>The notebook could not be autosaved, so its %1 runs are in no file. Save them before ending?</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>保存せずに終了(&amp;E)</source>
+        <translation>&amp;End Without Saving</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ノートに名前を付けて保存</source>
+        <translation>Save Notebook As</translation>
+    </message>
+    <message>
+        <source>ノート.helvarin</source>
+        <translation>notebook.helvarin</translation>
+    </message>
+    <message>
+        <source>Helvarin ノート (*.helvarin)</source>
+        <translation>Helvarin notebooks (*.helvarin)</translation>
+    </message>
+    <message>
+        <source>ノートを保存できません</source>
+        <translation>Cannot save the notebook</translation>
+    </message>
+</context>
+<context>
     <name>helvarin::analysis::NotebookPanel</name>
     <message>
         <source>表示</source>

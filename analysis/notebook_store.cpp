@@ -169,6 +169,9 @@ void NotebookStore::changedNow() {
     if (!autosavePath_.isEmpty()) {
         autosaveProblem_ =
             writeWholeFile(autosavePath_, QByteArray::fromStdString(write_notebook(notebook_)));
+        const bool failedNow = autosaveWritten_ && !autosaveProblem_.isEmpty();
+        autosaveWritten_ = autosaveProblem_.isEmpty();
+        if (failedNow) emit autosaveFailed(autosaveProblem_);
     }
     emit changed();
 }

@@ -68,6 +68,8 @@ public:
     // Runs that no file holds: changed since the last open or save, or restored from the
     // autosave of an earlier session.
     bool hasUnsavedRuns() const { return unsaved_ && !notebook_.empty(); }
+    // Runs that no file holds, not even the autosave, which cannot be written.
+    bool runsInNoFile() const { return hasUnsavedRuns() && !autosaveWritten_; }
     // Writes the notebook to a new file in the kept-aside folder, so that replacing it loses
     // nothing; the file's path, or empty with `problem` set.
     QString keepAside(QString* problem) const;
@@ -84,6 +86,8 @@ public:
 
 signals:
     void changed();
+    // A write of the autosave failed where the one before did not; the sentence to show.
+    void autosaveFailed(const QString& problem);
     // The notebook's file or its saved state changed.
     void fileChanged();
 
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<QLockFile> lock_;
     QString filePath_;
     bool unsaved_ = false;
+    bool autosaveWritten_ = true;
     QString autosaveProblem_;
 };
 

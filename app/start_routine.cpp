@@ -6,6 +6,7 @@
 #include "common/exceptions.h"
 #include "HELP.h"
 #include "language_choice.h"
+#include "notebook_guard.h"
 #include "notebook_recovery.h"
 #include "notebook_store.h"
 #include "Unit4.h"
@@ -14,7 +15,8 @@
 // either: the application object is given only the program's name. QT_QPA_PLATFORM and Qt's
 // other environment variables still apply. The runs notebook comes back from the last session;
 // the application owns it, so it outlives the forms. Runs another copy of the program left
-// behind are offered once the main window is up.
+// behind are offered once the main window is up; runs its autosave cannot keep are not lost
+// when the main window closes.
 int StartProgram(int argc, char** argv) {
     int programNameOnly = argc > 0 ? 1 : 0;
     TApplication Application(programNameOnly, argv);
@@ -24,6 +26,7 @@ int StartProgram(int argc, char** argv) {
             helvarin::analysis::NotebookStore::defaultAutosavePath(), &Application);
         TForm1* form = Application.CreateForm<TForm1>();
         form->setNotebook(notebook);
+        new helvarin::analysis::NotebookGuard(notebook, form);
         Application.CreateForm<TAboutBox>();
         QTimer::singleShot(0, form,
                            [notebook, form] { helvarin::analysis::offerLeftRuns(notebook, form); });

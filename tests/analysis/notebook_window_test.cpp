@@ -35,6 +35,7 @@
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
 #include "notebook_commands.h"
+#include "notebook_guard.h"
 #include "notebook_panel.h"
 #include "notebook_recovery.h"
 #include "notebook_store.h"
@@ -445,6 +446,54 @@ private slots:
                  qPrintable(store.autosaveProblem() + " / " + qt_error_string(cause)));
         // what the file held before is still there, whole
         QCOMPARE(readAll(path), before);
+    }
+
+    // Runs the autosave cannot keep: the failure is told at once, once, and closing the main
+    // window asks before it ends the program with them.
+    void runsTheAutosaveCannotKeepAreNotLostAtTheEnd_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("boxes");  // the question, and the file dialog after 保存
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("cancel") << "キャンセル" << 1 << false;
+        QTest::newRow("save, then no file chosen") << "保存(S)..." << 2 << false;
+        QTest::newRow("end without saving") << "保存せずに終了(E)" << 1 << true;
+    }
+    void runsTheAutosaveCannotKeepAreNotLostAtTheEnd() {
+        QFETCH(QString, answer);
+        QFETCH(int, boxes);
+        QFETCH(bool, ends);
+        const SmallDisk disk(dir_->filePath("disk"), false);
+        if (!disk.mounted()) QSKIP("no file system of the test's own can be mounted here");
+        NotebookStore store(dir_->filePath("disk/notebook.helvarin"));
+        TForm1 form;
+        form.setNotebook(&store);
+        const helvarin::analysis::NotebookGuard guard(&store, &form);
+        form.show();
+        MessageBoxRecorder results;
+        {
+            // while the autosave works, closing asks nothing
+            ModalCloser closer;
+            form.Button1->click();
+            QCOMPARE(closer.closed, 0);
+            QVERIFY(!store.runsInNoFile());
+        }
+        disk.fill();
+        {
+            ModalCloser closer;
+            form.Edit3->setText("20");
+            form.Button1->click();
+            QCOMPARE(closer.closed, 1);
+            QVERIFY2(closer.text.contains(qt_error_string(ENOSPC)), qPrintable(closer.text));
+            form.Edit3->setText("30");
+            form.Button1->click();
+            QCOMPARE(closer.closed, 1);
+        }
+        QVERIFY(store.runsInNoFile());
+        ModalCloser closer(answer);
+        QCOMPARE(form.close(), ends);
+        QCOMPARE(closer.closed, boxes);
+        QVERIFY2(closer.text.contains("3 件"), qPrintable(closer.text));
+        QCOMPARE(store.runs().size(), std::size_t{3});
     }
 
     // A file that cannot be a notebook is refused before the question about the unsaved runs,
