@@ -1,6 +1,7 @@
 // Times a sweep added from the analysis window, as its button does: the runs computed on every
 // core, the notebook written to its autosave file, the table rebuilt, every run drawn over the
-// chart and the sweep's chart plotted. Wall-clock time, since the runs use both cores.
+// chart and the sweep's chart plotted. Wall-clock time, since the runs use both cores. And the
+// opening of a large notebook's file in the window, through to its table and chart shown.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -36,5 +37,32 @@ void sweep(benchmark::State& state) {
 }
 
 BENCHMARK(sweep)->Arg(11)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void open(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("large.helvarin");
+    {
+        NotebookStore maker(QString{});
+        maker.addSweep(helvarin::kDefaultTexts,
+                       helvarin::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
+        maker.saveAs(file);
+    }
+    NotebookStore store(dir.filePath("notebook.helvarin"));
+    AnalysisWindow window;
+    window.setNotebook(&store);
+    window.resize(1240, 900);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        store.open(file);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        store.clear();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(open)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
