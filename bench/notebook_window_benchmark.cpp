@@ -17,14 +17,19 @@ namespace {
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::NotebookStore;
 
-void sweep(benchmark::State& state) {
-    QTemporaryDir dir;
-    NotebookStore store(dir.filePath("notebook.helvarin"));
-    AnalysisWindow window;
+// The analysis window shown over the notebook, at the size the end-to-end tests give it.
+void show(AnalysisWindow& window, NotebookStore& store) {
     window.setNotebook(&store);
     window.resize(1240, 900);
     window.show();
     QCoreApplication::processEvents();
+}
+
+void sweep(benchmark::State& state) {
+    QTemporaryDir dir;
+    NotebookStore store(dir.filePath("notebook.helvarin"));
+    AnalysisWindow window;
+    show(window, store);
     auto* sweeps = window.sweeps();
     sweeps->setSweep(helvarin::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
     for (auto _ : state) {
@@ -49,10 +54,7 @@ void open(benchmark::State& state) {
     }
     NotebookStore store(dir.filePath("notebook.helvarin"));
     AnalysisWindow window;
-    window.setNotebook(&store);
-    window.resize(1240, 900);
-    window.show();
-    QCoreApplication::processEvents();
+    show(window, store);
     for (auto _ : state) {
         store.open(file);
         QCoreApplication::processEvents();
