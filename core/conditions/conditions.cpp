@@ -37,13 +37,20 @@ Conditions reference_conditions(const InputValues& cell) {
     return {kReferenceLight, cell[index(Input::T)]};
 }
 
+std::optional<std::string> light_problem(double light) {
+    if (light > 0 && light <= kMostLight) return std::nullopt;
+    return text::arg(text::tr("光の強さは 0 より大きく %1 W/m² 以下の数です (暗いセルは Jph 0 で表します)。"),
+                     {"100000"});
+}
+
+std::optional<std::string> temperature_problem(double kelvin) {
+    if (kelvin > 0 && kelvin <= kMostTemperature) return std::nullopt;
+    return text::arg(text::tr("セル温度は 0 K より高く %1 K 以下の数です。"), {"1000"});
+}
+
 std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material) {
-    if (!(at.light > 0) || !std::isfinite(at.light)) {
-        return std::string(text::tr("光の強さは正の有限の数です (暗いセルは Jph 0 で表します)。"));
-    }
-    if (!(at.temperature > 0) || !std::isfinite(at.temperature)) {
-        return std::string(text::tr("セル温度は正の有限の数です。"));
-    }
+    if (auto problem = light_problem(at.light)) return problem;
+    if (auto problem = temperature_problem(at.temperature)) return problem;
     if (!(material.band_gap > 0) || !std::isfinite(material.band_gap)) {
         return std::string(text::tr("バンドギャップは正の有限の数です。"));
     }

@@ -47,6 +47,16 @@ struct Conditions {
 // The reference conditions of a cell: the reference light at the cell's own temperature T.
 Conditions reference_conditions(const InputValues& cell);
 
+// The widest conditions a cell is translated to: 100 suns, and a cell hotter than any that
+// still works.
+inline constexpr double kMostLight = 1e5;         // W/m²
+inline constexpr double kMostTemperature = 1000;  // K
+
+// Why a light [W/m²] or a cell temperature [K] lies outside (0, kMostLight] or
+// (0, kMostTemperature], or nothing. Every value that comes from outside is checked by these.
+std::optional<std::string> light_problem(double light);
+std::optional<std::string> temperature_problem(double kelvin);
+
 // Why the conditions or the material cannot translate a cell, or nothing.
 std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material);
 
