@@ -347,6 +347,10 @@ void AnalysisWindow::analyseTexts() {
     if (!light_->atReference()) {
         // through the texts a recorded run would hold, so that the chart shows that run
         const TranslatedCell cell = translated_cell(texts, light_->conditions());
+        if (cell.problem) {
+            showStatus(QString::fromStdString(*cell.problem), true);
+            return;
+        }
         const InputReading translated = read_inputs(cell.texts);
         if (translated.problem) {
             showStatus(tr("この光と温度のセル: %1: %2")

@@ -207,7 +207,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
         grid->addWidget(caption(materialNames[k], edit), 4 + k, 0);
         grid->addWidget(edit, 4 + k, 1);
         grid->addWidget(new QLabel(materialUnits[k], this), 4 + k, 2);
-        connect(edit, &QLineEdit::textEdited, this, &LightPanel::materialTyped);
+        connect(edit, &QLineEdit::textEdited, this, [this, k] { materialTyped(k); });
     }
     grid->addWidget(reset_, 7, 0, 1, 4, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);
@@ -302,7 +302,7 @@ void LightPanel::followCellTemperature(double T) {
 void LightPanel::lightTyped() {
     const auto light = readBox(lightEdit_);
     if (!light) return;
-    if (const auto problem = conditions::conditions_problem({*light, 1}, conditions_.values)) {
+    if (const auto problem = conditions::light_problem(*light)) {
         mark(lightEdit_, QString::fromStdString(*problem));
         return;
     }
@@ -315,7 +315,8 @@ void LightPanel::lightTyped() {
 void LightPanel::temperatureTyped() {
     const auto kelvin = readBox(temperatureEdit_);
     if (!kelvin) return;
-    if (const auto problem = conditions::conditions_problem({1, *kelvin}, conditions_.values)) {
+    if (const auto problem =
+            conditions::conditions_problem({conditions_.at.light, *kelvin}, conditions_.values)) {
         mark(temperatureEdit_, QString::fromStdString(*problem));
         return;
     }
@@ -355,7 +356,7 @@ void LightPanel::showMaterialValues() {
     }
 }
 
-void LightPanel::materialTyped() {
+void LightPanel::materialTyped(int box) {
     conditions::MaterialValues values;
     double* fields[3] = {&values.band_gap, &values.band_gap_slope, &values.jsc_coefficient};
     bool readable = true;
@@ -365,8 +366,13 @@ void LightPanel::materialTyped() {
         readable = readable && value.has_value();
     }
     if (!readable) return;
-    if (const auto problem = conditions::conditions_problem({1, 1}, values)) {
-        mark(materialEdits_[0], QString::fromStdString(*problem));
+    // a followed T is the cell's, checked where the cell is translated
+    auto problem = conditions::material_problem(values);
+    if (!problem && !followsT_->isChecked()) {
+        problem = conditions::conditions_problem(conditions_.at, values);
+    }
+    if (problem) {
+        mark(materialEdits_[box], QString::fromStdString(*problem));
         return;
     }
     conditions_.values = values;

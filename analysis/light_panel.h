@@ -18,8 +18,9 @@ namespace helvarin::analysis {
 // Light and cell temperature, and the material that translates the cell to them. The seven
 // inputs describe the cell at 1000 W/m² and its own T; the panel says where it is seen. The
 // light has a logarithmic slider marked at 1000, 500 and 100 W/m²; the temperature follows T
-// until the user unticks "T と同じ". A box that cannot be read turns red and the panel keeps
-// its last good value, so that conditions() can always translate.
+// until the user unticks "T と同じ". A box that cannot be read or lies outside the core's ranges
+// turns red with the core's reason, and the panel keeps its last good value: conditions() has no
+// conditions_problem (a followed T is the cell's own, checked when the cell is translated).
 class LightPanel : public QWidget {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ public:
     void setLight(double light);
     void setTemperature(double kelvin);  // unticks "T と同じ"
     void setMaterial(int index);         // into kMaterials; kMaterials.size() for "カスタム"
-    // "カスタム" with these numbers; expects no conditions_problem of them.
+    // "カスタム" with these numbers; expects no material_problem of them.
     void setCustomValues(const conditions::MaterialValues& values);
     // The cell's T, which the temperature shows while it follows it.
     void followCellTemperature(double T);
@@ -63,7 +64,7 @@ private:
     void lightTyped();
     void temperatureTyped();
     void materialChosen();
-    void materialTyped();
+    void materialTyped(int box);  // the box just typed in, which a refusal marks
     void showTemperature();
     void showMaterialValues();
     void changed();

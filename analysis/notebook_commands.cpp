@@ -68,6 +68,10 @@ void NotebookCommands::setConditionsSource(std::function<RunConditions()> condit
 void NotebookCommands::record() {
     const RunConditions at = conditions_ ? conditions_() : RunConditions{};
     const TranslatedCell cell = translated_cell(texts_(), at);
+    if (cell.problem) {
+        emit statusChanged(QString::fromStdString(*cell.problem), true);
+        return;
+    }
     NotebookRun run = compute_run(cell);
     // a run away from the typed cell is named by where it is seen
     if (cell.texts != texts_()) run.name = describe_conditions(cell.conditions);

@@ -174,13 +174,19 @@ void SweepPanel::setSweep(const Sweep& sweep) {
 
 bool SweepPanel::addSweep() {
     QString problem;
-    const std::optional<Sweep> s = sweep(&problem);
+    const RunConditions at = conditions_ ? conditions_() : RunConditions{};
+    std::optional<Sweep> s = sweep(&problem);
+    if (s) {
+        if (const auto reason = sweep_cells_problem(baseTexts_(), *s, at)) {
+            problem = QString::fromStdString(*reason);
+            s.reset();
+        }
+    }
     problem_->setText(problem);
     problem_->setVisible(!problem.isEmpty());
     if (!s) return false;
     group_ = 0;  // the chart follows the new group once it is in the notebook
-    const int group =
-        store_->addSweep(baseTexts_(), *s, conditions_ ? conditions_() : RunConditions{});
+    const int group = store_->addSweep(baseTexts_(), *s, at);
     showGroup(group);
     return true;
 }

@@ -28,12 +28,6 @@ struct ConditionOptions {
                                            std::optional<double> temperature = std::nullopt) const;
 };
 
-// Why the cell typed as `texts` cannot be seen at `at`: a T that is not positive, conditions
-// the translation refuses, or a translated value beyond the double range. Nothing when it can,
-// or when a text cannot be read, which the run then reports as it would.
-std::optional<std::string> translation_problem(const helvarin::ParameterTexts& texts,
-                                               const helvarin::RunConditions& at);
-
 // {"light", "temperature", "material", "band_gap", "band_gap_slope", "jsc_coefficient"}.
 nlohmann::ordered_json conditions_json(const helvarin::RunConditions& conditions);
 

@@ -312,8 +312,8 @@ int run_many(const Options& options, const helvarin::cli::CommandFront& front,
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
-    if (const auto problem =
-            helvarin_scan::sweep_conditions_problem(*sweep, options.texts, options.conditions)) {
+    if (const auto problem = helvarin::sweep_cells_problem(options.texts, *sweep,
+                                                           options.conditions.run_conditions())) {
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
@@ -333,12 +333,11 @@ int main(int argc, char** argv) {
     if (options.sweep || options.batch) return run_many(options, front, method);
     std::optional<helvarin::TranslatedCell> translated;
     if (options.conditions.given) {
-        const helvarin::RunConditions at = options.conditions.run_conditions();
-        if (const auto problem = helvarin_scan::translation_problem(options.texts, at)) {
-            front.complain(*problem);
+        translated = helvarin::translated_cell(options.texts, options.conditions.run_conditions());
+        if (translated->problem) {
+            front.complain(*translated->problem);
             return helvarin::cli::kUsageError;
         }
-        translated = helvarin::translated_cell(options.texts, at);
     }
     const RunRecord record = helvarin_scan::record_run(
         translated ? translated->texts : options.texts, method, options.points);

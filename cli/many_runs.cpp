@@ -98,12 +98,8 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
     out.cell.texts = texts;
     out.translated = conditions.given || fields.size() > helvarin::kInputs;
     if (!out.translated) return out;
-    const helvarin::RunConditions at = conditions.run_conditions(columns[0], columns[1]);
-    if (auto problem = translation_problem(texts, at)) {
-        out.error = *problem;
-    } else {
-        out.cell = helvarin::translated_cell(texts, at);
-    }
+    out.cell = helvarin::translated_cell(texts, conditions.run_conditions(columns[0], columns[1]));
+    if (out.cell.problem) out.error = *out.cell.problem;
     return out;
 }
 
@@ -135,27 +131,6 @@ std::vector<std::string> batch_line_fields(std::string_view line) {
         if (delimited || !field.empty()) fields.emplace_back(field);
     }
     return fields;
-}
-
-std::optional<std::string> sweep_conditions_problem(const helvarin::Sweep& sweep,
-                                                    const helvarin::ParameterTexts& base,
-                                                    const ConditionOptions& conditions) {
-    if (!conditions.given && !helvarin::swept_condition(sweep)) return std::nullopt;
-    const helvarin::RunConditions at = conditions.run_conditions();
-    const auto condition = helvarin::swept_condition(sweep);
-    for (const double value : helvarin::sweep_values(sweep)) {
-        helvarin::ParameterTexts texts = base;
-        helvarin::RunConditions seen_at = at;
-        if (condition == helvarin::Condition::Light) {
-            seen_at.at.light = value;
-        } else if (condition == helvarin::Condition::Temperature) {
-            seen_at.at.temperature = value;
-        } else {
-            texts[sweep.parameter] = helvarin::exact_parameter_text(value);
-        }
-        if (auto problem = translation_problem(texts, seen_at)) return problem;
-    }
-    return std::nullopt;
 }
 
 int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,

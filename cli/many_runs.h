@@ -33,11 +33,6 @@ std::vector<std::string> batch_line_fields(std::string_view line);
 int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
                 const ManyRuns& runs, std::ostream& out);
 
-// Why a sweep's cells cannot be translated to the conditions; nothing when all can.
-std::optional<std::string> sweep_conditions_problem(const helvarin::Sweep& sweep,
-                                                    const helvarin::ParameterTexts& base,
-                                                    const ConditionOptions& conditions);
-
 // Runs every line of a batch file on every core and prints one JSON object per line, in order.
 // A line holds the seven values, optionally followed by the light and the cell temperature.
 // Blank lines, lines starting with '#' and a header line of the names are passed over; a line

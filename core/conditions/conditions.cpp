@@ -1,6 +1,8 @@
 #include "conditions/conditions.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
@@ -14,6 +16,22 @@ constexpr long double kBandGapReference = 298.15L;  // K, where the materials' E
 long double band_gap_at(const MaterialValues& m, long double t) {
     return m.band_gap * (1 + m.band_gap_slope * (t - kBandGapReference));
 }
+
+// What the photocurrent is multiplied by besides the light: 1 + α·(TC − T).
+long double photocurrent_factor(const MaterialValues& m, long double T, long double TC) {
+    return 1 + m.jsc_coefficient * (TC - T);
+}
+
+// The shortest text that reads back as the value, for the messages: "100000", not "1e+05".
+std::string number(double value) {
+    char text[400];
+    const double size = std::fabs(value);
+    const auto form = size >= 1e-4 && size < 1e7 ? std::chars_format::fixed
+                                                 : std::chars_format::general;
+    return std::string(text, std::to_chars(text, text + sizeof text, value, form).ptr);
+}
+
+bool within(double value, double least, double most) { return value >= least && value <= most; }
 
 }  // namespace
 
@@ -38,27 +56,84 @@ Conditions reference_conditions(const InputValues& cell) {
 }
 
 std::optional<std::string> light_problem(double light) {
-    if (light > 0 && light <= kMostLight) return std::nullopt;
-    return text::arg(text::tr("光の強さは 0 より大きく %1 W/m² 以下の数です (暗いセルは Jph 0 で表します)。"),
-                     {"100000"});
+    if (within(light, kLeastLight, kMostLight)) return std::nullopt;
+    return text::arg(
+        text::tr("光の強さは %1 W/m² 以上 %2 W/m² 以下の数です (暗いセルは Jph 0 で表します)。"),
+        {number(kLeastLight), number(kMostLight)});
 }
 
 std::optional<std::string> temperature_problem(double kelvin) {
     if (kelvin > 0 && kelvin <= kMostTemperature) return std::nullopt;
-    return text::arg(text::tr("セル温度は 0 K より高く %1 K 以下の数です。"), {"1000"});
+    return text::arg(text::tr("セル温度は 0 K より高く %1 K 以下の数です。"),
+                     {number(kMostTemperature)});
+}
+
+std::optional<std::string> material_problem(const MaterialValues& material) {
+    if (!(material.band_gap > 0 && material.band_gap <= kMostBandGap)) {
+        return text::arg(text::tr("バンドギャップ Eg は 0 eV より大きく %1 eV 以下の数です。"),
+                         {number(kMostBandGap)});
+    }
+    if (!within(material.band_gap_slope, -kMostSlope, kMostSlope)) {
+        return text::arg(text::tr("バンドギャップの温度係数 s は %1 /K 以上 %2 /K 以下の数です "
+                                  "(変換の式が成り立つ範囲)。"),
+                         {number(-kMostSlope), number(kMostSlope)});
+    }
+    if (!within(material.jsc_coefficient, -kMostSlope, kMostSlope)) {
+        return text::arg(text::tr("光電流の温度係数 α は %1 /K 以上 %2 /K 以下の数です "
+                                  "(変換の式が成り立つ範囲)。"),
+                         {number(-kMostSlope), number(kMostSlope)});
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material) {
     if (auto problem = light_problem(at.light)) return problem;
     if (auto problem = temperature_problem(at.temperature)) return problem;
-    if (!(material.band_gap > 0) || !std::isfinite(material.band_gap)) {
-        return std::string(text::tr("バンドギャップは正の有限の数です。"));
+    if (auto problem = material_problem(material)) return problem;
+    if (!(band_gap_at(material, at.temperature) > 0)) {
+        return text::arg(
+            text::tr("セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。"),
+            {number(at.temperature)});
     }
-    if (!std::isfinite(material.band_gap_slope)) {
-        return std::string(text::tr("バンドギャップの温度係数が有限の数ではありません。"));
+    return std::nullopt;
+}
+
+std::optional<std::string> translated_problem(const InputValues& cell, const Conditions& at,
+                                              const MaterialValues& material) {
+    const double T = cell[index(Input::T)];
+    if (!(T > 0 && T <= kMostTemperature)) {
+        return text::arg(text::tr("変換するセルの T は 0 K より高く %1 K 以下の数です。"),
+                         {number(kMostTemperature)});
     }
-    if (!std::isfinite(material.jsc_coefficient)) {
-        return std::string(text::tr("光電流の温度係数が有限の数ではありません。"));
+    if (auto problem = conditions_problem(at, material)) return problem;
+    if (!(band_gap_at(material, T) > 0)) {
+        return text::arg(
+            text::tr("セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。"),
+            {number(T)});
+    }
+    const long double factor = photocurrent_factor(material, T, at.temperature);
+    if (!(factor > 0)) {
+        return text::arg(text::tr("セル温度 %1 K では光電流が 0 以下になります: 1 + α·(TC − T) = "
+                                  "%2 (α %3 /K、T %4 K)。"),
+                         {number(at.temperature), number(static_cast<double>(factor)),
+                          number(material.jsc_coefficient), number(T)});
+    }
+    const InputValues translated = translate(cell, at, material);
+    for (const Input input : {Input::Jph, Input::Jo, Input::Rsh}) {
+        const double before = cell[index(input)];
+        const double after = translated[index(input)];
+        if (!std::isfinite(before) || before == 0) continue;
+        const auto told = [&](std::string_view pattern) {
+            return text::arg(pattern, {number(at.light), number(at.temperature),
+                                       kInputQuantities[index(input)].name});
+        };
+        if (!std::isfinite(after)) {
+            return told(text::tr("光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を超えます。"));
+        }
+        if (std::fabs(after) < std::numeric_limits<double>::min()) {
+            return told(text::tr(
+                "光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を下回り、0 と区別できません。"));
+        }
     }
     return std::nullopt;
 }
@@ -70,8 +145,8 @@ InputValues translate(const InputValues& cell, const Conditions& at, const Mater
     const long double k_over_q =
         static_cast<long double>(kBoltzmann) / static_cast<long double>(kElementaryCharge);
     InputValues out = cell;
-    out[index(Input::Jph)] = static_cast<double>(cell[index(Input::Jph)] * light *
-                                                 (1 + material.jsc_coefficient * (TC - T)));
+    out[index(Input::Jph)] =
+        static_cast<double>(cell[index(Input::Jph)] * light * photocurrent_factor(material, T, TC));
     const long double ratio = TC / T;
     const long double exponent =
         (band_gap_at(material, T) / T - band_gap_at(material, TC) / TC) / k_over_q;

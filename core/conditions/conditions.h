@@ -47,18 +47,35 @@ struct Conditions {
 // The reference conditions of a cell: the reference light at the cell's own temperature T.
 Conditions reference_conditions(const InputValues& cell);
 
-// The widest conditions a cell is translated to: 100 suns, and a cell hotter than any that
-// still works.
+// The conditions and materials a cell is translated with. The light reaches from about a full
+// moon's to 100 suns, the cell temperature to a cell hotter than any that still works; the
+// material's numbers span every semiconductor a cell is made of, with room to spare.
+inline constexpr double kLeastLight = 1e-3;       // W/m²
 inline constexpr double kMostLight = 1e5;         // W/m²
 inline constexpr double kMostTemperature = 1000;  // K
+inline constexpr double kMostBandGap = 10;        // eV
+inline constexpr double kMostSlope = 0.01;        // 1/K, for |s| and |α|
 
-// Why a light [W/m²] or a cell temperature [K] lies outside (0, kMostLight] or
+// Why a light [W/m²] lies outside [kLeastLight, kMostLight] or a cell temperature [K] outside
 // (0, kMostTemperature], or nothing. Every value that comes from outside is checked by these.
 std::optional<std::string> light_problem(double light);
 std::optional<std::string> temperature_problem(double kelvin);
 
-// Why the conditions or the material cannot translate a cell, or nothing.
+// Why a material's band gap lies outside (0, kMostBandGap] or a slope s or coefficient α
+// outside [−kMostSlope, kMostSlope], or nothing.
+std::optional<std::string> material_problem(const MaterialValues& material);
+
+// Why the conditions or the material cannot translate a cell, or nothing: the checks above,
+// and a band gap that is not positive at the cell temperature.
 std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material);
+
+// Why `cell` cannot be seen at `at` (a cell temperature, not 0): its own T outside
+// (0, kMostTemperature], a conditions_problem, a band gap that is not positive at T, a
+// photocurrent that the translation makes 0 or negative, or a translated Jph, Jo or Rsh beyond the
+// double range or below its normal numbers, where the figures would be those of no cell.
+// Nothing when it can.
+std::optional<std::string> translated_problem(const InputValues& cell, const Conditions& at,
+                                              const MaterialValues& material);
 
 // The seven inputs of the cell under other conditions, after De Soto et al. (2006): Jph in
 // proportion to the light and growing by α per kelvin, Jo after the band gap's change, Rsh in

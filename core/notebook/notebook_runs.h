@@ -19,14 +19,15 @@ RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, Ru
 // the current time. A fault ends up in the run's error, not thrown. Name and colour are left
 // for the notebook to give.
 NotebookRun compute_run(const ParameterTexts& texts);
-// The same for a translated cell, whose run keeps the cell's conditions.
+// The same for a translated cell, whose run keeps the cell's conditions. Expects a cell without
+// a problem.
 NotebookRun compute_run(const TranslatedCell& cell);
 
 // compute_run for each set of texts, on every core, in the order given.
 std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts);
 
 // Adds the runs of a sweep over the cell `base` seen at `at` (sweep_cells) to the notebook as
-// one new group; returns the group. Expects no sweep_problem.
+// one new group; returns the group. Expects no sweep_problem and no sweep_cells_problem.
 int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep,
               const RunConditions& at = {});
 

@@ -84,9 +84,12 @@ std::optional<std::string> sweep_problem(const Sweep& sweep) {
     if (sweep.logarithmic && (sweep.from <= 0 || sweep.to <= 0)) {
         return std::string(text::tr("対数の掃引では始めと終わりを正の数にしてください。"));
     }
-    if (swept_condition(sweep) && (sweep.from <= 0 || sweep.to <= 0)) {
-        return std::string(
-            text::tr("光の強さとセル温度の掃引では始めと終わりを正の数にしてください。"));
+    if (const auto condition = swept_condition(sweep)) {
+        for (const double end : {sweep.from, sweep.to}) {
+            auto problem = *condition == Condition::Light ? conditions::light_problem(end)
+                                                          : conditions::temperature_problem(end);
+            if (problem) return problem;
+        }
     }
     return std::nullopt;
 }
@@ -125,7 +128,7 @@ std::string exact_parameter_text(double value) {
 }
 
 TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at) {
-    TranslatedCell cell{texts, at};
+    TranslatedCell cell{texts, at, std::nullopt};
     const auto own_temperature = number_in(texts[index(Input::T)]);
     if (at.at.temperature == 0) {
         cell.conditions.at.temperature =
@@ -137,13 +140,13 @@ TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions&
         if (!value) return cell;
         values[k] = *value;
     }
-    // A cell at its own conditions is itself, whatever its T; a cell at conditions that cannot
-    // translate it is left for the caller, who was to refuse them.
+    // A cell at its own conditions is itself, whatever its T.
     const conditions::Conditions& seen_at = cell.conditions.at;
-    if ((seen_at.light == kReferenceLight && seen_at.temperature == values[index(Input::T)]) ||
-        conditions::conditions_problem(seen_at, cell.conditions.values)) {
+    if (seen_at.light == kReferenceLight && seen_at.temperature == values[index(Input::T)]) {
         return cell;
     }
+    cell.problem = conditions::translated_problem(values, seen_at, cell.conditions.values);
+    if (cell.problem) return cell;
     const InputValues translated =
         conditions::translate(values, seen_at, cell.conditions.values);
     for (int k = 0; k < kInputs; ++k) {
@@ -171,6 +174,14 @@ std::vector<TranslatedCell> sweep_cells(const ParameterTexts& base, const Sweep&
         cells.push_back(translated_cell(texts, seen_at));
     }
     return cells;
+}
+
+std::optional<std::string> sweep_cells_problem(const ParameterTexts& base, const Sweep& sweep,
+                                               const RunConditions& at) {
+    for (TranslatedCell& cell : sweep_cells(base, sweep, at)) {
+        if (cell.problem) return std::move(cell.problem);
+    }
+    return std::nullopt;
 }
 
 std::vector<ParameterTexts> sweep_texts(const ParameterTexts& base, const Sweep& sweep) {

@@ -38,7 +38,8 @@ std::optional<int> parameter_index(std::string_view name);
 // The name parameter_index reads: "Rs", "light". Expects a valid index.
 const char* sweep_parameter_name(int parameter);
 
-// Why a sweep cannot be made, as a short Japanese sentence; nothing when it can.
+// Why a sweep cannot be made, as a short sentence; nothing when it can. A light or a cell
+// temperature is swept between ends that light_problem and temperature_problem accept.
 std::optional<std::string> sweep_problem(const Sweep& sweep);
 
 // The swept values. The ends are exactly `from` and `to`. The values between are spaced equally
@@ -55,13 +56,20 @@ std::string exact_parameter_text(double value);
 struct TranslatedCell {
     ParameterTexts texts;
     RunConditions conditions;
+    // Why the cell cannot be seen at its conditions (conditions::translated_problem); its texts
+    // are then as typed, and no run may be made of them.
+    std::optional<std::string> problem;
 };
 
 // The cell `texts` seen at `at`. A text whose value the translation changes becomes the new
 // value's exact text; the others stay as typed, so at the reference conditions nothing changes.
 // A temperature of 0 becomes the cell's own T (NaN when its text cannot be read). Texts that
-// cannot be read stay as they are, for the run to report. Expects no conditions_problem.
+// cannot be read stay as they are, for the run to report.
 TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at = {});
+
+// The first problem of the sweep's cells (sweep_cells), or nothing when every one translates.
+std::optional<std::string> sweep_cells_problem(const ParameterTexts& base, const Sweep& sweep,
+                                               const RunConditions& at = {});
 
 // The cells of a sweep over the cell `base` seen at `at`: an input's value replaces its text in
 // `base`, a condition's replaces it in `at`; each cell is then translated.

@@ -14,8 +14,6 @@ constexpr Entry kEntries[] = {
      "The sweep's number of steps must be from 2 to %1."},
     {"対数の掃引では始めと終わりを正の数にしてください。",
      "A logarithmic sweep needs a positive start and end."},
-    {"光の強さとセル温度の掃引では始めと終わりを正の数にしてください。",
-     "A sweep of the irradiance or the cell temperature needs a positive start and end."},
     {"ファイルが壊れています（%1 が正しくありません）。", "The file is damaged (%1 is not valid)."},
     {"Helvarin のノートのファイルではありません。", "This is not a Helvarin notebook file."},
     {"このファイルは新しい版の Helvarin で保存されています（形式の版 %1、この版が読めるのは %2 "

@@ -124,34 +124,75 @@ TEST(Conditions, CustomMaterialAndPlainOutput) {
               "7.166260191341107e-13 1 310\n");
 }
 
-TEST(Conditions, RefusalsExitTwoAndSayWhy) {
-    const struct {
-        const char* options;
-        const char* message;
-    } refused[] = {
-        {"--light 0", "光の強さ"},
-        {"--light x", "--light wants a number, got 'x'"},
-        {"--cell-temperature -1", "セル温度"},
-        {"--material gold", "unknown material 'gold'"},
-        {"--material custom", "--material custom wants"},
-        {"--band-gap 1.1", "go together"},
-        {"--material gaas --band-gap 1 --band-gap-slope 0 --jsc-coefficient 0",
-         "do not go together"},
-        {"--band-gap 0 --band-gap-slope 0 --jsc-coefficient 0", "バンドギャップ"},
-        {"--exact-only", "--exact-only goes with --sweep or --batch"},
-        {"--sweep Rs=0:50:3 --exact-only --exact", "--exact-only runs no grid"},
-    };
-    for (const auto& r : refused) {
-        const Output out = scan(std::string(r.options) + " " + kDefaultCell + " 2>&1");
-        EXPECT_EQ(out.status, 2) << r.options;
-        EXPECT_NE(out.text.find(r.message), std::string::npos) << r.options << ": " << out.text;
-    }
-    const Output cold = scan("--light 500 -- 0.5 0.01 10 5000 1e-13 1 0 2>&1");
-    EXPECT_EQ(cold.status, 2);
-    EXPECT_NE(cold.text.find("the cell's T must be positive"), std::string::npos) << cold.text;
-    const Output sweep = scan("--light 500 --sweep T=0:300:4 " + std::string(kDefaultCell));
-    EXPECT_EQ(sweep.status, 2);
+struct Refused {
+    const char* name;
+    const char* arguments;  // before the default cell, which they may replace after "--"
+    const char* message;    // found in what the tool says
+};
+
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
+
+constexpr const char* kLightRange =
+    "光の強さは 0.001 W/m² 以上 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
+constexpr const char* kCellTRange = "変換するセルの T は 0 K より高く 1000 K 以下の数です。";
+
+// Every condition the core refuses is a usage error, with the core's words; so are the options
+// that do not go together and a number followed by anything else.
+const Refused kRefused[] = {
+    {"LightZero", "--light 0", kLightRange},
+    {"LightWord", "--light x", "--light wants a number, got 'x'"},
+    {"LightWithTrailingWord", "--light '200 x'", "--light wants a number, got '200 x'"},
+    {"LightWithInnerBlank", "--light '2 00'", "--light wants a number, got '2 00'"},
+    {"LightOfNoMeaning", "--light 1e-300", kLightRange},
+    {"LightAboveHundredSuns", "--light 2e5", kLightRange},
+    {"TemperatureNegative", "--cell-temperature -1", "セル温度は 0 K より高く 1000 K 以下の数です。"},
+    {"TemperatureTooHot", "--cell-temperature 5000", "セル温度は 0 K より高く 1000 K 以下の数です。"},
+    {"TemperatureWord", "--cell-temperature '300 K'", "--cell-temperature wants a number"},
+    {"ColdEnoughToLoseJo", "--cell-temperature 10",
+     "光 1000 W/m²、セル温度 10 K へ変換した Jo は数の範囲を下回り、0 と区別できません。"},
+    {"UnknownMaterial", "--material gold", "unknown material 'gold'"},
+    {"CustomWithoutNumbers", "--material custom", "--material custom wants"},
+    {"IncompleteCustom", "--band-gap 1.1", "go together"},
+    {"MaterialAndCustom", "--material gaas --band-gap 1 --band-gap-slope 0 --jsc-coefficient 0",
+     "do not go together"},
+    {"NoBandGap", "--band-gap 0 --band-gap-slope 0 --jsc-coefficient 0",
+     "バンドギャップ Eg は 0 eV より大きく 10 eV 以下の数です。"},
+    {"BandGapTooWide", "--band-gap 11 --band-gap-slope 0 --jsc-coefficient 0",
+     "バンドギャップ Eg は 0 eV より大きく 10 eV 以下の数です。"},
+    {"AbsurdSlope", "--band-gap 1.1 --band-gap-slope 5 --jsc-coefficient 0",
+     "バンドギャップの温度係数 s は -0.01 /K 以上 0.01 /K 以下の数です"},
+    {"AbsurdCoefficient", "--band-gap 1.1 --band-gap-slope 0 --jsc-coefficient 1",
+     "光電流の温度係数 α は -0.01 /K 以上 0.01 /K 以下の数です"},
+    {"BandGapGoneAtTC",
+     "--band-gap 1.5 --band-gap-slope -0.01 --jsc-coefficient 0 --cell-temperature 400",
+     "セル温度 400 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。"},
+    {"PhotocurrentNegative",
+     "--band-gap 1.1 --band-gap-slope 0 --jsc-coefficient -0.01 --cell-temperature 500",
+     "セル温度 500 K では光電流が 0 以下になります"},
+    {"ColdCell", "--light 500 -- 0.5 0.01 10 5000 1e-13 1 0", kCellTRange},
+    {"SweepOfAColdCell", "--light 500 --sweep T=0:300:4", kCellTRange},
+    {"SweepIntoFaintLight", "--sweep light=1e-300:1000:3", kLightRange},
+    {"SweepIntoTheCold", "--sweep temperature=5:300:3",
+     "光 1000 W/m²、セル温度 5 K へ変換した Jo は数の範囲を下回り"},
+    {"ExactOnlyAlone", "--exact-only", "--exact-only goes with --sweep or --batch"},
+    {"ExactOnlyWithExact", "--sweep Rs=0:50:3 --exact-only --exact", "--exact-only runs no grid"},
+};
+
+class Refusals : public testing::TestWithParam<Refused> {};
+
+TEST_P(Refusals, ExitTwoAndSayWhy) {
+    const Refused& r = GetParam();
+    const std::string cell = std::string(r.arguments).find("-- ") == std::string::npos
+                                 ? std::string(" ") + kDefaultCell
+                                 : "";
+    const Output out = scan(r.arguments + cell + " 2>&1");
+    EXPECT_EQ(out.status, 2);
+    EXPECT_NE(out.text.find(r.message), std::string::npos) << out.text;
+    EXPECT_EQ(out.text.find("Voc"), std::string::npos) << out.text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Options, Refusals, testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Conditions, SweepOfTranslatedCellsWithExactFiguresAlone) {
     const Output out =
@@ -270,11 +311,13 @@ TEST_F(Batch, LinesCarryTheirConditions) {
         "0.5 0.01 10 5000 1e-13 1 300 1000 330\n"
         "0.5,0.01,10,5000,1e-13,1,300,0,300\n"
         "0.5,0.01,10,5000,1e-13,1,300,x\n"
-        "0.5,0.01,10,5000,1e-13,1,300,1,2,3\n");
+        "0.5,0.01,10,5000,1e-13,1,300,1,2,3\n"
+        "0.5,0.01,10,5000,1e-13,1,300,1e-300\n"
+        "0.5,0.01,10,5000,1e-13,1,300,1000,10\n");
     const Output out = scan("--batch " + path + " --material cdte");
     EXPECT_EQ(out.status, 1);
     const std::vector<json> lines = json_lines(out.text);
-    ASSERT_EQ(lines.size(), 6u) << out.text;
+    ASSERT_EQ(lines.size(), 8u) << out.text;
     EXPECT_EQ(lines[0]["conditions"]["light"], 1000);
     EXPECT_EQ(lines[0]["conditions"]["temperature"], 300);
     EXPECT_EQ(lines[0]["inputs"]["Jph"], "0.01");
@@ -286,6 +329,9 @@ TEST_F(Batch, LinesCarryTheirConditions) {
     EXPECT_EQ(lines[3]["error"]["class"], "BadLine");
     EXPECT_EQ(lines[4]["error"]["message"], "column 8 (light) is not a number");
     EXPECT_EQ(lines[5]["error"]["message"], "expected 7 values, got 10");
+    EXPECT_EQ(lines[6]["error"]["message"], kLightRange);
+    EXPECT_EQ(lines[7]["error"]["message"],
+              "光 1000 W/m²、セル温度 10 K へ変換した Jo は数の範囲を下回り、0 と区別できません。");
 
     const std::vector<json> plain = json_lines(scan("--batch " + path).text);
     EXPECT_FALSE(plain[0].contains("conditions"));

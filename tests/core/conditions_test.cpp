@@ -469,24 +469,132 @@ INSTANTIATE_TEST_SUITE_P(TypicalCells, SiliconLesson,
                                          InputValues{243.36, 0.0375, 4e-6, 5e5, 1e-12, 1.2,
                                                      298.15}));
 
-// Light and temperature must be positive finite numbers, the band gap too; the slopes finite.
-TEST(Translation, RefusesConditionsOutsideTheModel) {
-    const MaterialValues silicon = kMaterials[0].values;
-    const struct {
-        Conditions at;
-        MaterialValues material;
-    } refused[] = {
-        {{0, 300}, silicon},           {{-1, 300}, silicon},          {{kNaN, 300}, silicon},
-        {{kInf, 300}, silicon},        {{1000, 0}, silicon},          {{1000, -5}, silicon},
-        {{1000, kNaN}, silicon},       {{1000, 300}, {0, 0, 0}},      {{1000, 300}, {kNaN, 0, 0}},
-        {{1000, 300}, {1.1, kInf, 0}}, {{1000, 300}, {1.1, 0, kNaN}},
-    };
-    for (const auto& r : refused) {
-        EXPECT_TRUE(conditions_problem(r.at, r.material))
-            << r.at.light << " W/m², " << r.at.temperature << " K";
+struct Refusal {
+    const char* name;
+    InputValues cell;
+    Conditions at;
+    MaterialValues material;
+    // the reason, word for word; nullptr for a cell that translates
+    const char* reason;
+    // whether conditions_problem gives the reason already, without the cell
+    bool of_conditions;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+constexpr InputValues kTypical = {0.5, 0.01, 10, 5000, 1e-13, 1, 300};
+constexpr MaterialValues kSilicon = kMaterials[0].values;
+constexpr const char* kLightRange =
+    "光の強さは 0.001 W/m² 以上 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
+constexpr const char* kTemperatureRange = "セル温度は 0 K より高く 1000 K 以下の数です。";
+constexpr const char* kBandGapRange = "バンドギャップ Eg は 0 eV より大きく 10 eV 以下の数です。";
+constexpr const char* kSlopeRange =
+    "バンドギャップの温度係数 s は -0.01 /K 以上 0.01 /K 以下の数です (変換の式が成り立つ範囲)。";
+constexpr const char* kCoefficientRange =
+    "光電流の温度係数 α は -0.01 /K 以上 0.01 /K 以下の数です (変換の式が成り立つ範囲)。";
+constexpr const char* kCellTRange = "変換するセルの T は 0 K より高く 1000 K 以下の数です。";
+
+InputValues with(InputValues cell, Input input, double value) {
+    cell[index(input)] = value;
+    return cell;
+}
+
+// Every value that comes in is refused outside its range with the range in words, and a cell
+// whose translation is no cell any more (no band gap, light that takes current away, numbers
+// past the double range) is refused with what went wrong; the ends of each range translate.
+const Refusal kRefusals[] = {
+    {"LightZero", kTypical, {0, 300}, kSilicon, kLightRange, true},
+    {"LightNegative", kTypical, {-1, 300}, kSilicon, kLightRange, true},
+    {"LightNaN", kTypical, {kNaN, 300}, kSilicon, kLightRange, true},
+    {"LightInfinite", kTypical, {kInf, 300}, kSilicon, kLightRange, true},
+    {"LightOfNoMeaning", kTypical, {1e-300, 300}, kSilicon, kLightRange, true},
+    {"LightBelowTheLeast", kTypical, {0.00099, 300}, kSilicon, kLightRange, true},
+    {"LightAboveHundredSuns", kTypical, {100001, 300}, kSilicon, kLightRange, true},
+    {"LightLeast", kTypical, {kLeastLight, 300}, kSilicon, nullptr, false},
+    {"LightMost", kTypical, {kMostLight, 300}, kSilicon, nullptr, false},
+    {"TemperatureZero", kTypical, {1000, 0}, kSilicon, kTemperatureRange, true},
+    {"TemperatureNegative", kTypical, {1000, -5}, kSilicon, kTemperatureRange, true},
+    {"TemperatureNaN", kTypical, {1000, kNaN}, kSilicon, kTemperatureRange, true},
+    {"SiliconWithoutBandGap", kTypical, {1000, 5000}, kSilicon, kTemperatureRange, true},
+    {"TemperatureMost", kTypical, {1000, kMostTemperature}, kSilicon, nullptr, false},
+    {"NoBandGap", kTypical, {1000, 300}, {0, 0, 0}, kBandGapRange, true},
+    {"BandGapNaN", kTypical, {1000, 300}, {kNaN, 0, 0}, kBandGapRange, true},
+    {"BandGapTooWide", kTypical, {1000, 300}, {10.5, 0, 0}, kBandGapRange, true},
+    {"BandGapWidest", kTypical, {1000, 350}, {kMostBandGap, 0, 0}, nullptr, false},
+    {"SlopeInfinite", kTypical, {1000, 300}, {1.1, kInf, 0}, kSlopeRange, true},
+    {"SlopeAbsurd", kTypical, {1000, 300}, {1.1, 5, 0}, kSlopeRange, true},
+    {"SlopeTooSteep", kTypical, {1000, 300}, {1.1, -0.0101, 0}, kSlopeRange, true},
+    {"CoefficientNaN", kTypical, {1000, 300}, {1.1, 0, kNaN}, kCoefficientRange, true},
+    {"CoefficientTooSteep", kTypical, {1000, 300}, {1.1, 0, 0.02}, kCoefficientRange, true},
+    {"SteepestMaterial", kTypical, {2000, 330}, {2.5, kMostSlope, -kMostSlope}, nullptr, false},
+    {"BandGapGoneWhenCold", kTypical, {1000, 150}, {1.5, 0.01, 0},
+     "セル温度 150 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。", true},
+    {"BandGapGoneWhenWarm", kTypical, {1000, 400}, {1.5, -0.01, 0},
+     "セル温度 400 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。", true},
+    {"BandGapGoneAtTheCellsT", with(kTypical, Input::T, 150), {1000, 250}, {1.5, 0.01, 0},
+     "セルの T 150 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。", false},
+    {"CellTZero", with(kTypical, Input::T, 0), {500, 300}, kSilicon, kCellTRange, false},
+    {"CellTHot", with(kTypical, Input::T, 5000), {500, 300}, kSilicon, kCellTRange, false},
+    {"PhotocurrentNegative", kTypical, {1000, 500}, {1.1, 0, -0.01},
+     "セル温度 500 K では光電流が 0 以下になります: 1 + α·(TC − T) = -1 (α -0.01 /K、T 300 K)。",
+     false},
+    {"JoUnderflowsWhenCold", kTypical, {1000, 10}, kSilicon,
+     "光 1000 W/m²、セル温度 10 K へ変換した Jo は数の範囲を下回り、0 と区別できません。", false},
+    {"JoBelowNormalNumbers", with(kTypical, Input::Jo, 1e-307), {1000, 290}, kSilicon,
+     "光 1000 W/m²、セル温度 290 K へ変換した Jo は数の範囲を下回り、0 と区別できません。", false},
+    {"JoOverflowsFromAColdCell", with(kTypical, Input::T, 10), {1000, 1000}, kSilicon,
+     "光 1000 W/m²、セル温度 1000 K へ変換した Jo は数の範囲を超えます。", false},
+    {"RshOverflowsInFaintLight", with(kTypical, Input::Rsh, 1e306), {kLeastLight, 300}, kSilicon,
+     "光 0.001 W/m²、セル温度 300 K へ変換した Rsh は数の範囲を超えます。", false},
+    {"IdealShuntStaysIdeal", with(kTypical, Input::Rsh, kInf), {500, 320}, kSilicon, nullptr,
+     false},
+    {"DarkCellStaysDark", with(kTypical, Input::Jph, 0), {500, 320}, kSilicon, nullptr, false},
+};
+
+class Refusals : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, SayWhyInWords) {
+    const Refusal& r = GetParam();
+    const auto translated = translated_problem(r.cell, r.at, r.material);
+    const auto conditions = conditions_problem(r.at, r.material);
+    if (r.reason == nullptr) {
+        EXPECT_FALSE(translated) << *translated;
+        EXPECT_FALSE(conditions) << *conditions;
+        return;
     }
-    EXPECT_FALSE(conditions_problem({1e-3, 1e-3}, silicon));
-    EXPECT_FALSE(conditions_problem({2000, 400}, {2.5, 0.001, -0.003}));
+    ASSERT_TRUE(translated);
+    EXPECT_EQ(*translated, r.reason);
+    if (r.of_conditions) {
+        ASSERT_TRUE(conditions);
+        EXPECT_EQ(*conditions, r.reason);
+    } else {
+        EXPECT_FALSE(conditions) << *conditions;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusals, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The single checks say the same as the whole: the windows check one typed box at a time.
+TEST(Refusals, EachValueAloneSaysWhatTheWholeSays) {
+    EXPECT_EQ(light_problem(1e-300), std::string(kLightRange));
+    EXPECT_EQ(temperature_problem(5000), std::string(kTemperatureRange));
+    EXPECT_EQ(material_problem({1.1, 5, 0}), std::string(kSlopeRange));
+    EXPECT_FALSE(light_problem(kLeastLight) || temperature_problem(kMostTemperature) ||
+                 material_problem(kSilicon));
+}
+
+// Every preset translates a typical cell to the corners of the range.
+TEST(Refusals, NoneForThePresetsAtTheCornersOfTheRange) {
+    for (const Material& m : kMaterials) {
+        for (const Conditions at : {Conditions{kLeastLight, 50}, Conditions{kMostLight, 50},
+                                    Conditions{kLeastLight, kMostTemperature},
+                                    Conditions{kMostLight, kMostTemperature}}) {
+            const auto problem = translated_problem(kTypical, at, m.values);
+            EXPECT_FALSE(problem) << m.name << " " << at.light << " W/m², " << at.temperature
+                                  << " K: " << *problem;
+        }
+    }
 }
 
 TEST(Materials, NamesFindTheirValuesAndCustomIsNone) {
