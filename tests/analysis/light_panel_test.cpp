@@ -44,6 +44,8 @@ Q_DECLARE_METATYPE(ParameterTexts)
 namespace {
 
 const ParameterTexts kSilicon = {"1", "0.035", "0.5", "1000", "1e-12", "1.2", "300"};
+// A custom material whose band gap is gone below 48.15 K.
+constexpr conditions::MaterialValues kSteepMaterial = {1.5, 0.004, 0.0005};
 
 InputValues valuesOf(const ParameterTexts& texts) {
     const helvarin::InputReading reading = helvarin::read_inputs(texts);
@@ -217,20 +219,42 @@ private slots:
         QCOMPARE(panel()->conditions().at.temperature, 298.15);
     }
 
-    // A box that cannot be read or is out of range turns red; the panel keeps what it had.
+    // A box that cannot be read or is out of range turns red with the core's reason, word for
+    // word as the tools say it; the panel keeps what it had.
     void refusesWhatCannotTranslate_data() {
         QTest::addColumn<int>("box");  // 0 light, 1 temperature, 2… the material's numbers
         QTest::addColumn<QString>("text");
-        QTest::newRow("dark") << 0 << "0";
-        QTest::newRow("word") << 0 << "bright";
-        QTest::newRow("below absolute zero") << 1 << "-5";
-        QTest::newRow("no band gap") << 2 << "0";
-        QTest::newRow("slope word") << 3 << "abc";
+        QTest::addColumn<QString>("reason");  // empty for a text that cannot be read
+        const auto said = [](const std::optional<std::string>& problem) {
+            if (!problem) qFatal("the core accepts a row that is to be refused");
+            return QString::fromStdString(*problem);
+        };
+        const conditions::MaterialValues m = kSteepMaterial;
+        QTest::newRow("dark") << 0 << "0" << said(conditions::light_problem(0));
+        QTest::newRow("word") << 0 << "bright" << QString();
+        QTest::newRow("too faint to mean anything")
+            << 0 << "1e-300" << said(conditions::light_problem(1e-300));
+        QTest::newRow("above 100 suns") << 0 << "200000" << said(conditions::light_problem(2e5));
+        QTest::newRow("below absolute zero")
+            << 1 << "-5" << said(conditions::temperature_problem(-5));
+        QTest::newRow("hotter than any cell")
+            << 1 << "5000" << said(conditions::temperature_problem(5000));
+        QTest::newRow("band gap gone when cold")
+            << 1 << "40" << said(conditions::conditions_problem({700, 40}, m));
+        QTest::newRow("no band gap") << 2 << "0" << said(conditions::material_problem({0, 0, 0}));
+        QTest::newRow("band gap too wide")
+            << 2 << "11" << said(conditions::material_problem({11, 0, 0}));
+        QTest::newRow("slope word") << 3 << "abc" << QString();
+        QTest::newRow("slope too steep")
+            << 3 << "5" << said(conditions::material_problem({1, 5, 0}));
+        QTest::newRow("coefficient too steep")
+            << 4 << "-0.02" << said(conditions::material_problem({1, 0, -0.02}));
     }
     void refusesWhatCannotTranslate() {
         QFETCH(int, box);
         QFETCH(QString, text);
-        panel()->setMaterial(static_cast<int>(conditions::kMaterials.size()));
+        QFETCH(QString, reason);
+        panel()->setCustomValues(kSteepMaterial);
         QCOMPARE(panel()->conditions().material, std::string("custom"));
         QVERIFY(!panel()->materialEdit(0)->isReadOnly());
         panel()->setLight(700);
@@ -243,11 +267,43 @@ private slots:
         edit->setText(text);
         emit edit->textEdited(text);
         QVERIFY(!edit->toolTip().isEmpty());
+        if (!reason.isEmpty()) QCOMPARE(edit->toolTip(), reason);
         QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 214, 214));
         QCOMPARE(panel()->conditions().at.light, before.at.light);
         QCOMPARE(panel()->conditions().values.band_gap, before.values.band_gap);
         QCOMPARE(panel()->conditions().values.band_gap_slope, before.values.band_gap_slope);
+        QCOMPARE(panel()->conditions().values.jsc_coefficient, before.values.jsc_coefficient);
         if (box != 1) QVERIFY(shown(*window_) == picture);
+    }
+
+    // The slider reaches only lights the core translates.
+    void sliderStaysWithinTheLightsRange() {
+        QVERIFY(!conditions::light_problem(LightPanel::lightAt(0)));
+        QVERIFY(!conditions::light_problem(LightPanel::lightAt(panel()->lightSlider()->maximum())));
+    }
+
+    // A cell that its conditions leave no cell (its Jo below the numbers at 10 K) is neither
+    // shown, recorded nor swept: the status line and the sweep panel give the core's reason.
+    void refusesACellThatIsNoLongerACell() {
+        window_->setTexts(kSilicon);
+        const Shown before = shown(*window_);
+        typeTemperature("10");
+        QVERIFY(panel()->temperatureEdit()->toolTip().isEmpty());
+        const auto problem = conditions::translated_problem(valuesOf(kSilicon), {1000, 10},
+                                                            conditions::kMaterials[0].values);
+        QVERIFY(problem);
+        const QString reason = QString::fromStdString(*problem);
+        QCOMPARE(window_->statusLine(), reason);
+        QCOMPARE(shown(*window_).curve, before.curve);
+        window_->notebook()->runActions().record->trigger();
+        QCOMPARE(store_->runs().size(), std::size_t(0));
+        QCOMPARE(window_->statusLine(), reason);
+        helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
+        QVERIFY(!sweeps->addSweep());
+        QCOMPARE(store_->runs().size(), std::size_t(0));
+        QStringList said;
+        for (const QLabel* label : sweeps->findChildren<QLabel*>()) said << label->text();
+        QVERIFY2(said.contains(reason), qPrintable(said.join(QLatin1Char('\n'))));
     }
 
     // A run recorded away from the reference keeps its conditions and the translated texts;

@@ -217,6 +217,37 @@ TEST(TranslatedCell, AtItsOwnConditionsKeepsEveryText) {
     EXPECT_EQ(translated_cell(word, at(500, 0)).conditions.at.temperature, 300.0);
 }
 
+// A cell its conditions cannot translate keeps its texts and carries the core's reason, so that
+// no run is made of it; at its own conditions nothing is checked, as nothing is translated.
+TEST(TranslatedCell, ThatIsNoCellCarriesTheReason) {
+    const ParameterTexts base = {"0.5", "0.01", "10", "5000", "1e-13", "1", "300"};
+    const TranslatedCell frozen = translated_cell(base, at(1000, 5));
+    EXPECT_EQ(frozen.texts, base);
+    EXPECT_TRUE(frozen.problem);
+    EXPECT_EQ(frozen.problem, conditions::translated_problem(values_of(base), {1000, 5},
+                                                             conditions::kMaterials[0].values));
+    EXPECT_FALSE(translated_cell(base, at(500, 320)).problem);
+
+    ParameterTexts hot = base;
+    hot[6] = "5000";
+    EXPECT_FALSE(translated_cell(hot).problem);
+    EXPECT_TRUE(translated_cell(hot, at(500, 0)).problem);
+
+    const Sweep cold{8, 5, 300, 3};
+    EXPECT_EQ(sweep_cells_problem(base, cold), frozen.problem);
+    EXPECT_FALSE(sweep_cells(base, cold).back().problem);
+    EXPECT_FALSE(sweep_cells_problem(base, {8, 250, 350, 3}));
+}
+
+// The ends of a sweep of the light or the temperature are refused in the words of the single
+// boxes.
+TEST(Sweep, ConditionsBeyondTheirRangeAreRefusedAsTyped) {
+    EXPECT_EQ(sweep_problem({7, 1e-300, 1000, 3, true}), conditions::light_problem(1e-300));
+    EXPECT_EQ(sweep_problem({7, 100, 2e5, 3}), conditions::light_problem(2e5));
+    EXPECT_EQ(sweep_problem({8, 300, 5000, 3}), conditions::temperature_problem(5000));
+    EXPECT_FALSE(sweep_problem({7, conditions::kLeastLight, conditions::kMostLight, 3, true}));
+}
+
 struct ParseCase {
     const char* text;
     bool reads;
