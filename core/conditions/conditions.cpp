@@ -26,8 +26,8 @@ long double photocurrent_factor(const MaterialValues& m, long double T, long dou
 std::string number(double value) {
     char text[400];
     const double size = std::fabs(value);
-    const auto form = size >= 1e-4 && size < 1e7 ? std::chars_format::fixed
-                                                 : std::chars_format::general;
+    const auto form =
+        size >= 1e-4 && size < 1e7 ? std::chars_format::fixed : std::chars_format::general;
     return std::string(text, std::to_chars(text, text + sizeof text, value, form).ptr);
 }
 
@@ -86,13 +86,15 @@ std::optional<std::string> material_problem(const MaterialValues& material) {
     return std::nullopt;
 }
 
-std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material) {
+std::optional<std::string> conditions_problem(const Conditions& at,
+                                              const MaterialValues& material) {
     if (auto problem = light_problem(at.light)) return problem;
     if (auto problem = temperature_problem(at.temperature)) return problem;
     if (auto problem = material_problem(material)) return problem;
     if (!(band_gap_at(material, at.temperature) > 0)) {
         return text::arg(
-            text::tr("セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。"),
+            text::tr(
+                "セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。"),
             {number(at.temperature)});
     }
     return std::nullopt;
@@ -108,7 +110,8 @@ std::optional<std::string> translated_problem(const InputValues& cell, const Con
     if (auto problem = conditions_problem(at, material)) return problem;
     if (!(band_gap_at(material, T) > 0)) {
         return text::arg(
-            text::tr("セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。"),
+            text::tr(
+                "セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。"),
             {number(T)});
     }
     const long double factor = photocurrent_factor(material, T, at.temperature);
@@ -131,14 +134,16 @@ std::optional<std::string> translated_problem(const InputValues& cell, const Con
             return told(text::tr("光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を超えます。"));
         }
         if (std::fabs(after) < std::numeric_limits<double>::min()) {
-            return told(text::tr(
-                "光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を下回り、0 と区別できません。"));
+            return told(
+                text::tr("光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を下回り、"
+                         "0 と区別できません。"));
         }
     }
     return std::nullopt;
 }
 
-InputValues translate(const InputValues& cell, const Conditions& at, const MaterialValues& material) {
+InputValues translate(const InputValues& cell, const Conditions& at,
+                      const MaterialValues& material) {
     const long double T = cell[index(Input::T)];
     const long double TC = at.temperature;
     const long double light = static_cast<long double>(at.light) / kReferenceLight;

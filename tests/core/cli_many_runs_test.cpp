@@ -134,6 +134,7 @@ void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
 
 constexpr const char* kLightRange =
     "光の強さは 0.001 W/m² 以上 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
+constexpr const char* kTemperatureRange = "セル温度は 0 K より高く 1000 K 以下の数です。";
 constexpr const char* kCellTRange = "変換するセルの T は 0 K より高く 1000 K 以下の数です。";
 
 // Every condition the core refuses is a usage error, with the core's words; so are the options
@@ -145,8 +146,8 @@ const Refused kRefused[] = {
     {"LightWithInnerBlank", "--light '2 00'", "--light wants a number, got '2 00'"},
     {"LightOfNoMeaning", "--light 1e-300", kLightRange},
     {"LightAboveHundredSuns", "--light 2e5", kLightRange},
-    {"TemperatureNegative", "--cell-temperature -1", "セル温度は 0 K より高く 1000 K 以下の数です。"},
-    {"TemperatureTooHot", "--cell-temperature 5000", "セル温度は 0 K より高く 1000 K 以下の数です。"},
+    {"TemperatureNegative", "--cell-temperature -1", kTemperatureRange},
+    {"TemperatureTooHot", "--cell-temperature 5000", kTemperatureRange},
     {"TemperatureWord", "--cell-temperature '300 K'", "--cell-temperature wants a number"},
     {"ColdEnoughToLoseJo", "--cell-temperature 10",
      "光 1000 W/m²、セル温度 10 K へ変換した Jo は数の範囲を下回り、0 と区別できません。"},
