@@ -144,6 +144,16 @@ std::optional<double> readBox(QLineEdit* edit) {
     }
 }
 
+// The material box whose number the core refuses, or -1 for none.
+int refusedBox(const conditions::MaterialValues& v) {
+    const conditions::MaterialValues alone[3] = {
+        {v.band_gap, 0, 0}, {1, v.band_gap_slope, 0}, {1, 0, v.jsc_coefficient}};
+    for (int k = 0; k < 3; ++k) {
+        if (conditions::material_problem(alone[k])) return k;
+    }
+    return -1;
+}
+
 }  // namespace
 
 int LightPanel::lightPosition(double light) {
@@ -291,6 +301,9 @@ void LightPanel::setCustomValues(const conditions::MaterialValues& values) {
     conditions_.material = conditions::kCustomMaterial;
     conditions_.values = values;
     showMaterialValues();
+    if (const int box = refusedBox(values); box >= 0) {
+        mark(materialEdits_[box], QString::fromStdString(*conditions::material_problem(values)));
+    }
     changed();
 }
 

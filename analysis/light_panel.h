@@ -19,8 +19,8 @@ namespace helvarin::analysis {
 // inputs describe the cell at 1000 W/m² and its own T; the panel says where it is seen. The
 // light has a logarithmic slider marked at 1000, 500 and 100 W/m²; the temperature follows T
 // until the user unticks "T と同じ". A box that cannot be read or lies outside the core's ranges
-// turns red with the core's reason, and the panel keeps its last good value: conditions() has no
-// conditions_problem (a followed T is the cell's own, checked when the cell is translated).
+// turns red with the core's reason, and the panel keeps its last good value. Whatever conditions()
+// holds, a cell is translated only where the core's translated_problem finds nothing.
 class LightPanel : public QWidget {
     Q_OBJECT
 
@@ -39,7 +39,8 @@ public:
     void setLight(double light);
     void setTemperature(double kelvin);  // unticks "T と同じ"
     void setMaterial(int index);         // into kMaterials; kMaterials.size() for "カスタム"
-    // "カスタム" with these numbers; expects no material_problem of them.
+    // "カスタム" with these numbers, as a run recorded them; a number outside the core's ranges
+    // is shown marked with the reason, and no cell is translated with it.
     void setCustomValues(const conditions::MaterialValues& values);
     // The cell's T, which the temperature shows while it follows it.
     void followCellTemperature(double T);

@@ -306,6 +306,19 @@ private slots:
         QVERIFY2(said.contains(reason), qPrintable(said.join(QLatin1Char('\n'))));
     }
 
+    // A recorded material beyond the ranges (a file edited by hand) is shown marked with the
+    // core's reason, and no cell is translated with it.
+    void marksARecordedMaterialBeyondTheRanges() {
+        window_->setTexts(kSilicon);
+        const conditions::MaterialValues absurd = {1.1, 5, 0};
+        panel()->setCustomValues(absurd);
+        const QString reason = QString::fromStdString(*conditions::material_problem(absurd));
+        QCOMPARE(panel()->materialEdit(1)->toolTip(), reason);
+        QVERIFY(panel()->materialEdit(0)->toolTip().isEmpty());
+        typeLight("500");
+        QCOMPARE(window_->statusLine(), reason);
+    }
+
     // A run recorded away from the reference keeps its conditions and the translated texts;
     // chosen again, it is shown as that cell, with the panel back at the reference.
     void recordedRunsKeepTheirConditions() {
