@@ -129,6 +129,15 @@ choose_file() {
   xdotool key Return
 }
 
+# Types the name $2 of a new file into the file dialog $1, open in a folder with nothing the name
+# could complete to, and accepts it: no completion list opens.
+choose_new_file() {
+  focus "$1" || return 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+
 # The File menu's access key A opens the analysis window, which is then $analysis.
 analysis_shown() { xdotool search --onlyvisible --name ' - Helvarin$' >/dev/null 2>&1; }
 open_analysis() {
@@ -156,4 +165,18 @@ settled() {
 pixels() {
   convert "$work/b.png" ${2:+-crop "$2" +repage} -fill black +opaque "$1" -fill white \
     -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
+}
+
+# True when message box $1 says one of the words after it in its text, whose words can be
+# selected: a click on its first line, Ctrl+A and Ctrl+C put them on the clipboard, which
+# $clipboard (the clipboard_text helper, for the scripts that read boxes) prints.
+box_says() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW box=$1 words=() w
+  shift
+  for w in "$@"; do words+=(-e "$w"); done
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  focus "$box" || return 1
+  xdotool mousemove --window "$box" $((WIDTH / 2)) 24 click 1 key ctrl+a ctrl+c
+  QT_QPA_PLATFORM=xcb LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" "$clipboard" |
+    grep -qF "${words[@]}"
 }
