@@ -5,8 +5,8 @@
 # then asks about both runs, and "保存しない" keeps them aside: no run is lost.
 #   notebook_autosave_path.sh <helvarin> <clipboard_text>
 set -euo pipefail
-program=$1
-clipboard=$2
+program=$(realpath "$1")
+clipboard=$(realpath "$2")
 name=notebook_autosave_path
 screen=1280x1024x24
 source "$(dirname "$0")/private_display.sh"

@@ -8,8 +8,8 @@
 # Pictures of the warning and of the question are left in [picture folder].
 #   notebook_unwritable.sh <helvarin> <clipboard_text> readonly|full <WxH> [picture folder]
 set -euo pipefail
-program=$1
-clipboard=$2
+program=$(realpath "$1")
+clipboard=$(realpath "$2")
 kind=$3
 size=$4
 pictures=${5:-}
@@ -76,8 +76,8 @@ if [ "$kind" = full ]; then
 else
   warning=$(wait_dialog "$window") || fail "the read-only disk was not told"
 fi
-poll 60 box_says "$warning" "$cause" "$cause_ja" || fail "the warning does not say \"$cause\""
 picture "$warning" warning
+poll 60 box_says "$warning" "$cause" "$cause_ja" || fail "the warning does not say \"$cause\""
 keys_in "$warning" Return || fail "the warning took no focus"
 poll 60 gone "$warning" || fail "the warning did not close"
 [ "$kind" != full ] || close_analysis
@@ -85,8 +85,8 @@ poll 60 gone "$warning" || fail "the warning did not close"
 # 閉じる asks about the runs in no file; 保存(S)... saves them elsewhere and ends the program
 xdotool mousemove --window "$window" $((568 + 56)) $((568 + 12 + menu)) click 1
 question=$(wait_dialog "$window") || fail "closing did not ask about the runs in no file"
-poll 60 box_says "$question" "$runs 件" || fail "the question does not count $runs runs"
 picture "$question" question
+poll 60 box_says "$question" "$runs 件" || fail "the question does not count $runs runs"
 keys_in "$question" alt+s || fail "the question took no focus"
 dialog=$(wait_dialog "$window" "$question") || fail "保存(S)... opened no file dialog"
 choose_new_file "$dialog" "$(basename "$saved")" || fail "the file dialog took no name"
