@@ -12,12 +12,9 @@ screen=1280x1024x24
 source "$(dirname "$0")/private_display.sh"
 source "$here/program_steps.sh"
 autosave="$XDG_DATA_HOME/helvarin/notebook.helvarin"
-runs_in() { if [ -f "$1" ]; then grep -c '"inputs"' "$1" || true; else echo 0; fi; }
-holds() { [ "$(runs_in "$1")" -eq "$2" ]; }
 # The file dialogs open in the program's working folder, so only the file's name is typed.
 mkdir -p "$(dirname "$autosave")"
 cd "$(dirname "$autosave")"
-gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # answers box $1 with the keys after it, once it says $2, and waits for it to go
 answer() {
   local box=$1 says=$2

@@ -42,7 +42,6 @@ if [ "$kind" = damaged ]; then
 fi
 # the program goes on: Go! writes a run where the unreadable file was
 click_go
-poll 60 bash -c "[ -f '$autosave' ] && grep -q '\"inputs\"' '$autosave'" ||
-  fail "Go! after the box wrote no autosave"
+poll 60 holds "$autosave" 1 || fail "Go! after the box wrote no autosave"
 close_program
 echo "$name: the window came, the box told about the autosave and nothing was lost"

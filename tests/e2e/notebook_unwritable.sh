@@ -55,15 +55,12 @@ esac
 # The file dialog opens in the program's working folder, so only the file's name is typed.
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-runs_in() { if [ -f "$1" ]; then grep -c '"inputs"' "$1" || true; else echo 0; fi; }
-holds() { [ "$(runs_in "$1")" -eq "$2" ]; }
 picture() {
   [ -n "$pictures" ] || return 0
   shown=$1
   poll 60 settled || fail "the box did not settle"
   cp "$work/b.png" "$pictures/${name}_${size}_$2.png"
 }
-gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 
 start_program
 click_go

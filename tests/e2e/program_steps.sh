@@ -77,6 +77,8 @@ visible_windows() {
 visible_dialogs() { visible_windows no; }
 popups_shown() { [ "$(visible_windows yes | wc -l)" -ge "$1" ]; }
 no_popup() { ! popups_shown 1; }
+# Whether window $1 has closed.
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # A dialog of the program that has come up: a visible window of it other than those given.
 new_dialog() {
   local w k known
@@ -180,3 +182,7 @@ box_says() {
   QT_QPA_PLATFORM=xcb LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" "$clipboard" |
     grep -qF "${words[@]}"
 }
+
+# The runs in notebook file $1 (none when there is no file), and whether there are $2.
+runs_in() { if [ -f "$1" ]; then grep -c '"inputs"' "$1" || true; else echo 0; fi; }
+holds() { [ "$(runs_in "$1")" -eq "$2" ]; }
