@@ -84,6 +84,25 @@
     </message>
 </context>
 <context>
+    <name>NotebookSaving</name>
+    <message>
+        <source>Helvarin ノート (*.helvarin);;すべてのファイル (*)</source>
+        <translation>Helvarin notebooks (*.helvarin);;All files (*)</translation>
+    </message>
+    <message>
+        <source>ノートに名前を付けて保存</source>
+        <translation>Save Notebook As</translation>
+    </message>
+    <message>
+        <source>ノート.helvarin</source>
+        <translation>notebook.helvarin</translation>
+    </message>
+    <message>
+        <source>ノートを保存できません</source>
+        <translation>Cannot save the notebook</translation>
+    </message>
+</context>
+<context>
     <name>helvarin::analysis::AnalysisChart</name>
     <message>
         <source>電圧 V [V]</source>
@@ -657,10 +676,6 @@ The cell at 1000 W/m² and T %1 K (translated to each condition with the values 
 <context>
     <name>helvarin::analysis::NotebookCommands</name>
     <message>
-        <source>Helvarin ノート (*.helvarin);;すべてのファイル (*)</source>
-        <translation>Helvarin notebooks (*.helvarin);;All files (*)</translation>
-    </message>
-    <message>
         <source>最近使ったノート(&amp;R)</source>
         <translation>&amp;Recent Notebooks</translation>
     </message>
@@ -749,24 +764,12 @@ The open notebook stays as it is.</translation>
         <translation>Opened %1 (runs: %2)</translation>
     </message>
     <message>
-        <source>ノートを保存できません</source>
-        <translation>Cannot save the notebook</translation>
-    </message>
-    <message>
         <source>%1 に保存しました</source>
         <translation>Saved to %1</translation>
     </message>
     <message>
         <source>ノートを開く</source>
         <translation>Open Notebook</translation>
-    </message>
-    <message>
-        <source>ノートに名前を付けて保存</source>
-        <translation>Save Notebook As</translation>
-    </message>
-    <message>
-        <source>ノート.helvarin</source>
-        <translation>notebook.helvarin</translation>
     </message>
     <message>
         <source>%1 に書き出しました</source>
@@ -832,20 +835,8 @@ The open notebook stays as it is.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>ノートに名前を付けて保存</source>
-        <translation>Save Notebook As</translation>
-    </message>
-    <message>
-        <source>ノート.helvarin</source>
-        <translation>notebook.helvarin</translation>
-    </message>
-    <message>
-        <source>Helvarin ノート (*.helvarin)</source>
-        <translation>Helvarin notebooks (*.helvarin)</translation>
-    </message>
-    <message>
-        <source>ノートを保存できません</source>
-        <translation>Cannot save the notebook</translation>
+        <source>前回のノートを読めません</source>
+        <translation>Cannot read the last notebook</translation>
     </message>
 </context>
 <context>

@@ -13,17 +13,11 @@
 
 #include "notebook/notebook_runs.h"
 #include "notebook_rows.h"
+#include "notebook_saving.h"
 #include "notebook_store.h"
+#include "problem_box.h"
 
 namespace helvarin::analysis {
-namespace {
-
-// A function, not a constant: the translations are installed after static initialisation.
-QString notebookFilter() {
-    return NotebookCommands::tr("Helvarin ノート (*.helvarin);;すべてのファイル (*)");
-}
-
-}  // namespace
 
 NotebookCommands::NotebookCommands(NotebookStore* store, std::function<ParameterTexts()> texts,
                                    QWidget* dialogParent)
@@ -91,6 +85,7 @@ bool NotebookCommands::mayReplace() {
                         .arg(store_->runs().size()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent_);
     box.setInformativeText(tr("保存しない場合も、今のノートは「最近使ったノート」から開けます。"));
+    makeWordsSelectable(&box);
     box.button(QMessageBox::Save)->setText(tr("保存(&S)"));
     box.button(QMessageBox::Discard)->setText(tr("保存しない(&N)"));
     box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
@@ -140,14 +135,10 @@ bool NotebookCommands::open(const QString& path) {
 }
 
 bool NotebookCommands::saveTo(const QString& path) {
-    const QString problem = store_->saveAs(path);
-    if (!problem.isEmpty()) {
-        refuse(tr("ノートを保存できません"), problem);
-        return false;
-    }
-    rememberNotebook(path);
-    emit statusChanged(tr("%1 に保存しました").arg(path), false);
-    return true;
+    const QString problem = saveNotebookTo(store_, path, dialogParent_);
+    emit statusChanged(problem.isEmpty() ? tr("%1 に保存しました").arg(path) : problem,
+                       !problem.isEmpty());
+    return problem.isEmpty();
 }
 
 bool NotebookCommands::save() {
@@ -160,18 +151,13 @@ bool NotebookCommands::save() {
 
 void NotebookCommands::openWithDialog() {
     const QString path = QFileDialog::getOpenFileName(dialogParent_, tr("ノートを開く"), QString(),
-                                                      notebookFilter());
+                                                      notebookFileFilter());
     if (!path.isEmpty()) open(path);
 }
 
 void NotebookCommands::saveAsWithDialog() {
-    QString path = QFileDialog::getSaveFileName(
-        dialogParent_, tr("ノートに名前を付けて保存"),
-        store_->filePath().isEmpty() ? tr("ノート.helvarin") : store_->filePath(),
-        notebookFilter());
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".helvarin");
-    saveTo(path);
+    const QString path = askWhereToSave(*store_, dialogParent_);
+    if (!path.isEmpty()) saveTo(path);
 }
 
 bool NotebookCommands::exportTable(const QString& path) {
@@ -230,8 +216,7 @@ void NotebookCommands::fillRecentMenu() {
 
 void NotebookCommands::refuse(const QString& title, const QString& text) {
     emit statusChanged(text, true);
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, dialogParent_);
-    box.exec();
+    warn(dialogParent_, title, text);
 }
 
 }  // namespace helvarin::analysis

@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
+#include "notebook_saving.h"
 #include "notebook_store.h"
+#include "problem_box.h"
 
 namespace helvarin::analysis {
 
@@ -15,6 +16,9 @@ NotebookGuard::NotebookGuard(NotebookStore* store, QWidget* mainWindow)
     : QObject(mainWindow), store_(store), mainWindow_(mainWindow) {
     connect(store_, &NotebookStore::autosaveFailed, this, &NotebookGuard::tell);
     mainWindow_->installEventFilter(this);
+    if (!store_->autosaveProblem().isEmpty()) {
+        QTimer::singleShot(0, this, &NotebookGuard::tellStartProblem);
+    }
 }
 
 bool NotebookGuard::eventFilter(QObject* watched, QEvent* event) {
@@ -28,12 +32,13 @@ bool NotebookGuard::eventFilter(QObject* watched, QEvent* event) {
 
 void NotebookGuard::tell(const QString& problem) {
     QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow_;
-    QMessageBox box(QMessageBox::Warning, tr("ノートを自動保存できません"), problem,
-                    QMessageBox::Ok, parent);
-    box.setInformativeText(
-        tr("記録した実行は、ファイルに保存するまでこのプログラムの中にしかありません。"
-           "解析ウィンドウの「ノートに名前を付けて保存」で、書き込める場所に保存してください。"));
-    box.exec();
+    warn(parent, tr("ノートを自動保存できません"), problem,
+         tr("記録した実行は、ファイルに保存するまでこのプログラムの中にしかありません。"
+            "解析ウィンドウの「ノートに名前を付けて保存」で、書き込める場所に保存してください。"));
+}
+
+void NotebookGuard::tellStartProblem() {
+    warn(mainWindow_, tr("前回のノートを読めません"), store_->autosaveProblem());
 }
 
 bool NotebookGuard::mayEnd() {
@@ -43,6 +48,7 @@ bool NotebookGuard::mayEnd() {
                         .arg(store_->runs().size()),
                     QMessageBox::NoButton, mainWindow_);
     box.setInformativeText(store_->autosaveProblem());
+    makeWordsSelectable(&box);
     QPushButton* save = box.addButton(tr("保存(&S)..."), QMessageBox::AcceptRole);
     QPushButton* end = box.addButton(tr("保存せずに終了(&E)"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
@@ -51,15 +57,8 @@ bool NotebookGuard::mayEnd() {
     box.exec();
     if (box.clickedButton() == end) return true;
     if (box.clickedButton() != save) return false;
-    QString path =
-        QFileDialog::getSaveFileName(mainWindow_, tr("ノートに名前を付けて保存"),
-                                     tr("ノート.helvarin"), tr("Helvarin ノート (*.helvarin)"));
-    if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".helvarin");
-    const QString problem = store_->saveAs(path);
-    if (problem.isEmpty()) return true;
-    QMessageBox::warning(mainWindow_, tr("ノートを保存できません"), problem);
-    return false;
+    const QString path = askWhereToSave(*store_, mainWindow_);
+    return !path.isEmpty() && saveNotebookTo(store_, path, mainWindow_).isEmpty();
 }
 
 }  // namespace helvarin::analysis

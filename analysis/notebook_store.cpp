@@ -62,17 +62,17 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
         return NotebookStore::tr("フォルダ %1 を作れません。").arg(info.absolutePath());
     }
     QSaveFile file(path);
-    // A write that fills the disk returns short without an error; only the next one says why.
-    const bool opened = file.open(QIODevice::WriteOnly);
+    // Unbuffered, so that every write reaches the disk here and no commit puts an incomplete
+    // file in the place of the whole one: a write that fills the disk returns short without an
+    // error and only the next one says why, which the flush of a buffer would not tell.
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     qint64 written = 0;
     while (opened && written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0) break;
         written += n;
     }
-    // Flushed before the commit: a commit whose last buffer finds the disk full still puts the
-    // incomplete file, empty perhaps, in the place of the whole one it was to replace.
-    if (written != bytes.size() || !file.flush() || !file.commit()) {
+    if (written != bytes.size() || !file.commit()) {
         return NotebookStore::tr("%1 に書き込めません（%2）。").arg(path, file.errorString());
     }
     return {};

@@ -77,13 +77,14 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
     bool mounted() const { return mounted_; }
-    // Writes a file until the disk is full.
-    void fill() const {
+    // Writes a file until the disk is full, then gives `room` bytes of it back.
+    void fill(qint64 room = 0) const {
         QFile filler(folder_ + "/filler");
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
         const QByteArray block(4096, 'x');
         while (filler.write(block) > 0) {
         }
+        filler.resize(filler.size() - room);
     }
 
 private:
@@ -424,23 +425,27 @@ private slots:
     }
 
     // An autosave that cannot be written says why, in the system's words, and the file keeps what
-    // it held.
+    // it held; also when the disk has room for a part of it, so that a write comes back short.
     void autosaveThatCannotBeWrittenSaysWhy_data() {
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<int>("cause");
-        QTest::newRow("full disk") << false << ENOSPC;
-        QTest::newRow("read-only") << true << EROFS;
+        QTest::addColumn<qint64>("room");
+        QTest::newRow("full disk") << false << ENOSPC << qint64{0};
+        QTest::newRow("a page left") << false << ENOSPC << qint64{4096};
+        QTest::newRow("read-only") << true << EROFS << qint64{0};
     }
     void autosaveThatCannotBeWrittenSaysWhy() {
         QFETCH(bool, readOnly);
         QFETCH(int, cause);
+        QFETCH(qint64, room);
         const SmallDisk disk(dir_->filePath("disk"), readOnly);
         if (!disk.mounted()) QSKIP("no file system of the test's own can be mounted here");
         const QString path = dir_->filePath("disk/notebook.helvarin");
         NotebookStore store(path);
         if (!readOnly) store.add(helvarin::NotebookRun{});
+        while (room > 0 && readAll(path).size() <= 2 * room) store.add(helvarin::NotebookRun{});
         const QByteArray before = readAll(path);
-        disk.fill();
+        disk.fill(room);
         store.add(helvarin::NotebookRun{});
         QVERIFY2(store.autosaveProblem().contains(qt_error_string(cause)),
                  qPrintable(store.autosaveProblem() + " / " + qt_error_string(cause)));

@@ -77,6 +77,8 @@ visible_windows() {
 visible_dialogs() { visible_windows no; }
 popups_shown() { [ "$(visible_windows yes | wc -l)" -ge "$1" ]; }
 no_popup() { ! popups_shown 1; }
+# Whether window $1 has closed.
+gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # A dialog of the program that has come up: a visible window of it other than those given.
 new_dialog() {
   local w k known
@@ -129,6 +131,15 @@ choose_file() {
   xdotool key Return
 }
 
+# Types the name $2 of a new file into the file dialog $1, open in a folder with nothing the name
+# could complete to, and accepts it: no completion list opens.
+choose_new_file() {
+  focus "$1" || return 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+
 # The File menu's access key A opens the analysis window, which is then $analysis.
 analysis_shown() { xdotool search --onlyvisible --name ' - Helvarin$' >/dev/null 2>&1; }
 open_analysis() {
@@ -157,3 +168,21 @@ pixels() {
   convert "$work/b.png" ${2:+-crop "$2" +repage} -fill black +opaque "$1" -fill white \
     -opaque "$1" -format '%[fx:round(mean*w*h)]' info:
 }
+
+# True when message box $1 says one of the words after it in its text, whose words can be
+# selected: a click on its first line, Ctrl+A and Ctrl+C put them on the clipboard, which
+# $clipboard (the clipboard_text helper, for the scripts that read boxes) prints.
+box_says() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW box=$1 words=() w
+  shift
+  for w in "$@"; do words+=(-e "$w"); done
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  focus "$box" || return 1
+  xdotool mousemove --window "$box" $((WIDTH / 2)) 24 click 1 key ctrl+a ctrl+c
+  QT_QPA_PLATFORM=xcb LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" "$clipboard" |
+    grep -qF "${words[@]}"
+}
+
+# The runs in notebook file $1 (none when there is no file), and whether there are $2.
+runs_in() { if [ -f "$1" ]; then grep -c '"inputs"' "$1" || true; else echo 0; fi; }
+holds() { [ "$(runs_in "$1")" -eq "$2" ]; }
