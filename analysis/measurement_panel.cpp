@@ -491,8 +491,8 @@ std::optional<std::vector<conditions::Conditions>> MeasurementPanel::curveCondit
 
 // S from the parameters, or from the first file while its values are kept; the cells from the
 // panel's box. What the files state of them that cannot be right goes into `warnings`.
-std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem,
-                                                            std::vector<std::string>& warnings) const {
+std::optional<fit::Conditions> MeasurementPanel::conditions(
+    QString& problem, std::vector<std::string>& warnings) const {
     const ParameterTexts texts = parameters_->texts();
     fit::Conditions c;
     const measurement::MeasurementFile* first = files_.empty() ? nullptr : &files_.front().file;

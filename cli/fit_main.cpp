@@ -143,7 +143,9 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     front.flag("--json", options.json);
     const auto in_range = [](std::optional<std::string> (*problem)(double),
                              std::optional<double>& target) {
-        return [problem, &target](const std::string& text) { return ranged(text, problem, target); };
+        return [problem, &target](const std::string& text) {
+            return ranged(text, problem, target);
+        };
     };
     const auto finite = [](std::optional<double>& target) {
         return [&target](const std::string& text) -> std::optional<std::string> {
@@ -168,7 +170,9 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     front.option("--reference-temperature",
                  [&options](const std::string& text) -> std::optional<std::string> {
                      std::optional<double> value;
-                     if (auto why = ranged(text, conditions::temperature_problem, value)) return why;
+                     if (auto why = ranged(text, conditions::temperature_problem, value)) {
+                         return why;
+                     }
                      options.reference_temperature = *value;
                      options.reference_temperature_given = true;
                      return std::nullopt;
@@ -270,8 +274,8 @@ double condition_for(const std::vector<ConditionOption>& given, std::size_t file
         if (o.first_file == file) fresh = o.value;
         if (o.first_file < file) inherited = o.value;
     }
-    const measurement::Chosen chosen = measurement::choose_condition(
-        what, stated, unusable, fresh, inherited, fallback, warnings);
+    const measurement::Chosen chosen =
+        measurement::choose_condition(what, stated, unusable, fresh, inherited, fallback, warnings);
     source = source_name(chosen.from);
     return chosen.value;
 }

@@ -1,8 +1,8 @@
 // Any bytes as a measurement file: either a curve of at least five finite points whose skipped
 // lines come in order and whose stated area, temperature and light lie in their ranges, or a
-// refusal for one of the reader's reasons, with fewer than five points behind a "too few" refusal; the same text with CRLF line ends (unless it is UTF-16) reads the
-// same. The same bytes as an ivcurves file give finite curves, with cells, temperature and
-// irradiance in range, or a refusal.
+// refusal for one of the reader's reasons, with fewer than five points behind a "too few" refusal;
+// the same text with CRLF line ends (unless it is UTF-16) reads the same. The same bytes as an
+// ivcurves file give finite curves, with cells, temperature and irradiance in range, or a refusal.
 #include <bit>
 #include <clocale>
 #include <cmath>

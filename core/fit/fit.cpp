@@ -129,9 +129,9 @@ std::vector<double> unknown_errors(const Curve& points, Attempt& attempt, const 
 }  // namespace
 
 void check_conditions(const Conditions& c) {
-    for (const auto& problem : {measurement::area_problem(c.area),
-                                conditions::temperature_problem(c.temperature),
-                                measurement::cells_problem(c.cells)}) {
+    for (const auto& problem :
+         {measurement::area_problem(c.area), conditions::temperature_problem(c.temperature),
+          measurement::cells_problem(c.cells)}) {
         if (problem) throw Refusal(*problem);
     }
 }

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "measurement/field_number.h"
 #include "measurement/ivcurves.h"
@@ -120,8 +120,9 @@ IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
     const auto negated = [](std::optional<double> x) {
         return x ? std::optional(0.0 - *x) : std::nullopt;
     };
-    for (auto [what, value, name] : {std::tuple{Stated::Temperature, &curve.temperature, "Temperature"},
-                                     std::tuple{Stated::Light, &curve.irradiance, "Irradiance"}}) {
+    for (auto [what, value, name] :
+         {std::tuple{Stated::Temperature, &curve.temperature, "Temperature"},
+          std::tuple{Stated::Light, &curve.irradiance, "Irradiance"}}) {
         *value = member(entry, name);
         if (!*value) continue;
         if (auto unusable = check_stated(what, **value)) {

@@ -45,9 +45,8 @@ std::vector<Unusable> unusable_statements(const MeasurementFile& file, Stated wh
     std::vector<Unusable> found;
     for (const MeasuredCurve& curve : file.curves) {
         for (const Unusable& u : curve.unusable) {
-            const bool known = std::any_of(found.begin(), found.end(), [&](const Unusable& f) {
-                return f.reason == u.reason;
-            });
+            const bool known = std::any_of(found.begin(), found.end(),
+                                           [&](const Unusable& f) { return f.reason == u.reason; });
             if (u.what == what && !known) found.push_back(u);
         }
     }

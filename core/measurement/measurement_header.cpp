@@ -82,15 +82,15 @@ std::optional<Declaration> read_declaration(std::string_view text, char decimal_
         Stated what;
     };
     static constexpr std::array<Key, 10> keys{{{"area", Stated::Area},
-                                              {"面積", Stated::Area},
-                                              {"temperature", Stated::Temperature},
-                                              {"temp", Stated::Temperature},
-                                              {"温度", Stated::Temperature},
-                                              {"cell temperature", Stated::Temperature},
-                                              {"irradiance", Stated::Light},
-                                              {"放射照度", Stated::Light},
-                                              {"照度", Stated::Light},
-                                              {"日射強度", Stated::Light}}};
+                                               {"面積", Stated::Area},
+                                               {"temperature", Stated::Temperature},
+                                               {"temp", Stated::Temperature},
+                                               {"温度", Stated::Temperature},
+                                               {"cell temperature", Stated::Temperature},
+                                               {"irradiance", Stated::Light},
+                                               {"放射照度", Stated::Light},
+                                               {"照度", Stated::Light},
+                                               {"日射強度", Stated::Light}}};
     for (const Key& key : keys) {
         if (!head.starts_with(key.word)) continue;
         const std::size_t after = start + std::string_view(key.word).size();

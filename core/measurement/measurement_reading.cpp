@@ -216,7 +216,7 @@ void declare(Stated what, const std::vector<Declaration>& declarations, Measured
         return;
     }
     TextFormat& format = curve.format;
-    (what == Stated::Area ? format.declared_area
+    (what == Stated::Area          ? format.declared_area
      : what == Stated::Temperature ? format.declared_temperature
                                    : format.declared_light) = value;
 }
@@ -346,9 +346,10 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
             }
             throw EMeasurementError(
                 "area-required",
-                reason + text::arg(text::tr(
-                                       "電流密度 (%1) の列を電流に換算するには、セルの面積 S が必要です"),
-                                   {unit_symbol(format.current_unit)}));
+                reason +
+                    text::arg(
+                        text::tr("電流密度 (%1) の列を電流に換算するには、セルの面積 S が必要です"),
+                        {unit_symbol(format.current_unit)}));
         }
         if (const auto problem = area_problem(*area)) {
             throw EMeasurementError(

@@ -91,7 +91,9 @@ Chosen choose_condition(Stated what, std::optional<double> stated,
         return {fallback, Source::Default};
     }
     const std::optional<double> users = given ? given : standing;
-    if (!users) throw EMeasurementError("unusable-statement", text::arg(ask(what), {about->reason}));
+    if (!users) {
+        throw EMeasurementError("unusable-statement", text::arg(ask(what), {about->reason}));
+    }
     for (auto u = about; u != unusable.end(); ++u) {
         if (u->what != what) continue;
         const std::string warning = text::arg(text::tr("%1代わりに指定の %2 を使いました。"),

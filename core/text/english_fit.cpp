@@ -95,7 +95,8 @@ constexpr Entry kEntries[] = {
      "掃引を 1 つ選んでフィットし直してください。",
      "Hysteresis: the currents of the two sweeps differ by %1 of Isc. A fit as one curve passes "
      "between them. Choose one sweep and fit again."},
-    {"測定点が多いので、%1 点から等間隔に選んだ %2 点でフィットしました。値と標準誤差はこの点からのものです。",
+    {"測定点が多いので、%1 点から等間隔に選んだ %2 点でフィットしました。"
+     "値と標準誤差はこの点からのものです。",
      "With so many points, the fit used %2 of the %1, evenly spread; its values and standard "
      "errors are those of these points."},
 };

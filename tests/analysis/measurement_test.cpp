@@ -439,7 +439,9 @@ private slots:
     // nobody gave is refused, in the words helvarin-fit uses (tests/core/fit_cli_test.cpp).
     void headerValuesThatCannotBeRightAreSaidAsTheToolSaysThem() {
         MeasurementPanel* panel = window_->measurement();
-        window_->parameters()->edit(helvarin::index(helvarin::Input::T))->setText(QStringLiteral("300"));
+        window_->parameters()
+            ->edit(helvarin::index(helvarin::Input::T))
+            ->setText(QStringLiteral("300"));
         const auto withHeader = [this](const char* name, const std::string& header) {
             const QString path = dir_.filePath(QString::fromUtf8(name));
             std::ifstream in(HELVARIN_TEST_DATA "/measurements/cell_1000W_25C.csv");
@@ -448,9 +450,10 @@ private slots:
         };
         QVERIFY(panel->openFile(withHeader("cold.csv", "Temperature (C),-300\n")));
         QVERIFY(panel->fit());
-        QCOMPARE(QString::fromStdString(panel->result()->warnings.front()),
-                 QStringLiteral("ファイルが示すセル温度 -26.85 K は使えません。セル温度は 0 K より高く "
-                                "1000 K 以下の数です。代わりに指定の 300 K を使いました。"));
+        QCOMPARE(
+            QString::fromStdString(panel->result()->warnings.front()),
+            QStringLiteral("ファイルが示すセル温度 -26.85 K は使えません。セル温度は 0 K より高く "
+                           "1000 K 以下の数です。代わりに指定の 300 K を使いました。"));
         QVERIFY(panel->warningsLabel()->text().contains(QStringLiteral("-26.85 K は使えません")));
 
         QVERIFY(panel->openFile(withHeader("dark.csv", "Irradiance (W/m2),0\n")));

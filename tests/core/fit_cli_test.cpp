@@ -2,8 +2,8 @@
 // a usage error naming the range; a header value that cannot be right is set aside with a
 // warning when the user gives one, and refused when not; a file past the size limit is refused.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -57,10 +57,10 @@ const std::string kCells = "直列セル数は 1 から 1000 までの整数で�
 
 struct Case {
     const char* name;
-    std::string header;     // above the curve's lines
-    std::string options;    // before the file
+    std::string header;   // above the curve's lines
+    std::string options;  // before the file
     int status;
-    std::string said;       // on stderr for a usage error; else the JSON's first warning or error
+    std::string said;  // on stderr for a usage error; else the JSON's first warning or error
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -132,8 +132,7 @@ TEST(FitTool, IvcurvesCellsOutOfRange) {
     std::string text{std::istreambuf_iterator<char>(in), {}};
     text.replace(text.find("\"cells_in_series\": 1"), 20, "\"cells_in_series\": 1e10");
     std::ofstream(path) << text;
-    const std::string reason =
-        "ファイルが示す直列セル数 1e+10 は使えません。" + kCells;
+    const std::string reason = "ファイルが示す直列セル数 1e+10 は使えません。" + kCells;
     const Output refused = run("--json " + path);
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(nlohmann::json::parse(refused.out)["error"]["message"],
@@ -154,8 +153,9 @@ TEST(FitTool, RefusesAFilePastTheSizeLimit) {
     EXPECT_EQ(o.status, 1);
     const auto error = nlohmann::json::parse(o.out)["error"];
     EXPECT_EQ(error["code"], "file-too-large");
-    EXPECT_EQ(error["message"], "ファイル '" + path +
-                                    "' は測定データとして読める 10000000 バイトより大きいので読みません");
+    EXPECT_EQ(
+        error["message"],
+        "ファイル '" + path + "' は測定データとして読める 10000000 バイトより大きいので読みません");
 }
 
 }  // namespace

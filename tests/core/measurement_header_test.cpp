@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "measurement/measurement.h"
 #include "measurement/ivcurves.h"
+#include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
 
 namespace helvarin::measurement {
@@ -137,8 +137,9 @@ TEST(IvcurvesStatements, OutOfRangeAreNotUsed) {
               "ファイルが示すセル温度 1000.5 K は使えません。" + kTemperatureRange);
     EXPECT_EQ(refused[0].unusable[1].reason,
               "ファイルが示す光の強さ 0 W/m² は使えません。" + kLightRange);
-    EXPECT_EQ(refused[0].unusable[2].reason,
-              "ファイルが示す直列セル数 1001 は使えません。直列セル数は 1 から 1000 までの整数です。");
+    EXPECT_EQ(
+        refused[0].unusable[2].reason,
+        "ファイルが示す直列セル数 1001 は使えません。直列セル数は 1 から 1000 までの整数です。");
     EXPECT_FALSE(refused[0].temperature || refused[0].irradiance);
     EXPECT_EQ(file("1.5", "")[0].unusable.size(), 1u);
     EXPECT_EQ(file("0", "")[0].unusable.size(), 1u);

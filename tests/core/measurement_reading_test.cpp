@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -248,7 +247,8 @@ TEST_P(RefusesMeasurement, WithAReason) {
 }
 
 const std::string kAreaInvalid =
-    "電流密度を換算するセルの面積 S が使えません。セルの面積は 1e-8 cm² から 100000 cm² までの数です。";
+    "電流密度を換算するセルの面積 S が使えません。セルの面積は 1e-8 cm² から 100000 cm² "
+    "までの数です。";
 const std::string kNoData =
     "読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)";
 
@@ -284,9 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "V,J (A/cm2)\n0,-60\n0.1,-59.6\n0.2,-58\n0.3,-52\n0.4,-30\n",
                 std::numeric_limits<double>::quiet_NaN(), "area-invalid", kAreaInvalid, 0},
         Refused{"DensityWithHeaderAreaZero",
-                "Area (cm2),0\nV,J (mA/cm2)\n0,-60\n0.1,-59.6\n0.2,-58\n0.3,-52\n0.4,-30\n", {},
+                "Area (cm2),0\nV,J (mA/cm2)\n0,-60\n0.1,-59.6\n0.2,-58\n0.3,-52\n0.4,-30\n",
+                {},
                 "area-required",
-                "ファイルが示す面積 0 cm² は使えません。セルの面積は 1e-8 cm² から 100000 cm² までの数です。 "
+                "ファイルが示す面積 0 cm² は使えません。セルの面積は 1e-8 cm² から 100000 cm² "
+                "までの数です。 "
                 "電流密度 (mA/cm²) の列を電流に換算するには、セルの面積 S が必要です",
                 0}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -308,10 +310,12 @@ TEST(MeasurementFile, LargerThanTheLimitIsRefusedUnread) {
         std::filesystem::path(testing::TempDir()) / ("large_" + std::to_string(getpid()) + ".csv");
     std::ofstream(path) << "V,I\n";
     std::filesystem::resize_file(path, kMostFileBytes + 1);
-    const std::string expected = "ファイル '" + path.string() +
-                                 "' は測定データとして読める 10000000 バイトより大きいので読みません";
-    for (const auto& read : {+[](const std::filesystem::path& p) { read_measurement_source(p, {}); },
-                             +[](const std::filesystem::path& p) { file_bytes(p); }}) {
+    const std::string expected =
+        "ファイル '" + path.string() +
+        "' は測定データとして読める 10000000 バイトより大きいので読みません";
+    for (const auto& read :
+         {+[](const std::filesystem::path& p) { read_measurement_source(p, {}); },
+          +[](const std::filesystem::path& p) { file_bytes(p); }}) {
         try {
             read(path);
             ADD_FAILURE() << "read a file past the limit";
