@@ -63,6 +63,8 @@ constexpr const char* kHelp =
     "  --language L     en or ja: the language of messages and warnings (default:\n"
     "                   HELVARIN_LANGUAGE's, else ja)\n"
     "  --help           show this help      --version  show the version\n\n"
+    "A file over 10 MB is refused unread. Curves of more than 5000 points in all are\n"
+    "fitted from 5000 taken evenly from them, and the fit says so.\n\n"
     "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
     "usage error.\n";
 

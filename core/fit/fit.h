@@ -49,8 +49,8 @@ struct Result {
     exact::DiodeCell cell;  // IL, I0, Rs, Rsh and a of the whole curve
     Estimate IL, I0, Rs, Rsh, a;
     Inputs inputs;
-    // The residual of every point, curve by curve in the order given: (I_model − I)/|Isc|,
-    // unweighted, whatever weights the fit used.
+    // The residual of every point the fit used (all of them unless thinned), curve by curve in
+    // the order given: (I_model − I)/|Isc|, unweighted, whatever weights the fit used.
     std::vector<std::vector<double>> residuals;
     // Their root mean square: how far the fitted curve is from the points.
     double rms = 0;
