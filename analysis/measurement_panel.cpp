@@ -30,6 +30,7 @@
 #include "common/exceptions.h"
 #include "fit/fit_record.h"
 #include "fit/joint_fit.h"
+#include "fit/thinned_curves.h"
 #include "light_panel.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
@@ -451,17 +452,19 @@ void MeasurementPanel::showStatedConditions(bool stated) {
     if (result_) clearResult();
 }
 
-// The light and temperature of each row; a blank is 1000 W/m² or `temperature`.
+// The light and temperature of each row; a blank is 1000 W/m² or `temperature`. What the row's
+// file states that cannot be right is weighed as the command line weighs it (into `warnings`,
+// or EMeasurementError).
 std::optional<std::vector<conditions::Conditions>> MeasurementPanel::curveConditions(
-    double temperature, QString& problem) const {
+    double temperature, QString& problem, std::vector<std::string>& warnings) const {
     std::vector<conditions::Conditions> at;
     for (int r = 0; r < conditions_->rowCount(); ++r) {
-        conditions::Conditions c{kReferenceLight, temperature};
+        std::optional<double> typed[2];
         for (int column : {1, 2}) {
             const QString text = conditions_->item(r, column)->text().trimmed();
             if (text.isEmpty()) continue;
             try {
-                (column == 1 ? c.light : c.temperature) = read_parameter(text.toStdString());
+                typed[column - 1] = read_parameter(text.toStdString());
             } catch (const Exception& e) {
                 problem =
                     (column == 1 ? tr("%1 の光を読めません: %2") : tr("%1 の温度を読めません: %2"))
@@ -469,19 +472,34 @@ std::optional<std::vector<conditions::Conditions>> MeasurementPanel::curveCondit
                 return std::nullopt;
             }
         }
-        at.push_back(c);
+        const ConditionRow& row = rows_[static_cast<std::size_t>(r)];
+        std::vector<measurement::Unusable> unusable;
+        for (std::size_t k : row.curves) {
+            const auto& stated = files_[row.file].file.curves[k].unusable;
+            unusable.insert(unusable.end(), stated.begin(), stated.end());
+        }
+        using measurement::Stated;
+        at.push_back({measurement::choose_condition(Stated::Light, std::nullopt, unusable, typed[0],
+                                                    std::nullopt, kReferenceLight, warnings)
+                          .value,
+                      measurement::choose_condition(Stated::Temperature, std::nullopt, unusable,
+                                                    typed[1], temperature, temperature, warnings)
+                          .value});
     }
     return at;
 }
 
-std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem) const {
+// S from the parameters, or from the first file while its values are kept; the cells from the
+// panel's box. What the files state of them that cannot be right goes into `warnings`.
+std::optional<fit::Conditions> MeasurementPanel::conditions(
+    QString& problem, std::vector<std::string>& warnings) const {
     const ParameterTexts texts = parameters_->texts();
     fit::Conditions c;
-    c.cells = cells_->value();
     const measurement::MeasurementFile* first = files_.empty() ? nullptr : &files_.front().file;
     const bool fromFile = first && fileValues_->isChecked();
+    double area = 0;
     try {
-        c.area = fromFile && first->area ? *first->area : read_parameter(texts[index(Input::S)]);
+        area = read_parameter(texts[index(Input::S)]);
     } catch (const Exception& e) {
         problem = tr("S を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
@@ -493,6 +511,22 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(QString& problem) co
         problem = tr("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
+    std::vector<measurement::Unusable> areas, cells;
+    for (const Loaded& loaded : files_) {
+        for (auto& u : measurement::unusable_statements(loaded.file, measurement::Stated::Area)) {
+            areas.push_back(u);
+        }
+        for (auto& u : measurement::unusable_statements(loaded.file, measurement::Stated::Cells)) {
+            cells.push_back(u);
+        }
+    }
+    c.area = measurement::choose_condition(
+                 measurement::Stated::Area, fromFile ? first->area : std::nullopt, areas,
+                 fromFile ? std::nullopt : std::optional(area), area, area, warnings)
+                 .value;
+    c.cells = cells_->value();
+    measurement::choose_condition(measurement::Stated::Cells, std::nullopt, cells, c.cells,
+                                  std::nullopt, c.cells, warnings);
     return c;
 }
 
@@ -514,9 +548,15 @@ std::vector<fit::Curve> MeasurementPanel::chosenCurves(std::vector<std::size_t>*
 bool MeasurementPanel::fit() {
     if (!measured_) return false;
     QString problem;
-    const std::optional<fit::Conditions> c = conditions(problem);
+    std::vector<std::string> warnings;
+    std::optional<fit::Conditions> c;
     std::optional<std::vector<conditions::Conditions>> rowsAt;
-    if (c) rowsAt = curveConditions(c->temperature, problem);
+    try {
+        c = conditions(problem, warnings);
+        if (c) rowsAt = curveConditions(c->temperature, problem, warnings);
+    } catch (const measurement::EMeasurementError& e) {
+        problem = QString::fromStdString(e.Message);
+    }
     if (!rowsAt) {
         refuse(tr("フィットできません"), problem);
         return false;
@@ -539,6 +579,9 @@ bool MeasurementPanel::fit() {
     if (measured_->format.second_sweep && fittedCurves_.size() == 2) {
         if (auto w = fit::hysteresis_warning(*result_)) result_->warnings.push_back(*w);
     }
+    result_->warnings.insert(result_->warnings.begin(), warnings.begin(), warnings.end());
+    // the residuals and the record are of the points the fit used
+    fittedCurves_ = fit::thinned_curves(fittedCurves_, fit::kMostFitPoints);
     fitConditions_ = *c;
     if (!result_->translated) fitConditions_.temperature = at.front().temperature;
 

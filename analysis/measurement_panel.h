@@ -106,11 +106,12 @@ private:
     bool loadFile(const QString& path, bool add);
     void fillConditions();
     void showStatedConditions(bool stated);
-    std::optional<std::vector<conditions::Conditions>> curveConditions(double temperature,
-                                                                      QString& problem) const;
+    std::optional<std::vector<conditions::Conditions>> curveConditions(
+        double temperature, QString& problem, std::vector<std::string>& warnings) const;
     void clearResult();
     void refuse(const QString& title, const QString& reason);
-    std::optional<fit::Conditions> conditions(QString& problem) const;
+    std::optional<fit::Conditions> conditions(QString& problem,
+                                              std::vector<std::string>& warnings) const;
     // The chosen sweeps of every curve, and the row of the conditions table each belongs to.
     std::vector<fit::Curve> chosenCurves(std::vector<std::size_t>* rows = nullptr) const;
     QLineSeries* fittedSeriesFor(std::size_t k);

@@ -1,10 +1,12 @@
 // The fit against the public ivcurves test sets: first the six scores beside those of the
 // sets' reference method, then the real curves beside their plain least-squares fits, then the
-// time of one curve, of a joint fit of fifty and of a fit across three conditions.
+// time of one curve, of a joint fit of fifty, of a fit across three conditions and of a curve of
+// a million points.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <string>
 
 #include "fit/fit.h"
@@ -130,6 +132,28 @@ void three_conditions(benchmark::State& state) {
     }
 }
 BENCHMARK(three_conditions)->Unit(benchmark::kMillisecond);
+
+// A tracer's densest export: 1,000,000 points of one cell with 0.1 % noise, fitted whole — the
+// thinning to kMostFitPoints included.
+void million_points(benchmark::State& state) {
+    const helvarin::exact::DiodeCell cell =
+        helvarin::exact::cell_from_inputs(1, 0.035, 0.5, 1000, 1e-12, 1.2, 300);
+    const double Voc = helvarin::exact::voltage_at(cell, 0);
+    std::mt19937 random(1);
+    std::normal_distribution<double> gauss(0, 3.5e-5);
+    helvarin::fit::Curve curve;
+    constexpr int kPoints = 1'000'000;
+    curve.reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const double V = 1.05 * Voc * i / (kPoints - 1);
+        curve.push_back({V, helvarin::exact::current_at(cell, V) + gauss(random)});
+    }
+    const std::vector<helvarin::fit::Curve> curves = {std::move(curve)};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(helvarin::fit::fit_curves(curves, {1, 300, 1}).cell);
+    }
+}
+BENCHMARK(million_points)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

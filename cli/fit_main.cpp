@@ -18,6 +18,7 @@
 #include "fit/joint_fit.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
+#include "measurement/value_ranges.h"
 #include "text/translate.h"
 
 namespace {
@@ -41,13 +42,14 @@ constexpr const char* kHelp =
     "curve of one such file joins the fit).\n"
     "When the files differ in light or temperature, the fit gives the cell at\n"
     "1000 W/m2 and the reference temperature whose translations (De Soto) fit them all.\n\n"
-    "  --area S         cell area [cm2] (default: the file header's, else 1)\n"
+    "  --area S         cell area [cm2], 1e-8 to 1e5 (default: the file header's,\n"
+    "                   else 1)\n"
     "  --cells N        cells in series, 1 to 1000 (default 1, or the ivcurves file's)\n"
-    "  --light G        light [W/m2] of the files that follow: right before a file it\n"
-    "                   overrides the file's own, later files keep theirs (default\n"
-    "                   1000)\n"
-    "  --temperature TC cell temperature [K] of the files that follow, alike (default\n"
-    "                   300)\n"
+    "  --light G        light [W/m2], above 0 and at most 1e5, of the files that\n"
+    "                   follow: right before a file it overrides the file's own, later\n"
+    "                   files keep theirs (default 1000)\n"
+    "  --temperature TC cell temperature [K], above 0 and at most 1000, of the files\n"
+    "                   that follow, alike (default 300)\n"
     "  --reference-temperature T\n"
     "                   temperature [K] of the cell fitted across conditions\n"
     "                   (default 298.15)\n"
@@ -61,6 +63,8 @@ constexpr const char* kHelp =
     "  --language L     en or ja: the language of messages and warnings (default:\n"
     "                   HELVARIN_LANGUAGE's, else ja)\n"
     "  --help           show this help      --version  show the version\n\n"
+    "A file over 10 MB is refused unread. Curves of more than 5000 points in all are\n"
+    "fitted from 5000 taken evenly from them, and the fit says so.\n\n"
     "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
     "usage error.\n";
 
@@ -97,6 +101,20 @@ std::optional<double> positive_number(const std::string& text) {
     return value && *value > 0 ? value : std::nullopt;
 }
 
+// An option's value checked by the core's own range, so that a value the tool takes is one a
+// file could state and the window take: the message names the value and the range.
+std::optional<std::string> ranged(const std::string& text,
+                                  std::optional<std::string> (*problem)(double),
+                                  std::optional<double>& value) {
+    value = finite_number(text);
+    if (!value) return "wants a number, not '" + text + "'";
+    if (auto why = problem(*value)) {
+        value.reset();
+        return text + ": " + *why;
+    }
+    return std::nullopt;
+}
+
 std::string material_names() {
     std::string names;
     for (const auto& m : conditions::kMaterials) names += std::string(m.name) + ", ";
@@ -125,11 +143,10 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
                              Options& options) {
     using helvarin::cli::Request;
     front.flag("--json", options.json);
-    const auto positive = [](std::optional<double>& target) {
-        return [&target](const std::string& text) -> std::optional<std::string> {
-            target = positive_number(text);
-            if (!target) return "wants a positive number, not '" + text + "'";
-            return std::nullopt;
+    const auto in_range = [](std::optional<std::string> (*problem)(double),
+                             std::optional<double>& target) {
+        return [problem, &target](const std::string& text) {
+            return ranged(text, problem, target);
         };
     };
     const auto finite = [](std::optional<double>& target) {
@@ -140,21 +157,24 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
         };
     };
     // A condition applies to the files named after it: the operands read so far say where.
-    const auto condition = [&front](std::vector<ConditionOption>& target) {
-        return [&front, &target](const std::string& text) -> std::optional<std::string> {
-            const std::optional<double> value = positive_number(text);
-            if (!value) return "wants a positive number, not '" + text + "'";
+    const auto condition = [&front](std::optional<std::string> (*problem)(double),
+                                    std::vector<ConditionOption>& target) {
+        return [&front, problem, &target](const std::string& text) -> std::optional<std::string> {
+            std::optional<double> value;
+            if (auto why = ranged(text, problem, value)) return why;
             target.push_back({front.operands().size(), *value});
             return std::nullopt;
         };
     };
-    front.option("--area", positive(options.area));
-    front.option("--light", condition(options.lights));
-    front.option("--temperature", condition(options.temperatures));
+    front.option("--area", in_range(measurement::area_problem, options.area));
+    front.option("--light", condition(conditions::light_problem, options.lights));
+    front.option("--temperature", condition(conditions::temperature_problem, options.temperatures));
     front.option("--reference-temperature",
                  [&options](const std::string& text) -> std::optional<std::string> {
-                     const std::optional<double> value = positive_number(text);
-                     if (!value) return "wants a positive number, not '" + text + "'";
+                     std::optional<double> value;
+                     if (auto why = ranged(text, conditions::temperature_problem, value)) {
+                         return why;
+                     }
                      options.reference_temperature = *value;
                      options.reference_temperature_given = true;
                      return std::nullopt;
@@ -174,11 +194,8 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     front.option("--band-gap-slope", finite(options.band_gap_slope));
     front.option("--jsc-coefficient", finite(options.jsc_coefficient));
     front.option("--cells", [&options](const std::string& text) -> std::optional<std::string> {
-        const std::optional<double> value = positive_number(text);
-        if (!value || *value != std::floor(*value) || *value > fit::kMostSeriesCells) {
-            return "wants a whole number from 1 to " + std::to_string(fit::kMostSeriesCells) +
-                   ", not '" + text + "'";
-        }
+        std::optional<double> value;
+        if (auto why = ranged(text, measurement::cells_problem, value)) return why;
         options.cells = static_cast<int>(*value);
         return std::nullopt;
     });
@@ -209,11 +226,17 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
 }
 
 // Where a value came from: "option", "file" or "default".
-template <typename T>
-T chosen(const std::optional<T>& option, const std::optional<T>& file, T fallback,
-         const char*& source) {
-    source = option ? "option" : file ? "file" : "default";
-    return option ? *option : file.value_or(fallback);
+const char* source_name(measurement::Source from) {
+    switch (from) {
+        case measurement::Source::Given:
+        case measurement::Source::Standing:
+            return "option";
+        case measurement::Source::File:
+            return "file";
+        case measurement::Source::Default:
+            break;
+    }
+    return "default";
 }
 
 // The light and temperature a curve was measured under, and where each came from.
@@ -228,8 +251,11 @@ struct Measurements {
     std::vector<CurveConditions> under;  // one per curve
     std::vector<std::size_t> file_curves;  // how many curves each file gave
     Json files = Json::array();
-    std::optional<double> area, temperature;
-    std::optional<int> cells;
+    std::optional<double> area, cells;  // the last file's that states them
+    // what the files state that cannot be right, of the area and the cells
+    std::vector<measurement::Unusable> unusable;
+    // what the fit must say of the files' statements it did not use
+    std::vector<std::string> warnings;
     bool two_sweeps = false;  // the curves are the two sweeps of one file
 
     bool one_condition() const {
@@ -242,15 +268,18 @@ struct Measurements {
 // The value a file is measured under: an option given right before it overrides what the file
 // states; one given before an earlier file applies where the file states nothing.
 double condition_for(const std::vector<ConditionOption>& given, std::size_t file,
-                     std::optional<double> stated, double fallback, const char*& source) {
+                     measurement::Stated what, std::optional<double> stated,
+                     const std::vector<measurement::Unusable>& unusable, double fallback,
+                     const char*& source, std::vector<std::string>& warnings) {
     std::optional<double> fresh, inherited;
     for (const ConditionOption& o : given) {
         if (o.first_file == file) fresh = o.value;
         if (o.first_file < file) inherited = o.value;
     }
-    if (fresh || !stated) return chosen(fresh ? fresh : inherited, stated, fallback, source);
-    source = "file";
-    return *stated;
+    const measurement::Chosen chosen =
+        measurement::choose_condition(what, stated, unusable, fresh, inherited, fallback, warnings);
+    source = source_name(chosen.from);
+    return chosen.value;
 }
 
 fit::Curve curve_of(const std::vector<measurement::MeasuredPoint>& points) {
@@ -270,10 +299,12 @@ Measurements read_files(const Options& options) {
         entry["skipped"] = Json::array();
         for (const auto& curve : file.curves) {
             CurveConditions under{};
-            under.at.light = condition_for(options.lights, f, curve.light,
-                                           helvarin::kReferenceLight, under.light_from);
-            under.at.temperature = condition_for(options.temperatures, f, curve.temperature,
-                                                 300.0, under.temperature_from);
+            under.at.light = condition_for(options.lights, f, measurement::Stated::Light,
+                                           curve.light, curve.unusable, helvarin::kReferenceLight,
+                                           under.light_from, m.warnings);
+            under.at.temperature = condition_for(
+                options.temperatures, f, measurement::Stated::Temperature, curve.temperature,
+                curve.unusable, 300.0, under.temperature_from, m.warnings);
             for (const auto& points : measurement::sweep_curves(curve, options.sweep)) {
                 m.curves.push_back(curve_of(points));
                 m.under.push_back(under);
@@ -285,8 +316,10 @@ Measurements read_files(const Options& options) {
             }
         }
         if (file.area) m.area = file.area;
-        if (file.temperature) m.temperature = file.temperature;
         if (file.cells) m.cells = file.cells;
+        for (const auto what : {measurement::Stated::Area, measurement::Stated::Cells}) {
+            for (auto& u : measurement::unusable_statements(file, what)) m.unusable.push_back(u);
+        }
         m.two_sweeps = options.files.size() == 1 && !file.ivcurves && m.curves.size() == 2;
         m.file_curves.push_back(m.curves.size() - before);
         m.files.push_back(std::move(entry));
@@ -455,9 +488,16 @@ int main(int argc, char** argv) {
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
         Measurements m = read_files(options);
-        Sources from{};
-        fit::Conditions conditions{chosen(options.area, m.area, 1.0, from.area), 0,
-                                   chosen(options.cells, m.cells, 1, from.cells)};
+        const measurement::Chosen area =
+            measurement::choose_condition(measurement::Stated::Area, m.area, m.unusable,
+                                          options.area, std::nullopt, 1.0, m.warnings);
+        const std::optional<double> cells_given =
+            options.cells ? std::optional<double>(*options.cells) : std::nullopt;
+        const measurement::Chosen cells =
+            measurement::choose_condition(measurement::Stated::Cells, m.cells, m.unusable,
+                                          cells_given, std::nullopt, 1, m.warnings);
+        Sources from{source_name(area.from), nullptr, source_name(cells.from)};
+        fit::Conditions conditions{area.value, 0, static_cast<int>(cells.value)};
         const MaterialUsed material{options.material, material_values(options)};
         fit::Result result;
         if (m.one_condition()) {
@@ -473,6 +513,7 @@ int main(int argc, char** argv) {
                 m.curves, at,
                 {conditions.area, conditions.cells, conditions.temperature, material.values});
         }
+        result.warnings.insert(result.warnings.begin(), m.warnings.begin(), m.warnings.end());
         add_file_conditions(m, result);
         if (m.two_sweeps) {
             if (auto w = fit::hysteresis_warning(result)) result.warnings.push_back(*w);

@@ -1,7 +1,8 @@
 // Any bytes as a measurement file: either a curve of at least five finite points whose skipped
-// lines come in order, or a refusal for one of the reader's reasons, with fewer than five points
-// behind a "too few" refusal; the same text with CRLF line ends (unless it is UTF-16) reads the
-// same. The same bytes as an ivcurves file give finite curves or a refusal.
+// lines come in order and whose stated area, temperature and light lie in their ranges, or a
+// refusal for one of the reader's reasons, with fewer than five points behind a "too few" refusal;
+// the same text with CRLF line ends (unless it is UTF-16) reads the same. The same bytes as an
+// ivcurves file give finite curves, with cells, temperature and irradiance in range, or a refusal.
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -31,7 +32,23 @@ std::variant<MeasuredCurve, EMeasurementError> read(const std::string& text,
 
 bool finite(const MeasuredPoint& p) { return std::isfinite(p.V) && std::isfinite(p.I); }
 
+// A value the reader keeps lies in its range; one it cannot keep says why.
+void check_stated(helvarin::measurement::Stated what, std::optional<double> value) {
+    if (value && helvarin::measurement::check_stated(what, *value)) std::abort();
+}
+
+void check_statements(const MeasuredCurve& curve) {
+    using helvarin::measurement::Stated;
+    check_stated(Stated::Area, curve.format.declared_area);
+    check_stated(Stated::Temperature, curve.temperature);
+    check_stated(Stated::Light, curve.light);
+    for (const auto& u : curve.unusable) {
+        if (u.reason.empty()) std::abort();
+    }
+}
+
 void check(const MeasuredCurve& curve) {
+    check_statements(curve);
     if (curve.points.size() < static_cast<std::size_t>(helvarin::measurement::minimum_points)) {
         std::abort();
     }
@@ -86,6 +103,10 @@ void check_ivcurves(const std::string& text) {
             for (const MeasuredPoint& p : curve.points) {
                 if (!finite(p)) std::abort();
             }
+            using helvarin::measurement::Stated;
+            check_stated(Stated::Cells, curve.cells_in_series);
+            check_stated(Stated::Temperature, curve.temperature);
+            check_stated(Stated::Light, curve.irradiance);
         }
     } catch (const EMeasurementError& e) {
         if (e.Code != "ivcurves-invalid") std::abort();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "conditions/conditions.h"
 #include "fit/curve_features.h"
 #include "fit/curve_residuals.h"
 #include "fit/curve_step.h"
@@ -17,6 +18,7 @@
 #include "fit/noise_model.h"
 #include "fit/solver_setup.h"
 #include "fit/starting_points.h"
+#include "fit/thinned_curves.h"
 #include "text/translate.h"
 
 namespace helvarin::fit {
@@ -127,19 +129,17 @@ std::vector<double> unknown_errors(const Curve& points, Attempt& attempt, const 
 }  // namespace
 
 void check_conditions(const Conditions& c) {
-    if (!(c.area > 0) || !std::isfinite(c.area))
-        throw Refusal(std::string(text::tr("セルの面積は正の数にしてください。")));
-    if (!(c.temperature > 0) || !std::isfinite(c.temperature)) {
-        throw Refusal(std::string(text::tr("温度は正の数 (K) にしてください。")));
-    }
-    if (c.cells < 1 || c.cells > kMostSeriesCells) {
-        throw Refusal(text::arg(text::tr("直列セル数は 1 から %1 までにしてください。"),
-                                {std::to_string(kMostSeriesCells)}));
+    for (const auto& problem :
+         {measurement::area_problem(c.area), conditions::temperature_problem(c.temperature),
+          measurement::cells_problem(c.cells)}) {
+        if (problem) throw Refusal(*problem);
     }
 }
 
-Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions) {
+Result fit_curves(const std::vector<Curve>& given, const Conditions& conditions,
+                  std::size_t most_points) {
     check_conditions(conditions);
+    const std::vector<Curve> curves = thinned_curves(given, most_points);
     const Curve pooled = pooled_points(curves);
     const CurveFeatures features = curve_features(pooled);
     const double unit_a = conditions.cells * kBoltzmann * conditions.temperature / kCharge;
@@ -166,6 +166,9 @@ Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions
                                        std::vector<Scales>(curves.size(), scales));
     result.warnings = fit_warnings(result, conditions, at_bounds, errors.empty(),
                                    residual_structure(ordered), step_voltage(pooled, features));
+    if (pooled.size() < point_count(given)) {
+        result.warnings.push_back(thinning_note(pooled.size(), point_count(given)));
+    }
     return result;
 }
 

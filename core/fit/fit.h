@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exact/exact_solution.h"
+#include "measurement/value_ranges.h"
 
 namespace helvarin::fit {
 
@@ -21,9 +22,13 @@ struct Conditions {
     int cells = 1;
 };
 
-// The most cells in series a measured curve may span: far more than any module has, and few
-// enough that the fit's numbers stay meaningful.
-inline constexpr int kMostSeriesCells = 1000;
+// The most cells in series a measured curve may span (measurement/value_ranges.h).
+inline constexpr int kMostSeriesCells = measurement::kMostSeriesCells;
+
+// The most points a fit uses: a denser measurement is thinned evenly to as many (thinned_curves.h)
+// and the fit says so. Five thousand points fit in well under a second and keep every curve of
+// the ivcurves sets (fifty curves of a hundred points).
+inline constexpr std::size_t kMostFitPoints = 5000;
 
 // The range allowed for the ideality factor of one cell.
 inline constexpr double kMinIdeality = 0.5;
@@ -44,8 +49,8 @@ struct Result {
     exact::DiodeCell cell;  // IL, I0, Rs, Rsh and a of the whole curve
     Estimate IL, I0, Rs, Rsh, a;
     Inputs inputs;
-    // The residual of every point, curve by curve in the order given: (I_model − I)/|Isc|,
-    // unweighted, whatever weights the fit used.
+    // The residual of every point the fit used (all of them unless thinned), curve by curve in
+    // the order given: (I_model − I)/|Isc|, unweighted, whatever weights the fit used.
     std::vector<std::vector<double>> residuals;
     // Their root mean square: how far the fitted curve is from the points.
     double rms = 0;
@@ -65,14 +70,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws Refusal when the area or the temperature is not positive, or the number of cells is
-// not from 1 to kMostSeriesCells.
+// Throws Refusal, in the words of measurement::area_problem, conditions::temperature_problem
+// and measurement::cells_problem, when the area, the temperature or the cells lie outside their
+// ranges.
 void check_conditions(const Conditions& conditions);
 
-// Fits one set of parameters to every curve at once (repeated measurements of one cell).
-// Throws Refusal when the data hold no illuminated diode curve to fit, or when the area, the
-// temperature or the number of cells is not positive.
-Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions);
+// Fits one set of parameters to every curve at once (repeated measurements of one cell), of at
+// most `most_points` points in all: denser curves are thinned evenly, the residuals are those of
+// the points used and a warning says how many of how many. Throws Refusal when the data hold no
+// illuminated diode curve to fit, or for conditions check_conditions refuses.
+Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions,
+                  std::size_t most_points = kMostFitPoints);
 
 // For a joint fit of the two sweeps of one measurement: "ヒステリシス" and the size of the gap
 // when the residuals of one sweep lie systematically above those of the other.

@@ -13,6 +13,7 @@
 #include "fit/fit_result.h"
 #include "fit/fit_warnings.h"
 #include "fit/solver_setup.h"
+#include "fit/thinned_curves.h"
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 
@@ -198,13 +199,14 @@ std::vector<double> unknown_errors(const Joint& joint, const Attempt& best,
 
 }  // namespace
 
-Result fit_across_conditions(const std::vector<Curve>& curves,
+Result fit_across_conditions(const std::vector<Curve>& given,
                              const std::vector<conditions::Conditions>& at,
-                             const Reference& reference) {
-    check_request(curves, at, reference);
+                             const Reference& reference, std::size_t most_points) {
+    check_request(given, at, reference);
     if (!at.empty() && std::all_of(at.begin(), at.end(), [&](auto& c) { return same(c, at[0]); })) {
-        return fit_curves(curves, {reference.area, at[0].temperature, reference.cells});
+        return fit_curves(given, {reference.area, at[0].temperature, reference.cells}, most_points);
     }
+    const std::vector<Curve> curves = thinned_curves(given, most_points);
     const Joint joint = joint_of(curves, at, reference);
     std::vector<std::vector<double>> weights;
     for (const Curve& c : curves) weights.emplace_back(c.size(), 1.0);
@@ -239,6 +241,9 @@ Result fit_across_conditions(const std::vector<Curve>& curves,
     }
     result.warnings = fit_warnings(result, {reference.area, reference.temperature, reference.cells},
                                    at_bounds, errors.empty(), residual_structure(ordered), step);
+    if (const std::size_t used = point_count(curves); used < point_count(given)) {
+        result.warnings.push_back(thinning_note(used, point_count(given)));
+    }
     return result;
 }
 

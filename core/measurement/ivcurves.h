@@ -21,9 +21,11 @@ struct IvcurvesParameters {
 struct IvcurvesCurve {
     int index = 0;
     std::vector<MeasuredPoint> points;
-    int cells_in_series = 1;
+    int cells_in_series = 1;            // 1 when the file's cannot be right
     std::optional<double> temperature;  // K
     std::optional<double> irradiance;   // W/m²
+    // The file's cells in series, temperature or irradiance that cannot be right: not used.
+    std::vector<Unusable> unusable;
     std::optional<double> Voc, Isc, Vmp, Imp, Pmp;
     std::optional<IvcurvesParameters> parameters;
 };

@@ -2,6 +2,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "measurement/field_number.h"
 #include "measurement/ivcurves.h"
@@ -119,8 +120,16 @@ IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
     const auto negated = [](std::optional<double> x) {
         return x ? std::optional(0.0 - *x) : std::nullopt;
     };
-    curve.temperature = member(entry, "Temperature");
-    curve.irradiance = member(entry, "Irradiance");
+    for (auto [what, value, name] :
+         {std::tuple{Stated::Temperature, &curve.temperature, "Temperature"},
+          std::tuple{Stated::Light, &curve.irradiance, "Irradiance"}}) {
+        *value = member(entry, name);
+        if (!*value) continue;
+        if (auto unusable = check_stated(what, **value)) {
+            curve.unusable.push_back(std::move(*unusable));
+            value->reset();
+        }
+    }
     curve.Voc = member(entry, "v_oc");
     curve.Isc = negated(member(entry, "i_sc"));
     curve.Vmp = member(entry, "v_mp");
@@ -142,15 +151,15 @@ std::vector<IvcurvesCurve> read_ivcurves(std::string_view text,
         refuse(std::string(text::tr("\"IV Curves\" の配列がありません")));
     }
     const std::optional<double> cells = member(file, "cells_in_series");
-    if (!cells || !(*cells >= 1 && *cells <= 100000) || *cells != static_cast<int>(*cells)) {
-        refuse(std::string(text::tr("\"cells_in_series\" が正の整数ではありません")));
-    }
+    if (!cells) refuse(std::string(text::tr("\"cells_in_series\" が正の整数ではありません")));
+    std::optional<Unusable> unusable_cells = check_stated(Stated::Cells, *cells);
     const std::map<int, IvcurvesParameters> parameters =
         parameters_csv ? parameter_rows(*parameters_csv) : std::map<int, IvcurvesParameters>{};
     std::vector<IvcurvesCurve> result;
     for (const json& entry : *curves) {
-        IvcurvesCurve curve =
-            read_curve(entry, static_cast<int>(*cells), static_cast<int>(result.size()) + 1);
+        IvcurvesCurve curve = read_curve(entry, unusable_cells ? 1 : static_cast<int>(*cells),
+                                         static_cast<int>(result.size()) + 1);
+        if (unusable_cells) curve.unusable.push_back(*unusable_cells);
         const auto row = parameters.size() == 1 ? parameters.begin() : parameters.find(curve.index);
         if (row != parameters.end()) curve.parameters = row->second;
         result.push_back(std::move(curve));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/exceptions.h"
+#include "measurement/stated_values.h"
 
 namespace helvarin::measurement {
 
@@ -38,7 +39,7 @@ struct TextFormat {
     // first point of the second sweep; nothing for a single sweep.
     std::optional<std::size_t> second_sweep;
     // What the header lines declare: the cell area in cm², the temperature in K and the light
-    // (irradiance) in W/m².
+    // (irradiance) in W/m², each only when it can be right (see MeasuredCurve::unusable).
     std::optional<double> declared_area, declared_temperature, declared_light;
 };
 
@@ -54,10 +55,14 @@ struct MeasuredCurve {
     std::vector<SkippedLine> skipped;
     // The light (W/m²) and the cell temperature (K) the file says the curve was measured under.
     std::optional<double> light, temperature;
+    // What the file states of the cell or of the curve's conditions that cannot be right: out of
+    // range, or stated twice with different values. Such a statement is not used.
+    std::vector<Unusable> unusable;
 };
 
 // A file that gives no curve. `Code` names the reason for programs ("no-data",
-// "too-few-points", "area-required", "area-invalid", "unreadable-file", "ivcurves-invalid");
+// "too-few-points", "area-required", "area-invalid", "unreadable-file", "file-too-large",
+// "ivcurves-invalid", "unusable-statement");
 // `Message` says it in Japanese.
 class EMeasurementError : public Exception {
 public:
@@ -80,6 +85,7 @@ constexpr int minimum_points = 5;
 // EMeasurementError when the text holds fewer than `minimum_points` data points, or a density
 // column without a positive finite area.
 MeasuredCurve read_measurement(std::string_view text, std::optional<double> area);
+// A file larger than kMostFileBytes (value_ranges.h) is refused unread.
 MeasuredCurve read_measurement_file(const std::filesystem::path& path, std::optional<double> area);
 
 enum class Sweep { Both, Forward, Reverse };

@@ -20,9 +20,13 @@ MeasurementFile read_measurement_source(const std::filesystem::path& path,
             MeasuredCurve curve;
             curve.points = std::move(c.points);
             curve.temperature = c.temperature;
-            if (c.irradiance && *c.irradiance > 0) curve.light = c.irradiance;
+            curve.light = c.irradiance;
+            const bool cells_unusable =
+                std::any_of(c.unusable.begin(), c.unusable.end(),
+                            [](const Unusable& u) { return u.what == Stated::Cells; });
+            curve.unusable = std::move(c.unusable);
             file.curves.push_back(std::move(curve));
-            file.cells = c.cells_in_series;
+            if (!cells_unusable) file.cells = c.cells_in_series;
             if (c.temperature) file.temperature = c.temperature;
         }
         file.description =
@@ -35,6 +39,18 @@ MeasurementFile read_measurement_source(const std::filesystem::path& path,
     file.temperature = curve.format.declared_temperature;
     file.curves.push_back(std::move(curve));
     return file;
+}
+
+std::vector<Unusable> unusable_statements(const MeasurementFile& file, Stated what) {
+    std::vector<Unusable> found;
+    for (const MeasuredCurve& curve : file.curves) {
+        for (const Unusable& u : curve.unusable) {
+            const bool known = std::any_of(found.begin(), found.end(),
+                                           [&](const Unusable& f) { return f.reason == u.reason; });
+            if (u.what == what && !known) found.push_back(u);
+        }
+    }
+    return found;
 }
 
 }  // namespace helvarin::measurement

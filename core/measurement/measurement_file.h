@@ -16,7 +16,7 @@ struct MeasurementFile {
     std::string description;  // how it was read, in Japanese
     bool ivcurves = false;
     // What the file says of the cell: cells in series (ivcurves), its temperature in K (ivcurves,
-    // or a text's header) and its area in cm² (a text's header).
+    // or a text's header) and its area in cm² (a text's header), each only when it can be right.
     std::optional<int> cells;
     std::optional<double> temperature, area;
 };
@@ -26,5 +26,8 @@ struct MeasurementFile {
 // EMeasurementError.
 MeasurementFile read_measurement_source(const std::filesystem::path& path,
                                         std::optional<double> area);
+
+// What the file states of `what`, in any of its curves, that cannot be right; each reason once.
+std::vector<Unusable> unusable_statements(const MeasurementFile& file, Stated what);
 
 }  // namespace helvarin::measurement

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <string>
 
 #include "measurement/field_number.h"
@@ -80,37 +79,29 @@ std::optional<Declaration> read_declaration(std::string_view text, char decimal_
     const std::string_view head = std::string_view(line).substr(start);
     struct Key {
         const char* word;
-        Declaration::Kind kind;
+        Stated what;
     };
-    static constexpr std::array<Key, 10> keys{{{"area", Declaration::Area},
-                                              {"面積", Declaration::Area},
-                                              {"temperature", Declaration::Temperature},
-                                              {"temp", Declaration::Temperature},
-                                              {"温度", Declaration::Temperature},
-                                              {"cell temperature", Declaration::Temperature},
-                                              {"irradiance", Declaration::Light},
-                                              {"放射照度", Declaration::Light},
-                                              {"照度", Declaration::Light},
-                                              {"日射強度", Declaration::Light}}};
+    static constexpr std::array<Key, 10> keys{{{"area", Stated::Area},
+                                               {"面積", Stated::Area},
+                                               {"temperature", Stated::Temperature},
+                                               {"temp", Stated::Temperature},
+                                               {"温度", Stated::Temperature},
+                                               {"cell temperature", Stated::Temperature},
+                                               {"irradiance", Stated::Light},
+                                               {"放射照度", Stated::Light},
+                                               {"照度", Stated::Light},
+                                               {"日射強度", Stated::Light}}};
     for (const Key& key : keys) {
         if (!head.starts_with(key.word)) continue;
         const std::size_t after = start + std::string_view(key.word).size();
         const std::optional<double> value =
             first_number(std::string_view(text).substr(after), decimal_mark);
         if (!value) return std::nullopt;
-        if (key.kind == Declaration::Area) {
-            const double area = *value * area_factor(line);
-            if (!(area > 0)) return std::nullopt;
-            return Declaration{Declaration::Area, area};
+        if (key.what == Stated::Area) return Declaration{key.what, *value * area_factor(line)};
+        if (key.what == Stated::Light) {
+            return Declaration{key.what, *value * light_factor(line, after)};
         }
-        if (key.kind == Declaration::Light) {
-            const double light = *value * light_factor(line, after);
-            if (!(light > 0) || !std::isfinite(light)) return std::nullopt;
-            return Declaration{Declaration::Light, light};
-        }
-        const double kelvin = in_kelvin(line, after) ? *value : *value + 273.15;
-        if (!(kelvin > 0)) return std::nullopt;
-        return Declaration{Declaration::Temperature, kelvin};
+        return Declaration{key.what, in_kelvin(line, after) ? *value : *value + 273.15};
     }
     return std::nullopt;
 }

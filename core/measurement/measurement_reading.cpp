@@ -10,6 +10,7 @@
 #include "measurement/measurement.h"
 #include "measurement/measurement_header.h"
 #include "measurement/text_decoding.h"
+#include "measurement/value_ranges.h"
 #include "text/translate.h"
 
 namespace helvarin::measurement {
@@ -197,6 +198,29 @@ bool delivered_current_positive(std::vector<MeasuredPoint> points) {
     return positive > negative;
 }
 
+// What the header declares of `what`: one value in its range, stated once or more alike, is
+// used; a value out of range, or two that differ, is unusable.
+void declare(Stated what, const std::vector<Declaration>& declarations, MeasuredCurve& curve) {
+    std::optional<double> value;
+    for (const Declaration& d : declarations) {
+        if (d.what != what) continue;
+        if (value && *value != d.value) {
+            curve.unusable.push_back(conflicting(what, *value, d.value));
+            return;
+        }
+        value = d.value;
+    }
+    if (!value) return;
+    if (auto unusable = check_stated(what, *value)) {
+        curve.unusable.push_back(std::move(*unusable));
+        return;
+    }
+    TextFormat& format = curve.format;
+    (what == Stated::Area          ? format.declared_area
+     : what == Stated::Temperature ? format.declared_temperature
+                                   : format.declared_light) = value;
+}
+
 // Reads the header lines above the data into `headings` and reports the other lines there as
 // skipped; returns the index of the first data line.
 std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
@@ -239,11 +263,10 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
         if (is_header(k)) first_data = next_numeric(k + 1);
     }
     TextFormat& format = curve.format;
+    std::vector<Declaration> declarations;
     for (std::size_t k = 0; k < first_data; ++k) {
         if (const auto declared = read_declaration(lines[k].text, format.decimal_mark)) {
-            (declared->kind == Declaration::Area          ? format.declared_area
-             : declared->kind == Declaration::Temperature ? format.declared_temperature
-                                                          : format.declared_light) = declared->value;
+            declarations.push_back(*declared);
             continue;
         }
         if (!is_header(k)) {
@@ -253,6 +276,9 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
         curve.format.header_lines.push_back(lines[k].number);
         if (headings.size() < rows[k].size()) headings.resize(rows[k].size());
         for (std::size_t i = 0; i < rows[k].size(); ++i) merge_heading(headings[i], rows[k][i]);
+    }
+    for (const Stated what : {Stated::Area, Stated::Temperature, Stated::Light}) {
+        declare(what, declarations, curve);
     }
     return first_data;
 }
@@ -313,17 +339,22 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     double current_factor = current_scale(format.current_unit);
     if (is_current_density(format.current_unit)) {
         if (!area) {
+            // an area the header states but cannot be right is said first
+            std::string reason;
+            for (const Unusable& u : curve.unusable) {
+                if (u.what == Stated::Area) reason = u.reason + " ";
+            }
             throw EMeasurementError(
                 "area-required",
-                text::arg(
-                    text::tr("電流密度 (%1) の列を電流に換算するには、セルの面積 S が必要です"),
-                    {unit_symbol(format.current_unit)}));
+                reason +
+                    text::arg(
+                        text::tr("電流密度 (%1) の列を電流に換算するには、セルの面積 S が必要です"),
+                        {unit_symbol(format.current_unit)}));
         }
-        if (!(std::isfinite(*area) && *area > 0)) {
+        if (const auto problem = area_problem(*area)) {
             throw EMeasurementError(
                 "area-invalid",
-                std::string(
-                    text::tr("電流密度を換算するセルの面積 S は正の数でなければなりません")));
+                text::arg(text::tr("電流密度を換算するセルの面積 S が使えません。%1"), {*problem}));
         }
         format.area = area;
         current_factor *= *area;

@@ -1,7 +1,6 @@
 #include "measurement/text_decoding.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "measurement/measurement.h"
 #include "text/translate.h"
@@ -60,16 +59,32 @@ std::string utf8_text(std::string_view bytes) {
     return std::string(bytes);
 }
 
-std::string file_bytes(const std::filesystem::path& path) {
+std::string file_bytes(const std::filesystem::path& path, std::uintmax_t most) {
     const auto unreadable = [&] {
         return EMeasurementError(
             "unreadable-file", text::arg(text::tr("ファイル '%1' を読めません"), {path.string()}));
     };
+    const auto too_large = [&] {
+        return EMeasurementError(
+            "file-too-large",
+            text::arg(text::tr("ファイル '%1' は測定データとして読める %2 バイトより大きいので"
+                               "読みません"),
+                      {path.string(), std::to_string(most)}));
+    };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw unreadable();
+    if (const auto size = std::filesystem::file_size(path, error); !error && size > most) {
+        throw too_large();
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) throw unreadable();
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // a pipe or a device tells no size: it is read only up to one byte past the limit
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > most) throw too_large();
+    }
     if (in.bad()) throw unreadable();
     return bytes;
 }

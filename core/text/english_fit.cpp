@@ -30,10 +30,6 @@ constexpr Entry kEntries[] = {
      "Give the irradiance and the temperature of each curve."},
     {"どの初期値からもフィットが収束しませんでした。測定データを確かめてください。",
      "The fit did not converge from any starting point. Check the measured data."},
-    {"セルの面積は正の数にしてください。", "The cell area must be a positive number."},
-    {"温度は正の数 (K) にしてください。", "The temperature must be a positive number (K)."},
-    {"直列セル数は 1 から %1 までにしてください。",
-     "The number of cells in series must be from 1 to %1."},
     {"フィット: %1", "Fit: %1"},
     {"光電流 IL (Jph)", "photocurrent IL (Jph)"},
     {"飽和電流 I0 (Jo)", "saturation current I0 (Jo)"},
@@ -99,6 +95,10 @@ constexpr Entry kEntries[] = {
      "掃引を 1 つ選んでフィットし直してください。",
      "Hysteresis: the currents of the two sweeps differ by %1 of Isc. A fit as one curve passes "
      "between them. Choose one sweep and fit again."},
+    {"測定点が多いので、%1 点から等間隔に選んだ %2 点でフィットしました。"
+     "値と標準誤差はこの点からのものです。",
+     "With so many points, the fit used %2 of the %1, evenly spread; its values and standard "
+     "errors are those of these points."},
 };
 }  // namespace
 

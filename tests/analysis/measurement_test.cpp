@@ -435,6 +435,40 @@ private slots:
         QCOMPARE(record->conditions.temperature, 300.0);
     }
 
+    // A header value that cannot be right: the parameters' T goes on with a warning, a light
+    // nobody gave is refused, in the words helvarin-fit uses (tests/core/fit_cli_test.cpp).
+    void headerValuesThatCannotBeRightAreSaidAsTheToolSaysThem() {
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()
+            ->edit(helvarin::index(helvarin::Input::T))
+            ->setText(QStringLiteral("300"));
+        const auto withHeader = [this](const char* name, const std::string& header) {
+            const QString path = dir_.filePath(QString::fromUtf8(name));
+            std::ifstream in(HELVARIN_TEST_DATA "/measurements/cell_1000W_25C.csv");
+            std::ofstream(path.toStdString()) << header << in.rdbuf();
+            return path;
+        };
+        QVERIFY(panel->openFile(withHeader("cold.csv", "Temperature (C),-300\n")));
+        QVERIFY(panel->fit());
+        QCOMPARE(
+            QString::fromStdString(panel->result()->warnings.front()),
+            QStringLiteral("ファイルが示すセル温度 -26.85 K は使えません。セル温度は 0 K より高く "
+                           "1000 K 以下の数です。代わりに指定の 300 K を使いました。"));
+        QVERIFY(panel->warningsLabel()->text().contains(QStringLiteral("-26.85 K は使えません")));
+
+        QVERIFY(panel->openFile(withHeader("dark.csv", "Irradiance (W/m2),0\n")));
+        const QString light = QStringLiteral(
+            "ファイルが示す光の強さ 0 W/m² は使えません。光の強さは 0 より大きく 100000 W/m² "
+            "以下の数です (暗いセルは Jph 0 で表します)。");
+        std::unique_ptr<QString> message(catchMessageBox());
+        QVERIFY(!panel->fit());
+        QCOMPARE(*message, light + QStringLiteral("光の強さを指定してください。"));
+        panel->conditionsTable()->item(0, 1)->setText(QStringLiteral("800"));
+        QVERIFY(panel->fit());
+        QCOMPARE(QString::fromStdString(panel->result()->warnings.front()),
+                 light + QStringLiteral("代わりに指定の 800 W/m² を使いました。"));
+    }
+
     // Three files of one cell (tests/core/conditions_reference.py) at 1000 W/m² and 25 °C, 500 and
     // 50 °C (stated in its header), 200 and 0 °C: each row shows or takes its light and
     // temperature, and the fit gives the cell at 1000 W/m² and the parameters' T.

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"NotJson", "V,I\n0,1\n", "JSON のオブジェクトではありません"},
         Broken{"NoCurves", R"({"cells_in_series": 72})", "\"IV Curves\" の配列がありません"},
         Broken{"NoCells", R"({"IV Curves": [{}]})", "\"cells_in_series\" が正の整数ではありません"},
-        Broken{"FractionalCells", R"({"cells_in_series": 1.5, "IV Curves": [{}]})",
+        Broken{"CellsNotANumber", R"({"cells_in_series": "many", "IV Curves": [{}]})",
                "\"cells_in_series\" が正の整数ではありません"},
         Broken{"NoCurrents",
                R"({"cells_in_series": 1, "IV Curves": [{"Index": 1, "Voltages": []}]})",

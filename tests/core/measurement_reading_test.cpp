@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "measurement/measurement.h"
+#include "measurement/measurement_file.h"
+#include "measurement/text_decoding.h"
 
 namespace helvarin::measurement {
 namespace {
@@ -241,6 +246,9 @@ TEST_P(RefusesMeasurement, WithAReason) {
     }
 }
 
+const std::string kAreaInvalid =
+    "電流密度を換算するセルの面積 S が使えません。セルの面積は 1e-8 cm² から 100000 cm² "
+    "までの数です。";
 const std::string kNoData =
     "読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)";
 
@@ -271,12 +279,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "電流密度 (mA/cm²) の列を電流に換算するには、セルの面積 S が必要です",
                 0},
         Refused{"DensityWithZeroArea", "V,J (A/cm2)\n0,-60\n0.1,-59.6\n0.2,-58\n0.3,-52\n0.4,-30\n",
-                0.0, "area-invalid", "電流密度を換算するセルの面積 S は正の数でなければなりません",
-                0},
+                0.0, "area-invalid", kAreaInvalid, 0},
         Refused{"DensityWithAreaNotANumber",
                 "V,J (A/cm2)\n0,-60\n0.1,-59.6\n0.2,-58\n0.3,-52\n0.4,-30\n",
-                std::numeric_limits<double>::quiet_NaN(), "area-invalid",
-                "電流密度を換算するセルの面積 S は正の数でなければなりません", 0}),
+                std::numeric_limits<double>::quiet_NaN(), "area-invalid", kAreaInvalid, 0},
+        Refused{"DensityWithHeaderAreaZero",
+                "Area (cm2),0\nV,J (mA/cm2)\n0,-60\n0.1,-59.6\n0.2,-58\n0.3,-52\n0.4,-30\n",
+                {},
+                "area-required",
+                "ファイルが示す面積 0 cm² は使えません。セルの面積は 1e-8 cm² から 100000 cm² "
+                "までの数です。 "
+                "電流密度 (mA/cm²) の列を電流に換算するには、セルの面積 S が必要です",
+                0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeasurementFile, MissingFileIsRefused) {
@@ -287,6 +301,34 @@ TEST(MeasurementFile, MissingFileIsRefused) {
         EXPECT_EQ(e.Code, "unreadable-file");
         EXPECT_EQ(e.Message, "ファイル '/nonexistent/iv.csv' を読めません");
     }
+}
+
+// A file past the limit is refused from its size alone: a sparse file of that size costs
+// nothing to make, and reading it whole would take the limit's memory.
+TEST(MeasurementFile, LargerThanTheLimitIsRefusedUnread) {
+    const std::filesystem::path path =
+        std::filesystem::path(testing::TempDir()) / ("large_" + std::to_string(getpid()) + ".csv");
+    std::ofstream(path) << "V,I\n";
+    std::filesystem::resize_file(path, kMostFileBytes + 1);
+    const std::string expected =
+        "ファイル '" + path.string() +
+        "' は測定データとして読める 10000000 バイトより大きいので読みません";
+    for (const auto& read :
+         {+[](const std::filesystem::path& p) { read_measurement_source(p, {}); },
+          +[](const std::filesystem::path& p) { file_bytes(p); }}) {
+        try {
+            read(path);
+            ADD_FAILURE() << "read a file past the limit";
+        } catch (const EMeasurementError& e) {
+            EXPECT_EQ(e.Code, "file-too-large");
+            EXPECT_EQ(e.Message, expected);
+        }
+    }
+    // the limit itself is read, as any smaller one given
+    std::filesystem::resize_file(path, 8);
+    EXPECT_EQ(file_bytes(path, 8).size(), 8u);
+    EXPECT_THROW(file_bytes(path, 7), EMeasurementError);
+    std::filesystem::remove(path);
 }
 
 TEST(MeasurementDescription, SaysWhatWasRecognised) {

@@ -1,0 +1,161 @@
+// helvarin-fit run as the real binary on what a user may give it: each option out of its range is
+// a usage error naming the range; a header value that cannot be right is set aside with a
+// warning when the user gives one, and refused when not; a file past the size limit is refused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+struct Output {
+    std::string out, err;
+    int status = -1;
+};
+
+// The directory of this process's files: ctest runs the cases in parallel, each in its own process.
+std::string own(const std::string& name) {
+    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
+
+Output run(const std::string& arguments) {
+    const std::string err = own("fit_stderr.txt");
+    const std::string command = "LC_ALL=C " HELVARIN_FIT " " + arguments + " 2> " + err;
+    Output result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        result.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream e(err);
+    result.err.assign(std::istreambuf_iterator<char>(e), {});
+    return result;
+}
+
+// A measured curve of one silicon cell under `header`, as a file of its own.
+std::string measurement(const std::string& header) {
+    const std::string path = own("measurement.csv");
+    std::ifstream in(HELVARIN_MEASUREMENTS_DIR "/cell_1000W_25C.csv");
+    std::ofstream out(path);
+    out << header << in.rdbuf();
+    return path;
+}
+
+const std::string kLight =
+    "光の強さは 0 より大きく 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
+const std::string kTemperature = "セル温度は 0 K より高く 1000 K 以下の数です。";
+const std::string kArea = "セルの面積は 1e-8 cm² から 100000 cm² までの数です。";
+const std::string kCells = "直列セル数は 1 から 1000 までの整数です。";
+
+struct Case {
+    const char* name;
+    std::string header;   // above the curve's lines
+    std::string options;  // before the file
+    int status;
+    std::string said;  // on stderr for a usage error; else the JSON's first warning or error
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class FitTool : public testing::TestWithParam<Case> {};
+
+TEST_P(FitTool, RefusesOrWarnsInTheCoresWords) {
+    const Case& c = GetParam();
+    const std::string json = c.status == 2 ? "" : "--json ";
+    const Output o = run(json + c.options + " " + measurement(c.header));
+    ASSERT_EQ(o.status, c.status) << o.out << o.err;
+    if (c.status == 2) {
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err.substr(0, o.err.find('\n')), "helvarin-fit: " + c.said);
+        return;
+    }
+    const auto result = nlohmann::json::parse(o.out);
+    if (c.status == 1) {
+        EXPECT_EQ(result["error"]["message"], c.said);
+    } else if (c.said.empty()) {
+        EXPECT_EQ(result["warnings"], nlohmann::json::array());
+    } else {
+        ASSERT_FALSE(result["warnings"].empty());
+        EXPECT_EQ(result["warnings"][0], c.said);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, FitTool, testing::Values(
+    Case{"TemperatureTooLarge", "", "--temperature 1e10", 2, "--temperature 1e10: " + kTemperature},
+    Case{"TemperatureJustPastMost", "", "--temperature 1000.01", 2,
+         "--temperature 1000.01: " + kTemperature},
+    Case{"TemperatureZero", "", "--temperature 0", 2, "--temperature 0: " + kTemperature},
+    Case{"TemperatureNotANumber", "", "--temperature warm", 2,
+         "--temperature wants a number, not 'warm'"},
+    Case{"ReferenceTemperatureTooLarge", "", "--reference-temperature 1001", 2,
+         "--reference-temperature 1001: " + kTemperature},
+    Case{"LightAtMost", "", "--light 100000", 0, ""},
+    Case{"LightJustPastMost", "", "--light 100000.01", 2, "--light 100000.01: " + kLight},
+    Case{"LightNegative", "", "--light -1", 2, "--light -1: " + kLight},
+    Case{"AreaZero", "", "--area 0", 2, "--area 0: " + kArea},
+    Case{"AreaTooLarge", "", "--area 1e6", 2, "--area 1e6: " + kArea},
+    Case{"CellsHuge", "", "--cells 1e10", 2, "--cells 1e10: " + kCells},
+    Case{"CellsJustPastMost", "", "--cells 1001", 2, "--cells 1001: " + kCells},
+    Case{"CellsFractional", "", "--cells 1.5", 2, "--cells 1.5: " + kCells},
+    Case{"HeaderLightZero", "Irradiance (W/m2),0\n", "", 1,
+         "ファイルが示す光の強さ 0 W/m² は使えません。" + kLight + "光の強さを指定してください。"},
+    Case{"HeaderLightZeroAndGiven", "Irradiance (W/m2),0\n", "--light 800", 0,
+         "ファイルが示す光の強さ 0 W/m² は使えません。" + kLight + "代わりに指定の 800 W/m² を使いました。"},
+    Case{"HeaderBelowAbsoluteZero", "Temperature (C),-300\n", "", 1,
+         "ファイルが示すセル温度 -26.85 K は使えません。" + kTemperature + "セル温度を指定してください。"},
+    Case{"HeaderBelowAbsoluteZeroInKelvin", "Temp (K),-5\n", "--temperature 310", 0,
+         "ファイルが示すセル温度 -5 K は使えません。" + kTemperature + "代わりに指定の 310 K を使いました。"},
+    Case{"HeaderTwoTemperatures", "Temperature (C),25\nTemp (K),310\n", "", 1,
+         "ファイルがセル温度を 298.15 K と 310 K の 2 通りに示していて、どちらが正しいか分からないので使いません。"
+         "セル温度を指定してください。"},
+    Case{"HeaderAreaZero", "Area (cm2),0\n", "", 1,
+         "ファイルが示す面積 0 cm² は使えません。" + kArea + "セルの面積を指定してください。"},
+    Case{"HeaderAreaNegativeAndGiven", "Area (cm2),-4\n", "--area 2", 0,
+         "ファイルが示す面積 -4 cm² は使えません。" + kArea + "代わりに指定の 2 cm² を使いました。"},
+    Case{"HeaderAtTheEdges", "Area (cm2),100000\nTemp (K),1000\nIrradiance (W/m2),100000\n",
+         "--light 1000 --temperature 298.15 --area 1", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// An ivcurves file's cells in series out of range: the user's count, or a refusal.
+TEST(FitTool, IvcurvesCellsOutOfRange) {
+    const std::string path = own("cells.json");
+    std::ifstream in(HELVARIN_MEASUREMENTS_DIR "/three_conditions.json");
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    text.replace(text.find("\"cells_in_series\": 1"), 20, "\"cells_in_series\": 1e10");
+    std::ofstream(path) << text;
+    const std::string reason = "ファイルが示す直列セル数 1e+10 は使えません。" + kCells;
+    const Output refused = run("--json " + path);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(nlohmann::json::parse(refused.out)["error"]["message"],
+              reason + "直列セル数を指定してください。");
+    const Output given = run("--json --cells 1 " + path);
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(nlohmann::json::parse(given.out)["warnings"][0],
+              reason + "代わりに指定の 1 を使いました。");
+}
+
+// Past the limit the file is refused at once, by its size, with the limit named.
+TEST(FitTool, RefusesAFilePastTheSizeLimit) {
+    const std::string path = own("large.csv");
+    std::ofstream(path) << "V,I\n";
+    std::filesystem::resize_file(path, 10'000'001);
+    const Output o = run("--json " + path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(o.status, 1);
+    const auto error = nlohmann::json::parse(o.out)["error"];
+    EXPECT_EQ(error["code"], "file-too-large");
+    EXPECT_EQ(
+        error["message"],
+        "ファイル '" + path + "' は測定データとして読める 10000000 バイトより大きいので読みません");
+}
+
+}  // namespace
