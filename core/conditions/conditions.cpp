@@ -63,9 +63,9 @@ std::optional<std::string> light_problem(double light) {
 }
 
 std::optional<std::string> temperature_problem(double kelvin) {
-    if (kelvin > 0 && kelvin <= kMostTemperature) return std::nullopt;
-    return text::arg(text::tr("セル温度は 0 K より高く %1 K 以下の数です。"),
-                     {number(kMostTemperature)});
+    if (within(kelvin, kLeastTemperature, kMostTemperature)) return std::nullopt;
+    return text::arg(text::tr("セル温度は %1 K 以上 %2 K 以下の数です。"),
+                     {number(kLeastTemperature), number(kMostTemperature)});
 }
 
 std::optional<std::string> material_problem(const MaterialValues& material) {
@@ -103,9 +103,9 @@ std::optional<std::string> conditions_problem(const Conditions& at,
 std::optional<std::string> translated_problem(const InputValues& cell, const Conditions& at,
                                               const MaterialValues& material) {
     const double T = cell[index(Input::T)];
-    if (!(T > 0 && T <= kMostTemperature)) {
-        return text::arg(text::tr("変換するセルの T は 0 K より高く %1 K 以下の数です。"),
-                         {number(kMostTemperature)});
+    if (!within(T, kLeastTemperature, kMostTemperature)) {
+        return text::arg(text::tr("変換するセルの T は %1 K 以上 %2 K 以下の数です。"),
+                         {number(kLeastTemperature), number(kMostTemperature)});
     }
     if (auto problem = conditions_problem(at, material)) return problem;
     if (!(band_gap_at(material, T) > 0)) {

@@ -48,16 +48,19 @@ struct Conditions {
 Conditions reference_conditions(const InputValues& cell);
 
 // The conditions and materials a cell is translated with. The light reaches from about a full
-// moon's to 100 suns, the cell temperature to a cell hotter than any that still works; the
+// moon's to 100 suns, the cell temperature from 1 K, below which kT/q leaves no diode to compute,
+// to a cell hotter than any that still works; the
 // material's numbers span every semiconductor a cell is made of, with room to spare.
 inline constexpr double kLeastLight = 1e-3;       // W/m²
 inline constexpr double kMostLight = 1e5;         // W/m²
+inline constexpr double kLeastTemperature = 1;    // K
 inline constexpr double kMostTemperature = 1000;  // K
 inline constexpr double kMostBandGap = 10;        // eV
 inline constexpr double kMostSlope = 0.01;        // 1/K, for |s| and |α|
 
 // Why a light [W/m²] lies outside [kLeastLight, kMostLight] or a cell temperature [K] outside
-// (0, kMostTemperature], or nothing. Every value that comes from outside is checked by these.
+// [kLeastTemperature, kMostTemperature], or nothing. Every value that comes from outside is checked
+// by these.
 std::optional<std::string> light_problem(double light);
 std::optional<std::string> temperature_problem(double kelvin);
 
@@ -70,9 +73,9 @@ std::optional<std::string> material_problem(const MaterialValues& material);
 std::optional<std::string> conditions_problem(const Conditions& at, const MaterialValues& material);
 
 // Why `cell` cannot be seen at `at` (a cell temperature, not 0): its own T outside
-// (0, kMostTemperature], a conditions_problem, a band gap that is not positive at T, a
-// photocurrent that the translation makes 0 or negative, or a translated Jph, Jo or Rsh beyond the
-// double range or below its normal numbers, where the figures would be those of no cell.
+// [kLeastTemperature, kMostTemperature], a conditions_problem, a band gap that is not positive at
+// T, a photocurrent that the translation makes 0 or negative, or a translated Jph, Jo or Rsh beyond
+// the double range or below its normal numbers, where the figures would be those of no cell.
 // Nothing when it can.
 std::optional<std::string> translated_problem(const InputValues& cell, const Conditions& at,
                                               const MaterialValues& material);

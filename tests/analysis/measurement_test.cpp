@@ -452,13 +452,13 @@ private slots:
         QVERIFY(panel->fit());
         QCOMPARE(
             QString::fromStdString(panel->result()->warnings.front()),
-            QStringLiteral("ファイルが示すセル温度 -26.85 K は使えません。セル温度は 0 K より高く "
+            QStringLiteral("ファイルが示すセル温度 -26.85 K は使えません。セル温度は 1 K 以上 "
                            "1000 K 以下の数です。代わりに指定の 300 K を使いました。"));
         QVERIFY(panel->warningsLabel()->text().contains(QStringLiteral("-26.85 K は使えません")));
 
         QVERIFY(panel->openFile(withHeader("dark.csv", "Irradiance (W/m2),0\n")));
         const QString light = QStringLiteral(
-            "ファイルが示す光の強さ 0 W/m² は使えません。光の強さは 0 より大きく 100000 W/m² "
+            "ファイルが示す光の強さ 0 W/m² は使えません。光の強さは 0.001 W/m² 以上 100000 W/m² "
             "以下の数です (暗いセルは Jph 0 で表します)。");
         std::unique_ptr<QString> message(catchMessageBox());
         QVERIFY(!panel->fit());

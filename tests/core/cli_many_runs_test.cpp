@@ -134,8 +134,8 @@ void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
 
 constexpr const char* kLightRange =
     "光の強さは 0.001 W/m² 以上 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
-constexpr const char* kTemperatureRange = "セル温度は 0 K より高く 1000 K 以下の数です。";
-constexpr const char* kCellTRange = "変換するセルの T は 0 K より高く 1000 K 以下の数です。";
+constexpr const char* kTemperatureRange = "セル温度は 1 K 以上 1000 K 以下の数です。";
+constexpr const char* kCellTRange = "変換するセルの T は 1 K 以上 1000 K 以下の数です。";
 
 // Every condition the core refuses is a usage error, with the core's words; so are the options
 // that do not go together and a number followed by anything else.

@@ -486,13 +486,13 @@ constexpr InputValues kTypical = {0.5, 0.01, 10, 5000, 1e-13, 1, 300};
 constexpr MaterialValues kSilicon = kMaterials[0].values;
 constexpr const char* kLightRange =
     "光の強さは 0.001 W/m² 以上 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
-constexpr const char* kTemperatureRange = "セル温度は 0 K より高く 1000 K 以下の数です。";
+constexpr const char* kTemperatureRange = "セル温度は 1 K 以上 1000 K 以下の数です。";
 constexpr const char* kBandGapRange = "バンドギャップ Eg は 0 eV より大きく 10 eV 以下の数です。";
 constexpr const char* kSlopeRange =
     "バンドギャップの温度係数 s は -0.01 /K 以上 0.01 /K 以下の数です (変換の式が成り立つ範囲)。";
 constexpr const char* kCoefficientRange =
     "光電流の温度係数 α は -0.01 /K 以上 0.01 /K 以下の数です (変換の式が成り立つ範囲)。";
-constexpr const char* kCellTRange = "変換するセルの T は 0 K より高く 1000 K 以下の数です。";
+constexpr const char* kCellTRange = "変換するセルの T は 1 K 以上 1000 K 以下の数です。";
 
 InputValues with(InputValues cell, Input input, double value) {
     cell[index(input)] = value;
@@ -515,6 +515,8 @@ const Refusal kRefusals[] = {
     {"TemperatureZero", kTypical, {1000, 0}, kSilicon, kTemperatureRange, true},
     {"TemperatureNegative", kTypical, {1000, -5}, kSilicon, kTemperatureRange, true},
     {"TemperatureNaN", kTypical, {1000, kNaN}, kSilicon, kTemperatureRange, true},
+    {"TemperatureOfNoMeaning", kTypical, {1000, 1e-10}, kSilicon, kTemperatureRange, true},
+    {"TemperatureBelowTheLeast", kTypical, {1000, 0.99}, kSilicon, kTemperatureRange, true},
     {"SiliconWithoutBandGap", kTypical, {1000, 5000}, kSilicon, kTemperatureRange, true},
     {"TemperatureMost", kTypical, {1000, kMostTemperature}, kSilicon, nullptr, false},
     {"NoBandGap", kTypical, {1000, 300}, {0, 0, 0}, kBandGapRange, true},
@@ -535,14 +537,15 @@ const Refusal kRefusals[] = {
     {"BandGapGoneAtTheCellsT", with(kTypical, Input::T, 150), {1000, 250}, {1.5, 0.01, 0},
      "セルの T 150 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。", false},
     {"CellTZero", with(kTypical, Input::T, 0), {500, 300}, kSilicon, kCellTRange, false},
+    {"CellTBelowTheLeast", with(kTypical, Input::T, 0.5), {500, 300}, kSilicon, kCellTRange, false},
     {"CellTHot", with(kTypical, Input::T, 5000), {500, 300}, kSilicon, kCellTRange, false},
     {"PhotocurrentNegative", kTypical, {1000, 500}, {1.1, 0, -0.01},
      "セル温度 500 K では光電流が 0 以下になります: 1 + α·(TC − T) = -1 (α -0.01 /K、T 300 K)。",
      false},
     {"JoUnderflowsWhenCold", kTypical, {1000, 10}, kSilicon,
      "光 1000 W/m²、セル温度 10 K へ変換した Jo は数の範囲を下回り、0 と区別できません。", false},
-    {"FaintestAndColdest", kTypical, {kLeastLight, 1e-3}, kSilicon,
-     "光 0.001 W/m²、セル温度 0.001 K へ変換した Jo は数の範囲を下回り、0 と区別できません。", false},
+    {"FaintestAndColdest", kTypical, {kLeastLight, kLeastTemperature}, kSilicon,
+     "光 0.001 W/m²、セル温度 1 K へ変換した Jo は数の範囲を下回り、0 と区別できません。", false},
     {"JoBelowNormalNumbers", with(kTypical, Input::Jo, 1e-307), {1000, 290}, kSilicon,
      "光 1000 W/m²、セル温度 290 K へ変換した Jo は数の範囲を下回り、0 と区別できません。", false},
     {"JoOverflowsFromAColdCell", with(kTypical, Input::T, 10), {1000, 1000}, kSilicon,

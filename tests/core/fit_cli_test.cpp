@@ -50,8 +50,8 @@ std::string measurement(const std::string& header) {
 }
 
 const std::string kLight =
-    "光の強さは 0 より大きく 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
-const std::string kTemperature = "セル温度は 0 K より高く 1000 K 以下の数です。";
+    "光の強さは 0.001 W/m² 以上 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
+const std::string kTemperature = "セル温度は 1 K 以上 1000 K 以下の数です。";
 const std::string kArea = "セルの面積は 1e-8 cm² から 100000 cm² までの数です。";
 const std::string kCells = "直列セル数は 1 から 1000 までの整数です。";
 
@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FitTool, testing::Values(
     Case{"TemperatureJustPastMost", "", "--temperature 1000.01", 2,
          "--temperature 1000.01: " + kTemperature},
     Case{"TemperatureZero", "", "--temperature 0", 2, "--temperature 0: " + kTemperature},
+    Case{"TemperatureOfNoMeaning", "", "--temperature 1e-10", 2,
+         "--temperature 1e-10: " + kTemperature},
     Case{"TemperatureNotANumber", "", "--temperature warm", 2,
          "--temperature wants a number, not 'warm'"},
     Case{"ReferenceTemperatureTooLarge", "", "--reference-temperature 1001", 2,

@@ -82,8 +82,8 @@ TEST_P(RecordsUnusable, WithItsValueAndRange) {
 }
 
 const std::string kLightRange =
-    "光の強さは 0 より大きく 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
-const std::string kTemperatureRange = "セル温度は 0 K より高く 1000 K 以下の数です。";
+    "光の強さは 0.001 W/m² 以上 100000 W/m² 以下の数です (暗いセルは Jph 0 で表します)。";
+const std::string kTemperatureRange = "セル温度は 1 K 以上 1000 K 以下の数です。";
 const std::string kAreaRange = "セルの面積は 1e-8 cm² から 100000 cm² までの数です。";
 
 // clang-format off
