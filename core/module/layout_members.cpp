@@ -61,10 +61,13 @@ private:
         std::set<std::string> keys;
     };
 
+    // The layout itself is named "layout"; its members by their keys alone.
+    static std::string name_of(const Container& c) { return c.name.empty() ? "layout" : c.name; }
+
     std::string member() const {
         if (open_.empty()) return "layout";
         const Container& c = open_.back();
-        if (c.array) return (c.name.empty() ? "layout" : c.name) + "[" + std::to_string(c.elements) + "]";
+        if (c.array) return name_of(c) + "[" + std::to_string(c.elements) + "]";
         return c.name.empty() ? c.key : c.name + "." + c.key;
     }
 
@@ -80,7 +83,7 @@ private:
                                               {std::to_string(kMaxLayoutValues)}));
         }
         if (!open_.empty() && open_.back().array && open_.back().elements >= kMaxCellsInArray) {
-            return refuse(open_.back().name,
+            return refuse(name_of(open_.back()),
                           text::arg(text::tr("配列が長すぎます（%1 個まで）。"),
                                     {std::to_string(kMaxCellsInArray)}));
         }

@@ -186,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"NumberBeyondDoubles", "{\"cells\": 1e400}", "JSON",
                 tr("JSON の数が倍精度の範囲を超えています。")},
         Refused{"NotAnObject", "[1, 2]", "layout", tr("JSON のオブジェクトではありません。")},
+        Refused{"TooLongToBeALayout", "[" + repeated("0", 100001) + "]", "layout", kTooLong},
         Refused{"NoCell", R"({"cells": 60})", "cell", tr("セルの 7 つの入力がありません。")},
         Refused{"CellInputMissing", R"({"cell": {"S": 1}, "cells": 1})", "cell.Jph",
                 tr("セルの入力がありません。")},
