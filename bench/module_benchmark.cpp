@@ -1,5 +1,6 @@
-// Modules: a 72-cell module whose cells all have a different light, and an array of 10 strings
-// of 20 modules of 60 cells with a different shadow on every string; each gives its figures
+// Modules: a 72-cell module whose cells all have a different light, an array of 10 strings of
+// 20 modules of 60 cells with a different shadow on every string, 300 strings of 60 cells each
+// shaded its own way, and a string of 100,000 cells with 30,000 lights; each gives its figures
 // (every maximum of the power) and a 200-point curve.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,23 @@ void TenStringsOfTwentyModules(benchmark::State& state) {
     solve(state, layout);
 }
 BENCHMARK(TenStringsOfTwentyModules)->Unit(benchmark::kMillisecond);
+
+// One cell of each string in its own light, from 5 % on the first string to 95 % on the last.
+void ThreeHundredStrings(benchmark::State& state) {
+    Layout layout = uniform_layout(kCell, 60, {20, 20, 20}, 0.5, 1, 300);
+    for (int s = 0; s < 300; ++s) layout.light[layout.index(s, 0, (7 * s) % 60)] = 0.05 + 0.003 * s;
+    solve(state, layout);
+}
+BENCHMARK(ThreeHundredStrings)->Unit(benchmark::kMillisecond);
+
+// Every third cell of a string of 100 modules of 1,000 cells in its own light, rising from 20 %
+// to 90 % along the string, under 300 bypass diodes.
+void ThirtyThousandLights(benchmark::State& state) {
+    Layout layout = uniform_layout(kCell, 1000, {334, 333, 333}, 0.5, 100, 1);
+    for (int j = 0; j < 30000; ++j) layout.light[3 * static_cast<std::size_t>(j)] = 0.2 + 0.7 * j / 30000;
+    solve(state, layout);
+}
+BENCHMARK(ThirtyThousandLights)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -93,16 +93,32 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     return Request::Run;
 }
 
-std::optional<std::string> read_text(const std::string& file) {
-    std::ostringstream text;
-    if (file == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
+// The layout's text, or why it is not read: a file above the layout's limit is refused from its
+// size, and a stream once it passes the limit, so that memory never holds more than the limit.
+struct LayoutText {
+    std::string text;
+    std::optional<std::string> problem;
+};
+LayoutText read_text(const std::string& file) {
+    std::ifstream opened;
+    if (file != "-") {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (!error) {
+            if (auto problem = module::size_problem(size)) return {{}, problem->message};
+        }
+        opened.open(file, std::ios::binary);
+        if (!opened) return {{}, std::string(text::tr("読めません。"))};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    text << in.rdbuf();
-    return text.str();
+    std::istream& in = file == "-" ? std::cin : opened;
+    LayoutText out;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        out.text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (auto problem = module::size_problem(out.text.size())) return {{}, problem->message};
+    }
+    if (in.bad()) return {{}, std::string(text::tr("読めません。"))};
+    return out;
 }
 
 Json point_json(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
@@ -216,9 +232,9 @@ int main(int argc, char** argv) {
     Options options;
     helvarin::cli::CommandFront front("helvarin-module", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
-    const std::optional<std::string> text = read_text(options.file);
-    if (!text) return refuse(options.file, helvarin::text::tr("読めません。"));
-    const module::LayoutReading reading = module::read_layout(*text);
+    const LayoutText layout = read_text(options.file);
+    if (layout.problem) return refuse(options.file, *layout.problem);
+    const module::LayoutReading reading = module::read_layout(layout.text);
     if (!reading.layout) return refuse(reading.problem.field, reading.problem.message);
     const module::ArraySolver solver(*reading.layout);
     const module::ArrayFigures figures = solver.figures();

@@ -82,9 +82,10 @@ double ArraySolver::generator_current(double V, double* slope) const {
     double I = 0;
     if (slope) *slope = 0;
     for (const Kind& k : kinds_) {
-        k.guess = k.model.current_at(V, k.guess);
+        double dV_dI = 0;
+        k.guess = k.model.current_at(V, k.guess, &dV_dI);
         I += k.count * k.guess;
-        if (slope) *slope += k.count / k.model.at_current(k.guess).dV_dI;
+        if (slope) *slope += k.count / dV_dI;
     }
     return I;
 }
@@ -127,11 +128,11 @@ ArraySolver::Sample ArraySolver::sample(double t) const {
     if (kinds_.size() == 1) {
         const StringModel::Point p = kinds_[0].model.at_current(t);
         const int n = kinds_[0].count;
-        return {t, p.V, t * n, n * (p.V + t * p.dV_dI), p.dV_dI};
+        return {t, p.V, t * n, n * (p.V + t * p.dV_dI), p.dV_dI, static_cast<double>(n)};
     }
     double slope = 0;
     const double I = generator_current(t, &slope);
-    return {t, t, I, I + t * slope, 1};
+    return {t, t, I, I + t * slope, 1, slope};
 }
 
 // The curve is sampled along its own length (voltage and current each relative to its span), at
@@ -141,26 +142,61 @@ const std::vector<ArraySolver::Sample>& ArraySolver::samples(double Voc, double 
     if (!samples_.empty()) return samples_;
     const double end = kinds_.size() == 1 ? Isc / kinds_[0].count : Voc;
     const double spacing = 1.0 / std::min(50 + 10 * steps_, 4000);
+    // Where the curve is smooth it needs no more than one group's spacing: a segment that short
+    // whose middle lies where the cubic through its ends and their slopes puts it holds no knee.
+    const double smooth_spacing = 1.0 / 60;
+    const double knee_tolerance = 1e-5 * spacing;
     // A monotone curve is at most 2 long in these units, so it needs fewer than 4 / spacing
     // samples. The budget bounds the work where a breakdown term strong enough to bend a cell's
     // forward curve back makes the array's curve fold on itself.
     const std::size_t budget = static_cast<std::size_t>(16 / spacing);
+    // With several kinds, each kind's search at a new voltage starts halfway between its currents
+    // at the two samples around it, one or two Newton steps from its root.
+    const bool several = kinds_.size() > 1;
+    auto currents = [&] {
+        std::vector<double> out;
+        if (several) {
+            for (const Kind& k : kinds_) out.push_back(k.guess);
+        }
+        return out;
+    };
+    auto sample_between = [&](double t, const std::vector<double>& a, const std::vector<double>& b) {
+        if (several) {
+            for (std::size_t k = 0; k < kinds_.size(); ++k) kinds_[k].guess = 0.5 * (a[k] + b[k]);
+        }
+        return sample(t);
+    };
     samples_.push_back(sample(0));
-    auto subdivide = [&](auto&& self, const Sample& a, const Sample& b, int depth) -> void {
+    auto subdivide = [&](auto&& self, const Sample& a, const std::vector<double>& at_a,
+                         const Sample& b, const std::vector<double>& at_b, int depth) -> void {
         const double chord = std::fabs(b.V - a.V) / Voc + std::fabs(b.I - a.I) / Isc;
         if (!(chord > spacing) || depth >= 48 || samples_.size() >= budget) {
             samples_.push_back(b);
             return;
         }
-        const Sample m = sample(a.t + 0.5 * (b.t - a.t));
-        self(self, a, m, depth + 1);
-        self(self, m, b, depth + 1);
+        const Sample m = sample_between(a.t + 0.5 * (b.t - a.t), at_a, at_b);
+        const std::vector<double> at_m = currents();
+        if (chord <= smooth_spacing) {
+            const double h = b.t - a.t;
+            const double V = 0.5 * (a.V + b.V) + h * (a.dV_dt - b.dV_dt) / 8;
+            const double I = 0.5 * (a.I + b.I) + h * (a.dI_dt - b.dI_dt) / 8;
+            if (std::fabs(m.V - V) / Voc + std::fabs(m.I - I) / Isc <= knee_tolerance) {
+                samples_.push_back(m);
+                samples_.push_back(b);
+                return;
+            }
+        }
+        self(self, a, at_a, m, at_m, depth + 1);
+        self(self, m, at_m, b, at_b, depth + 1);
     };
     const int first_points = 16;
+    std::vector<double> at_previous = currents();
     for (int k = 1; k <= first_points; ++k) {
         const Sample previous = samples_.back();
-        subdivide(subdivide, previous, sample(k == first_points ? end : end * k / first_points),
-                  0);
+        const Sample next = sample(k == first_points ? end : end * k / first_points);
+        std::vector<double> at_next = currents();
+        subdivide(subdivide, previous, at_previous, next, at_next, 0);
+        at_previous = std::move(at_next);
     }
     return samples_;
 }

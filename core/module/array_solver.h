@@ -63,9 +63,9 @@ private:
     double generator_current(double V, double* slope = nullptr) const;
     double generator_voltage(double I) const;
     // The curve sampled along its parameter t: the string current with one kind of string,
-    // the voltage otherwise; dP/dt and dV/dt with each sample.
+    // the voltage otherwise; dP/dt, dV/dt and dI/dt with each sample.
     struct Sample {
-        double t, V, I, dP_dt, dV_dt;
+        double t, V, I, dP_dt, dV_dt, dI_dt;
     };
     Sample sample(double t) const;
     const std::vector<Sample>& samples(double Voc, double Isc) const;

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "conditions/conditions.h"
+#include "module/layout_members.h"
 #include "text/translate.h"
 
 namespace helvarin::module {
@@ -72,7 +74,6 @@ conditions::MaterialValues read_material(const Json& layout) {
         if (!material.contains(names[k])) refuse(field, text::tr("材料の数がありません。"));
         values[k] = number(material[names[k]], field);
     }
-    if (!(values[0] > 0)) refuse("material.band_gap", text::tr("バンドギャップは正の数です。"));
     return {values[0], values[1], values[2]};
 }
 
@@ -84,18 +85,28 @@ InputValues at_conditions(const Json& layout, const InputValues& inputs) {
     conditions::Conditions at = conditions::reference_conditions(inputs);
     if (layout.contains("light")) {
         at.light = number(layout["light"], "light");
-        if (!(at.light > 0)) refuse("light", text::tr("光の強さは正の数です（暗いセルは Jph 0 で表します）。"));
+        if (auto problem = conditions::light_problem(at.light)) refuse("light", *problem);
     }
     if (layout.contains("temperature")) {
         at.temperature = number(layout["temperature"], "temperature");
-        if (!(at.temperature > 0)) refuse("temperature", text::tr("セル温度は正の数です。"));
+        if (auto problem = conditions::temperature_problem(at.temperature)) {
+            refuse("temperature", *problem);
+        }
     }
-    const InputValues translated = conditions::translate(inputs, at, read_material(layout));
+    const conditions::MaterialValues material = read_material(layout);
+    // the light and the temperature are in range by now: what is left is the material's
+    if (auto problem = conditions::conditions_problem(at, material)) refuse("material", *problem);
+    const InputValues translated = conditions::translate(inputs, at, material);
     for (int k = 0; k < kInputs; ++k) {
         if (!std::isfinite(translated[k])) {
             refuse(std::string("cell.") + kInputQuantities[k].name,
                    text::tr("この光と温度に換算すると数の範囲を超えます。"));
         }
+    }
+    // a cell far colder than its T: its saturation current below the smallest double, which
+    // would leave the diode nothing to say and the string thousands of volts open
+    if (translated[index(Input::Jo)] == 0 && inputs[index(Input::Jo)] > 0) {
+        refuse("cell.Jo", text::tr("この温度に換算すると飽和電流密度が 0 になります。"));
     }
     return translated;
 }
@@ -119,7 +130,7 @@ ModuleCell read_cell(const Json& layout) {
     if (!(Rsh > 0)) refuse("cell.Rsh", text::tr("並列抵抗は正の数です。"));
     if (Jo < 0) refuse("cell.Jo", text::tr("飽和電流密度が負です。"));
     if (!(n > 0)) refuse("cell.n", text::tr("理想因子は正の数です。"));
-    if (!(T > 0)) refuse("cell.T", text::tr("温度は正の数です。"));
+    if (auto problem = conditions::temperature_problem(T)) refuse("cell.T", *problem);
     const InputValues v = at_conditions(
         layout, {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]});
     ModuleCell m{exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]), {}};
@@ -166,6 +177,8 @@ void read_shade(const Json& layout, Layout& out) {
     if (!layout.contains("shade")) return;
     const Json& shade = layout["shade"];
     if (!shade.is_array()) refuse("shade", text::tr("影のかかったセルの配列ではありません。"));
+    // which entry gave each cell its light, so that a second one is refused instead of winning
+    std::vector<int> given(out.light.size(), -1);
     for (std::size_t e = 0; e < shade.size(); ++e) {
         const std::string prefix = "shade[" + std::to_string(e) + "]";
         const Json& entry = object(shade[e], prefix);
@@ -187,13 +200,27 @@ void read_shade(const Json& layout, Layout& out) {
         if (!entry.contains("light")) refuse(prefix + ".light", text::tr("光の割合がありません。"));
         const double light = number(entry["light"], prefix + ".light");
         if (!(light >= 0 && light <= 1)) refuse(prefix + ".light", text::tr("光の割合は 0 から 1 までです。"));
+        int& first = given[out.index(s, m, c)];
+        if (first >= 0) {
+            refuse(prefix, text::arg(text::tr("このセルの光は shade[%1] で与えられています。"),
+                                     {std::to_string(first)}));
+        }
+        first = static_cast<int>(e);
         out.light[out.index(s, m, c)] = light;
     }
 }
 
 }  // namespace
 
+std::optional<Problem> size_problem(std::size_t bytes) {
+    if (bytes <= kMaxLayoutBytes) return std::nullopt;
+    return Problem{"layout", text::arg(text::tr("レイアウトが大きすぎます（%1 バイトまで）。"),
+                                       {std::to_string(kMaxLayoutBytes)})};
+}
+
 LayoutReading read_layout(std::string_view text) {
+    if (auto problem = size_problem(text.size())) return {std::nullopt, *problem};
+    if (auto problem = members_problem(text)) return {std::nullopt, *problem};
     try {
         const Json layout = Json::parse(text);
         object(layout, "layout");
@@ -206,14 +233,6 @@ LayoutReading read_layout(std::string_view text) {
         read_shade(layout, out);
         if (auto problem = layout_problem(out)) return {std::nullopt, *problem};
         return {std::move(out), {}};
-    } catch (const Json::parse_error& e) {
-        return {std::nullopt,
-                {"JSON", text::arg(text::tr("JSON として読めません（%1 バイト目）。"),
-                                   {std::to_string(e.byte)})}};
-    } catch (const Json::out_of_range&) {
-        // a number past the double range ("1e400") is refused while parsing
-        return {std::nullopt,
-                {"JSON", std::string(text::tr("JSON の数が倍精度の範囲を超えています。"))}};
     } catch (const Refusal& r) {
         return {std::nullopt, r.problem};
     }

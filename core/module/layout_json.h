@@ -21,6 +21,9 @@ struct LayoutReading {
     std::optional<Layout> layout;
     Problem problem;
 };
+// A text above kMaxLayoutBytes is refused at once, before anything of it is parsed; a reader of
+// a file or a stream asks size_problem() before reading more than that.
 LayoutReading read_layout(std::string_view text);
+std::optional<Problem> size_problem(std::size_t bytes);
 
 }  // namespace helvarin::module

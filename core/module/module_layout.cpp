@@ -57,8 +57,8 @@ std::optional<Problem> layout_problem(const Layout& layout) {
         return Problem{"bypass", std::string(text::tr(
                                      "バイパスダイオードのグループのセル数の和がセル数と違います。"))};
     }
-    if (!layout.bypass.empty() &&
-        !(std::isfinite(layout.bypass_drop) && layout.bypass_drop > 0)) {
+    // a drop is refused even without diodes, so that adding them later never meets a bad one
+    if (!(std::isfinite(layout.bypass_drop) && layout.bypass_drop > 0)) {
         return Problem{"bypass_drop",
                        std::string(text::tr("バイパスダイオードの電圧降下は正の有限の数です。"))};
     }

@@ -33,7 +33,10 @@ Layout uniform_layout(const ModuleCell& cell, int cells, std::vector<int> bypass
 constexpr int kMaxCells = 1000;
 constexpr int kMaxModules = 1000;
 constexpr int kMaxStrings = 1000;
-constexpr long kMaxCellsInArray = 1000000;
+constexpr long kMaxCellsInArray = 100000;
+// A layout's JSON text is refused beyond this many bytes before it is parsed; one that names
+// every cell of the largest array takes about 4 MB.
+constexpr std::size_t kMaxLayoutBytes = 10000000;
 // The array's largest power, W: its voltages and currents, and their products, stay far inside
 // the double range.
 constexpr double kMaxArrayPower = 1e300;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "common/parallel.h"
 #include "module/bracketed_root.h"
 
 namespace helvarin::module {
@@ -44,6 +45,8 @@ StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass
     }
     if (layout.bypass.empty()) close_group(false);
     for (auto& [key, n] : groups) groups_.push_back({key.second, key.first, n});
+    conducting_from_.assign(groups_.size(), std::numeric_limits<double>::infinity());
+    wanted_.resize(lights_.size());
 
     const exact::DiodeCell& cell = layout.cell.cell;
     scale_ = cell.IL * lights_.back() + cell.I0 + (std::isinf(cell.Rsh) ? 0 : cell.a / cell.Rsh);
@@ -61,25 +64,56 @@ double StringModel::guess(int k, double i) const {
     return std::isfinite(next) ? next : last.vd;
 }
 
-StringModel::Point StringModel::at_current(double I) const {
-    for (std::size_t k = 0; k < curves_.size(); ++k) {
-        const CellAtCurrent c = curves_[k].at_current(I, guess(static_cast<int>(k), I));
+void StringModel::solve_lights(double I, std::size_t first, std::size_t end) const {
+    for (std::size_t j = first; j < end; ++j) {
+        const int k = needed_[j];
+        const CellAtCurrent c = curves_[k].at_current(I, guess(k, I));
         if (std::isfinite(c.vd)) {
             last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance(), c.d2vd_di2};
         }
         v_[k] = c.v;
         dv_[k] = c.dv_di;
     }
+}
+
+StringModel::Point StringModel::at_current(double I) const {
+    // A cell's voltage falls as its current grows, so a group whose diode conducted at a current
+    // conducts at every larger one: its cells need not be solved there.
+    std::fill(wanted_.begin(), wanted_.end(), 0);
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        if (I >= conducting_from_[g]) continue;
+        for (const auto& [k, n] : groups_[g].members) wanted_[k] = 1;
+    }
+    needed_.clear();
+    for (std::size_t k = 0; k < wanted_.size(); ++k) {
+        if (wanted_[k]) needed_.push_back(static_cast<int>(k));
+    }
+    // Each light writes only its own entries, so blocks of them can be solved side by side; a
+    // block is large enough that starting its thread costs little beside it.
+    const std::size_t lights = needed_.size();
+    if (lights >= 2 * kLightsPerBlock) {
+        const std::size_t blocks = (lights + kLightsPerBlock - 1) / kLightsPerBlock;
+        for_each_in_parallel(blocks, [&](std::size_t b) {
+            solve_lights(I, b * kLightsPerBlock, std::min(lights, (b + 1) * kLightsPerBlock));
+        });
+    } else {
+        solve_lights(I, 0, lights);
+    }
     Point p{0, 0};
-    for (const Group& g : groups_) {
-        double v = 0, dv = 0;
-        for (const auto& [k, n] : g.members) {
-            v += n * v_[k];
-            dv += n * dv_[k];
+    for (std::size_t index = 0; index < groups_.size(); ++index) {
+        const Group& g = groups_[index];
+        double v = -drop_, dv = 0;
+        if (I < conducting_from_[index]) {
+            v = 0;
+            for (const auto& [k, n] : g.members) {
+                v += n * v_[k];
+                dv += n * dv_[k];
+            }
         }
         if (g.bypassed && !(v >= -drop_)) {
             v = -drop_;
             dv = 0;
+            conducting_from_[index] = std::min(conducting_from_[index], I);
         }
         p.V += g.count * v;
         p.dV_dI += g.count * dv;
@@ -90,34 +124,48 @@ StringModel::Point StringModel::at_current(double I) const {
 // The bracket grows from the starting point by steps that double, beginning with a Newton step
 // of at most the short-circuit current's order: a longer one drives every cell deep into reverse
 // bias, where each is dearer to solve, and the search then halves its way back.
-double StringModel::current_at(double V, double guess) const {
+double StringModel::current_at(double V, double guess, double* dV_dI) const {
     const double inf = std::numeric_limits<double>::infinity();
     if (!std::isfinite(guess)) guess = 0;
-    const Point start = at_current(guess);
+    Point start = at_current(guess);
+    if (dV_dI) *dV_dI = start.dV_dI;
     if (start.V == V) return guess;
     double step = std::fabs((start.V - V) / start.dV_dI);
     if (!(step > 0 && step < scale_)) step = scale_;
+    // The bracket's last end, where the search starts: the first Newton step from a good guess
+    // is already within a step or two of the root.
     double lo = guess, hi = guess;
+    Point end{};
     if (start.V > V) {
-        for (hi = guess + step; at_current(hi).V > V; hi = guess + step) {
+        for (hi = guess + step; (end = at_current(hi)).V > V; hi = guess + step) {
             lo = hi;
+            start = end;
             step *= 2;
             if (std::isinf(step)) return inf;
         }
     } else {
-        for (lo = guess - step; at_current(lo).V < V; lo = guess - step) {
+        for (lo = guess - step; (end = at_current(lo)).V < V; lo = guess - step) {
             hi = lo;
+            start = end;
             step *= 2;
             if (std::isinf(step)) return -inf;
         }
     }
+    if (end.V == V) {
+        if (dV_dI) *dV_dI = end.dV_dI;
+        return start.V > V ? hi : lo;
+    }
+    // a Newton step from the end that lies nearer the root, in the bracket's shrunk inside
+    const double from = start.V > V ? hi : lo;
+    const double next = from - (end.V - V) / end.dV_dI;
     return bracketed_root(
         [&](double I, double& slope) {
             const Point p = at_current(I);
             slope = p.dV_dI;
+            if (dV_dI) *dV_dI = p.dV_dI;
             return p.V - V;
         },
-        lo, hi, guess, 1e-15, std::numeric_limits<double>::min());
+        lo, hi, next, 1e-15, std::numeric_limits<double>::min());
 }
 
 double StringModel::group_cells_current(const std::vector<std::pair<int, int>>& members,

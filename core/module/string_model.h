@@ -31,7 +31,8 @@ public:
     Point at_current(double I) const;
     // The current at which the string's voltage is V; +inf below the voltage the bypass diodes
     // hold when they all conduct. `guess` is where the search starts.
-    double current_at(double V, double guess) const;
+    // dV/dI at the last point evaluated goes to dV_dI, if given.
+    double current_at(double V, double guess, double* dV_dI = nullptr) const;
     // The current through the cells of a bypassed group when its diode conducts at the string
     // current I (their voltages then add up to −bypass_drop).
     double group_cells_current(const std::vector<std::pair<int, int>>& members, double I) const;
@@ -54,8 +55,15 @@ private:
         double i, vd, dvd_di, d2vd_di2;
     };
     double guess(int k, double i) const;
+    void solve_lights(double I, std::size_t first, std::size_t end) const;
+    static constexpr std::size_t kLightsPerBlock = 2048;
     mutable std::vector<Last> last_;
     mutable std::vector<double> v_, dv_;
+    // The least current at which each bypassed group's diode was seen conducting; the lights
+    // that some group not known to conduct holds.
+    mutable std::vector<double> conducting_from_;
+    mutable std::vector<char> wanted_;
+    mutable std::vector<int> needed_;
 };
 
 }  // namespace helvarin::module

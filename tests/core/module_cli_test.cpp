@@ -1,8 +1,10 @@
 // helvarin-module run as the real binary: exit codes, the JSON fields, errors naming the field
 // with nothing on stdout.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -143,5 +145,49 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"BadPoints", "--points 1 -", kLeaf, 2, "--points"},
         Refused{"UnknownOption", "--lights -", kLeaf, 2, "unknown option"}),
     [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+
+// A layout of 100 MB, as a file and as standard input, is refused with the limit named while the
+// tool's peak resident size stays under 100 MB: a file from its size, a stream once it passes
+// the limit. The tool runs as a child of its own, so that its peak is its own.
+TEST(ModuleTool, RefusesAHugeLayoutInBoundedMemory) {
+    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
+    const std::string file = dir + "huge_layout.json", err = dir + "huge_stderr.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << R"({"cell": {"S": 1, "Jph": 0.03, "Rs": 0, "Rsh": 1, "Jo": 1e-12, "n": 1, "T": 300},
+                  "cells": 2, "shade": [)";
+        const std::string entries = [] {
+            std::string block;
+            for (int k = 0; k < 10000; ++k) block += R"({"cell": 0, "light": 0.5},)";
+            return block;
+        }();
+        while (out.tellp() < 100'000'000) out << entries;
+        out << R"({"cell": 1, "light": 0.5}]})";
+    }
+    for (const bool as_stream : {false, true}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int error = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(error, 2);
+            if (as_stream) dup2(open(file.c_str(), O_RDONLY), 0);
+            const int nothing = open("/dev/null", O_WRONLY);
+            dup2(nothing, 1);
+            execl(HELVARIN_MODULE, HELVARIN_MODULE, as_stream ? "-" : file.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << (as_stream ? "stream" : "file");
+        EXPECT_LT(usage.ru_maxrss, 100 * 1024) << "KB, " << (as_stream ? "stream" : "file");
+        std::ifstream e(err);
+        const std::string said(std::istreambuf_iterator<char>(e), {});
+        EXPECT_NE(said.find("10000000"), std::string::npos) << said;
+    }
+    std::remove(file.c_str());
+}
 
 }  // namespace
