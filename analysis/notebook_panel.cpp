@@ -133,12 +133,12 @@ void NotebookPanel::rebuild() {
         const int row = static_cast<int>(r);
         const QStringList cells = notebookRow(runs[r]);
         for (int column = 0; column < table_->columnCount(); ++column) {
-            // items are changed in place: an edit's own signal may have led here
+            // items are changed in place: an edit's own signal may have led here; a new item
+            // is filled before the table takes it, which tells the view once instead of at
+            // every property
             QTableWidgetItem* item = table_->item(row, column);
-            if (item == nullptr) {
-                item = new QTableWidgetItem;
-                table_->setItem(row, column, item);
-            }
+            const bool added = item == nullptr;
+            if (added) item = new QTableWidgetItem;
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (column == NameColumn) flags |= Qt::ItemIsEditable;
             if (column == ShownColumn) flags |= Qt::ItemIsUserCheckable;
@@ -156,6 +156,7 @@ void NotebookPanel::rebuild() {
                 item->setToolTip(cells[column]);
             if (column >= kFirstFigureColumn)
                 item->setToolTip(figureTooltip(runs[r], column - kFirstFigureColumn));
+            if (added) table_->setItem(row, column, item);
         }
     }
     std::optional<std::size_t> next;

@@ -1,10 +1,12 @@
 #include "notebook_store.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -22,12 +24,16 @@ constexpr int kRecentFiles = 8;
 // Far more copies than anyone starts; past it the last file is shared as before.
 constexpr int kMostCopies = 99;
 
-// Reads the whole of a regular file into `bytes`; on failure the sentence to show.
+// Reads the whole of a regular file into `bytes`; on failure the sentence to show. A file past
+// the notebook's size limit is refused before any of it is read.
 QString readRegularFile(const QString& path, QByteArray* bytes) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         return NotebookStore::tr("%1 はファイルではありません（フォルダ、パイプまたは装置です）。")
             .arg(path);
+    }
+    if (const auto refusal = notebook_size_refusal(static_cast<std::uintmax_t>(info.size()))) {
+        return QString::fromStdString(*refusal);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -35,6 +41,27 @@ QString readRegularFile(const QString& path, QByteArray* bytes) {
     }
     *bytes = file.readAll();
     return {};
+}
+
+// Reads a notebook, showing its progress over the active window when that takes longer than
+// half a second; the window is repainted meanwhile. The reading can be cancelled where that
+// leaves the notebook as it was.
+NotebookReading readWithProgress(const QByteArray& bytes, bool cancellable) {
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return read_notebook(text);
+    }
+    QProgressDialog dialog(NotebookStore::tr("ノートを読んでいます..."),
+                           cancellable ? NotebookStore::tr("キャンセル") : QString(), 0, 1000,
+                           QApplication::activeWindow());
+    dialog.setWindowTitle(NotebookStore::tr("ノートを開く"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(500);
+    return read_notebook(text, {}, [&dialog](std::size_t read, std::size_t total) {
+        dialog.setValue(
+            static_cast<int>(1000.0 * static_cast<double>(read) / static_cast<double>(total)));
+        return !dialog.wasCanceled();
+    });
 }
 
 QString autosaveRefusal(const QString& path) {
@@ -150,7 +177,7 @@ void NotebookStore::restore() {
     QByteArray bytes;
     autosaveProblem_ = readRegularFile(autosavePath_, &bytes);
     if (!autosaveProblem_.isEmpty()) return;
-    NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
+    NotebookReading reading = readWithProgress(bytes, false);
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
         unsaved_ = true;
@@ -259,7 +286,7 @@ QString NotebookStore::read(const QString& path, Notebook* notebook) const {
     if (isAutosaveFile(path)) return autosaveRefusal(path);
     QByteArray bytes;
     if (const QString problem = readRegularFile(path, &bytes); !problem.isEmpty()) return problem;
-    NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
+    NotebookReading reading = readWithProgress(bytes, true);
     if (!reading.notebook) {
         return tr("%1 は読めません: %2").arg(path, QString::fromStdString(reading.error));
     }

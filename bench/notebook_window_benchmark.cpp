@@ -65,6 +65,6 @@ void open(benchmark::State& state) {
     }
 }
 
-BENCHMARK(open)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

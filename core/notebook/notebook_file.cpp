@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/json_number.h"
+#include "common/parallel.h"
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
@@ -328,12 +329,34 @@ private:
 
 }  // namespace
 
+// The whole file is what dumping {"format", "runs", "version"} with one tab a level gives; each
+// run is dumped on its own, on every core, and indented to its place in the array.
 std::string write_notebook(const Notebook& notebook) {
-    json runs = json::array();
-    for (const NotebookRun& run : notebook.runs()) runs.push_back(run_to_json(run));
-    const json out = {{"format", kNotebookFormat}, {"version", kNotebookVersion}, {"runs", runs}};
-    // A name that is no valid UTF-8 cannot come from a file; its bad bytes become U+FFFD.
-    return out.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    const std::vector<NotebookRun>& runs = notebook.runs();
+    std::vector<std::string> written(runs.size());
+    for_each_in_parallel(runs.size(), [&](std::size_t k) {
+        // A name that is no valid UTF-8 cannot come from a file; its bad bytes become U+FFFD.
+        const std::string run =
+            run_to_json(runs[k]).dump(1, '\t', false, json::error_handler_t::replace);
+        std::string& out = written[k];
+        out.reserve(run.size() + run.size() / 8);
+        out += "\t\t";
+        for (const char c : run) {
+            out += c;
+            if (c == '\n') out += "\t\t";
+        }
+    });
+    std::size_t size = 0;
+    for (const std::string& run : written) size += run.size() + 2;
+    std::string out = "{\n\t\"format\": " + json(kNotebookFormat).dump() + ",\n\t\"runs\": [";
+    out.reserve(out.size() + size + 32);
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        out += k == 0 ? "\n" : ",\n";
+        out += written[k];
+    }
+    out += written.empty() ? "]" : "\n\t]";
+    out += ",\n\t\"version\": " + std::to_string(kNotebookVersion) + "\n}\n";
+    return out;
 }
 
 std::optional<std::string> notebook_size_refusal(std::uintmax_t bytes,

@@ -320,8 +320,8 @@ private slots:
         for (const QRectF& place : chart->legend()->layout(width)) QVERIFY(place.right() <= width);
 
         std::set<std::pair<QRgb, int>> looks;
-        for (const QLineSeries* curve : window_->overlays()->curves())
-            looks.insert({curve->pen().color().rgb(), static_cast<int>(curve->pen().style())});
+        for (const auto& curve : window_->overlays()->curves())
+            looks.insert({curve.pen.color().rgb(), static_cast<int>(curve.pen.style())});
         QCOMPARE(looks.size(), std::size_t(26));
 
         const QString png = dir_.filePath(QStringLiteral("many.png"));

@@ -172,29 +172,30 @@ private slots:
         QSet<QRgb> colours;
         for (int k = 0; k < 3; ++k) {
             const QColor colour(QString::fromStdString(store.runs()[k].colour));
-            QCOMPARE(curves[k]->pen().color(), colour);
-            QCOMPARE(curves[k]->name(), QString::fromStdString(store.runs()[k].name));
+            QCOMPARE(curves[k].pen.color(), colour);
+            QCOMPARE(curves[k].name, QString::fromStdString(store.runs()[k].name));
             QStringList listed;
             for (const auto& entry : window->chart()->legend()->entries()) listed << entry.name;
-            QCOMPARE(listed.count(curves[k]->name()), 1);
+            QCOMPARE(listed.count(curves[k].name), 1);
             colours.insert(colour.rgb());
+            QVERIFY(curves[k].maxPower);
         }
         QCOMPARE(colours.size(), 3);
-        QCOMPARE(window->overlays()->maxPowerPoints().size(), 3);
         QVERIFY(window->chart()->legendArea()->isVisible());
-        // the live curve is drawn last, over the runs
-        const auto series = window->chart()->chart()->series();
-        QVERIFY(series.indexOf(window->chart()->curve()) > series.indexOf(curves.back()));
 
-        // the three views each draw the runs
+        // the three views each draw the runs in their units: P = −V·I in mW, |I| in mA
         for (auto kind : {helvarin::analysis::ChartKind::PowerVoltage,
                           helvarin::analysis::ChartKind::SemiLog}) {
             window->viewActions().kinds[static_cast<int>(kind)]->trigger();
-            QCOMPARE(window->overlays()->curves().size(), 3);
-            QVERIFY(window->overlays()->curves().front()->attachedAxes().contains(
-                kind == helvarin::analysis::ChartKind::SemiLog
-                    ? static_cast<QAbstractAxis*>(window->chart()->axisLog())
-                    : static_cast<QAbstractAxis*>(window->chart()->axisLinear())));
+            const auto& shown = window->overlays()->curves();
+            QCOMPARE(shown.size(), 3);
+            const auto& run = store.runs().front();
+            if (kind == helvarin::analysis::ChartKind::SemiLog) {
+                QVERIFY(!shown.front().maxPower);
+                for (const QPointF& p : shown.front().points) QVERIFY(p.y() > 0);
+            } else {
+                QCOMPARE(shown.front().maxPower->y(), *run.exact.Pmax * 1e3);
+            }
         }
 
         // the autosave holds all three
