@@ -1,15 +1,18 @@
 // Times a sweep added from the analysis window, as its button does: the runs computed on every
 // core, the notebook written to its autosave file, the table rebuilt, every run drawn over the
 // chart and the sweep's chart plotted. Wall-clock time, since the runs use both cores. And the
-// opening of a large notebook's file in the window, through to its table and chart shown.
+// opening of a large notebook's file in the window, through to its table and chart shown, with
+// the most memory it took beyond what was resident before, per byte of the file.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "analysis_window.h"
 #include "notebook/sweep.h"
 #include "notebook_store.h"
+#include "peak_memory.h"
 #include "sweep_panel.h"
 
 namespace {
@@ -55,10 +58,13 @@ void open(benchmark::State& state) {
     NotebookStore store(dir.filePath("notebook.helvarin"));
     AnalysisWindow window;
     show(window, store);
+    const bench_memory::PeakMemory peak;
     for (auto _ : state) {
         store.open(file);
         QCoreApplication::processEvents();
         state.PauseTiming();
+        state.counters["peak_per_file_byte"] =
+            peak.growth() / static_cast<double>(QFileInfo(file).size());
         store.clear();
         QCoreApplication::processEvents();
         state.ResumeTiming();
