@@ -331,6 +331,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {"実行が 20000 件より多く", "開けるのは 50 MB、実行 20000 件まで"}}),
     [](const auto& info) { return info.param.label; });
 
+// The runs are read as the parser meets them, before a version written after them: their
+// conditions count only once it says 2, and a second "runs" stands for the first.
+TEST(NotebookFile, ReadsRunsBeforeTheVersionAsTheVersionSays) {
+    const std::string runs = replaced(notebook_of(2), R"("version": 1, )", "");
+    const std::string damaged = replaced(runs, R"("error": null,)",
+                                         R"("error": null, "conditions": {"light": "x"},)");
+    const auto with_version = [](std::string text, const char* version) {
+        text.pop_back();
+        return text + R"(, "version": )" + version + "}";
+    };
+    EXPECT_TRUE(read_notebook(with_version(damaged, "1")).notebook);
+    const NotebookReading second = read_notebook(with_version(damaged, "2"));
+    EXPECT_FALSE(second.notebook);
+    EXPECT_NE(second.error.find("runs[0].conditions.light"), std::string::npos) << second.error;
+
+    const std::string twice = replaced(with_version(runs, "1"), R"("runs": [)",
+                                       R"("runs": [5], "runs": [)");
+    const NotebookReading last = read_notebook(twice);
+    ASSERT_TRUE(last.notebook) << last.error;
+    EXPECT_EQ(last.notebook->runs().size(), 2u);
+}
+
 // What a file's size alone decides, before it is read: a sparse file of any size is told apart.
 TEST(NotebookFile, RefusesBySizeBeforeReading) {
     EXPECT_FALSE(notebook_size_refusal(kNotebookMostBytes));
