@@ -18,7 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -154,16 +154,17 @@ private slots:
         form.AnalysisWindow1->trigger();
         auto* window = form.analysisWindow();
         QVERIFY(window && window->notebook());
-        QTableWidget* table = window->notebookPanel()->table();
+        const QAbstractItemModel* table = window->notebookPanel()->table()->model();
         QCOMPARE(table->rowCount(), 3);
         const int ffColumn = NotebookPanel::kFirstFigureColumn + kFillFactor;
         double previous = 2;
         for (int row = 0; row < 3; ++row) {
-            const double ff = table->item(row, ffColumn)->text().toDouble();
-            QVERIFY2(ff < previous, qPrintable(table->item(row, ffColumn)->text()));
-            previous = ff;
+            const QString text = table->index(row, ffColumn).data().toString();
+            QVERIFY2(text.toDouble() < previous, qPrintable(text));
+            previous = text.toDouble();
         }
-        QCOMPARE(table->item(2, NotebookPanel::NameColumn)->text(), QString("Rs 10 → 50"));
+        QCOMPARE(table->index(2, NotebookPanel::NameColumn).data().toString(),
+                 QString("Rs 10 → 50"));
 
         // three curves in the runs' three colours, each named in the legend, and a marked
         // maximum power point each
@@ -217,10 +218,11 @@ private slots:
         QCOMPARE(store.runs().size(), std::size_t{2});
         QCOMPARE(store.runs()[1].name, std::string("Rsh 5000 → 1000"));
 
-        QTableWidget* table = panel->table();
-        table->item(1, NotebookPanel::NameColumn)->setText("暗い");
+        QAbstractItemModel* table = panel->table()->model();
+        table->setData(table->index(1, NotebookPanel::NameColumn), "暗い");
         QCOMPARE(store.runs()[1].name, std::string("暗い"));
-        table->item(0, NotebookPanel::ShownColumn)->setCheckState(Qt::Unchecked);
+        table->setData(table->index(0, NotebookPanel::ShownColumn), Qt::Unchecked,
+                       Qt::CheckStateRole);
         QVERIFY(!store.runs()[0].shown);
         QCOMPARE(window.overlays()->curves().size(), 1);
 
@@ -577,10 +579,9 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1].split('\t').size(), lines[0].split(',').size());
 
-        window.notebookPanel()
-            ->table()
-            ->item(0, NotebookPanel::ShownColumn)
-            ->setCheckState(Qt::Unchecked);
+        QAbstractItemModel* runsTable = window.notebookPanel()->table()->model();
+        runsTable->setData(runsTable->index(0, NotebookPanel::ShownColumn), Qt::Unchecked,
+                       Qt::CheckStateRole);
         const QString curves = dir_->filePath("curves.csv");
         QVERIFY(window.notebook()->exportCurves(curves));
         const QStringList points =
@@ -684,7 +685,8 @@ private slots:
         panel->selectRun(1);
         QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
         window.parameters()->edit(3)->setText("800");
-        panel->table()->item(1, NotebookPanel::NameColumn)->setText("二");
+        panel->table()->model()->setData(
+            panel->table()->model()->index(1, NotebookPanel::NameColumn), "二");
         QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
 
         panel->actions().remove->trigger();
