@@ -7,14 +7,6 @@
 #include "notebook_store.h"
 
 namespace helvarin::analysis {
-namespace {
-
-// The panel's own texts, in its translation context.
-QString panelText(const char* text) {
-    return QCoreApplication::translate("helvarin::analysis::NotebookPanel", text);
-}
-
-}  // namespace
 
 NotebookTableModel::NotebookTableModel(NotebookStore* store, QObject* parent)
     : QAbstractTableModel(parent), store_(store), rows_(static_cast<int>(store->runs().size())) {}
@@ -43,7 +35,9 @@ QVariant NotebookTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole: return text();
     case Qt::ToolTipRole:
-        if (column == ColourColumn) return panelText("ダブルクリックで色を変える");
+        if (column == ColourColumn)
+            return QCoreApplication::translate("helvarin::analysis::NotebookPanel",
+                                               "ダブルクリックで色を変える");
         if (column >= kFirstFigureColumn) return figureTooltip(run, column - kFirstFigureColumn);
         if (column == NameColumn || column >= FirstInputColumn) return text();
         return {};
@@ -63,7 +57,8 @@ QVariant NotebookTableModel::data(const QModelIndex& index, int role) const {
 QVariant NotebookTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section == ColourColumn) return QString();
-    if (section == ShownColumn) return panelText("表示");
+    if (section == ShownColumn)
+        return QCoreApplication::translate("helvarin::analysis::NotebookPanel", "表示");
     const QStringList headers = notebookHeaders();
     return section >= 0 && section < headers.size() ? headers[section] : QVariant();
 }
