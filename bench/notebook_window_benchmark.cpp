@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 
 #include "analysis_window.h"
+#include "layout_panel.h"
+#include "module_window.h"
+#include "notebook_commands.h"
+#include "notebook_panel.h"
 #include "notebook/sweep.h"
 #include "notebook_store.h"
 #include "peak_memory.h"
@@ -72,5 +76,36 @@ void open(benchmark::State& state) {
 }
 
 BENCHMARK(open)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Choosing a run that keeps a module of 1,000 modules of 1,000 cells, one of them shaded, after
+// choosing a run of the cell alone: the cell's texts shown and the module window given the run's
+// layout and solved (/1, its shade cleared before), or left as it is when it holds that layout
+// already (/0).
+void choose_module_run(benchmark::State& state) {
+    QTemporaryDir dir;
+    NotebookStore store(dir.filePath("notebook.helvarin"));
+    AnalysisWindow window;
+    show(window, store);
+    window.notebook()->record();
+    window.openModule();
+    auto* module = window.moduleWindow();
+    module->panel()->setShape(
+        {1000, 3, 1000, 1, 0.5, helvarin::module::kLiteratureBreakdown});
+    module->paintCell(0);
+    module->actions().record->trigger();
+    QCoreApplication::processEvents();
+    auto* panel = window.notebookPanel();
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel->selectRun(0);
+        if (state.range(0) == 1) module->clearShade();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        panel->selectRun(1);
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(choose_module_run)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
