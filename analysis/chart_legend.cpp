@@ -14,6 +14,7 @@ constexpr qreal kSwatch = 26;   // the line or dot drawn before a name
 constexpr qreal kGap = 6;       // between the swatch and the name
 constexpr qreal kSpacing = 14;  // between entries in a row
 constexpr qreal kPad = 4;
+constexpr qsizetype kKeptRooms = 4;
 
 }  // namespace
 
@@ -26,6 +27,11 @@ ChartLegend::ChartLegend(QWidget* parent) : QWidget(parent) {
 void ChartLegend::setEntries(const QList<LegendEntry>& entries) {
     entries_ = entries;
     laidOut_.reset();
+    // names long gone are not kept
+    if (nameWidths_.size() > 2 * entries_.size() + 100) {
+        nameWidths_.clear();
+        wrappedHeights_.clear();
+    }
     updateGeometry();
     update();
 }
@@ -55,6 +61,9 @@ qreal ChartLegend::nameWidth(const QString& name) const {
 }
 
 qreal ChartLegend::wrappedHeight(const QString& name, qreal room) const {
+    // the widths a resize of the window passed through are not kept
+    if (!wrappedHeights_.contains(room) && wrappedHeights_.size() >= kKeptRooms)
+        wrappedHeights_.clear();
     auto& heights = wrappedHeights_[room];
     auto known = heights.constFind(name);
     if (known == heights.constEnd()) {
