@@ -24,16 +24,12 @@ constexpr int kRecentFiles = 8;
 // Far more copies than anyone starts; past it the last file is shared as before.
 constexpr int kMostCopies = 99;
 
-// Reads the whole of a regular file into `bytes`; on failure the sentence to show. A file past
-// the notebook's size limit is refused before any of it is read.
+// Reads the whole of a regular file into `bytes`; on failure the sentence to show.
 QString readRegularFile(const QString& path, QByteArray* bytes) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         return NotebookStore::tr("%1 はファイルではありません（フォルダ、パイプまたは装置です）。")
             .arg(path);
-    }
-    if (const auto refusal = notebook_size_refusal(static_cast<std::uintmax_t>(info.size()))) {
-        return QString::fromStdString(*refusal);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -62,6 +58,20 @@ NotebookReading readWithProgress(const QByteArray& bytes, bool cancellable) {
             static_cast<int>(1000.0 * static_cast<double>(read) / static_cast<double>(total)));
         return !dialog.wasCanceled();
     });
+}
+
+// The notebook a regular file holds, or why it is refused; `problem` says why a file could not be
+// read at all. A file past the notebook's size limit is refused as a damaged one is, before any
+// of it is read.
+NotebookReading readNotebookFile(const QString& path, bool cancellable, QString* problem) {
+    if (const auto refusal =
+            notebook_size_refusal(static_cast<std::uintmax_t>(QFileInfo(path).size()))) {
+        return {std::nullopt, *refusal};
+    }
+    QByteArray bytes;
+    *problem = readRegularFile(path, &bytes);
+    if (!problem->isEmpty()) return {};
+    return readWithProgress(bytes, cancellable);
 }
 
 QString autosaveRefusal(const QString& path) {
@@ -174,10 +184,8 @@ void NotebookStore::lockAutosave() {
 
 void NotebookStore::restore() {
     if (!QFileInfo::exists(autosavePath_)) return;
-    QByteArray bytes;
-    autosaveProblem_ = readRegularFile(autosavePath_, &bytes);
+    NotebookReading reading = readNotebookFile(autosavePath_, false, &autosaveProblem_);
     if (!autosaveProblem_.isEmpty()) return;
-    NotebookReading reading = readWithProgress(bytes, false);
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
         unsaved_ = true;
@@ -284,9 +292,9 @@ bool NotebookStore::isAutosaveFile(const QString& path) const {
 
 QString NotebookStore::read(const QString& path, Notebook* notebook) const {
     if (isAutosaveFile(path)) return autosaveRefusal(path);
-    QByteArray bytes;
-    if (const QString problem = readRegularFile(path, &bytes); !problem.isEmpty()) return problem;
-    NotebookReading reading = readWithProgress(bytes, true);
+    QString problem;
+    NotebookReading reading = readNotebookFile(path, true, &problem);
+    if (!problem.isEmpty()) return problem;
     if (!reading.notebook) {
         return tr("%1 は読めません: %2").arg(path, QString::fromStdString(reading.error));
     }

@@ -340,19 +340,28 @@ private slots:
             compareRuns(other.runs()[k], store.runs()[k]);
     }
 
+    // A file past the size limit is refused by its size alone, before any of it is read: here a
+    // sparse file, which takes no room on the disk.
     void unreadableFileIsRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("damaged") << QByteArray(
-            "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [{\"inputs\": 3}]}");
-        QTest::newRow("truncated")
-            << QByteArray("{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [");
-        QTest::newRow("foreign") << QByteArray("{\"name\": \"package\", \"version\": \"1.0\"}");
-        QTest::newRow("newer") << QByteArray(
-            "{\"format\": \"helvarin-notebook\", \"version\": 99, \"runs\": []}");
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
+        QTest::addColumn<qint64>("sparseSize");
+        QTest::addColumn<QString>("says");
+        const auto file = [](const char* name, const QByteArray& bytes) {
+            QTest::newRow(name) << bytes << qint64{0} << QString();
+        };
+        file("damaged",
+             "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [{\"inputs\": 3}]}");
+        file("truncated", "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [");
+        file("foreign", "{\"name\": \"package\", \"version\": \"1.0\"}");
+        file("newer", "{\"format\": \"helvarin-notebook\", \"version\": 99, \"runs\": []}");
+        file("binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+        QTest::newRow("too_large") << QByteArray("{") << qint64{60'000'001}
+                                   << QString("開けるのは 50 MB、実行 20000 件まで");
     }
     void unreadableFileIsRefused() {
         QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sparseSize);
+        QFETCH(QString, says);
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
@@ -362,11 +371,13 @@ private slots:
         const QByteArray before = readAll(autosave_);
         const QString bad = dir_->filePath("bad.helvarin");
         writeAll(bad, bytes);
+        if (sparseSize > 0) QVERIFY(QFile::resize(bad, sparseSize));
 
         ModalCloser closer;
         QVERIFY(!window.notebook()->open(bad));
         QCOMPARE(closer.closed, 1);
         QVERIFY2(closer.text.contains(bad), qPrintable(closer.text));
+        QVERIFY2(closer.text.contains(says), qPrintable(closer.text));
         QVERIFY(closer.text.contains("そのまま"));
         QCOMPARE(store.runs().size(), std::size_t{1});
         QCOMPARE(store.filePath(), good);
@@ -392,6 +403,18 @@ private slots:
         QCOMPARE(restored.runs()[0].name, std::string("Rs 10 → 20"));
         QVERIFY(restored.autosaveProblem().isEmpty());
         QFile::remove(path);
+    }
+
+    // An autosave past the size limit is refused at the start by its size, unread, and kept
+    // aside as a damaged one is.
+    void tooLargeAutosaveIsKeptAside() {
+        writeAll(autosave_, "{");
+        QVERIFY(QFile::resize(autosave_, 60'000'001));
+        NotebookStore store(autosave_);
+        QVERIFY(store.runs().empty());
+        QVERIFY2(store.autosaveProblem().contains("開けるのは 50 MB、実行 20000 件まで"),
+                 qPrintable(store.autosaveProblem()));
+        QCOMPARE(QFileInfo(autosave_ + ".damaged").size(), 60'000'001);
     }
 
     // Each damaged autosave is kept aside under a name of its own: a second one, left by
