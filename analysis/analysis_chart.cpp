@@ -163,24 +163,30 @@ void AnalysisChart::resizeEvent(QResizeEvent* event) {
 }
 
 void AnalysisChart::updateLegend() {
-    QList<LegendEntry> live, runs;
+    QList<LegendEntry> live;
     const QList<QAbstractSeries*> unlisted = {markers_[0], markers_[1], markers_[2], tangents_[1]};
     for (QAbstractSeries* s : chart()->series()) {
         if (!s->isVisible() || s->name().isEmpty() || unlisted.contains(s) ||
             s->property("unlisted").toBool())
             continue;
-        (s->property("run").toBool() ? runs : live) << legendEntry(s);
+        live << legendEntry(s);
     }
-    legend_->setEntries(live + runs);
+    legend_->setEntries(live + runEntries_);
     arrange();
+}
+
+void AnalysisChart::setRunEntries(const QList<LegendEntry>& entries) {
+    runEntries_ = entries;
+    updateLegend();
 }
 
 void AnalysisChart::arrange() {
     const int width = this->width(), height = this->height();
-    legend_->setOneColumn(false);
-    const int under = legend_->heightForWidth(width - 2 * kLegendPad);
     // a long list reads better as a column, and must not take the plot's height
-    legendBeside_ = legend_->entries().size() > kEntriesUnder || under > height / 4;
+    const bool many = legend_->entries().size() > kEntriesUnder;
+    if (!many) legend_->setOneColumn(false);
+    const int under = many ? 0 : legend_->heightForWidth(width - 2 * kLegendPad);
+    legendBeside_ = many || under > height / 4;
     legend_->setOneColumn(legendBeside_);
     QMargins margins = baseMargins_;
     if (legendBeside_) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "chart_legend.h"
 #include "study/cell_analysis.h"
 
 class QAreaSeries;
@@ -17,8 +18,6 @@ class QCategoryAxis;
 class QXYSeries;
 
 namespace helvarin::analysis {
-
-class ChartLegend;
 
 enum class ChartKind { CurrentVoltage, PowerVoltage, SemiLog };
 
@@ -62,9 +61,11 @@ public:
     void addOverlay(QXYSeries* series, bool widensRange = false);
 
     // Lists the shown series again, after series came, went or were renamed. The live cell's
-    // series, the measurement and the fit come first; a series with the property "run" after
-    // them, one with "unlisted" not at all.
+    // series, the measurement and the fit come first, the runs' entries after them; a series
+    // with the property "unlisted" not at all.
     void updateLegend();
+    // The notebook's runs drawn over the chart, as the legend lists them.
+    void setRunEntries(const QList<LegendEntry>& entries);
     ChartLegend* legend() const { return legend_; }
     // Whether the legend stands beside the plot (and scrolls) rather than under it.
     bool legendBeside() const { return legendBeside_; }
@@ -139,6 +140,7 @@ private:
     QAreaSeries* maxPowerRect_;
     QAreaSeries* cornerRect_;  // Voc × Isc
     QList<QXYSeries*> overlays_;
+    QList<LegendEntry> runEntries_;
     QList<QXYSeries*> rangeOverlays_;
     QStringList titleParts_;
     ChartLegend* legend_;

@@ -56,6 +56,13 @@ void keepShortcutsInWindow(QWidget* window) {
         action->setShortcutContext(Qt::WindowShortcut);
 }
 
+// A module layout as two are compared: its cell is the parameters', which have just become the
+// chosen run's.
+nlohmann::json layoutWithoutCell(nlohmann::json layout) {
+    if (layout.is_object()) layout.erase("cell");
+    return layout;
+}
+
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
@@ -438,25 +445,20 @@ void AnalysisWindow::showModule() {
                     store_->add(std::move(run));
                 });
     }
-    module_->setCell(parameters_->texts());
+    // a cell it has already would only solve its module again
+    if (module_->texts() != parameters_->texts()) module_->setCell(parameters_->texts());
     module_->show();
     module_->raise();
 }
 
 // Shade painted in the module window is the user's work: replaced by a run's layout without
-// asking only when it is that run's already or some run of the notebook keeps it.
-bool AnalysisWindow::mayReplaceModule(const nlohmann::json& chosen) {
-    // the cell is the parameters' and has just become the chosen run's
-    const auto withoutCell = [](nlohmann::json layout) {
-        if (layout.is_object()) layout.erase("cell");
-        return layout;
-    };
-    const nlohmann::json current =
-        withoutCell(nlohmann::json::parse(module_->layoutJson(), nullptr, false));
+// asking only when some run of the notebook keeps it. `current` is the window's layout without
+// its cell.
+bool AnalysisWindow::mayReplaceModule(const nlohmann::json& current) {
     const auto shade = current.find("shade");
-    if (shade == current.end() || shade->empty() || current == withoutCell(chosen)) return true;
+    if (shade == current.end() || shade->empty()) return true;
     for (const NotebookRun& run : store_->runs()) {
-        if (withoutCell(run.module) == current) return true;
+        if (layoutWithoutCell(run.module) == current) return true;
     }
     QMessageBox box(QMessageBox::Question, tr("モジュールの配置"),
                     tr("モジュールウィンドウの今の配置と影は、どのランにも記録されていません。"
@@ -500,10 +502,14 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
         const auto index = notebookPanel_->selectedRun();
         if (!index || store->runs()[*index].module.is_null()) return;
-        const std::string layout = store->runs()[*index].module.dump();
+        const nlohmann::json& chosen = store->runs()[*index].module;
         showModule();
-        if (!mayReplaceModule(store->runs()[*index].module)) return;
-        if (!module_->setLayoutJson(layout)) {
+        const nlohmann::json current =
+            layoutWithoutCell(nlohmann::json::parse(module_->layoutJson(), nullptr, false));
+        // the window holds this layout already: reading it would only solve the module again
+        if (current == layoutWithoutCell(chosen)) return;
+        if (!mayReplaceModule(current)) return;
+        if (!module_->setLayoutJson(chosen.dump())) {
             showStatus(tr("このランのモジュールの配置は読めません"), true);
         }
     });

@@ -120,7 +120,7 @@ private:
     // The chosen run's texts, seen as they are typed, with the run's material.
     void showRun(const ParameterTexts& texts);
     void showModule();
-    bool mayReplaceModule(const nlohmann::json& chosen);
+    bool mayReplaceModule(const nlohmann::json& current);
     void optionsChanged();
     void exportWithDialog();
     void notebookFileChanged();

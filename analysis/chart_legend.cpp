@@ -1,6 +1,8 @@
 #include "chart_legend.h"
 
 #include <QFontMetricsF>
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,7 @@ constexpr qreal kSwatch = 26;   // the line or dot drawn before a name
 constexpr qreal kGap = 6;       // between the swatch and the name
 constexpr qreal kSpacing = 14;  // between entries in a row
 constexpr qreal kPad = 4;
+constexpr qsizetype kKeptRooms = 4;
 
 }  // namespace
 
@@ -23,6 +26,12 @@ ChartLegend::ChartLegend(QWidget* parent) : QWidget(parent) {
 
 void ChartLegend::setEntries(const QList<LegendEntry>& entries) {
     entries_ = entries;
+    laidOut_.reset();
+    // names long gone are not kept
+    if (nameWidths_.size() > 2 * entries_.size() + 100) {
+        nameWidths_.clear();
+        wrappedHeights_.clear();
+    }
     updateGeometry();
     update();
 }
@@ -30,24 +39,52 @@ void ChartLegend::setEntries(const QList<LegendEntry>& entries) {
 void ChartLegend::setOneColumn(bool oneColumn) {
     if (oneColumn == oneColumn_) return;
     oneColumn_ = oneColumn;
+    laidOut_.reset();
     updateGeometry();
     update();
 }
 
+void ChartLegend::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        nameWidths_.clear();
+        wrappedHeights_.clear();
+        laidOut_.reset();
+    }
+    QWidget::changeEvent(event);
+}
+
+qreal ChartLegend::nameWidth(const QString& name) const {
+    auto known = nameWidths_.constFind(name);
+    if (known == nameWidths_.constEnd())
+        known = nameWidths_.insert(name, QFontMetricsF(font()).horizontalAdvance(name));
+    return *known;
+}
+
+qreal ChartLegend::wrappedHeight(const QString& name, qreal room) const {
+    // the widths a resize of the window passed through are not kept
+    if (!wrappedHeights_.contains(room) && wrappedHeights_.size() >= kKeptRooms)
+        wrappedHeights_.clear();
+    auto& heights = wrappedHeights_[room];
+    auto known = heights.constFind(name);
+    if (known == heights.constEnd()) {
+        const QRectF text = QFontMetricsF(font()).boundingRect(
+            QRectF(0, 0, room - kSwatch - kGap, 1e6), Qt::TextWordWrap, name);
+        known = heights.insert(name, std::ceil(text.height()));
+    }
+    return *known;
+}
+
 QList<QRectF> ChartLegend::layout(qreal width) const {
+    if (laidOut_ && laidOut_->first == width) return laidOut_->second;
     const QFontMetricsF metrics(font());
     const qreal line = metrics.height();
     const qreal room = std::max(width - 2 * kPad, kSwatch + kGap + 4 * line);
     QList<QRectF> places;
     qreal x = kPad, y = kPad, rowHeight = 0;
     for (const LegendEntry& entry : entries_) {
-        const qreal single = kSwatch + kGap + std::ceil(metrics.horizontalAdvance(entry.name));
+        const qreal single = kSwatch + kGap + std::ceil(nameWidth(entry.name));
         QSizeF size(single, line);
-        if (single > room) {
-            const QRectF text = metrics.boundingRect(QRectF(0, 0, room - kSwatch - kGap, 1e6),
-                                                     Qt::TextWordWrap, entry.name);
-            size = QSizeF(room, std::max(line, std::ceil(text.height())));
-        }
+        if (single > room) size = QSizeF(room, std::max(line, wrappedHeight(entry.name, room)));
         if (x > kPad && (oneColumn_ || x + size.width() > kPad + room)) {
             x = kPad;
             y += rowHeight + 2;
@@ -57,6 +94,7 @@ QList<QRectF> ChartLegend::layout(qreal width) const {
         x += size.width() + kSpacing;
         rowHeight = std::max(rowHeight, size.height());
     }
+    laidOut_.emplace(width, places);
     return places;
 }
 
@@ -69,7 +107,8 @@ int ChartLegend::heightForWidth(int width) const {
 
 QSize ChartLegend::sizeHint() const { return {200, heightForWidth(200)}; }
 
-void ChartLegend::paintAll(QPainter& painter, QPointF origin, qreal width) const {
+void ChartLegend::paintAll(QPainter& painter, QPointF origin, qreal width,
+                           const QRectF& exposed) const {
     const QList<QRectF> places = layout(width);
     const QFontMetricsF metrics(font());
     painter.save();
@@ -78,6 +117,7 @@ void ChartLegend::paintAll(QPainter& painter, QPointF origin, qreal width) const
     for (qsizetype k = 0; k < places.size(); ++k) {
         const LegendEntry& entry = entries_[k];
         const QRectF place = places[k].translated(origin);
+        if (!exposed.isNull() && !exposed.intersects(place)) continue;
         const qreal middle = place.top() + metrics.height() / 2;
         const QRectF swatch(place.left(), middle - 6, kSwatch, 12);
         switch (entry.swatch) {
@@ -104,9 +144,9 @@ void ChartLegend::paintAll(QPainter& painter, QPointF origin, qreal width) const
     painter.restore();
 }
 
-void ChartLegend::paintEvent(QPaintEvent*) {
+void ChartLegend::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintAll(painter, QPointF(0, 0), width());
+    paintAll(painter, QPointF(0, 0), width(), event->rect());
 }
 
 }  // namespace helvarin::analysis

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QBrush>
+#include <QHash>
 #include <QList>
 #include <QPen>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -38,15 +41,26 @@ public:
 
     // Each entry's place at `width`, from the top left corner, in the order given.
     QList<QRectF> layout(qreal width) const;
-    // Draws every entry at `width` from `origin`, as the widget shows them.
-    void paintAll(QPainter& painter, QPointF origin, qreal width) const;
+    // Draws every entry at `width` from `origin`, as the widget shows them; only those that
+    // meet `exposed`, when it is given.
+    void paintAll(QPainter& painter, QPointF origin, qreal width,
+                  const QRectF& exposed = QRectF()) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    qreal nameWidth(const QString& name) const;
+    qreal wrappedHeight(const QString& name, qreal room) const;
+
     QList<LegendEntry> entries_;
     bool oneColumn_ = false;
+    // Measuring thousands of names takes long: each name's width is kept while the font stays,
+    // and the last layout while nothing changes.
+    mutable QHash<QString, qreal> nameWidths_;
+    mutable QHash<qreal, QHash<QString, qreal>> wrappedHeights_;  // by the room for a name
+    mutable std::optional<std::pair<qreal, QList<QRectF>>> laidOut_;
 };
 
 }  // namespace helvarin::analysis

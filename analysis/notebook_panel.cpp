@@ -5,22 +5,19 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
-#include "notebook_rows.h"
 #include "notebook_store.h"
 
 namespace helvarin::analysis {
 
 NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     : QWidget(parent), store_(store) {
-    table_ = new QTableWidget(this);
-    table_->setColumnCount(static_cast<int>(notebookHeaders().size()));
-    QStringList headers = notebookHeaders();
-    headers[ColourColumn] = QString();
-    headers[ShownColumn] = tr("表示");
-    table_->setHorizontalHeaderLabels(headers);
+    model_ = new NotebookTableModel(store, this);
+    table_ = new QTableView(this);
+    table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -69,9 +66,9 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     connect(hideGroupButton_, &QPushButton::clicked, this,
             [this] { setSelectedGroupShown(false); });
     createActions();
-    connect(table_, &QTableWidget::itemChanged, this, &NotebookPanel::itemChanged);
-    connect(table_, &QTableWidget::cellDoubleClicked, this, &NotebookPanel::cellDoubleClicked);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, &NotebookPanel::selectionChanged);
+    connect(table_, &QTableView::doubleClicked, this, &NotebookPanel::doubleClicked);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &NotebookPanel::selectionChanged);
     connect(store_, &NotebookStore::changed, this, &NotebookPanel::rebuild);
     rebuild();
 }
@@ -93,9 +90,9 @@ void NotebookPanel::createActions() {
 }
 
 std::optional<std::size_t> NotebookPanel::selectedRun() const {
-    const QList<QTableWidgetItem*> items = table_->selectedItems();
-    if (items.isEmpty()) return std::nullopt;
-    return static_cast<std::size_t>(items.front()->row());
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(rows.front().row());
 }
 
 void NotebookPanel::selectRun(std::size_t index) { table_->selectRow(static_cast<int>(index)); }
@@ -128,36 +125,7 @@ void NotebookPanel::rebuild() {
     rebuilding_ = true;
     const std::optional<std::size_t> selected = selectedRun();
     const auto& runs = store_->runs();
-    table_->setRowCount(static_cast<int>(runs.size()));
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        const int row = static_cast<int>(r);
-        const QStringList cells = notebookRow(runs[r]);
-        for (int column = 0; column < table_->columnCount(); ++column) {
-            // items are changed in place: an edit's own signal may have led here
-            QTableWidgetItem* item = table_->item(row, column);
-            if (item == nullptr) {
-                item = new QTableWidgetItem;
-                table_->setItem(row, column, item);
-            }
-            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (column == NameColumn) flags |= Qt::ItemIsEditable;
-            if (column == ShownColumn) flags |= Qt::ItemIsUserCheckable;
-            item->setFlags(flags);
-            if (column == ShownColumn)
-                item->setCheckState(runs[r].shown ? Qt::Checked : Qt::Unchecked);
-            if (column != ColourColumn && column != ShownColumn) item->setText(cells[column]);
-            if (column == ColourColumn) {
-                item->setBackground(QColor(QString::fromStdString(runs[r].colour)));
-                item->setToolTip(tr("ダブルクリックで色を変える"));
-            }
-            if (column >= FirstInputColumn)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (column == NameColumn || (column >= FirstInputColumn && column < kFirstFigureColumn))
-                item->setToolTip(cells[column]);
-            if (column >= kFirstFigureColumn)
-                item->setToolTip(figureTooltip(runs[r], column - kFirstFigureColumn));
-        }
-    }
+    model_->follow();
     std::optional<std::size_t> next;
     if (selected) {
         next = findChosenRun(*selected);
@@ -179,7 +147,7 @@ void NotebookPanel::rebuild() {
 void NotebookPanel::fitColumns() {
     table_->resizeColumnsToContents();
     const int widest = maximumColumnWidth();
-    for (int column = 0; column < table_->columnCount(); ++column) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
         const int limit = column == NameColumn ? 2 * widest : widest;
         if (table_->columnWidth(column) > limit) table_->setColumnWidth(column, limit);
     }
@@ -189,17 +157,9 @@ int NotebookPanel::maximumColumnWidth() const {
     return table_->fontMetrics().horizontalAdvance(QStringLiteral("0.0000000000")) + 12;
 }
 
-void NotebookPanel::itemChanged(QTableWidgetItem* item) {
-    if (rebuilding_) return;
-    const auto index = static_cast<std::size_t>(item->row());
-    const int column = item->column();
-    if (column == NameColumn) store_->rename(index, item->text());
-    if (column == ShownColumn) store_->setShown(index, item->checkState() == Qt::Checked);
-}
-
-void NotebookPanel::cellDoubleClicked(int row, int column) {
-    if (column != ColourColumn) return;
-    selectRun(static_cast<std::size_t>(row));
+void NotebookPanel::doubleClicked(const QModelIndex& index) {
+    if (index.column() != ColourColumn) return;
+    selectRun(static_cast<std::size_t>(index.row()));
     recolourSelected();
 }
 

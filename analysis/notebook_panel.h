@@ -5,10 +5,12 @@
 
 #include "notebook/notebook.h"
 
+#include "notebook_table_model.h"
+
 class QAction;
+class QModelIndex;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace helvarin::analysis {
 
@@ -23,8 +25,13 @@ class NotebookPanel : public QWidget {
     Q_OBJECT
 
 public:
-    enum Column { ColourColumn, ShownColumn, NameColumn, FirstInputColumn };
-    static constexpr int kFirstFigureColumn = FirstInputColumn + 7;
+    enum Column {
+        ColourColumn = NotebookTableModel::ColourColumn,
+        ShownColumn = NotebookTableModel::ShownColumn,
+        NameColumn = NotebookTableModel::NameColumn,
+        FirstInputColumn = NotebookTableModel::FirstInputColumn
+    };
+    static constexpr int kFirstFigureColumn = NotebookTableModel::kFirstFigureColumn;
 
     struct Actions {
         QAction *moveUp, *moveDown, *remove, *removeGroup;
@@ -34,7 +41,7 @@ public:
 
     const Actions& actions() const { return actions_; }
 
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
     std::optional<std::size_t> selectedRun() const;
     void selectRun(std::size_t index);
 
@@ -58,14 +65,14 @@ private:
     void createActions();
     void rebuild();
     std::optional<std::size_t> findChosenRun(std::size_t near) const;
-    void itemChanged(QTableWidgetItem* item);
-    void cellDoubleClicked(int row, int column);
+    void doubleClicked(const QModelIndex& index);
     void selectionChanged();
     void updateButtons();
     void fitColumns();
 
     NotebookStore* store_;
-    QTableWidget* table_;
+    NotebookTableModel* model_;
+    QTableView* table_;
     QPushButton *recordButton_, *upButton_, *downButton_, *colourButton_, *removeButton_;
     QPushButton *showGroupButton_, *hideGroupButton_;
     bool rebuilding_ = false;

@@ -1,10 +1,12 @@
 #include "notebook_store.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -35,6 +37,41 @@ QString readRegularFile(const QString& path, QByteArray* bytes) {
     }
     *bytes = file.readAll();
     return {};
+}
+
+// Reads a notebook, showing its progress over the active window when that takes longer than
+// half a second; the window is repainted meanwhile. The reading can be cancelled where that
+// leaves the notebook as it was.
+NotebookReading readWithProgress(const QByteArray& bytes, bool cancellable) {
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        return read_notebook(text);
+    }
+    QProgressDialog dialog(NotebookStore::tr("ノートを読んでいます..."),
+                           cancellable ? NotebookStore::tr("キャンセル") : QString(), 0, 1000,
+                           QApplication::activeWindow());
+    dialog.setWindowTitle(NotebookStore::tr("ノートを開く"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(500);
+    return read_notebook(text, {}, [&dialog](std::size_t read, std::size_t total) {
+        dialog.setValue(
+            static_cast<int>(1000.0 * static_cast<double>(read) / static_cast<double>(total)));
+        return !dialog.wasCanceled();
+    });
+}
+
+// The notebook a regular file holds, or why it is refused; `problem` says why a file could not be
+// read at all. A file past the notebook's size limit is refused as a damaged one is, before any
+// of it is read.
+NotebookReading readNotebookFile(const QString& path, bool cancellable, QString* problem) {
+    if (const auto refusal =
+            notebook_size_refusal(static_cast<std::uintmax_t>(QFileInfo(path).size()))) {
+        return {std::nullopt, *refusal};
+    }
+    QByteArray bytes;
+    *problem = readRegularFile(path, &bytes);
+    if (!problem->isEmpty()) return {};
+    return readWithProgress(bytes, cancellable);
 }
 
 QString autosaveRefusal(const QString& path) {
@@ -147,10 +184,8 @@ void NotebookStore::lockAutosave() {
 
 void NotebookStore::restore() {
     if (!QFileInfo::exists(autosavePath_)) return;
-    QByteArray bytes;
-    autosaveProblem_ = readRegularFile(autosavePath_, &bytes);
+    NotebookReading reading = readNotebookFile(autosavePath_, false, &autosaveProblem_);
     if (!autosaveProblem_.isEmpty()) return;
-    NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
         unsaved_ = true;
@@ -257,9 +292,9 @@ bool NotebookStore::isAutosaveFile(const QString& path) const {
 
 QString NotebookStore::read(const QString& path, Notebook* notebook) const {
     if (isAutosaveFile(path)) return autosaveRefusal(path);
-    QByteArray bytes;
-    if (const QString problem = readRegularFile(path, &bytes); !problem.isEmpty()) return problem;
-    NotebookReading reading = read_notebook(std::string_view(bytes.constData(), bytes.size()));
+    QString problem;
+    NotebookReading reading = readNotebookFile(path, true, &problem);
+    if (!problem.isEmpty()) return problem;
     if (!reading.notebook) {
         return tr("%1 は読めません: %2").arg(path, QString::fromStdString(reading.error));
     }

@@ -2,15 +2,15 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QLineSeries>
 #include <QLogValueAxis>
-#include <QPen>
-#include <QScatterSeries>
 #include <cmath>
 
 #include "analysis_chart.h"
+#include "chart_legend.h"
+#include "common/parallel.h"
 #include "notebook/run_figures.h"
 #include "notebook_store.h"
+#include "run_curves_item.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -34,87 +34,73 @@ QString curveKey(const NotebookRun& run) {
 }  // namespace
 
 RunOverlays::RunOverlays(AnalysisChart* chart, NotebookStore* store, QObject* parent)
-    : QObject(parent), chart_(chart), store_(store) {
+    : QObject(parent), chart_(chart), store_(store), item_(new RunCurvesItem(chart->chart())) {
+    const auto viewChanged = [this] { item_->viewChanged(); };
+    connect(chart_->chart(), &QChart::plotAreaChanged, this, viewChanged);
+    for (QValueAxis* axis : {static_cast<QValueAxis*>(chart_->axisV()),
+                             static_cast<QValueAxis*>(chart_->axisLinear())})
+        connect(axis, &QValueAxis::rangeChanged, this, viewChanged);
+    connect(chart_->axisLog(), &QLogValueAxis::rangeChanged, this, viewChanged);
     connect(store_, &NotebookStore::changed, this, &RunOverlays::rebuild);
     rebuild();
 }
 
 void RunOverlays::rebuild() {
-    QChart* c = chart_->chart();
-    for (QLineSeries* s : curves_) c->removeSeries(s), delete s;
-    for (QScatterSeries* s : maxPowerPoints_) c->removeSeries(s), delete s;
-    curves_.clear();
-    maxPowerPoints_.clear();
-    const QList<QAbstractSeries*> live = c->series();
-
     const ChartOptions& options = chart_->options();
     const bool log = options.kind == ChartKind::SemiLog;
     const bool power = options.kind == ChartKind::PowerVoltage;
     const double sign = chartCurrentScale(options);
-    QAbstractAxis* yAxis = log ? static_cast<QAbstractAxis*>(chart_->axisLog())
-                               : static_cast<QAbstractAxis*>(chart_->axisLinear());
     const std::vector<NotebookRun>& runs = store_->runs();
+
+    // the curves not computed yet, each once, on every core
+    std::vector<const NotebookRun*> missing;
+    QSet<QString> keys;
+    for (const NotebookRun& run : runs) {
+        if (!run.shown) continue;
+        const QString key = curveKey(run);
+        if (!cache_.contains(key) && !keys.contains(key)) {
+            keys.insert(key);
+            missing.push_back(&run);
+        }
+    }
+    std::vector<std::vector<exact::CurvePoint>> computed(missing.size());
+    for_each_in_parallel(missing.size(), [&](std::size_t k) {
+        computed[k] = run_curve(*missing[k]).value_or(std::vector<exact::CurvePoint>{});
+    });
+    for (std::size_t k = 0; k < missing.size(); ++k)
+        cache_.insert(curveKey(*missing[k]), std::move(computed[k]));
+
+    curves_.clear();
+    QList<LegendEntry> legend;
     const std::vector<LineStyle> styles = line_styles(runs);
     for (std::size_t k = 0; k < runs.size(); ++k) {
         const NotebookRun& run = runs[k];
         if (!run.shown) continue;
-        const QString key = curveKey(run);
-        if (!cache_.contains(key))
-            cache_.insert(key, run_curve(run).value_or(std::vector<exact::CurvePoint>{}));
-        const std::vector<exact::CurvePoint>& curve = cache_[key];
-        if (curve.empty()) continue;
+        const std::vector<exact::CurvePoint>& points = cache_[curveKey(run)];
+        if (points.empty()) continue;
 
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(curve.size()));
-        for (const exact::CurvePoint& p : curve) {
+        RunCurve curve;
+        curve.name = QString::fromStdString(run.name);
+        curve.pen = QPen(QColor(QString::fromStdString(run.colour)), 1.5, penStyle(styles[k]));
+        curve.points.reserve(static_cast<qsizetype>(points.size()));
+        for (const exact::CurvePoint& p : points) {
             if (log) {
                 const double m = std::fabs(p.I) * 1e3;
-                if (m > 0) points.append({p.V, m});
+                if (m > 0) curve.points.append({p.V, m});
             } else {
-                points.append({p.V, power ? -p.V * p.I * 1e3 : sign * p.I});
+                curve.points.append({p.V, power ? -p.V * p.I * 1e3 : sign * p.I});
             }
         }
-        const QColor colour(QString::fromStdString(run.colour));
-        auto* series = new QLineSeries;
-        series->setName(QString::fromStdString(run.name));
-        series->setPen(QPen(colour, 1.5, penStyle(styles[k])));
-        series->setProperty("run", true);
-        series->replace(points);
-        c->addSeries(series);
-        series->attachAxis(chart_->axisV());
-        series->attachAxis(yAxis);
-        curves_ << series;
-
-        if (log || !run.exact.Vmax || !run.exact.Imax || !run.exact.Pmax) continue;
-        auto* marker = new QScatterSeries;
-        marker->setName(QString::fromStdString(run.name) + QStringLiteral(" Pmax"));
-        marker->setColor(colour);
-        marker->setBorderColor(Qt::white);
-        marker->setMarkerSize(8);
-        marker->append(*run.exact.Vmax, power ? *run.exact.Pmax * 1e3 : sign * *run.exact.Imax);
-        c->addSeries(marker);
-        marker->attachAxis(chart_->axisV());
-        marker->attachAxis(yAxis);
-        marker->setProperty("unlisted", true);
-        maxPowerPoints_ << marker;
+        if (!log && run.exact.Vmax && run.exact.Imax && run.exact.Pmax) {
+            curve.maxPower =
+                QPointF(*run.exact.Vmax, power ? *run.exact.Pmax * 1e3 : sign * *run.exact.Imax);
+        }
+        legend << LegendEntry{curve.name, curve.pen, {}, LegendEntry::Swatch::Line};
+        curves_ << std::move(curve);
     }
-    raiseLiveSeries(live);
-    chart_->updateLegend();
-}
-
-// A chart draws its series in the order they were added, so the live cell's series are taken
-// out and added again after the runs'.
-void RunOverlays::raiseLiveSeries(const QList<QAbstractSeries*>& live) {
-    if (curves_.isEmpty()) return;
-    QChart* c = chart_->chart();
-    for (QAbstractSeries* s : live) {
-        const QList<QAbstractAxis*> axes = s->attachedAxes();
-        c->removeSeries(s);
-        c->addSeries(s);
-        for (QAbstractAxis* axis : axes) s->attachAxis(axis);
-    }
-    // the chart hides its markers' legend entries again and sets its ranges
-    chart_->setOptions(chart_->options());
+    item_->setCurves(&curves_, chart_->axisV(), chart_->axisLinear(),
+                     log ? chart_->axisLog() : nullptr);
+    chart_->setRunEntries(legend);
 }
 
 }  // namespace helvarin::analysis

@@ -3,22 +3,33 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPen>
+#include <QPointF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "exact/exact_solution.h"
-
-class QAbstractSeries;
-class QLineSeries;
-class QScatterSeries;
 
 namespace helvarin::analysis {
 
 class AnalysisChart;
 class NotebookStore;
+class RunCurvesItem;
+
+// One shown run as the chart draws it: its curve and maximum power point in the view's units,
+// its pen and its name.
+struct RunCurve {
+    QString name;
+    QPen pen;
+    QList<QPointF> points;
+    std::optional<QPointF> maxPower;  // none in the semi-log view
+};
 
 // The notebook's shown runs drawn over the analysis chart, each in its colour and named in the
-// legend, with its maximum power point marked; the live curve stays on top of them.
+// legend, with its maximum power point marked; the live curve stays on top of them. All runs
+// are painted by one item under the chart's series, from a picture kept until the runs or the
+// view change: a series of its own for each of thousands of runs would take minutes to lay out.
 class RunOverlays : public QObject {
     Q_OBJECT
 
@@ -29,16 +40,15 @@ public:
     void rebuild();
 
     // The runs' curves of the current view, in the notebook's order.
-    const QList<QLineSeries*>& curves() const { return curves_; }
-    const QList<QScatterSeries*>& maxPowerPoints() const { return maxPowerPoints_; }
+    const QList<RunCurve>& curves() const { return curves_; }
+    // The item that paints them on the chart.
+    const RunCurvesItem* item() const { return item_; }
 
 private:
-    void raiseLiveSeries(const QList<QAbstractSeries*>& live);
-
     AnalysisChart* chart_;
     NotebookStore* store_;
-    QList<QLineSeries*> curves_;
-    QList<QScatterSeries*> maxPowerPoints_;
+    RunCurvesItem* item_;
+    QList<RunCurve> curves_;
     // Curves by the runs' texts, so that renaming or recolouring a run computes nothing; an
     // empty curve for texts that give none.
     QHash<QString, std::vector<exact::CurvePoint>> cache_;

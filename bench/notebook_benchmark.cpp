@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "classic/chart_frame.h"
+#include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
+#include "peak_memory.h"
 
 namespace {
 
@@ -69,6 +71,28 @@ BENCHMARK(sweep)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// Reading a notebook file of `range(0)` runs (256 ordinary cells over and over, each named), and
+// the most memory the reading took beyond what was resident before it, per byte of the file.
+void read_file(benchmark::State& timer) {
+    const std::size_t count = static_cast<std::size_t>(timer.range(0));
+    std::string text;
+    {
+        const std::vector<NotebookRun> cells = compute_runs(kCells);
+        std::vector<NotebookRun> runs;
+        for (std::size_t k = 0; k < count; ++k) {
+            runs.push_back(cells[k % cells.size()]);
+            runs.back().name = "run " + std::to_string(k);
+            runs.back().colour = kRunColours[k % kRunColours.size()];
+        }
+        text = write_notebook(Notebook(std::move(runs)));
+    }
+    const bench_memory::PeakMemory peak;
+    for (auto _ : timer) benchmark::DoNotOptimize(read_notebook(text));
+    timer.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+    timer.counters["peak_per_file_byte"] = peak.growth() / static_cast<double>(text.size());
+}
+BENCHMARK(read_file)->Name("read")->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A window that counts the scans it is told of; it draws nothing.
 class CountingWindow final : public RunObserver {

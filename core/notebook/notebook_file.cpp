@@ -1,14 +1,20 @@
 #include "notebook/notebook_file.h"
 
+#include <charconv>
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/json_number.h"
+#include "common/parallel.h"
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
@@ -116,7 +122,8 @@ RunConditions conditions_from_json(const json& in, const std::string& where) {
     return c;
 }
 
-NotebookRun run_from_json(const json& in, int version, const std::string& where) {
+// Everything of a run but its conditions, which mean something only in a file of version 2 on.
+NotebookRun run_from_json(const json& in, const std::string& where) {
     if (!in.is_object()) damaged(where);
     NotebookRun run;
     run.name = text(member(in, "name", where), where + ".name");
@@ -165,56 +172,229 @@ NotebookRun run_from_json(const json& in, int version, const std::string& where)
         run.module = in["module"];
         if (!shallow(run.module, kFitDepth)) damaged(where + ".module");
     }
-    // Runs of the first version were all of the cell as typed.
-    run.conditions = version >= 2
-                         ? conditions_from_json(member(in, "conditions", where), where + ".conditions")
-                         : translated_cell(run.inputs).conditions;
     return run;
 }
 
-Notebook notebook_from_json(const json& in) {
-    const auto format = in.is_object() ? in.find("format") : in.end();
-    if (!in.is_object() || format == in.end() || *format != kNotebookFormat) {
-        throw Refusal{std::string(text::tr("Helvarin のノートのファイルではありません。"))};
-    }
-    const json& version = member(in, "version", "");
-    if (!version.is_number_integer() || version < 1) damaged("version");
-    if (version > kNotebookVersion) {
-        throw Refusal{text::arg(text::tr("このファイルは新しい版の Helvarin で保存されています"
-                                         "（形式の版 %1、この版が読めるのは %2 まで）。"),
-                                {version.dump(), std::to_string(kNotebookVersion)})};
-    }
-    const json& runs = member(in, "runs", "");
-    if (!runs.is_array()) damaged("runs");
-    std::vector<NotebookRun> read;
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        read.push_back(
-            run_from_json(runs[k], version.get<int>(), "runs[" + std::to_string(k) + "]"));
-    }
-    return Notebook(std::move(read));
+std::string shortest_text(double x) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
+    return std::string(digits, end);
 }
+
+// Megabytes of a million bytes; a file's size rounded up, so that it never reads as the limit.
+std::string megabytes(std::uintmax_t bytes, bool rounded_up) {
+    const double mb = static_cast<double>(bytes) / 1e6;
+    return shortest_text(rounded_up ? std::ceil(mb * 10) / 10 : mb);
+}
+
+std::string limits_sentence(const NotebookLimits& limits) {
+    return text::arg(text::tr("開けるのは %1 MB、実行 %2 件までのノートです。"),
+                     {megabytes(limits.bytes, false), std::to_string(limits.runs)});
+}
+
+// The text's characters for the parser, telling `read` how far it has come.
+class TrackedChars {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TrackedChars() = default;
+    TrackedChars(const char* at, const char** read) : at_(at), read_(read) {}
+    reference operator*() const { return *at_; }
+    TrackedChars& operator++() {
+        *read_ = ++at_;
+        return *this;
+    }
+    TrackedChars operator++(int) {
+        TrackedChars before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TrackedChars& other) const { return at_ == other.at_; }
+
+private:
+    const char* at_ = nullptr;
+    const char** read_ = nullptr;
+};
+
+struct TooManyRuns {};
+struct Stopped {};
+
+// Takes each run out of the file's "runs" as soon as the parser has it whole, so that the parsed
+// JSON never holds more than one run, and counts them. The first damaged run is kept to say so
+// once the file is known to be a notebook; a run's conditions are read beside it and count only
+// in a file of version 2 on, which the version, perhaps written after the runs, tells.
+class RunReader {
+public:
+    RunReader(const NotebookLimits& limits, const NotebookProgress& progress, std::string_view text)
+        : limits_(limits), progress_(progress), text_(text), read_(text.data()) {}
+
+    const char** position() { return &read_; }
+
+    bool operator()(int depth, json::parse_event_t event, json& parsed) {
+        using Event = json::parse_event_t;
+        tell_progress();
+        if (depth == 1 && event == Event::key) {
+            at_runs_ = parsed == "runs";
+            return true;
+        }
+        if (depth == 1 && event == Event::array_start && at_runs_) {
+            in_runs_ = true;
+            runs_.clear();
+            conditions_.clear();
+            problem_.reset();
+            conditions_problem_.reset();
+            return true;
+        }
+        if (depth == 1 && event == Event::array_end) in_runs_ = false;
+        const bool element =
+            event == Event::object_end || event == Event::array_end || event == Event::value;
+        if (!in_runs_ || depth != 2 || !element) return true;
+        take(parsed);
+        return false;
+    }
+
+    Notebook notebook(const json& in) {
+        const auto format = in.is_object() ? in.find("format") : in.end();
+        if (!in.is_object() || format == in.end() || *format != kNotebookFormat) {
+            throw Refusal{std::string(text::tr("Helvarin のノートのファイルではありません。"))};
+        }
+        const json& version = member(in, "version", "");
+        if (!version.is_number_integer() || version < 1) damaged("version");
+        if (version > kNotebookVersion) {
+            throw Refusal{text::arg(text::tr("このファイルは新しい版の Helvarin で保存されています"
+                                             "（形式の版 %1、この版が読めるのは %2 まで）。"),
+                                    {version.dump(), std::to_string(kNotebookVersion)})};
+        }
+        if (!member(in, "runs", "").is_array()) damaged("runs");
+        const bool with_conditions = version >= 2;
+        if (with_conditions && conditions_problem_ &&
+            (!problem_ || conditions_problem_->first < problem_->first)) {
+            throw Refusal{conditions_problem_->second};
+        }
+        if (problem_) throw Refusal{problem_->second};
+        for (std::size_t k = 0; k < runs_.size(); ++k) {
+            // runs of the first version were all of the cell as typed
+            runs_[k].conditions = with_conditions ? conditions_[k]
+                                                  : translated_cell(runs_[k].inputs).conditions;
+        }
+        return Notebook(std::move(runs_));
+    }
+
+private:
+    void take(const json& in) {
+        const std::size_t k = counted_++;
+        if (counted_ > limits_.runs) throw TooManyRuns{};
+        if (problem_) return;  // the file is refused; the rest is only counted
+        const std::string where = "runs[" + std::to_string(k) + "]";
+        try {
+            runs_.push_back(run_from_json(in, where));
+        } catch (const Refusal& refusal) {
+            problem_.emplace(k, refusal.message);
+            return;
+        }
+        RunConditions conditions;
+        try {
+            conditions = conditions_from_json(member(in, "conditions", where), where + ".conditions");
+        } catch (const Refusal& refusal) {
+            if (!conditions_problem_) conditions_problem_.emplace(k, refusal.message);
+        }
+        conditions_.push_back(std::move(conditions));
+    }
+
+    void tell_progress() {
+        if (!progress_) return;
+        const auto read = static_cast<std::size_t>(read_ - text_.data());
+        if (read < told_ + text_.size() / 100 + 1) return;
+        told_ = read;
+        if (!progress_(read, text_.size())) throw Stopped{};
+    }
+
+    const NotebookLimits& limits_;
+    const NotebookProgress& progress_;
+    std::string_view text_;
+    const char* read_;
+    std::size_t told_ = 0;
+    bool at_runs_ = false;
+    bool in_runs_ = false;
+    std::size_t counted_ = 0;
+    std::vector<NotebookRun> runs_;
+    std::vector<RunConditions> conditions_;
+    std::optional<std::pair<std::size_t, std::string>> problem_;
+    std::optional<std::pair<std::size_t, std::string>> conditions_problem_;
+};
 
 }  // namespace
 
+// The whole file is what dumping {"format", "runs", "version"} with one tab a level gives; each
+// run is dumped on its own, on every core, and indented to its place in the array.
 std::string write_notebook(const Notebook& notebook) {
-    json runs = json::array();
-    for (const NotebookRun& run : notebook.runs()) runs.push_back(run_to_json(run));
-    const json out = {{"format", kNotebookFormat}, {"version", kNotebookVersion}, {"runs", runs}};
-    // A name that is no valid UTF-8 cannot come from a file; its bad bytes become U+FFFD.
-    return out.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    const std::vector<NotebookRun>& runs = notebook.runs();
+    std::vector<std::string> written(runs.size());
+    for_each_in_parallel(runs.size(), [&](std::size_t k) {
+        // A name that is no valid UTF-8 cannot come from a file; its bad bytes become U+FFFD.
+        const std::string run =
+            run_to_json(runs[k]).dump(1, '\t', false, json::error_handler_t::replace);
+        std::string& out = written[k];
+        out.reserve(run.size() + run.size() / 8);
+        out += "\t\t";
+        for (const char c : run) {
+            out += c;
+            if (c == '\n') out += "\t\t";
+        }
+    });
+    std::size_t size = 0;
+    for (const std::string& run : written) size += run.size() + 2;
+    std::string out = "{\n\t\"format\": " + json(kNotebookFormat).dump() + ",\n\t\"runs\": [";
+    out.reserve(out.size() + size + 32);
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        out += k == 0 ? "\n" : ",\n";
+        out += written[k];
+    }
+    out += written.empty() ? "]" : "\n\t]";
+    out += ",\n\t\"version\": " + std::to_string(kNotebookVersion) + "\n}\n";
+    return out;
 }
 
-NotebookReading read_notebook(std::string_view contents) {
-    const json in = json::parse(contents, nullptr, false);
-    if (in.is_discarded()) {
-        return {std::nullopt,
-                std::string(text::tr("Helvarin のノートとして読めません。ファイルが壊れているか、"
-                                     "途中で切れているか、別のプログラムのファイルです。"))};
+std::optional<std::string> notebook_size_refusal(std::uintmax_t bytes,
+                                                 const NotebookLimits& limits) {
+    if (bytes <= limits.bytes) return std::nullopt;
+    return text::arg(text::tr("このノートは大きすぎます（%1 MB）。"), {megabytes(bytes, true)}) +
+           limits_sentence(limits);
+}
+
+NotebookReading read_notebook(std::string_view contents, const NotebookLimits& limits,
+                              const NotebookProgress& progress) {
+    if (auto refusal = notebook_size_refusal(contents.size(), limits)) {
+        return {std::nullopt, std::move(*refusal)};
     }
+    RunReader reader(limits, progress, contents);
     try {
-        return {notebook_from_json(in), ""};
+        const json in = json::parse(
+            TrackedChars(contents.data(), reader.position()),
+            TrackedChars(contents.data() + contents.size(), reader.position()),
+            [&reader](int depth, json::parse_event_t event, json& parsed) {
+                return reader(depth, event, parsed);
+            },
+            false);
+        if (in.is_discarded()) {
+            return {std::nullopt,
+                    std::string(text::tr("Helvarin のノートとして読めません。ファイルが壊れているか、"
+                                         "途中で切れているか、別のプログラムのファイルです。"))};
+        }
+        return {reader.notebook(in), ""};
     } catch (const Refusal& refusal) {
         return {std::nullopt, refusal.message};
+    } catch (const TooManyRuns&) {
+        return {std::nullopt,
+                text::arg(text::tr("このノートには実行が %1 件より多くあります。"),
+                          {std::to_string(limits.runs)}) +
+                    limits_sentence(limits)};
+    } catch (const Stopped&) {
+        return {std::nullopt, std::string(text::tr("読み込みを取り消しました。"))};
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +28,27 @@ struct NotebookReading {
     std::string error;
 };
 
-NotebookReading read_notebook(std::string_view text);
+// The largest notebook the program opens. Far more than a lesson makes (a run takes about 1 kB,
+// a module's layout more), and small enough that reading it stays within a second or two and a
+// few hundred megabytes. A larger file is refused before it is read, and a file with more runs
+// as soon as its reader counts one too many, so that refusing it takes little time and memory.
+inline constexpr std::uintmax_t kNotebookMostBytes = 50'000'000;
+inline constexpr std::size_t kNotebookMostRuns = 20'000;
+
+struct NotebookLimits {
+    std::uintmax_t bytes = kNotebookMostBytes;
+    std::size_t runs = kNotebookMostRuns;
+};
+
+// Why a file of `bytes` bytes is not read, naming the limits; nothing within them.
+std::optional<std::string> notebook_size_refusal(std::uintmax_t bytes,
+                                                 const NotebookLimits& limits = {});
+
+// Told now and then how many of the text's bytes have been read; answers false to stop reading,
+// which then refuses the file.
+using NotebookProgress = std::function<bool(std::size_t read, std::size_t total)>;
+
+NotebookReading read_notebook(std::string_view text, const NotebookLimits& limits = {},
+                              const NotebookProgress& progress = {});
 
 }  // namespace helvarin

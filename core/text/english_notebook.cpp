@@ -23,6 +23,12 @@ constexpr Entry kEntries[] = {
      "別のプログラムのファイルです。",
      "This cannot be read as a Helvarin notebook. The file is damaged, cut short, or belongs to "
      "another program."},
+    {"このノートは大きすぎます（%1 MB）。", "This notebook is too large (%1 MB). "},
+    {"このノートには実行が %1 件より多くあります。",
+     "This notebook holds more than %1 runs. "},
+    {"開けるのは %1 MB、実行 %2 件までのノートです。",
+     "Notebooks of up to %1 MB and %2 runs can be opened."},
+    {"読み込みを取り消しました。", "Reading was cancelled."},
 };
 }  // namespace
 

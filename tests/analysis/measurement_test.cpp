@@ -13,6 +13,7 @@
 #include <QScatterSeries>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -320,8 +321,8 @@ private slots:
         for (const QRectF& place : chart->legend()->layout(width)) QVERIFY(place.right() <= width);
 
         std::set<std::pair<QRgb, int>> looks;
-        for (const QLineSeries* curve : window_->overlays()->curves())
-            looks.insert({curve->pen().color().rgb(), static_cast<int>(curve->pen().style())});
+        for (const auto& curve : window_->overlays()->curves())
+            looks.insert({curve.pen.color().rgb(), static_cast<int>(curve.pen.style())});
         QCOMPARE(looks.size(), std::size_t(26));
 
         const QString png = dir_.filePath(QStringLiteral("many.png"));
@@ -331,15 +332,18 @@ private slots:
         QVERIFY(chart->wholeSize().height() >= chart->legendArea()->y() + whole);
 
         // a fitted run's long texts stay within their columns, whole in the tooltip
-        const QTableWidget* table = window_->notebookPanel()->table();
+        const QTableView* table = window_->notebookPanel()->table();
+        const QAbstractItemModel* rows = table->model();
         const int limit = window_->notebookPanel()->maximumColumnWidth();
-        const int last = table->rowCount() - 1;
+        const int last = rows->rowCount() - 1;
         for (int column = NotebookPanel::FirstInputColumn;
              column < NotebookPanel::kFirstFigureColumn; ++column) {
             QVERIFY(table->columnWidth(column) <= limit);
-            QCOMPARE(table->item(last, column)->toolTip(), table->item(last, column)->text());
+            const QModelIndex cell = rows->index(last, column);
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), cell.data().toString());
         }
-        QVERIFY(table->item(last, NotebookPanel::FirstInputColumn + 1)->text().size() > 12);
+        QVERIFY(rows->index(last, NotebookPanel::FirstInputColumn + 1).data().toString().size() >
+                12);
     }
 
     void aFileOfWordsIsRefusedAndChangesNothing() {

@@ -18,7 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -155,16 +155,17 @@ private slots:
         form.AnalysisWindow1->trigger();
         auto* window = form.analysisWindow();
         QVERIFY(window && window->notebook());
-        QTableWidget* table = window->notebookPanel()->table();
+        const QAbstractItemModel* table = window->notebookPanel()->table()->model();
         QCOMPARE(table->rowCount(), 3);
         const int ffColumn = NotebookPanel::kFirstFigureColumn + kFillFactor;
         double previous = 2;
         for (int row = 0; row < 3; ++row) {
-            const double ff = table->item(row, ffColumn)->text().toDouble();
-            QVERIFY2(ff < previous, qPrintable(table->item(row, ffColumn)->text()));
-            previous = ff;
+            const QString text = table->index(row, ffColumn).data().toString();
+            QVERIFY2(text.toDouble() < previous, qPrintable(text));
+            previous = text.toDouble();
         }
-        QCOMPARE(table->item(2, NotebookPanel::NameColumn)->text(), QString("Rs 10 → 50"));
+        QCOMPARE(table->index(2, NotebookPanel::NameColumn).data().toString(),
+                 QString("Rs 10 → 50"));
 
         // three curves in the runs' three colours, each named in the legend, and a marked
         // maximum power point each
@@ -173,29 +174,30 @@ private slots:
         QSet<QRgb> colours;
         for (int k = 0; k < 3; ++k) {
             const QColor colour(QString::fromStdString(store.runs()[k].colour));
-            QCOMPARE(curves[k]->pen().color(), colour);
-            QCOMPARE(curves[k]->name(), QString::fromStdString(store.runs()[k].name));
+            QCOMPARE(curves[k].pen.color(), colour);
+            QCOMPARE(curves[k].name, QString::fromStdString(store.runs()[k].name));
             QStringList listed;
             for (const auto& entry : window->chart()->legend()->entries()) listed << entry.name;
-            QCOMPARE(listed.count(curves[k]->name()), 1);
+            QCOMPARE(listed.count(curves[k].name), 1);
             colours.insert(colour.rgb());
+            QVERIFY(curves[k].maxPower);
         }
         QCOMPARE(colours.size(), 3);
-        QCOMPARE(window->overlays()->maxPowerPoints().size(), 3);
         QVERIFY(window->chart()->legendArea()->isVisible());
-        // the live curve is drawn last, over the runs
-        const auto series = window->chart()->chart()->series();
-        QVERIFY(series.indexOf(window->chart()->curve()) > series.indexOf(curves.back()));
 
-        // the three views each draw the runs
+        // the three views each draw the runs in their units: P = −V·I in mW, |I| in mA
         for (auto kind : {helvarin::analysis::ChartKind::PowerVoltage,
                           helvarin::analysis::ChartKind::SemiLog}) {
             window->viewActions().kinds[static_cast<int>(kind)]->trigger();
-            QCOMPARE(window->overlays()->curves().size(), 3);
-            QVERIFY(window->overlays()->curves().front()->attachedAxes().contains(
-                kind == helvarin::analysis::ChartKind::SemiLog
-                    ? static_cast<QAbstractAxis*>(window->chart()->axisLog())
-                    : static_cast<QAbstractAxis*>(window->chart()->axisLinear())));
+            const auto& shown = window->overlays()->curves();
+            QCOMPARE(shown.size(), 3);
+            const auto& run = store.runs().front();
+            if (kind == helvarin::analysis::ChartKind::SemiLog) {
+                QVERIFY(!shown.front().maxPower);
+                for (const QPointF& p : shown.front().points) QVERIFY(p.y() > 0);
+            } else {
+                QCOMPARE(shown.front().maxPower->y(), *run.exact.Pmax * 1e3);
+            }
         }
 
         // the autosave holds all three
@@ -217,10 +219,11 @@ private slots:
         QCOMPARE(store.runs().size(), std::size_t{2});
         QCOMPARE(store.runs()[1].name, std::string("Rsh 5000 → 1000"));
 
-        QTableWidget* table = panel->table();
-        table->item(1, NotebookPanel::NameColumn)->setText("暗い");
+        QAbstractItemModel* table = panel->table()->model();
+        table->setData(table->index(1, NotebookPanel::NameColumn), "暗い");
         QCOMPARE(store.runs()[1].name, std::string("暗い"));
-        table->item(0, NotebookPanel::ShownColumn)->setCheckState(Qt::Unchecked);
+        table->setData(table->index(0, NotebookPanel::ShownColumn), Qt::Unchecked,
+                       Qt::CheckStateRole);
         QVERIFY(!store.runs()[0].shown);
         QCOMPARE(window.overlays()->curves().size(), 1);
 
@@ -338,19 +341,28 @@ private slots:
             compareRuns(other.runs()[k], store.runs()[k]);
     }
 
+    // A file past the size limit is refused by its size alone, before any of it is read: here a
+    // sparse file, which takes no room on the disk.
     void unreadableFileIsRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("damaged") << QByteArray(
-            "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [{\"inputs\": 3}]}");
-        QTest::newRow("truncated")
-            << QByteArray("{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [");
-        QTest::newRow("foreign") << QByteArray("{\"name\": \"package\", \"version\": \"1.0\"}");
-        QTest::newRow("newer") << QByteArray(
-            "{\"format\": \"helvarin-notebook\", \"version\": 99, \"runs\": []}");
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
+        QTest::addColumn<qint64>("sparseSize");
+        QTest::addColumn<QString>("says");
+        const auto file = [](const char* name, const QByteArray& bytes) {
+            QTest::newRow(name) << bytes << qint64{0} << QString();
+        };
+        file("damaged",
+             "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [{\"inputs\": 3}]}");
+        file("truncated", "{\"format\": \"helvarin-notebook\", \"version\": 1, \"runs\": [");
+        file("foreign", "{\"name\": \"package\", \"version\": \"1.0\"}");
+        file("newer", "{\"format\": \"helvarin-notebook\", \"version\": 99, \"runs\": []}");
+        file("binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10));
+        QTest::newRow("too_large") << QByteArray("{") << qint64{60'000'001}
+                                   << QString("開けるのは 50 MB、実行 20000 件まで");
     }
     void unreadableFileIsRefused() {
         QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sparseSize);
+        QFETCH(QString, says);
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
@@ -360,11 +372,13 @@ private slots:
         const QByteArray before = readAll(autosave_);
         const QString bad = dir_->filePath("bad.helvarin");
         writeAll(bad, bytes);
+        if (sparseSize > 0) QVERIFY(QFile::resize(bad, sparseSize));
 
         ModalCloser closer;
         QVERIFY(!window.notebook()->open(bad));
         QCOMPARE(closer.closed, 1);
         QVERIFY2(closer.text.contains(bad), qPrintable(closer.text));
+        QVERIFY2(closer.text.contains(says), qPrintable(closer.text));
         QVERIFY(closer.text.contains("そのまま"));
         QCOMPARE(store.runs().size(), std::size_t{1});
         QCOMPARE(store.filePath(), good);
@@ -390,6 +404,18 @@ private slots:
         QCOMPARE(restored.runs()[0].name, std::string("Rs 10 → 20"));
         QVERIFY(restored.autosaveProblem().isEmpty());
         QFile::remove(path);
+    }
+
+    // An autosave past the size limit is refused at the start by its size, unread, and kept
+    // aside as a damaged one is.
+    void tooLargeAutosaveIsKeptAside() {
+        writeAll(autosave_, "{");
+        QVERIFY(QFile::resize(autosave_, 60'000'001));
+        NotebookStore store(autosave_);
+        QVERIFY(store.runs().empty());
+        QVERIFY2(store.autosaveProblem().contains("開けるのは 50 MB、実行 20000 件まで"),
+                 qPrintable(store.autosaveProblem()));
+        QCOMPARE(QFileInfo(autosave_ + ".damaged").size(), 60'000'001);
     }
 
     // Each damaged autosave is kept aside under a name of its own: a second one, left by
@@ -581,10 +607,9 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1].split('\t').size(), lines[0].split(',').size());
 
-        window.notebookPanel()
-            ->table()
-            ->item(0, NotebookPanel::ShownColumn)
-            ->setCheckState(Qt::Unchecked);
+        QAbstractItemModel* runsTable = window.notebookPanel()->table()->model();
+        runsTable->setData(runsTable->index(0, NotebookPanel::ShownColumn), Qt::Unchecked,
+                       Qt::CheckStateRole);
         const QString curves = dir_->filePath("curves.csv");
         QVERIFY(window.notebook()->exportCurves(curves));
         const QStringList points =
@@ -688,7 +713,8 @@ private slots:
         panel->selectRun(1);
         QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
         window.parameters()->edit(3)->setText("800");
-        panel->table()->item(1, NotebookPanel::NameColumn)->setText("二");
+        panel->table()->model()->setData(
+            panel->table()->model()->index(1, NotebookPanel::NameColumn), "二");
         QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
 
         panel->actions().remove->trigger();

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace helvarin {
 namespace {
@@ -264,6 +266,122 @@ INSTANTIATE_TEST_SUITE_P(
                          "\"light\": " + std::string(40, '[') + std::string(40, ']')),
                 "runs[0].module"}),
     [](const auto& info) { return info.param.label; });
+
+// A notebook of `count` copies of one small run, written by hand so that the largest stays quick
+// to make.
+std::string notebook_of(std::size_t count) {
+    const std::string run = R"({"name": "a", "time": "", "colour": "#000000", "shown": true,
+      "group": 0, "inputs": {"S": "1", "Jph": "2", "Rs": "3", "Rsh": "4", "Jo": "5", "n": "6",
+      "T": "7"}, "results": {"Voc": "1", "Isc": "2", "Pmax": "3", "Vmax": "4", "Imax": "5",
+      "FF": "6", "Eta": "7", "Roc": "8", "Rsc": "9"}, "reasons": {}, "error": null,
+      "exact": {"Voc": 1, "Isc": 2, "Pmax": 3, "Vmax": 4, "Imax": 5, "FF": 6, "Eta": 7, "Roc": 8,
+      "Rsc": 9}})";
+    std::string text = R"({"format": "helvarin-notebook", "version": 1, "runs": [)";
+    text.reserve(text.size() + count * (run.size() + 1) + 3);
+    for (std::size_t k = 0; k < count; ++k) text += (k == 0 ? "" : ",") + run;
+    return text + "]}";
+}
+
+struct LimitCase {
+    const char* label;
+    std::string text;
+    NotebookLimits limits;
+    std::size_t runs;        // read, when the file opens
+    std::vector<const char*> says;  // parts of the refusal; none when the file opens
+};
+
+class Limits : public testing::TestWithParam<LimitCase> {};
+
+// A file is read up to the limits and refused past either, with a message that names both.
+TEST_P(Limits, OpenUpToTheLimitsAndRefusePastThem) {
+    const LimitCase& c = GetParam();
+    const NotebookReading reading = read_notebook(c.text, c.limits);
+    if (c.says.empty()) {
+        ASSERT_TRUE(reading.notebook) << reading.error;
+        EXPECT_EQ(reading.notebook->runs().size(), c.runs);
+        return;
+    }
+    EXPECT_FALSE(reading.notebook);
+    for (const char* part : c.says) {
+        EXPECT_NE(reading.error.find(part), std::string::npos) << reading.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Limits,
+    testing::Values(
+        LimitCase{"size_at_limit", notebook_of(3), {notebook_of(3).size(), 3}, 3, {}},
+        LimitCase{"size_past_limit",
+                  notebook_of(3),
+                  {1000, 3},
+                  0,
+                  {"大きすぎます（0.1 MB）", "開けるのは 0.001 MB、実行 3 件まで"}},
+        LimitCase{"runs_past_limit",
+                  notebook_of(4),
+                  {kNotebookMostBytes, 3},
+                  0,
+                  {"実行が 3 件より多く", "開けるのは 50 MB、実行 3 件まで"}},
+        LimitCase{"damaged_past_limit", replaced(notebook_of(4), "#000000", "black"),
+                  {kNotebookMostBytes, 3}, 0, {"実行が 3 件より多く"}},
+        LimitCase{"most_runs", notebook_of(kNotebookMostRuns), {}, kNotebookMostRuns, {}},
+        LimitCase{"one_run_too_many",
+                  notebook_of(kNotebookMostRuns + 1),
+                  {},
+                  0,
+                  {"実行が 20000 件より多く", "開けるのは 50 MB、実行 20000 件まで"}}),
+    [](const auto& info) { return info.param.label; });
+
+// The runs are read as the parser meets them, before a version written after them: their
+// conditions count only once it says 2, and a second "runs" stands for the first.
+TEST(NotebookFile, ReadsRunsBeforeTheVersionAsTheVersionSays) {
+    const std::string runs = replaced(notebook_of(2), R"("version": 1, )", "");
+    const std::string damaged = replaced(runs, R"("error": null,)",
+                                         R"("error": null, "conditions": {"light": "x"},)");
+    const auto with_version = [](std::string text, const char* version) {
+        text.pop_back();
+        return text + R"(, "version": )" + version + "}";
+    };
+    EXPECT_TRUE(read_notebook(with_version(damaged, "1")).notebook);
+    const NotebookReading second = read_notebook(with_version(damaged, "2"));
+    EXPECT_FALSE(second.notebook);
+    EXPECT_NE(second.error.find("runs[0].conditions.light"), std::string::npos) << second.error;
+
+    const std::string twice = replaced(with_version(runs, "1"), R"("runs": [)",
+                                       R"("runs": [5], "runs": [)");
+    const NotebookReading last = read_notebook(twice);
+    ASSERT_TRUE(last.notebook) << last.error;
+    EXPECT_EQ(last.notebook->runs().size(), 2u);
+}
+
+// What a file's size alone decides, before it is read: a sparse file of any size is told apart.
+TEST(NotebookFile, RefusesBySizeBeforeReading) {
+    EXPECT_FALSE(notebook_size_refusal(kNotebookMostBytes));
+    const auto refusal = notebook_size_refusal(231'000'000);
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("大きすぎます（231 MB）"), std::string::npos) << *refusal;
+    EXPECT_NE(refusal->find("開けるのは 50 MB、実行 20000 件まで"), std::string::npos) << *refusal;
+    EXPECT_NE(notebook_size_refusal(kNotebookMostBytes + 1)->find("（50.1 MB）"), std::string::npos);
+}
+
+// Progress is told in bytes, onward only, up to the whole; answering false stops the reading.
+TEST(NotebookFile, TellsProgressAndStopsWhenAsked) {
+    const std::string text = notebook_of(1000);
+    std::vector<std::size_t> told;
+    const auto tell = [&](std::size_t read, std::size_t total) {
+        EXPECT_EQ(total, text.size());
+        told.push_back(read);
+        return true;
+    };
+    ASSERT_TRUE(read_notebook(text, {}, tell).notebook);
+    ASSERT_GT(told.size(), 50u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LE(told.back(), text.size());
+
+    const NotebookReading stopped =
+        read_notebook(text, {}, [](std::size_t read, std::size_t) { return read < 1000; });
+    EXPECT_FALSE(stopped.notebook);
+    EXPECT_NE(stopped.error.find("取り消しました"), std::string::npos) << stopped.error;
+}
 
 }  // namespace
 }  // namespace helvarin

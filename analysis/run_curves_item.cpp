@@ -1,0 +1,83 @@
+#include "run_curves_item.h"
+
+#include <QChart>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QValueAxis>
+#include <cmath>
+
+#include "run_overlays.h"
+
+namespace helvarin::analysis {
+namespace {
+
+// Between the chart's axes and its series, so that every series, the live curve's first, is
+// drawn over the runs.
+constexpr qreal kUnderSeries = 3.5;
+constexpr qreal kMarkerRadius = 4;
+// Past this many curves they are drawn as hairlines without antialiasing: thousands of curves
+// in their own width take seconds to paint, and lie too close for their widths to show.
+constexpr qsizetype kFineCurves = 100;
+
+}  // namespace
+
+RunCurvesItem::RunCurvesItem(QChart* chart) : QGraphicsItem(chart), chart_(chart) {
+    setZValue(kUnderSeries);
+    // the runs are painted once into a picture the scene keeps: a change of the live cell
+    // repaints the chart without painting thousands of curves again
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+void RunCurvesItem::setCurves(const QList<RunCurve>* curves, QValueAxis* x, QValueAxis* linear,
+                              QLogValueAxis* log) {
+    curves_ = curves;
+    x_ = x;
+    linear_ = linear;
+    log_ = log;
+    viewChanged();
+}
+
+void RunCurvesItem::viewChanged() {
+    prepareGeometryChange();
+    area_ = chart_->plotArea();
+    update();
+}
+
+QRectF RunCurvesItem::boundingRect() const { return area_; }
+
+void RunCurvesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (curves_ == nullptr || curves_->isEmpty() || x_ == nullptr || area_.isEmpty()) return;
+    const double x0 = x_->min(), xSpan = x_->max() - x_->min();
+    const bool log = log_ != nullptr;
+    const double y0 = log ? std::log(log_->min()) : linear_->min();
+    const double ySpan = log ? std::log(log_->max()) - y0 : linear_->max() - linear_->min();
+    if (!(xSpan > 0) || !(ySpan > 0)) return;
+    const QRectF area = area_;
+    const auto place = [&](QPointF p) {
+        const double y = log ? std::log(p.y()) : p.y();
+        return QPointF(area.left() + (p.x() - x0) / xSpan * area.width(),
+                       area.bottom() - (y - y0) / ySpan * area.height());
+    };
+    painter->save();
+    painter->setClipRect(area);
+    const bool fine = curves_->size() <= kFineCurves;
+    painter->setRenderHint(QPainter::Antialiasing, fine);
+    QList<QPointF> placed;
+    for (const RunCurve& curve : *curves_) {
+        placed.resize(curve.points.size());
+        for (qsizetype k = 0; k < curve.points.size(); ++k) placed[k] = place(curve.points[k]);
+        QPen pen = curve.pen;
+        if (!fine) pen.setWidth(0);
+        painter->setPen(pen);
+        painter->drawPolyline(placed.constData(), static_cast<int>(placed.size()));
+    }
+    for (const RunCurve& curve : *curves_) {
+        if (!curve.maxPower) continue;
+        painter->setPen(QPen(Qt::white, 1));
+        painter->setBrush(curve.pen.color());
+        painter->drawEllipse(place(*curve.maxPower), kMarkerRadius, kMarkerRadius);
+    }
+    painter->restore();
+}
+
+}  // namespace helvarin::analysis
