@@ -537,6 +537,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
 
     // the runs follow the chart's view and sign
     overlays_ = new RunOverlays(chart_, store, this);
+    connect(overlays_, &RunOverlays::computing, notebook_, &NotebookCommands::updating);
     connect(viewGroup_, &QActionGroup::triggered, overlays_, &RunOverlays::rebuild);
     connect(view_.generatorSign, &QAction::toggled, overlays_, &RunOverlays::rebuild);
 

@@ -994,6 +994,25 @@ The open notebook stays as it is.</translation>
     </message>
 </context>
 <context>
+    <name>helvarin::analysis::OpenProgress</name>
+    <message>
+        <source>ノートを読んでいます...</source>
+        <translation>Reading the notebook...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ノートを開く</source>
+        <translation>Open Notebook</translation>
+    </message>
+    <message>
+        <source>表とグラフを更新しています...</source>
+        <translation>Updating the table and the chart...</translation>
+    </message>
+</context>
+<context>
     <name>helvarin::analysis::ResidualChart</name>
     <message>
         <source>電圧 V [V]</source>

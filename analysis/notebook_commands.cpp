@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 #include "notebook/notebook_runs.h"
 #include "notebook_rows.h"
 #include "notebook_saving.h"
 #include "notebook_store.h"
+#include "open_progress.h"
 #include "problem_box.h"
 
 namespace helvarin::analysis {
@@ -122,16 +124,32 @@ bool NotebookCommands::newNotebook() {
 // current runs, and leaves nothing kept aside.
 bool NotebookCommands::open(const QString& path) {
     Notebook notebook;
-    const QString problem = store_->read(path, &notebook);
+    QByteArray bytes;
+    auto progress = std::make_unique<OpenProgress>(dialogParent_);
+    const QString problem = store_->read(path, &notebook, &bytes, progress->reading());
     if (!problem.isEmpty()) {
+        progress.reset();
         refuse(tr("ノートを開けません"), problem + tr("\n\n開いているノートはそのままです。"));
         return false;
     }
-    if (!mayReplace()) return false;
-    store_->replace(std::move(notebook), path);
+    if (store_->hasUnsavedRuns()) {
+        progress.reset();
+        if (!mayReplace()) return false;
+        progress = std::make_unique<OpenProgress>(dialogParent_, OpenProgress::Stage::Updating);
+    } else {
+        progress->startUpdating();
+    }
+    opening_ = progress.get();
+    store_->replace(std::move(notebook), path, bytes);
+    opening_ = nullptr;
+    progress.reset();
     rememberNotebook(path);
     emit statusChanged(tr("%1 を開きました（%2 件）").arg(path).arg(store_->runs().size()), false);
     return true;
+}
+
+void NotebookCommands::updating(qsizetype done, qsizetype total) {
+    if (opening_ != nullptr) opening_->updated(done, total);
 }
 
 bool NotebookCommands::saveTo(const QString& path) {

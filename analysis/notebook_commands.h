@@ -12,6 +12,8 @@ class QWidget;
 
 namespace helvarin::analysis {
 
+class OpenProgress;
+
 class NotebookStore;
 
 // The notebook's commands: new, open, save, the recent files, recording the current cell,
@@ -55,6 +57,8 @@ public:
     bool exportTable(const QString& path);
     bool exportCurves(const QString& path);
     void copyTable();
+    // How much of the work on a notebook just opened is done, for its progress.
+    void updating(qsizetype done, qsizetype total);
 
 signals:
     void statusChanged(const QString& text, bool problem);
@@ -72,6 +76,7 @@ private:
     void refuse(const QString& title, const QString& text);
 
     NotebookStore* store_;
+    OpenProgress* opening_ = nullptr;  // while an opened notebook replaces the old one
     std::function<ParameterTexts()> texts_;
     std::function<RunConditions()> conditions_;
     QWidget* dialogParent_;

@@ -42,8 +42,10 @@ QString readRegularFile(const QString& path, QByteArray* bytes) {
 // Reads a notebook, showing its progress over the active window when that takes longer than
 // half a second; the window is repainted meanwhile. The reading can be cancelled where that
 // leaves the notebook as it was.
-NotebookReading readWithProgress(const QByteArray& bytes, bool cancellable) {
+NotebookReading readWithProgress(const QByteArray& bytes, bool cancellable,
+                                 const NotebookProgress& progress) {
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (progress) return read_notebook(text, {}, progress);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         return read_notebook(text);
     }
@@ -61,17 +63,18 @@ NotebookReading readWithProgress(const QByteArray& bytes, bool cancellable) {
 }
 
 // The notebook a regular file holds, or why it is refused; `problem` says why a file could not be
-// read at all. A file past the notebook's size limit is refused as a damaged one is, before any
-// of it is read.
-NotebookReading readNotebookFile(const QString& path, bool cancellable, QString* problem) {
+// read at all, and `bytes` gets what the file holds. A file past the notebook's size limit is
+// refused as a damaged one is, before any of it is read. Told to `progress` when given, else
+// shown in a dialog of its own.
+NotebookReading readNotebookFile(const QString& path, bool cancellable, QString* problem,
+                                 QByteArray& bytes, const NotebookProgress& progress = {}) {
     if (const auto refusal =
             notebook_size_refusal(static_cast<std::uintmax_t>(QFileInfo(path).size()))) {
         return {std::nullopt, *refusal};
     }
-    QByteArray bytes;
     *problem = readRegularFile(path, &bytes);
     if (!problem->isEmpty()) return {};
-    return readWithProgress(bytes, cancellable);
+    return readWithProgress(bytes, cancellable, progress);
 }
 
 QString autosaveRefusal(const QString& path) {
@@ -184,7 +187,8 @@ void NotebookStore::lockAutosave() {
 
 void NotebookStore::restore() {
     if (!QFileInfo::exists(autosavePath_)) return;
-    NotebookReading reading = readNotebookFile(autosavePath_, false, &autosaveProblem_);
+    QByteArray bytes;
+    NotebookReading reading = readNotebookFile(autosavePath_, false, &autosaveProblem_, bytes);
     if (!autosaveProblem_.isEmpty()) return;
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
@@ -199,11 +203,12 @@ void NotebookStore::restore() {
     }
 }
 
-void NotebookStore::changedNow() {
+void NotebookStore::changedNow(const QByteArray& written) {
     unsaved_ = true;
     if (!autosavePath_.isEmpty()) {
-        autosaveProblem_ =
-            writeWholeFile(autosavePath_, QByteArray::fromStdString(write_notebook(notebook_)));
+        autosaveProblem_ = writeWholeFile(
+            autosavePath_,
+            written.isEmpty() ? QByteArray::fromStdString(write_notebook(notebook_)) : written);
         const bool failedNow = autosaveWritten_ && !autosaveProblem_.isEmpty();
         autosaveWritten_ = autosaveProblem_.isEmpty();
         if (failedNow) emit autosaveFailed(autosaveProblem_);
@@ -290,30 +295,34 @@ bool NotebookStore::isAutosaveFile(const QString& path) const {
            file.absoluteDir().canonicalPath() == folder;
 }
 
-QString NotebookStore::read(const QString& path, Notebook* notebook) const {
+QString NotebookStore::read(const QString& path, Notebook* notebook, QByteArray* bytes,
+                            const NotebookProgress& progress) const {
     if (isAutosaveFile(path)) return autosaveRefusal(path);
     QString problem;
-    NotebookReading reading = readNotebookFile(path, true, &problem);
+    QByteArray held;
+    NotebookReading reading = readNotebookFile(path, true, &problem, held, progress);
     if (!problem.isEmpty()) return problem;
     if (!reading.notebook) {
         return tr("%1 は読めません: %2").arg(path, QString::fromStdString(reading.error));
     }
     *notebook = std::move(*reading.notebook);
+    if (bytes != nullptr) *bytes = std::move(held);
     return {};
 }
 
-void NotebookStore::replace(Notebook notebook, const QString& path) {
+void NotebookStore::replace(Notebook notebook, const QString& path, const QByteArray& bytes) {
     notebook_ = std::move(notebook);
     filePath_ = path;
-    changedNow();
+    changedNow(bytes);
     unsaved_ = false;
     emit fileChanged();
 }
 
 QString NotebookStore::open(const QString& path) {
     Notebook notebook;
-    const QString problem = read(path, &notebook);
-    if (problem.isEmpty()) replace(std::move(notebook), path);
+    QByteArray bytes;
+    const QString problem = read(path, &notebook, &bytes);
+    if (problem.isEmpty()) replace(std::move(notebook), path, bytes);
     return problem;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "notebook/notebook.h"
+#include "notebook/notebook_file.h"
 #include "notebook/sweep.h"
 
 class QLockFile;
@@ -52,10 +54,13 @@ public:
 
     // Reads the notebook file at `path` into `notebook` without changing the store; on failure
     // the sentence to show. Only a regular file is read (a pipe would never end), and never an
-    // autosave file, which the program writes over at every change.
-    QString read(const QString& path, Notebook* notebook) const;
-    // Replaces the notebook with one read from the file at `path`.
-    void replace(Notebook notebook, const QString& path);
+    // autosave file, which the program writes over at every change. `bytes`, when given, gets
+    // the file's bytes; the reading is told to `progress`, or else shown in a dialog of its own.
+    QString read(const QString& path, Notebook* notebook, QByteArray* bytes = nullptr,
+                 const NotebookProgress& progress = {}) const;
+    // Replaces the notebook with one read from the file at `path`. The file's `bytes`, when
+    // given, are what the autosave keeps, so that the runs are not written out again.
+    void replace(Notebook notebook, const QString& path, const QByteArray& bytes = {});
     // Both: on failure the sentence to show, and nothing changes.
     QString open(const QString& path);
     // Starts an empty notebook that belongs to no file.
@@ -94,7 +99,8 @@ signals:
 private:
     void lockAutosave();
     void restore();
-    void changedNow();
+    // Writes the autosave, `written` or else the notebook written out, and tells of the change.
+    void changedNow(const QByteArray& written = {});
 
     Notebook notebook_;
     QString usualAutosavePath_;

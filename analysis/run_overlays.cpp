@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLogValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis_chart.h"
@@ -14,6 +15,9 @@
 
 namespace helvarin::analysis {
 namespace {
+
+// A few hundredths of a second's curves on two cores.
+constexpr std::size_t kCurvesAtOnce = 500;
 
 Qt::PenStyle penStyle(LineStyle style) {
     switch (style) {
@@ -63,10 +67,18 @@ void RunOverlays::rebuild() {
             missing.push_back(&run);
         }
     }
+    // in parts, so that a long computation tells how far it has come
     std::vector<std::vector<exact::CurvePoint>> computed(missing.size());
-    for_each_in_parallel(missing.size(), [&](std::size_t k) {
-        computed[k] = run_curve(*missing[k]).value_or(std::vector<exact::CurvePoint>{});
-    });
+    for (std::size_t from = 0; from < missing.size(); from += kCurvesAtOnce) {
+        const std::size_t count = std::min(kCurvesAtOnce, missing.size() - from);
+        for_each_in_parallel(count, [&](std::size_t k) {
+            computed[from + k] =
+                run_curve(*missing[from + k]).value_or(std::vector<exact::CurvePoint>{});
+        });
+        if (missing.size() > kCurvesAtOnce)
+            emit computing(static_cast<qsizetype>(from + count),
+                           static_cast<qsizetype>(missing.size()));
+    }
     for (std::size_t k = 0; k < missing.size(); ++k)
         cache_.insert(curveKey(*missing[k]), std::move(computed[k]));
 

@@ -44,6 +44,10 @@ public:
     // The item that paints them on the chart.
     const RunCurvesItem* item() const { return item_; }
 
+signals:
+    // Of the curves a rebuild computes, how many are done; told only where there are many.
+    void computing(qsizetype done, qsizetype total);
+
 private:
     AnalysisChart* chart_;
     NotebookStore* store_;

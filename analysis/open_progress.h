@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <cstddef>
+
+#include "notebook/notebook_file.h"
+
+class QWidget;
+
+namespace helvarin::analysis {
+
+// The progress of opening a notebook file, over the window it opens in: the file's reading,
+// which can be cancelled, and then the updating of the table, the chart and the autosave, which
+// cannot. Shown only when it takes longer than half a second; the windows are repainted
+// meanwhile.
+class OpenProgress {
+    Q_DECLARE_TR_FUNCTIONS(helvarin::analysis::OpenProgress)
+
+public:
+    enum class Stage { Reading, Updating };
+
+    explicit OpenProgress(QWidget* parent, Stage stage = Stage::Reading);
+
+    // To be told how far the reading has come; false once cancelled.
+    NotebookProgress reading();
+    // From here on the notebook is being updated.
+    void startUpdating();
+    // How much of the updating is done.
+    void updated(qsizetype done, qsizetype total);
+
+private:
+    QProgressDialog dialog_;
+};
+
+}  // namespace helvarin::analysis
