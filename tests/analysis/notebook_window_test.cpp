@@ -34,6 +34,7 @@
 #include "modal_answer.h"
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
+#include "notebook/run_figures.h"
 #include "notebook_commands.h"
 #include "notebook_guard.h"
 #include "notebook_panel.h"
@@ -697,6 +698,41 @@ private slots:
         QVERIFY(window.notebook()->open(path));
         QCOMPARE(closer.closed, 0);
         QCOMPARE(store.runs().size(), std::size_t{1});
+    }
+
+    // A notebook of more runs than the chart computes at once: its opening tells how far the
+    // curves have come, every run is drawn as its own curve gives it, and the autosave keeps
+    // the file's runs for the next start.
+    void aLargeNotebookOpensWhole() {
+        const QString path = dir_->filePath("large.helvarin");
+        {
+            NotebookStore maker(QString{});
+            maker.addSweep(helvarin::kDefaultTexts, helvarin::Sweep{2, 0, 50, 600, false});
+            QCOMPARE(maker.saveAs(path), QString());
+        }
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        QSignalSpy computing(window.overlays(), &helvarin::analysis::RunOverlays::computing);
+        QVERIFY(window.notebook()->open(path));
+        QVERIFY(computing.size() >= 2);
+        QCOMPARE(computing.last().at(0), computing.last().at(1));
+        const auto& curves = window.overlays()->curves();
+        QCOMPARE(curves.size(), 600);
+        const auto& last = store.runs().back();
+        const auto exact = helvarin::run_curve(last);
+        QVERIFY(exact);
+        QCOMPARE(curves.back().points.size(), static_cast<qsizetype>(exact->size()));
+        for (std::size_t k = 0; k < exact->size(); ++k)
+            QCOMPARE(curves.back().points[static_cast<qsizetype>(k)].x(), (*exact)[k].V);
+
+        const QByteArray saved = readAll(autosave_);
+        const auto reading =
+            helvarin::read_notebook(std::string_view(saved.constData(), saved.size()));
+        QVERIFY(reading.notebook);
+        QCOMPARE(reading.notebook->runs().size(), store.runs().size());
+        for (std::size_t k = 0; k < store.runs().size(); ++k)
+            compareRuns(reading.notebook->runs()[k], store.runs()[k]);
     }
 
     // A run deleted under the selection hands the selection to the next run, and the
