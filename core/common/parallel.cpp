@@ -1,5 +1,7 @@
 #include "common/parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -8,6 +10,19 @@
 #include <vector>
 
 namespace helvarin {
+namespace {
+
+// The cores this process may run on, which a CPU affinity (taskset, a container's quota of
+// cores) makes fewer than the machine's: more threads than those only take turns.
+std::size_t usable_cores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
+        return static_cast<std::size_t>(std::max(1, CPU_COUNT(&cores)));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
 
 void for_each_in_parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next = 0;
@@ -24,7 +39,7 @@ void for_each_in_parallel(std::size_t count, const std::function<void(std::size_
         }
     };
     const std::size_t threads =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
+        std::min<std::size_t>(usable_cores(), count);
     {
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(worker);
