@@ -140,7 +140,7 @@ bool NotebookCommands::open(const QString& path) {
         progress->startUpdating();
     }
     opening_ = progress.get();
-    store_->replace(std::move(notebook), path, bytes);
+    store_->replace(std::move(notebook), path, std::move(bytes));
     opening_ = nullptr;
     progress.reset();
     rememberNotebook(path);

@@ -203,12 +203,13 @@ void NotebookStore::restore() {
     }
 }
 
-void NotebookStore::changedNow(const QByteArray& written) {
+void NotebookStore::changedNow(QByteArray written) {
     unsaved_ = true;
     if (!autosavePath_.isEmpty()) {
         autosaveProblem_ = writeWholeFile(
             autosavePath_,
             written.isEmpty() ? QByteArray::fromStdString(write_notebook(notebook_)) : written);
+        written.clear();
         const bool failedNow = autosaveWritten_ && !autosaveProblem_.isEmpty();
         autosaveWritten_ = autosaveProblem_.isEmpty();
         if (failedNow) emit autosaveFailed(autosaveProblem_);
@@ -310,10 +311,10 @@ QString NotebookStore::read(const QString& path, Notebook* notebook, QByteArray*
     return {};
 }
 
-void NotebookStore::replace(Notebook notebook, const QString& path, const QByteArray& bytes) {
+void NotebookStore::replace(Notebook notebook, const QString& path, QByteArray bytes) {
     notebook_ = std::move(notebook);
     filePath_ = path;
-    changedNow(bytes);
+    changedNow(std::move(bytes));
     unsaved_ = false;
     emit fileChanged();
 }
@@ -322,7 +323,7 @@ QString NotebookStore::open(const QString& path) {
     Notebook notebook;
     QByteArray bytes;
     const QString problem = read(path, &notebook, &bytes);
-    if (problem.isEmpty()) replace(std::move(notebook), path, bytes);
+    if (problem.isEmpty()) replace(std::move(notebook), path, std::move(bytes));
     return problem;
 }
 

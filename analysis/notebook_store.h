@@ -59,8 +59,9 @@ public:
     QString read(const QString& path, Notebook* notebook, QByteArray* bytes = nullptr,
                  const NotebookProgress& progress = {}) const;
     // Replaces the notebook with one read from the file at `path`. The file's `bytes`, when
-    // given, are what the autosave keeps, so that the runs are not written out again.
-    void replace(Notebook notebook, const QString& path, const QByteArray& bytes = {});
+    // given, are what the autosave keeps, so that the runs are not written out again; they are
+    // let go before the windows follow the new notebook.
+    void replace(Notebook notebook, const QString& path, QByteArray bytes = {});
     // Both: on failure the sentence to show, and nothing changes.
     QString open(const QString& path);
     // Starts an empty notebook that belongs to no file.
@@ -100,7 +101,7 @@ private:
     void lockAutosave();
     void restore();
     // Writes the autosave, `written` or else the notebook written out, and tells of the change.
-    void changedNow(const QByteArray& written = {});
+    void changedNow(QByteArray written = {});
 
     Notebook notebook_;
     QString usualAutosavePath_;
