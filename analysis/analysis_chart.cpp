@@ -188,6 +188,13 @@ void AnalysisChart::arrange() {
     const int under = many ? 0 : legend_->heightForWidth(width - 2 * kLegendPad);
     legendBeside_ = many || under > height / 4;
     legend_->setOneColumn(legendBeside_);
+    // A column that cannot fit, each name taking a line at least, has its scroll bar from the
+    // start: else it is laid out, every long name wrapped, for the room without the bar first.
+    const qreal leastHeight =
+        legend_->entries().size() * QFontMetricsF(legend_->font()).height();
+    const bool overflows = legendBeside_ && leastHeight > height - 2 * kLegendPad;
+    legendArea_->setVerticalScrollBarPolicy(overflows ? Qt::ScrollBarAlwaysOn
+                                                      : Qt::ScrollBarAsNeeded);
     QMargins margins = baseMargins_;
     if (legendBeside_) {
         const int besideWidth = std::clamp(width / 4, 170, 300);
