@@ -99,13 +99,14 @@ QList<QRectF> ChartLegend::layout(qreal width) const {
 }
 
 int ChartLegend::heightForWidth(int width) const {
+    hintWidth_ = width;
     const QList<QRectF> places = layout(width);
     qreal bottom = 0;
     for (const QRectF& r : places) bottom = std::max(bottom, r.bottom());
     return places.isEmpty() ? 0 : static_cast<int>(std::ceil(bottom + kPad));
 }
 
-QSize ChartLegend::sizeHint() const { return {200, heightForWidth(200)}; }
+QSize ChartLegend::sizeHint() const { return {hintWidth_, heightForWidth(hintWidth_)}; }
 
 void ChartLegend::paintAll(QPainter& painter, QPointF origin, qreal width,
                            const QRectF& exposed) const {

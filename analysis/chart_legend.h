@@ -61,6 +61,9 @@ private:
     mutable QHash<QString, qreal> nameWidths_;
     mutable QHash<qreal, QHash<QString, qreal>> wrappedHeights_;  // by the room for a name
     mutable std::optional<std::pair<qreal, QList<QRectF>>> laidOut_;
+    // The width the legend was last laid out at, which its size hint keeps to: a hint at a
+    // width of its own would wrap every long name once more for nothing.
+    mutable int hintWidth_ = 200;
 };
 
 }  // namespace helvarin::analysis
