@@ -10,7 +10,10 @@
 
 namespace helvarin::module {
 
-StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass_drop) {
+StringModel::StringModel(const Layout& layout, int string,
+                         std::shared_ptr<const JunctionTable> junction)
+    : junction_(std::move(junction)), drop_(layout.bypass_drop) {
+    if (junction_ && junction_->empty()) junction_.reset();
     const std::size_t first = layout.index(string, 0, 0);
     const std::size_t count = static_cast<std::size_t>(layout.modules) * layout.cells;
     lights_.assign(layout.light.begin() + first, layout.light.begin() + first + count);
@@ -64,9 +67,19 @@ double StringModel::guess(int k, double i) const {
     return std::isfinite(next) ? next : last.vd;
 }
 
+// The lights rise with their index, and so do their excess currents: each table look-up starts
+// from the last one's piece.
 void StringModel::solve_lights(double I, std::size_t first, std::size_t end) const {
+    std::size_t piece = 0;
     for (std::size_t j = first; j < end; ++j) {
         const int k = needed_[j];
+        double vd = 0, slope = 0;
+        if (junction_ && junction_->at(curves_[k].photocurrent() - I, piece, vd, slope)) {
+            last_[k] = {I, vd, -slope, 0};
+            v_[k] = vd - curves_[k].series_resistance() * I;
+            dv_[k] = -slope - curves_[k].series_resistance();
+            continue;
+        }
         const CellAtCurrent c = curves_[k].at_current(I, guess(k, I));
         if (std::isfinite(c.vd)) {
             last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance(), c.d2vd_di2};
