@@ -14,7 +14,7 @@ namespace helvarin::module {
 // model to a few units of the last place.
 class JunctionTable {
 public:
-    // A table for excess currents from `least` to `most`; empty for a cell without a shunt
+    // A table for excess currents from `least` to `most` (to the last places of their voltages); empty for a cell without a shunt
     // (whose voltage has a closed form) or where the model's voltage is not smooth enough.
     JunctionTable(const ModuleCell& cell, double least, double most);
 
