@@ -1,5 +1,7 @@
 #include "common/parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -8,6 +10,21 @@
 #include <vector>
 
 namespace helvarin {
+
+namespace {
+
+// The cores this process may run on (taskset, a container's quota of CPUs), which can be fewer
+// than the machine has: threads beyond them only take turns.
+std::size_t usable_cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return std::max(1, CPU_COUNT(&set));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
 
 void for_each_in_parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next = 0;
@@ -23,8 +40,8 @@ void for_each_in_parallel(std::size_t count, const std::function<void(std::size_
             }
         }
     };
-    const std::size_t threads =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
+    static const std::size_t cores = usable_cores();
+    const std::size_t threads = std::min(cores, count);
     {
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(worker);
