@@ -90,14 +90,21 @@ void JunctionTable::interpolate(const Knot& a, const Knot& b, double e, double& 
 bool JunctionTable::at(double e, std::size_t& hint, double& vd, double& slope) const {
     const std::size_t n = knots_.size();
     if (n < 2 || !(e >= knots_.front().e && e <= knots_.back().e)) return false;
-    if (!(hint + 1 < n && e >= knots_[hint].e && e <= knots_[hint + 1].e)) {
-        if (hint + 2 < n && e >= knots_[hint + 1].e && e <= knots_[hint + 2].e) {
+    // a few steps from the hint, where successive currents lead, before a search of all pieces
+    if (hint + 1 >= n) hint = n - 2;
+    for (int step = 0; step < 4; ++step) {
+        if (e < knots_[hint].e && hint > 0) {
+            --hint;
+        } else if (e > knots_[hint + 1].e && hint + 2 < n) {
             ++hint;
         } else {
-            const auto after = std::upper_bound(knots_.begin(), knots_.end(), e,
-                                                [](double x, const Knot& k) { return x < k.e; });
-            hint = std::min<std::size_t>(static_cast<std::size_t>(after - knots_.begin()), n - 1) - 1;
+            break;
         }
+    }
+    if (!(e >= knots_[hint].e && e <= knots_[hint + 1].e)) {
+        const auto after = std::upper_bound(knots_.begin(), knots_.end(), e,
+                                            [](double x, const Knot& k) { return x < k.e; });
+        hint = std::min<std::size_t>(static_cast<std::size_t>(after - knots_.begin()), n - 1) - 1;
     }
     interpolate(knots_[hint], knots_[hint + 1], e, vd, slope);
     return true;

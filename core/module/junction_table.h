@@ -20,8 +20,12 @@ public:
 
     bool empty() const { return knots_.empty(); }
     // vd and dvd/de at e; false outside the table. `hint` is a piece near e, and becomes e's:
-    // successive excess currents that rise cost a step each.
+    // an excess current near the last one costs a step or two.
     bool at(double e, std::size_t& hint, double& vd, double& slope) const;
+    // Whether e lies on the piece.
+    bool holds(std::size_t piece, double e) const {
+        return piece + 1 < knots_.size() && e >= knots_[piece].e && e <= knots_[piece + 1].e;
+    }
 
 private:
     struct Knot {

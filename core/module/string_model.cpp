@@ -21,6 +21,7 @@ StringModel::StringModel(const Layout& layout, int string,
     lights_.erase(std::unique(lights_.begin(), lights_.end()), lights_.end());
     for (double share : lights_) curves_.emplace_back(layout.cell, share);
     last_.assign(lights_.size(), {0, 0, 0, 0});
+    piece_.assign(lights_.size(), 0);
     v_.resize(lights_.size());
     dv_.resize(lights_.size());
 
@@ -67,14 +68,18 @@ double StringModel::guess(int k, double i) const {
     return std::isfinite(next) ? next : last.vd;
 }
 
-// The lights rise with their index, and so do their excess currents: each table look-up starts
-// from the last one's piece.
+// Each light's table look-up starts from its piece at the last string current if that still
+// holds it, from the last light's otherwise: the lights, and their excess currents, rise with
+// their index.
 void StringModel::solve_lights(double I, std::size_t first, std::size_t end) const {
-    std::size_t piece = 0;
+    std::size_t walking = 0;
     for (std::size_t j = first; j < end; ++j) {
         const int k = needed_[j];
         double vd = 0, slope = 0;
-        if (junction_ && junction_->at(curves_[k].photocurrent() - I, piece, vd, slope)) {
+        const double excess = curves_[k].photocurrent() - I;
+        if (junction_ && !junction_->holds(piece_[k], excess)) piece_[k] = walking;
+        if (junction_ && junction_->at(excess, piece_[k], vd, slope)) {
+            walking = piece_[k];
             last_[k] = {I, vd, -slope, 0};
             v_[k] = vd - curves_[k].series_resistance() * I;
             dv_[k] = -slope - curves_[k].series_resistance();

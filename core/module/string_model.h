@@ -64,6 +64,7 @@ private:
     void solve_lights(double I, std::size_t first, std::size_t end) const;
     static constexpr std::size_t kLightsPerBlock = 2048;
     mutable std::vector<Last> last_;
+    mutable std::vector<std::size_t> piece_;  // each light's piece of the junction table
     mutable std::vector<double> v_, dv_;
     // The least current at which each bypassed group's diode was seen conducting; the lights
     // that some group not known to conduct holds.
