@@ -1,7 +1,7 @@
 // Modules: a 72-cell module whose cells all have a different light, an array of 10 strings of
-// 20 modules of 60 cells with a different shadow on every string, 300 strings of 60 cells each
-// shaded its own way, and a string of 100,000 cells with 30,000 lights; each gives its figures
-// (every maximum of the power) and a 200-point curve.
+// 20 modules of 60 cells with a different shadow on every string, 300 strings of 60 cells with
+// five to seven cells shaded each string its own way, and a string of 100,000 cells with 30,000
+// lights; each gives its figures (every maximum of the power) and a 200-point curve.
 #include <benchmark/benchmark.h>
 
 #include "exact/exact_solution.h"
@@ -47,10 +47,15 @@ void TenStringsOfTwentyModules(benchmark::State& state) {
 }
 BENCHMARK(TenStringsOfTwentyModules)->Unit(benchmark::kMillisecond);
 
-// One cell of each string in its own light, from 5 % on the first string to 95 % on the last.
+// Five to seven cells of each string in lights of their own, every light of the array a
+// different one from 10 % to 90 %.
 void ThreeHundredStrings(benchmark::State& state) {
     Layout layout = uniform_layout(kCell, 60, {20, 20, 20}, 0.5, 1, 300);
-    for (int s = 0; s < 300; ++s) layout.light[layout.index(s, 0, (7 * s) % 60)] = 0.05 + 0.003 * s;
+    for (int s = 0; s < 300; ++s) {
+        for (int j = 0; j < 5 + s % 3; ++j) {
+            layout.light[layout.index(s, 0, (s + 11 * j) % 60)] = 0.1 + 0.8 * (7 * s + j) / 2100;
+        }
+    }
     solve(state, layout);
 }
 BENCHMARK(ThreeHundredStrings)->Unit(benchmark::kMillisecond);

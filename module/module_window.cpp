@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -45,9 +46,9 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     connect(panel_, &LayoutPanel::shownModuleChanged, this, &ModuleWindow::showOperatingPoint);
     connect(map_, &CellMap::cellPainted, this, &ModuleWindow::paintCell);
     connect(chart_, &ModuleChart::operatingVoltageDragged, this, &ModuleWindow::setOperatingVoltage);
-    setCell(kDefaultTexts);
+    takeCell(kDefaultTexts);
     const QString kept = programSettings().value(settingsKey()).toString();
-    if (!kept.isEmpty()) setLayoutJson(kept.toStdString());
+    if (kept.isEmpty() || !setLayoutJson(kept.toStdString())) solve();
 }
 
 // The shade is the user's work: it outlives the program, not only the window.
@@ -142,22 +143,31 @@ void ModuleWindow::createPanels() {
 }
 
 void ModuleWindow::setCell(const ParameterTexts& texts) {
+    if (takeCell(texts)) solve();
+}
+
+bool ModuleWindow::takeCell(const ParameterTexts& texts) {
     const InputReading reading = read_inputs(texts);
     if (reading.problem) {
         showStatus(QStringLiteral("%1: %2").arg(
                        QString::fromUtf8(kInputQuantities[reading.problem->box].name),
                        QString::fromStdString(reading.problem->reason)),
                    true);
-        return;
+        return false;
     }
     texts_ = texts;
     inputs_ = reading.values;
     layout_.cell.cell = cell_of(reading.values);
+    return true;
+}
+
+void ModuleWindow::shapeChanged() {
+    takeShape();
     solve();
 }
 
 // A new shape keeps the light of every cell that is still there.
-void ModuleWindow::shapeChanged() {
+void ModuleWindow::takeShape() {
     const LayoutPanel::Shape shape = panel_->shape();
     module::Layout next = module::uniform_layout(
         {layout_.cell.cell, shape.breakdown}, shape.cells, bypassGroups(shape.cells, shape.groups),
@@ -170,7 +180,6 @@ void ModuleWindow::shapeChanged() {
         }
     }
     layout_ = std::move(next);
-    solve();
 }
 
 void ModuleWindow::paintCell(int cell) {
@@ -267,8 +276,13 @@ bool ModuleWindow::setLayoutJson(const std::string& text) {
     const module::Layout& read = *reading.layout;
     const auto sizes = bypassGroups(read.cells, static_cast<int>(read.bypass.size()));
     if (sizes != read.bypass && !read.bypass.empty()) return false;
-    panel_->setShape({read.cells, static_cast<int>(read.bypass.size()), read.modules,
-                      read.strings, read.bypass_drop, read.cell.breakdown});
+    // the panel's new shape is solved once, with the layout's own shade
+    {
+        const QSignalBlocker quiet(panel_);
+        panel_->setShape({read.cells, static_cast<int>(read.bypass.size()), read.modules,
+                          read.strings, read.bypass_drop, read.cell.breakdown});
+    }
+    takeShape();
     layout_.light = read.light;
     solve();
     return true;

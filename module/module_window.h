@@ -72,6 +72,10 @@ private:
     void createActions();
     void createMenus();
     void createPanels();
+    // The cell or the panel's shape taken into the layout without solving it; false for a cell
+    // outside the model, which keeps the last.
+    bool takeCell(const ParameterTexts& texts);
+    void takeShape();
     void shapeChanged();
     void solve();
     void showOperatingPoint();

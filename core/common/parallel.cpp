@@ -38,8 +38,8 @@ void for_each_in_parallel(std::size_t count, const std::function<void(std::size_
             }
         }
     };
-    const std::size_t threads =
-        std::min<std::size_t>(usable_cores(), count);
+    static const std::size_t cores = usable_cores();
+    const std::size_t threads = std::min(cores, count);
     {
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(worker);

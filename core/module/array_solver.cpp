@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "module/bracketed_root.h"
 
@@ -62,7 +63,14 @@ void close_voltages(std::vector<CellState>& cells, const std::vector<std::size_t
 
 }  // namespace
 
+// The table reaches from a string current of four short-circuit currents of the brightest cell
+// through the dimmest one to as far the other way; the searches that go beyond it solve the cells.
 ArraySolver::ArraySolver(Layout layout) : layout_(std::move(layout)) {
+    const auto [dimmest, brightest] = std::minmax_element(layout_.light.begin(), layout_.light.end());
+    const exact::DiodeCell& cell = layout_.cell.cell;
+    const double reach = 4 * (cell.IL * *brightest + cell.I0 + cell.a / cell.Rsh);
+    const auto junction = std::make_shared<const JunctionTable>(
+        layout_.cell, cell.IL * *dimmest - reach, cell.IL * *brightest + reach);
     std::map<std::vector<double>, int> kind_of_lights;
     const std::size_t per_string = static_cast<std::size_t>(layout_.modules) * layout_.cells;
     for (int s = 0; s < layout_.strings; ++s) {
@@ -70,7 +78,7 @@ ArraySolver::ArraySolver(Layout layout) : layout_(std::move(layout)) {
         const auto [it, added] = kind_of_lights.try_emplace(
             std::vector<double>(first, first + per_string), static_cast<int>(kinds_.size()));
         if (added) {
-            kinds_.push_back({StringModel(layout_, s), 0, s});
+            kinds_.push_back({StringModel(layout_, s, junction), 0, s});
             steps_ += static_cast<int>(kinds_.back().model.group_count());
         }
         ++kinds_[it->second].count;

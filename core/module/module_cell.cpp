@@ -76,7 +76,11 @@ CellAtCurrent CellCurve::at(double vd, double i, double slope) const {
 CellAtCurrent CellCurve::at_current(double i, double guess) const {
     const double excess = IL_ - i;
     double lo = 0, hi = 0;
-    if (excess == 0) return at(0, i, -I0_over_a_ - G_);
+    if (excess == 0) {
+        double slope = 0;
+        current(0, slope);
+        return at(0, i, slope);
+    }
     if (G_ == 0) {
         // Only the diode: its voltage in closed form, none beyond IL·L + I0.
         const double ratio = excess / I0_;

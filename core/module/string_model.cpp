@@ -10,7 +10,10 @@
 
 namespace helvarin::module {
 
-StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass_drop) {
+StringModel::StringModel(const Layout& layout, int string,
+                         std::shared_ptr<const JunctionTable> junction)
+    : junction_(std::move(junction)), drop_(layout.bypass_drop) {
+    if (junction_ && junction_->empty()) junction_.reset();
     const std::size_t first = layout.index(string, 0, 0);
     const std::size_t count = static_cast<std::size_t>(layout.modules) * layout.cells;
     lights_.assign(layout.light.begin() + first, layout.light.begin() + first + count);
@@ -18,6 +21,7 @@ StringModel::StringModel(const Layout& layout, int string) : drop_(layout.bypass
     lights_.erase(std::unique(lights_.begin(), lights_.end()), lights_.end());
     for (double share : lights_) curves_.emplace_back(layout.cell, share);
     last_.assign(lights_.size(), {0, 0, 0, 0});
+    piece_.assign(lights_.size(), 0);
     v_.resize(lights_.size());
     dv_.resize(lights_.size());
 
@@ -64,9 +68,23 @@ double StringModel::guess(int k, double i) const {
     return std::isfinite(next) ? next : last.vd;
 }
 
+// Each light's table look-up starts from its piece at the last string current if that still
+// holds it, from the last light's otherwise: the lights, and their excess currents, rise with
+// their index.
 void StringModel::solve_lights(double I, std::size_t first, std::size_t end) const {
+    std::size_t walking = 0;
     for (std::size_t j = first; j < end; ++j) {
         const int k = needed_[j];
+        double vd = 0, slope = 0;
+        const double excess = curves_[k].photocurrent() - I;
+        if (junction_ && !junction_->holds(piece_[k], excess)) piece_[k] = walking;
+        if (junction_ && junction_->at(excess, piece_[k], vd, slope)) {
+            walking = piece_[k];
+            last_[k] = {I, vd, -slope, 0};
+            v_[k] = vd - curves_[k].series_resistance() * I;
+            dv_[k] = -slope - curves_[k].series_resistance();
+            continue;
+        }
         const CellAtCurrent c = curves_[k].at_current(I, guess(k, I));
         if (std::isfinite(c.vd)) {
             last_[k] = {I, c.vd, c.dv_di + curves_[k].series_resistance(), c.d2vd_di2};

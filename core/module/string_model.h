@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "module/junction_table.h"
 #include "module/module_cell.h"
 #include "module/module_layout.h"
 
@@ -26,7 +28,10 @@ public:
         int count = 0;
     };
 
-    StringModel(const Layout& layout, int string);
+    // `junction`, if given, is the layout's cell tabulated over the excess currents the string
+    // meets; the cells' voltages at a string current are read from it where it reaches.
+    StringModel(const Layout& layout, int string,
+                std::shared_ptr<const JunctionTable> junction = nullptr);
 
     Point at_current(double I) const;
     // The current at which the string's voltage is V; +inf below the voltage the bypass diodes
@@ -46,6 +51,7 @@ public:
 
 private:
     std::vector<double> lights_;
+    std::shared_ptr<const JunctionTable> junction_;
     std::vector<CellCurve> curves_;
     std::vector<Group> groups_;
     double drop_;
@@ -58,6 +64,7 @@ private:
     void solve_lights(double I, std::size_t first, std::size_t end) const;
     static constexpr std::size_t kLightsPerBlock = 2048;
     mutable std::vector<Last> last_;
+    mutable std::vector<std::size_t> piece_;  // each light's piece of the junction table
     mutable std::vector<double> v_, dv_;
     // The least current at which each bypassed group's diode was seen conducting; the lights
     // that some group not known to conduct holds.

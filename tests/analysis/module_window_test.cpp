@@ -162,7 +162,7 @@ private slots:
     }
 
     // A new shape keeps every painted cell that is still there; the layout reads back from
-    // the JSON the notebook keeps.
+    // the JSON the notebook keeps, and is solved and drawn once, with its own shade.
     void aNewShapeKeepsThePaintedCells() {
         window_->paintCell(7);
         window_->panel()->stringsBox()->setValue(2);
@@ -172,7 +172,9 @@ private slots:
         QCOMPARE(window_->layout().bypass, (std::vector<int>{24, 24, 24}));
         const std::string kept = window_->layoutJson();
         ModuleWindow other;
+        QSignalSpy drawn(other.chart()->currentSeries(), &QXYSeries::pointsReplaced);
         QVERIFY(other.setLayoutJson(kept));
+        QCOMPARE(drawn.count(), 1);
         QCOMPARE(other.layout().light, window_->layout().light);
         QCOMPARE(other.layout().strings, 2);
         QCOMPARE(other.panel()->cellsBox()->value(), 72);

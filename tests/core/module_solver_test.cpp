@@ -9,6 +9,7 @@
 
 #include "exact/exact_solution.h"
 #include "module/array_solver.h"
+#include "module/junction_table.h"
 #include "module/module_cell.h"
 #include "module/module_layout.h"
 #include "module_reference.h"
@@ -203,6 +204,38 @@ TEST(CellAtCurrent, BeyondTheShuntsReach) {
             }
         }
     }
+}
+
+// The junction table gives every cell's diode voltage and its slope as the cell's own solution
+// does, from deep breakdown to far forward bias, and nothing outside its reach; a cell without a
+// shunt has a closed form and no table.
+TEST(JunctionTable, AgreesWithTheCell) {
+    const exact::DiodeCell weak_shunt = exact::cell_from_inputs(243.36, 0.0375, 0.004, 5, 1e-9, 1.8, 330);
+    const std::vector<ModuleCell> cells = {example_cell(kLiteratureBreakdown),
+                                           example_cell({0.002, -15, 3}), example_cell({}),
+                                           {weak_shunt, {0.1, -3, 2}}};
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        const CellCurve cell(cells[n], 1.0);
+        const double IL = cell.photocurrent(), least = -3 * IL, most = 2 * IL;
+        const JunctionTable table(cells[n], least, most);
+        ASSERT_FALSE(table.empty()) << n;
+        std::size_t hint = 0;
+        double vd = 0, slope = 0;
+        EXPECT_FALSE(table.at(least - 1e-3 * IL, hint, vd, slope)) << n;
+        EXPECT_FALSE(table.at(most + 1e-3 * IL, hint, vd, slope)) << n;
+        for (int k = 1; k < 5000; ++k) {
+            const double e = least + (most - least) * k / 5000;
+            ASSERT_TRUE(table.at(e, hint, vd, slope)) << n << " " << e;
+            const CellAtCurrent c = cell.at_current(IL - e, 0);
+            // the cell sees e only to the last place of IL
+            EXPECT_NEAR(vd, c.vd, 1e-12 * (std::fabs(c.vd) + cells[n].cell.a) + 4e-16 * IL * slope)
+                << n << " " << e;
+            const double dvd_di = c.dv_di + cell.series_resistance();
+            EXPECT_NEAR(slope, -dvd_di, 1e-7 * std::fabs(dvd_di)) << n << " " << e;
+        }
+    }
+    const ModuleCell unshunted{exact::cell_from_inputs(100, 1, 0, 1e308, 2e-12, 1, 300), {}};
+    EXPECT_TRUE(JunctionTable(unshunted, -1, 1).empty());
 }
 
 }  // namespace
