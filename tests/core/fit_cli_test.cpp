@@ -2,8 +2,6 @@
 // a usage error naming the range; a header value that cannot be right is set aside with a
 // warning when the user gives one, and refused when not; a file past the size limit is refused.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,38 +9,17 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tool_output.h"
+
 namespace {
 
-struct Output {
-    std::string out, err;
-    int status = -1;
-};
+using Output = ToolOutput;
 
-// The directory of this process's files: ctest runs the cases in parallel, each in its own process.
-std::string own(const std::string& name) {
-    return testing::TempDir() + std::to_string(getpid()) + "_" + name;
-}
-
-Output run(const std::string& arguments) {
-    const std::string err = own("fit_stderr.txt");
-    const std::string command = "LC_ALL=C " HELVARIN_FIT " " + arguments + " 2> " + err;
-    Output result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream e(err);
-    result.err.assign(std::istreambuf_iterator<char>(e), {});
-    return result;
-}
+Output run(const std::string& arguments) { return run_tool(HELVARIN_FIT " " + arguments); }
 
 // A measured curve of one silicon cell under `header`, as a file of its own.
 std::string measurement(const std::string& header) {
-    const std::string path = own("measurement.csv");
+    const std::string path = own_file("measurement.csv");
     std::ifstream in(HELVARIN_MEASUREMENTS_DIR "/cell_1000W_25C.csv");
     std::ofstream out(path);
     out << header << in.rdbuf();
@@ -129,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FitTool, testing::Values(
 
 // An ivcurves file's cells in series out of range: the user's count, or a refusal.
 TEST(FitTool, IvcurvesCellsOutOfRange) {
-    const std::string path = own("cells.json");
+    const std::string path = own_file("cells.json");
     std::ifstream in(HELVARIN_MEASUREMENTS_DIR "/three_conditions.json");
     std::string text{std::istreambuf_iterator<char>(in), {}};
     text.replace(text.find("\"cells_in_series\": 1"), 20, "\"cells_in_series\": 1e10");
@@ -147,7 +124,7 @@ TEST(FitTool, IvcurvesCellsOutOfRange) {
 
 // Past the limit the file is refused at once, by its size, with the limit named.
 TEST(FitTool, RefusesAFilePastTheSizeLimit) {
-    const std::string path = own("large.csv");
+    const std::string path = own_file("large.csv");
     std::ofstream(path) << "V,I\n";
     std::filesystem::resize_file(path, 10'000'001);
     const Output o = run("--json " + path);

@@ -11,35 +11,19 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tool_output.h"
+
 namespace {
 
 using nlohmann::json;
 
-struct Output {
-    std::string out, err;
-    int status = -1;
-};
+using Output = ToolOutput;
 
 // Runs the tool with `arguments`, the layout on standard input.
 Output run(const std::string& arguments, const std::string& layout) {
-    // ctest runs the cases in parallel, each in its own process: the files are the process's own
-    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
-    const std::string in = dir + "module_layout.json", err = dir + "module_stderr.txt";
+    const std::string in = own_file("module_layout.json");
     std::ofstream(in) << layout;
-    const std::string command =
-        "LC_ALL=C " HELVARIN_MODULE " " + arguments + " < " + in + " 2> " + err;
-    Output result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream e(err);
-    result.err.assign(std::istreambuf_iterator<char>(e), {});
-    return result;
+    return run_tool(HELVARIN_MODULE " " + arguments + " < " + in);
 }
 
 const std::string kLeaf = R"({"cell": {"S": 243.36, "Jph": 0.0375, "Rs": 0.004, "Rsh": 500,
@@ -150,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 // tool's peak resident size stays under 100 MB: a file from its size, a stream once it passes
 // the limit. The tool runs as a child of its own, so that its peak is its own.
 TEST(ModuleTool, RefusesAHugeLayoutInBoundedMemory) {
-    const std::string dir = testing::TempDir() + std::to_string(getpid()) + "_";
-    const std::string file = dir + "huge_layout.json", err = dir + "huge_stderr.txt";
+    const std::string file = own_file("huge_layout.json"), err = own_file("huge_stderr.txt");
     {
         std::ofstream out(file, std::ios::binary);
         out << R"({"cell": {"S": 1, "Jph": 0.03, "Rs": 0, "Rsh": 1, "Jo": 1e-12, "n": 1, "T": 300},
