@@ -144,8 +144,13 @@ TEST(ModuleTool, RefusesAHugeLayoutInBoundedMemory) {
             for (int k = 0; k < 10000; ++k) block += R"({"cell": 0, "light": 0.5},)";
             return block;
         }();
-        while (out.tellp() < 100'000'000) out << entries;
+        // a failed write (a full disk) makes tellp() -1: stop rather than write on for ever
+        while (out && out.tellp() < 100'000'000) out << entries;
         out << R"({"cell": 1, "light": 0.5}]})";
+        if (!out.flush()) {
+            std::remove(file.c_str());
+            FAIL() << "could not write the 100 MB layout to " << file;
+        }
     }
     for (const bool as_stream : {false, true}) {
         const pid_t child = fork();
