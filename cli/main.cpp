@@ -227,7 +227,7 @@ std::string exact_text(const std::optional<double>& figure) {
 
 void print_plain(const RunRecord& r, bool with_exact) {
     std::optional<helvarin_scan::ExactColumn> exact;
-    if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state);
+    if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state, r.light);
     const bool column = exact && !exact->outside;
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
         const char* unit = helvarin::kFigureQuantities[i].unit;
@@ -339,8 +339,10 @@ int main(int argc, char** argv) {
             return helvarin::cli::kUsageError;
         }
     }
-    const RunRecord record = helvarin_scan::record_run(
-        translated ? translated->texts : options.texts, method, options.points);
+    const double light = translated ? translated->conditions.at.light : helvarin::kReferenceLight;
+    const RunRecord record =
+        helvarin_scan::record_run(translated ? translated->texts : options.texts,
+                                  {.method = method, .light = light}, options.points);
     report(record, options, translated ? &*translated : nullptr);
     return record.error ? 1 : 0;
 }
