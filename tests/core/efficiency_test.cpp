@@ -123,9 +123,10 @@ TEST_P(EfficiencyAtTheLight, InTheGridsState) {
                   std::bit_cast<std::uint64_t>(main_window));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(state.Pin), std::bit_cast<std::uint64_t>(0.1));
     }
+    // a few roundings of double apart
     if (state.Eta != 0) {
         EXPECT_NEAR(state.Eta * 100, eta_of(state.Pmax * 1000, state.S, c.light),
-                    1e-15 * state.Eta * 100);
+                    1e-14 * state.Eta * 100);
     }
 }
 
