@@ -317,8 +317,10 @@ void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTex
 void AnalysisWindow::showRun(const ParameterTexts& texts) {
     const QSignalBlocker blocker(light_);
     light_->resetToReference();
+    shownRun_.reset();
     if (const auto index = notebookPanel_->selectedRun()) {
         const RunConditions& at = store_->runs()[*index].conditions;
+        shownRun_ = ShownRun{texts, at.at.light};
         int material = static_cast<int>(conditions::kMaterials.size());
         for (std::size_t k = 0; k < conditions::kMaterials.size(); ++k) {
             if (at.material == conditions::kMaterials[k].name) material = static_cast<int>(k);
@@ -373,7 +375,7 @@ void AnalysisWindow::analyseTexts() {
                           light_->material()->currentText()};
     }
     chart_->setReference(std::move(reference), conditionParts);
-    analysis_ = analyse_cell(seen);
+    analysis_ = analyse_cell(seen, efficiencyLight(texts));
     chart_->showAnalysis(*analysis_);
     figures_->showRows(figureRows(*analysis_));
     QString status = tr("メイン画面の格子が受け入れた点: %1").arg(analysis_->grid.accepted);
@@ -381,6 +383,11 @@ void AnalysisWindow::analyseTexts() {
         status += tr("（最初の %1 点を表示）").arg(analysis_->grid.points.size());
     }
     showStatus(status, false);
+}
+
+double AnalysisWindow::efficiencyLight(const ParameterTexts& texts) const {
+    if (light_->atReference() && shownRun_ && shownRun_->texts == texts) return shownRun_->light;
+    return light_->conditions().at.light;
 }
 
 void AnalysisWindow::optionsChanged() {

@@ -117,8 +117,11 @@ private:
     QDockWidget* addDock(const QString& title, const QString& name, QWidget* panel,
                          Qt::DockWidgetArea area);
     void analyseTexts();
-    // The chosen run's texts, seen as they are typed, with the run's material.
+    // The chosen run's texts, seen as they are typed, with the run's material; its efficiency
+    // stays reckoned against the run's light while its texts stand unchanged.
     void showRun(const ParameterTexts& texts);
+    // The light [W/m²] the shown cell's efficiency is reckoned against.
+    double efficiencyLight(const ParameterTexts& texts) const;
     void showModule();
     bool mayReplaceModule(const nlohmann::json& current);
     void optionsChanged();
@@ -142,6 +145,12 @@ private:
     QLabel* autosave_;
     std::function<ParameterTexts()> mainTexts_;
     std::optional<CellAnalysis> analysis_;
+    // The texts of the run last chosen in the notebook, and the light it was recorded at.
+    struct ShownRun {
+        ParameterTexts texts;
+        double light;
+    };
+    std::optional<ShownRun> shownRun_;
 
     NotebookStore* store_ = nullptr;
     NotebookCommands* notebook_ = nullptr;

@@ -34,7 +34,7 @@ void append_string(std::string& out, std::string_view text) {
 
 }  // namespace
 
-ExactOnly exact_only(const helvarin::ParameterTexts& texts) {
+ExactOnly exact_only(const helvarin::ParameterTexts& texts, double light) {
     namespace exact = helvarin::exact;
     ExactOnly out;
     helvarin::InputValues v;
@@ -47,7 +47,7 @@ ExactOnly exact_only(const helvarin::ParameterTexts& texts) {
     const exact::DiodeCell cell = exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
     out.outside = exact::domain_violation(cell);
     if (out.outside) return out;
-    const exact::Figures f = exact::exact_figures(cell, v[0]);
+    const exact::Figures f = exact::exact_figures(cell, v[0], light);
     for (int box = 0; box < helvarin::kResultBoxes; ++box) {
         out.figures[box] = exact::box_figure(f, static_cast<helvarin::ResultBox>(box));
     }

@@ -8,9 +8,9 @@
 
 namespace helvarin_scan {
 
-// The exact figures of a cell typed as seven texts, without the grid, in the result boxes'
-// units; or why there are none: a text that cannot be read (the class and message of its
-// error) or a cell outside the exact solution's domain.
+// The exact figures of a cell typed as seven texts and seen at `light` [W/m²], without the grid,
+// in the result boxes' units; or why there are none: a text that cannot be read (the class and
+// message of its error) or a cell outside the exact solution's domain.
 struct ExactOnly {
     struct Error {
         std::string class_name, message;
@@ -20,7 +20,7 @@ struct ExactOnly {
     std::array<std::optional<double>, helvarin::kResultBoxes> figures;
 };
 
-ExactOnly exact_only(const helvarin::ParameterTexts& texts);
+ExactOnly exact_only(const helvarin::ParameterTexts& texts, double light);
 
 // One line of JSON: {"conditions": …, "inputs": {…}, "exact": {…}} with `conditions` (a JSON
 // object's text) only when it is not empty, and "error" in place of "exact" for texts that

@@ -58,7 +58,8 @@ constexpr const char* kHelp =
     "                standard input) and print one JSON object per line\n"
     "  --exact-only  with --sweep or --batch: the exact figures alone, without the grid\n\n"
     "The seven values describe the cell at 1000 W/m2 and its temperature T. These\n"
-    "translate it to other conditions (De Soto) and run the translated cell:\n"
+    "translate it to other conditions (De Soto) and run the translated cell, its\n"
+    "Eta reckoned against the light it gets (G/1000 x 100 mW/cm2):\n"
     "  --light G               light [W/m2], default 1000\n"
     "  --cell-temperature TC   cell temperature [K], default T\n"
     "  --material NAME         silicon (default), gaas, cdte, cigs, perovskite\n"
@@ -227,7 +228,7 @@ std::string exact_text(const std::optional<double>& figure) {
 
 void print_plain(const RunRecord& r, bool with_exact) {
     std::optional<helvarin_scan::ExactColumn> exact;
-    if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state);
+    if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state, r.light);
     const bool column = exact && !exact->outside;
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
         const char* unit = helvarin::kFigureQuantities[i].unit;
@@ -339,8 +340,10 @@ int main(int argc, char** argv) {
             return helvarin::cli::kUsageError;
         }
     }
-    const RunRecord record = helvarin_scan::record_run(
-        translated ? translated->texts : options.texts, method, options.points);
+    const double light = translated ? translated->conditions.at.light : helvarin::kReferenceLight;
+    const RunRecord record =
+        helvarin_scan::record_run(translated ? translated->texts : options.texts,
+                                  {.method = method, .light = light}, options.points);
     report(record, options, translated ? &*translated : nullptr);
     return record.error ? 1 : 0;
 }

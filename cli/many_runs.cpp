@@ -145,7 +145,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         const helvarin::TranslatedCell& cell = cells[k];
         const std::string swept = helvarin::exact_parameter_text(values[k]);
         if (runs.exact_only) {
-            const ExactOnly exact = exact_only(cell.texts);
+            const ExactOnly exact = exact_only(cell.texts, cell.conditions.at.light);
             if (exact.error) faulted = true;
             if (json) {
                 lines[k] = exact_only_object(
@@ -155,7 +155,8 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
             }
             return;
         }
-        const RunRecord record = record_run(cell.texts, runs.method, false);
+        const RunRecord record = record_run(
+            cell.texts, {.method = runs.method, .light = cell.conditions.at.light}, false);
         if (record.error) faulted = true;
         if (json) {
             lines[k] = helvarin::cli::json_line(run_object(cell, record, runs, translated));
@@ -200,7 +201,7 @@ int print_batch(std::istream& in, const ManyRuns& runs, std::ostream& out) {
                 return;
             }
             if (runs.exact_only) {
-                const ExactOnly exact = exact_only(line.cell.texts);
+                const ExactOnly exact = exact_only(line.cell.texts, line.cell.conditions.at.light);
                 if (exact.error) block_failed = true;
                 const std::string conditions =
                     line.translated ? conditions_json(line.cell.conditions).dump() : "";
@@ -208,7 +209,9 @@ int print_batch(std::istream& in, const ManyRuns& runs, std::ostream& out) {
                              exact_only_object(line.cell.texts, exact, conditions).substr(1);
                 return;
             }
-            const RunRecord record = record_run(line.cell.texts, runs.method, false);
+            const RunRecord record =
+                record_run(line.cell.texts,
+                           {.method = runs.method, .light = line.cell.conditions.at.light}, false);
             if (record.error) block_failed = true;
             ordered_json object = {{"line", block[k].number}};
             const ordered_json run = run_object(line.cell, record, runs, line.translated);

@@ -8,7 +8,7 @@ namespace {
 // Full precision, in the result boxes' units; null for a figure that does not exist.
 nlohmann::ordered_json exact_json(const RunRecord& run) {
     if (!run.parameters_read) return nullptr;
-    const ExactColumn column = exact_column(run.state);
+    const ExactColumn column = exact_column(run.state, run.light);
     if (column.outside) return {{"outside", *column.outside}};
     nlohmann::ordered_json figures = nlohmann::ordered_json::object();
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {

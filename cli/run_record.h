@@ -26,13 +26,14 @@ struct RunError {
 // behind. A run may accept millions of points, so they are kept only when asked for.
 class RunRecord final : public helvarin::RunObserver {
 public:
-    explicit RunRecord(bool keep_points);
+    RunRecord(bool keep_points, double light);
 
     void plot_point(double V, double I, int x, int y) override;
     void show_text(helvarin::ResultBox box, const std::string& text) override;
     void report_exp_overflow() override { exp_overflow = true; }
 
     helvarin::CalculationState state;
+    double light;  // W/m², which both efficiencies are reckoned against
     std::vector<Point> points;
     long accepted = 0;
     long plotted = 0;
@@ -49,7 +50,7 @@ private:
 };
 
 // Runs the seven texts; a fault ends the run and is kept in the record rather than thrown.
-RunRecord record_run(const helvarin::ParameterTexts& texts, helvarin::ScanMethod method,
+RunRecord record_run(const helvarin::ParameterTexts& texts, const helvarin::RunOptions& options,
                      bool keep_points);
 
 }  // namespace helvarin_scan

@@ -61,7 +61,8 @@ struct NearestToZero {
 
 class Run final : public ScanSink {
 public:
-    Run(CalculationState& state, RunObserver& observer) : s_(state), observer_(observer) {}
+    Run(CalculationState& state, RunObserver& observer, double light)
+        : s_(state), observer_(observer), light_(light) {}
 
     void start() {
         s_.Vmax = 0;
@@ -109,7 +110,7 @@ public:
             }
         }
         form_fill_factor();
-        s_.Pin = 0.1;
+        s_.Pin = light_power_density(light_);
         form_efficiency();
         if (const auto cause = secant_shortfall(open_circuit_, true)) {
             undetermined(ResultBox::Roc, *cause);
@@ -273,6 +274,7 @@ private:
 
     CalculationState& s_;
     RunObserver& observer_;
+    double light_;          // W/m²
     Secant open_circuit_;   // across zero current
     Secant short_circuit_;  // across zero voltage
     bool short_circuit_resolved_ = false;
@@ -286,12 +288,12 @@ private:
 };
 
 // Everything of a run after its texts are read.
-RunResult scan_and_show(CalculationState& state, RunObserver& observer, ScanMethod method) {
+RunResult scan_and_show(CalculationState& state, RunObserver& observer, const RunOptions& options) {
     observer.scan_started();
-    Run run(state, observer);
+    Run run(state, observer, options.light);
     try {
         run.start();
-        if (method == ScanMethod::Exhaustive) {
+        if (options.method == ScanMethod::Exhaustive) {
             scan_exhaustive(state, run);
         } else {
             scan_fast(state, run);
@@ -310,7 +312,7 @@ RunResult scan_and_show(CalculationState& state, RunObserver& observer, ScanMeth
     const exact::DiodeCell cell = exact::cell_from_inputs(state.S, state.Jph, state.Rs, state.Rsh,
                                                           state.Jo, state.n, state.T);
     std::optional<exact::Figures> exact;
-    if (!exact::domain_violation(cell)) exact = exact::exact_figures(cell, state.S);
+    if (!exact::domain_violation(cell)) exact = exact::exact_figures(cell, state.S, options.light);
     const ReasonFacts facts{shortfalls, exact ? &*exact : nullptr, run.voc_band()};
     for (int box = 0; box < kResultBoxes; ++box) {
         if (const auto& cause = shortfalls[box]) {
@@ -332,18 +334,18 @@ const UndeterminedFigure* RunResult::find(ResultBox box) const {
 }
 
 RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
-                          RunObserver& observer, ScanMethod method) {
+                          RunObserver& observer, const RunOptions& options) {
     // each box is stored as it is read: a text that is not a number leaves the ones before it
     for (std::size_t box = 0; box < texts.size(); ++box) {
         state.*kParameters[box] = read_parameter(texts[box]);
     }
-    return scan_and_show(state, observer, method);
+    return scan_and_show(state, observer, options);
 }
 
-RunResult run_calculation(CalculationState& state, const InputValues& values,
-                          RunObserver& observer, ScanMethod method) {
+RunResult run_calculation(CalculationState& state, const InputValues& values, RunObserver& observer,
+                          const RunOptions& options) {
     for (std::size_t box = 0; box < values.size(); ++box) state.*kParameters[box] = values[box];
-    return scan_and_show(state, observer, method);
+    return scan_and_show(state, observer, options);
 }
 
 }  // namespace helvarin

@@ -37,15 +37,23 @@ public:
 
 enum class ScanMethod { Fast, Exhaustive };
 
+// How a run is made: the scan that finds its points, and the light [W/m²] its cell is seen at,
+// whose power density (light_power_density) the efficiency is reckoned against. The main window
+// always runs at the reference light, 100 mW/cm².
+struct RunOptions {
+    ScanMethod method = ScanMethod::Fast;
+    double light = kReferenceLight;
+};
+
 // One press of "Go!": reads the seven texts into the state, sets every figure and result box
 // to zero, scans the grid, plots each accepted point and keeps the figures up to date, then
 // forms the fill factor and the efficiency. A figure the grid cannot determine shows "－" and is
 // listed in the result with its reason. A fault throws at the point where it happens and leaves
 // everything done before it in place.
 RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
-                          RunObserver& observer, ScanMethod method = ScanMethod::Fast);
+                          RunObserver& observer, const RunOptions& options = {});
 // The same run for values already read from the texts.
-RunResult run_calculation(CalculationState& state, const InputValues& values,
-                          RunObserver& observer, ScanMethod method = ScanMethod::Fast);
+RunResult run_calculation(CalculationState& state, const InputValues& values, RunObserver& observer,
+                          const RunOptions& options = {});
 
 }  // namespace helvarin

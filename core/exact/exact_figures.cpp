@@ -71,7 +71,7 @@ OperatingPoint power_maximum_reverse(const Solver& solver, long double Voc) {
 
 }  // namespace
 
-Figures exact_figures(const DiodeCell& cell, double area) {
+Figures exact_figures(const DiodeCell& cell, double area, double light) {
     Figures f;
     if (!detail::in_domain(cell)) return f;
     const Solver solver(cell);
@@ -100,7 +100,9 @@ Figures exact_figures(const DiodeCell& cell, double area) {
     f.Vmax = representable(mpp.V);
     f.Imax = representable(mpp.I);
     f.FF = representable(Pmax / fabsl(sc.I * oc.V));
-    if (area > 0 && std::isfinite(area)) f.Eta = representable(Pmax / (0.1L * area));
+    // the power density in extended precision: the reference light's is then 0.1L itself
+    const long double incident = static_cast<long double>(light) / 10000 * area;
+    if (area > 0 && std::isfinite(area)) f.Eta = representable(Pmax / incident);
     if (!f.Pmax || !f.Vmax || !f.Imax) f.Pmax = f.Vmax = f.Imax = f.FF = f.Eta = std::nullopt;
     return f;
 }

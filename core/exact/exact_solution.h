@@ -54,7 +54,8 @@ CurrentSensitivity current_sensitivity_at(const DiodeCell& cell, double V);
 //   always exists. A dark cell has Voc = Isc = 0.
 // - Pmax, Vmax, Imax (the largest −V·I, between 0 and Voc) when Voc is absent or no power is
 //   delivered (Voc = 0 or Isc = 0); with IL < 0 the maximum lies in reverse bias (Voc < 0).
-// - FF = Pmax/|Isc·Voc| and Eta = Pmax/(0.1 W/cm²·S) with Pmax; Eta also needs S > 0.
+// - FF = Pmax/|Isc·Voc| and Eta = Pmax/(P·S) with Pmax, P the light's power density (0.1 W/cm²
+//   at the reference light); Eta also needs S > 0.
 // - Roc (dV/dI at I = 0) without Voc; Roc and Rsc (dV/dI at V = 0) where the curve is flat
 //   there (an infinite slope resistance).
 // Any figure beyond the double range is absent too. Every figure, like I(V) and V(I), lies
@@ -76,8 +77,8 @@ inline std::optional<double> box_figure(const Figures& figures, ResultBox box) {
     if (!value) return std::nullopt;
     return *value * display_scale(box);
 }
-// `area` is S in cm², for the efficiency under 0.1 W/cm².
-Figures exact_figures(const DiodeCell& cell, double area);
+// `area` is S in cm² and `light` the light [W/m²] the cell is seen at, for the efficiency.
+Figures exact_figures(const DiodeCell& cell, double area, double light = kReferenceLight);
 
 struct CurvePoint {
     double V, I;

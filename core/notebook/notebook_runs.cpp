@@ -26,7 +26,7 @@ void add_exact_figures(NotebookRun& run) {
     if (const auto violation = exact::domain_violation(cell)) {
         run.exact_outside = *violation;
     } else {
-        run.exact = exact::exact_figures(cell, inputs[0]);
+        run.exact = exact::exact_figures(cell, inputs[0], run.conditions.at.light);
     }
 }
 
@@ -34,9 +34,14 @@ void add_exact_figures(NotebookRun& run) {
 
 RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
                         const std::function<void(NotebookRun)>& keep) {
+    return go_and_record(state, translated_cell(texts), window, keep);
+}
+
+RunResult go_and_record(CalculationState& state, const TranslatedCell& cell, RunObserver& window,
+                        const std::function<void(NotebookRun)>& keep) {
     NotebookRun run;
-    run.inputs = texts;
-    run.conditions = translated_cell(texts).conditions;
+    run.inputs = cell.texts;
+    run.conditions = cell.conditions;
     run.time = utc_now();
     GridRun grid;
     const auto hand_over = [&] {
@@ -48,7 +53,7 @@ RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, Ru
     };
     RunResult result;
     try {
-        result = record_run(state, texts, window, grid);
+        result = record_run(state, cell.texts, window, grid, 0, cell.conditions.at.light);
     } catch (const Exception&) {
         hand_over();
         throw;
@@ -57,23 +62,19 @@ RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, Ru
     return result;
 }
 
-NotebookRun compute_run(const ParameterTexts& texts) {
+NotebookRun compute_run(const ParameterTexts& texts) { return compute_run(translated_cell(texts)); }
+
+NotebookRun compute_run(const TranslatedCell& cell) {
     CalculationState state;
     lay_out_chart(state, kChartSize, kChartSize);
     NoWindow none;
     NotebookRun kept;
     try {
-        go_and_record(state, texts, none, [&kept](NotebookRun run) { kept = std::move(run); });
+        go_and_record(state, cell, none, [&kept](NotebookRun run) { kept = std::move(run); });
     } catch (const Exception&) {
         // the run keeps the fault's message
     }
     return kept;
-}
-
-NotebookRun compute_run(const TranslatedCell& cell) {
-    NotebookRun run = compute_run(cell.texts);
-    run.conditions = cell.conditions;
-    return run;
 }
 
 std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts) {

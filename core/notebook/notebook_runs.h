@@ -14,13 +14,17 @@ namespace helvarin {
 // its end or at a fault, which is then thrown on. One scan serves both.
 RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
                         const std::function<void(NotebookRun)>& keep);
+// The same for a translated cell: the run keeps the cell's conditions, and both efficiencies are
+// reckoned against the light it is seen at. Expects a cell without a problem.
+RunResult go_and_record(CalculationState& state, const TranslatedCell& cell, RunObserver& window,
+                        const std::function<void(NotebookRun)>& keep);
 
 // One "Go!" on a freshly opened main window, with the exact figures of the same cell, taken at
 // the current time. A fault ends up in the run's error, not thrown. Name and colour are left
 // for the notebook to give.
 NotebookRun compute_run(const ParameterTexts& texts);
-// The same for a translated cell, whose run keeps the cell's conditions. Expects a cell without
-// a problem.
+// The same for a translated cell, whose run keeps the cell's conditions and whose efficiencies
+// are reckoned against its light. Expects a cell without a problem.
 NotebookRun compute_run(const TranslatedCell& cell);
 
 // compute_run for each set of texts, on every core, in the order given.

@@ -47,7 +47,13 @@ inline const ParameterTexts kDefaultTexts = [] {
 // inputs describe the cell at the reference light and at its own temperature T.
 enum class Condition { Light, Temperature };
 inline constexpr int kConditions = 2;
-inline constexpr double kReferenceLight = 1000;  // W/m², the light η assumes (0.1 W/cm²)
+inline constexpr double kReferenceLight = 1000;  // W/m²
+
+// The power density [W/cm²] a light [W/m²] brings to the cell, which η is reckoned against. The
+// reference light gives 1000/10000, which rounds to the same double as 0.1: the main window's
+// 100 mW/cm², exactly.
+constexpr double light_power_density(double light) { return light / 10000; }
+static_assert(light_power_density(kReferenceLight) == 0.1);
 
 struct ConditionQuantity {
     const char* name;        // "G"

@@ -51,13 +51,13 @@ std::vector<exact::CurvePoint> even_over_both(const exact::DiodeCell& cell, doub
                                kLogPoints));
 }
 
-GridRun run_grid(const InputValues& values) {
+GridRun run_grid(const InputValues& values, double light) {
     GridRun run;
     CalculationState state;
     lay_out_chart(state, kChartSize, kChartSize);
     NoWindow none;
     try {
-        record_run(state, values, none, run, kMaxGridPoints);
+        record_run(state, values, none, run, kMaxGridPoints, light);
     } catch (const Exception& e) {
         run.reasons.fill(
             text::arg(text::tr("格子の計算は「%1」で止まりました。この値はその時点のものです。"),
@@ -91,17 +91,18 @@ InputReading read_inputs(const ParameterTexts& texts) {
     return reading;
 }
 
-CellAnalysis analyse_cell(const InputValues& values) {
-    CellAnalysis a = analyse_curves(values);
-    a.grid = run_grid(values);
+CellAnalysis analyse_cell(const InputValues& values, double light) {
+    CellAnalysis a = analyse_curves(values, light);
+    a.grid = run_grid(values, light);
     return a;
 }
 
-CellAnalysis analyse_curves(const InputValues& values) {
+CellAnalysis analyse_curves(const InputValues& values, double light) {
     CellAnalysis a;
     a.inputs = values;
+    a.light = light;
     a.cell = cell_of(values);
-    a.figures = exact::exact_figures(a.cell, value(values, Input::S));
+    a.figures = exact::exact_figures(a.cell, value(values, Input::S), light);
 
     // Past Voc by a tenth, or over the main window's range when the curve never crosses zero.
     const double end =

@@ -33,6 +33,7 @@ inline constexpr std::size_t kMaxGridPoints = 200000;
 // Everything the analysis shows of one cell.
 struct CellAnalysis {
     InputValues inputs{};
+    double light = kReferenceLight;  // W/m², which η is reckoned against
     exact::DiodeCell cell;
     exact::Figures figures;
     // The voltages the cell's own view spans: a little below 0 V to a little past Voc.
@@ -47,9 +48,10 @@ struct CellAnalysis {
     GridRun grid;
 };
 
-// The exact curves and figures and one grid run, for values that read_inputs accepted.
-CellAnalysis analyse_cell(const InputValues& values);
+// The exact curves and figures and one grid run, for values that read_inputs accepted, of the
+// cell seen at `light` [W/m²]: the values are those of the cell there (conditions::translate).
+CellAnalysis analyse_cell(const InputValues& values, double light = kReferenceLight);
 // The same without the grid run, for a cell drawn beside another one.
-CellAnalysis analyse_curves(const InputValues& values);
+CellAnalysis analyse_curves(const InputValues& values, double light = kReferenceLight);
 
 }  // namespace helvarin

@@ -31,12 +31,12 @@ private:
 
 template <typename Inputs>
 RunResult record(CalculationState& state, const Inputs& inputs, RunObserver& window, GridRun& run,
-                 std::size_t max_points) {
+                 std::size_t max_points, double light) {
     run.texts.fill("0");
     Recorder recorder(run, window, max_points);
     RunResult result;
     try {
-        result = run_calculation(state, inputs, recorder);
+        result = run_calculation(state, inputs, recorder, {.light = light});
     } catch (const Exception& e) {
         run.error = e.Message;
         throw;
@@ -50,13 +50,13 @@ RunResult record(CalculationState& state, const Inputs& inputs, RunObserver& win
 }  // namespace
 
 RunResult record_run(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
-                     GridRun& run, std::size_t max_points) {
-    return record(state, texts, window, run, max_points);
+                     GridRun& run, std::size_t max_points, double light) {
+    return record(state, texts, window, run, max_points, light);
 }
 
 RunResult record_run(CalculationState& state, const InputValues& values, RunObserver& window,
-                     GridRun& run, std::size_t max_points) {
-    return record(state, values, window, run, max_points);
+                     GridRun& run, std::size_t max_points, double light) {
+    return record(state, values, window, run, max_points, light);
 }
 
 }  // namespace helvarin

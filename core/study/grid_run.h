@@ -25,13 +25,13 @@ struct GridRun {
     long accepted = 0;
 };
 
-// Runs "Go!" on `state` as run_calculation does, telling `window` everything as it happens, and
-// records it in `run`, keeping at most `max_points` points. A fault is recorded, then thrown on
-// from where it happened.
+// Runs "Go!" on `state` as run_calculation does at the light `light` [W/m²], telling `window`
+// everything as it happens, and records it in `run`, keeping at most `max_points` points. A fault
+// is recorded, then thrown on from where it happened.
 RunResult record_run(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
-                     GridRun& run, std::size_t max_points = 0);
+                     GridRun& run, std::size_t max_points = 0, double light = kReferenceLight);
 RunResult record_run(CalculationState& state, const InputValues& values, RunObserver& window,
-                     GridRun& run, std::size_t max_points = 0);
+                     GridRun& run, std::size_t max_points = 0, double light = kReferenceLight);
 
 // Watches a run without showing it anywhere.
 class NoWindow final : public RunObserver {

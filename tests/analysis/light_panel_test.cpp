@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QtTest>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -191,6 +192,45 @@ private slots:
         QVERIFY(!dashed->isVisible());
         QVERIFY(window_->chart()->referenceLogCurve()->isVisible());
         QVERIFY(window_->chart()->referenceLogCurve()->count() > 0);
+    }
+
+    // η in the figures table is Pmax over the light the cell gets, S · G/1000 · 100 mW/cm²,
+    // exact and on the grid; a run chosen in the notebook keeps its light's η.
+    void showsTheEfficiencyAtItsLight_data() {
+        QTest::addColumn<double>("light");
+        QTest::addColumn<QString>("grid");  // the grid's η box
+        QTest::newRow("reference") << 1000.0 << "4.924";
+        QTest::newRow("a fifth") << 200.0 << "4.891";
+        QTest::newRow("dim") << 1.0 << "3.76";
+    }
+    void showsTheEfficiencyAtItsLight() {
+        QFETCH(double, light);
+        QFETCH(QString, grid);
+        window_->setTexts(helvarin::kDefaultTexts);
+        panel()->setLight(light);
+        const FiguresTable* table = window_->figures();
+        const int eta = static_cast<int>(helvarin::ResultBox::Eta);
+        const int pmax = static_cast<int>(helvarin::ResultBox::Pmax);
+        QCOMPARE(table->item(eta, FiguresTable::GridColumn)->text(), grid);
+        const auto& exact = window_->analysis()->figures;
+        QVERIFY(exact.Eta && exact.Pmax);
+        const double incident = 0.5 * light / 1000 * 0.1;  // W
+        QVERIFY(std::fabs(*exact.Eta - *exact.Pmax / incident) <= 1e-12 * *exact.Eta);
+        QCOMPARE(table->item(eta, FiguresTable::ExactColumn)->text(),
+                 QString::number(*exact.Eta * 100, 'g', 6));
+        const double gridPmax = table->item(pmax, FiguresTable::GridColumn)->text().toDouble();
+        QVERIFY(std::fabs(grid.toDouble() - gridPmax / 1000 / incident * 100) <=
+                0.0005 + 0.0005 / 1000 / incident * 100);
+
+        window_->notebook()->runActions().record->trigger();
+        QCOMPARE(store_->runs().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(store_->runs()[0].results[eta]), grid);
+        panel()->setLight(1000);
+        window_->setTexts(kSilicon);
+        window_->notebookPanel()->selectRun(0);
+        QVERIFY(panel()->atReference());
+        QCOMPARE(table->item(eta, FiguresTable::GridColumn)->text(), grid);
+        QCOMPARE(window_->analysis()->light, light);
     }
 
     // The slider is logarithmic from 1 to 2000 W/m² and reaches its marks exactly; their labels

@@ -91,7 +91,8 @@ TEST(SingleRun, PrintsATextThatIsNotUtf8) {
     EXPECT_EQ(json::parse(out.text)["error"]["message"], "'\uFFFD' は浮動小数点数ではありません");
 }
 
-// The translated cell runs exactly as its translated values would if they had been typed.
+// The translated cell runs exactly as its translated values would if they had been typed, but for
+// η, which is reckoned against the 80 mW/cm² the cell gets instead of 100 mW/cm².
 TEST(Conditions, TranslatedCellRunsAsIfTyped) {
     const Output out =
         scan(std::string("--json --exact --light 800 --cell-temperature 323.15 ") + kDefaultCell);
@@ -111,6 +112,14 @@ TEST(Conditions, TranslatedCellRunsAsIfTyped) {
     json translated = run;
     translated.erase("conditions");
     translated.erase("inputs");
+    EXPECT_NEAR(translated["exact"]["Eta"].get<double>(),
+                again["exact"]["Eta"].get<double>() * 100 / 80, 1e-12);
+    EXPECT_NEAR(std::stod(translated["boxes"]["Eta"].get<std::string>()),
+                std::stod(again["boxes"]["Eta"].get<std::string>()) * 100 / 80, 0.002);
+    for (json* figures : {&translated, &again}) {
+        (*figures)["exact"].erase("Eta");
+        (*figures)["boxes"].erase("Eta");
+    }
     EXPECT_EQ(translated, again);
 }
 
