@@ -172,7 +172,7 @@ Result fit_curves(const std::vector<Curve>& given, const Conditions& conditions,
         result, curves, std::vector<exact::DiodeCell>(curves.size(), result.cell), own);
     result.warnings = fit_warnings(result, conditions, at_bounds, errors.empty(),
                                    residual_structure(ordered), step_voltage(pooled, features));
-    if (auto w = power_warning(given, std::vector<exact::DiodeCell>(given.size(), result.cell))) {
+    if (auto w = power_warning(curves, std::vector<exact::DiodeCell>(curves.size(), result.cell))) {
         result.warnings.push_back(*w);
     }
     if (pooled.size() < point_count(given)) {

@@ -244,7 +244,7 @@ Result fit_across_conditions(const std::vector<Curve>& given,
     result.warnings = fit_warnings(
         result, {reference.area, reference.temperature, reference.cells, reference.material_name},
         at_bounds, errors.empty(), residual_structure(ordered), step);
-    if (auto w = power_warning(given, result.curve_cells)) result.warnings.push_back(*w);
+    if (auto w = power_warning(curves, result.curve_cells)) result.warnings.push_back(*w);
     if (const std::size_t used = point_count(curves); used < point_count(given)) {
         result.warnings.push_back(thinning_note(used, point_count(given)));
     }
