@@ -569,7 +569,8 @@ bool MeasurementPanel::fit() {
         // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
         // and the parameters' T, translated with the chosen material's numbers
         const RunConditions chosen = conditionsSource_ ? conditionsSource_() : RunConditions{};
-        const fit::Reference reference{c->area, c->cells, c->temperature, chosen.values};
+        const fit::Reference reference{c->area, c->cells, c->temperature, chosen.values,
+                                       chosen.material};
         result_ = fit::fit_across_conditions(fittedCurves_, at, reference);
         fitMaterial_ = LightPanel::materialLabel(chosen.material);
     } catch (const fit::Refusal& e) {

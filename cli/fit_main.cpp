@@ -497,8 +497,8 @@ int main(int argc, char** argv) {
             measurement::choose_condition(measurement::Stated::Cells, m.cells, m.unusable,
                                           cells_given, std::nullopt, 1, m.warnings);
         Sources from{source_name(area.from), nullptr, source_name(cells.from)};
-        fit::Conditions conditions{area.value, 0, static_cast<int>(cells.value)};
         const MaterialUsed material{options.material, material_values(options)};
+        fit::Conditions conditions{area.value, 0, static_cast<int>(cells.value), material.name};
         fit::Result result;
         if (m.one_condition()) {
             conditions.temperature = m.under[0].at.temperature;
@@ -511,7 +511,8 @@ int main(int argc, char** argv) {
             for (const CurveConditions& c : m.under) at.push_back(c.at);
             result = fit::fit_across_conditions(
                 m.curves, at,
-                {conditions.area, conditions.cells, conditions.temperature, material.values});
+                {conditions.area, conditions.cells, conditions.temperature, material.values,
+                 material.name});
         }
         result.warnings.insert(result.warnings.begin(), m.warnings.begin(), m.warnings.end());
         add_file_conditions(m, result);

@@ -51,6 +51,11 @@ std::string_view material_label(const Material& material) {
     return "CIGS";
 }
 
+std::string_view material_label(std::string_view name) {
+    const Material* material = find_material(name);
+    return material ? material_label(*material) : text::tr("カスタム");
+}
+
 Conditions reference_conditions(const InputValues& cell) {
     return {kReferenceLight, cell[index(Input::T)]};
 }

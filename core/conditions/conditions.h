@@ -37,6 +37,9 @@ inline constexpr const char* kCustomMaterial = "custom";
 const Material* find_material(std::string_view name);
 // The material's name as the windows show it: "シリコン (Si)".
 std::string_view material_label(const Material& material);
+// The label of the material called `name`, or "カスタム" for a name no material has (numbers of
+// one's own, kCustomMaterial).
+std::string_view material_label(std::string_view name);
 
 // The light [W/m²] and the cell temperature [K] a cell is translated to.
 struct Conditions {

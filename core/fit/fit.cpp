@@ -161,11 +161,20 @@ Result fit_curves(const std::vector<Curve>& given, const Conditions& conditions,
     Result result;
     result.iterations = best.iterations;
     set_estimates(result, best.x, scales, errors, conditions.area);
-    const auto ordered = set_residuals(result, curves,
-                                       std::vector<exact::DiodeCell>(curves.size(), result.cell),
-                                       std::vector<Scales>(curves.size(), scales));
+    // Each curve's residuals over its own |Isc|, as a fit of that curve alone would give them;
+    // a curve too short to show its own keeps the pooled one.
+    std::vector<Scales> own(curves.size(), scales);
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        const double Isc = short_circuit_current(pooled_points({curves[k]}));
+        if (Isc < 0) own[k].current = -Isc;
+    }
+    const auto ordered = set_residuals(
+        result, curves, std::vector<exact::DiodeCell>(curves.size(), result.cell), own);
     result.warnings = fit_warnings(result, conditions, at_bounds, errors.empty(),
                                    residual_structure(ordered), step_voltage(pooled, features));
+    if (auto w = power_warning(curves, std::vector<exact::DiodeCell>(curves.size(), result.cell))) {
+        result.warnings.push_back(*w);
+    }
     if (pooled.size() < point_count(given)) {
         result.warnings.push_back(thinning_note(pooled.size(), point_count(given)));
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/conditions.h"
 #include "exact/exact_solution.h"
 #include "measurement/value_ranges.h"
 
@@ -14,12 +15,14 @@ namespace helvarin::fit {
 // cell delivers power.
 using Curve = std::vector<exact::CurvePoint>;
 
-// What the measurement cannot tell: the cell's area (cm²), its temperature (K) and how many
-// cells the curve's voltage spans in series.
+// What the measurement cannot tell: the cell's area (cm²), its temperature (K), how many cells
+// the curve's voltage spans in series and what they are made of (a name of
+// conditions::kMaterials, or conditions::kCustomMaterial), which the warnings name.
 struct Conditions {
     double area = 1;
     double temperature = 300;
     int cells = 1;
+    std::string material = conditions::kMaterials[0].name;
 };
 
 // The most cells in series a measured curve may span (measurement/value_ranges.h).
@@ -50,7 +53,8 @@ struct Result {
     Estimate IL, I0, Rs, Rsh, a;
     Inputs inputs;
     // The residual of every point the fit used (all of them unless thinned), curve by curve in
-    // the order given: (I_model − I)/|Isc|, unweighted, whatever weights the fit used.
+    // the order given: (I_model − I)/|Isc| with the |Isc| of the point's own curve, unweighted,
+    // whatever weights the fit used.
     std::vector<std::vector<double>> residuals;
     // Their root mean square: how far the fitted curve is from the points.
     double rms = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "conditions/conditions.h"
+#include "fit/curve_features.h"
 #include "text/translate.h"
 
 namespace helvarin::fit {
@@ -64,16 +66,18 @@ std::string number(const char* format, double value) {
 std::optional<std::string> ideality_warning(const Result& r, const Conditions& c) {
     const Estimate& n = r.inputs.n;
     const double margin = std::isfinite(n.error) ? 2 * n.error : 0;
-    if (n.value + margin >= kLowestPhysicalIdeality && n.value - margin <= kHighestSiliconIdeality) {
+    if (n.value + margin >= kLowestPhysicalIdeality && n.value - margin <= kHighestIdeality) {
         return std::nullopt;
     }
     return text::arg(
         n.value < kLowestPhysicalIdeality
             ? text::tr("理想因子 n = %1 はどの電池にもない 1 未満の値です。"
                        "直列セル数 (%2) や温度 (%3 K) の指定が違っているかもしれません。")
-            : text::tr("理想因子 n = %1 はシリコンの電池にはない 2 を超える値です。"
-                       "直列セル数 (%2) や温度 (%3 K) の指定が違っているかもしれません。"),
-        {number("%.3g", n.value), std::to_string(c.cells), number("%g", c.temperature)});
+            : text::tr("理想因子 n = %1 は 2 を超えていて、選んだ材料「%4」の電池 1 個には"
+                       "まずない値です。直列セル数 (%2) や温度 (%3 K) "
+                       "の指定が違っているかもしれません。"),
+        {number("%.3g", n.value), std::to_string(c.cells), number("%g", c.temperature),
+         conditions::material_label(c.material)});
 }
 
 }  // namespace
@@ -141,6 +145,33 @@ std::vector<std::string> fit_warnings(const Result& r, const Conditions& conditi
         }
     }
     return warnings;
+}
+
+std::optional<std::string> power_warning(const std::vector<Curve>& curves,
+                                         const std::vector<exact::DiodeCell>& cells) {
+    std::size_t worst = curves.size();
+    double miss = 0, fitted = 0, measured = 0;
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        const std::optional<double> on_curve = measured_maximum_power(curves[k]);
+        const std::optional<double> of_fit = exact::exact_figures(cells[k], 1).Pmax;
+        if (!on_curve || !of_fit) continue;
+        const double relative = *of_fit / *on_curve - 1;
+        if (std::abs(relative) > kPowerMiss && std::abs(relative) > std::abs(miss)) {
+            worst = k;
+            miss = relative;
+            fitted = *of_fit;
+            measured = *on_curve;
+        }
+    }
+    if (worst == curves.size()) return std::nullopt;
+    const std::string sentence = text::arg(
+        text::tr("フィットした曲線の最大電力 %1 W は測定の最大電力 %2 W と %3 違います "
+                 "(%4 を超える差)。1 ダイオードモデルは最大電力点の付近の曲線を表しきれていません。"
+                 "最大電力と曲線因子は測定から読んでください。"),
+        {number("%.4g", fitted), number("%.4g", measured), number("%+.2g %%", 100 * miss),
+         percent(kPowerMiss)});
+    if (curves.size() == 1) return sentence;
+    return text::arg(text::tr("曲線 %1: %2"), {std::to_string(worst + 1), sentence});
 }
 
 std::optional<std::string> hysteresis_warning(const Result& r) {

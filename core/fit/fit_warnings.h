@@ -24,15 +24,25 @@ inline constexpr double kSmallMisfit = 3e-3;
 // The ideality factors a cell can have: a fitted n outside them with a small error means the
 // cells in series or the temperature given are not the curve's.
 inline constexpr double kLowestPhysicalIdeality = 1;
-inline constexpr double kHighestSiliconIdeality = 2;
+inline constexpr double kHighestIdeality = 2;
+// The share of the measured maximum power by which the fitted curve's may differ unremarked:
+// five times what the measured value's own reading may be off by on 30 points or a dense noisy
+// curve (curve_features.h), and what a student reads off the fitted figures without noticing.
+inline constexpr double kPowerMiss = 5e-3;
 
 // Sentences for a student about what the fit cannot vouch for: unknowns that ended at a bound,
 // values the data leave undetermined (relative standard error above 50 %, or no covariance at
 // all), an ideality factor no cell has, a step in the curve (at `step` volts), and a model that
-// misses the curve's shape, by how much.
+// misses the curve's shape, by how much. The ideality factor's warning names the material.
 std::vector<std::string> fit_warnings(const Result& result, const Conditions& conditions,
                                       const std::vector<Unknown>& at_bounds, bool no_covariance,
                                       const ResidualStructure& structure,
                                       std::optional<double> step);
+
+// When the cell a fit gives curve k (`cells[k]`) misses the maximum power measured on that curve
+// by more than kPowerMiss: a sentence naming both powers and the difference, of the curve
+// missed most (by its number when there are several).
+std::optional<std::string> power_warning(const std::vector<Curve>& curves,
+                                         const std::vector<exact::DiodeCell>& cells);
 
 }  // namespace helvarin::fit

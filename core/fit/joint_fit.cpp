@@ -138,8 +138,8 @@ std::vector<Unknowns> starts_from_each_condition(const Joint& joint,
             done[j] = true;
         }
         try {
-            const Result alone =
-                fit_curves(group, {reference.area, at[k].temperature, reference.cells});
+            const Result alone = fit_curves(group, {reference.area, at[k].temperature,
+                                                    reference.cells, reference.material_name});
             const Unknowns x = clamped(unknowns_of(alone.cell, joint.scales[k]));
             starts.push_back({misfit(joint, x), x});
         } catch (const Refusal&) {
@@ -204,7 +204,9 @@ Result fit_across_conditions(const std::vector<Curve>& given,
                              const Reference& reference, std::size_t most_points) {
     check_request(given, at, reference);
     if (!at.empty() && std::all_of(at.begin(), at.end(), [&](auto& c) { return same(c, at[0]); })) {
-        return fit_curves(given, {reference.area, at[0].temperature, reference.cells}, most_points);
+        return fit_curves(
+            given, {reference.area, at[0].temperature, reference.cells, reference.material_name},
+            most_points);
     }
     const std::vector<Curve> curves = thinned_curves(given, most_points);
     const Joint joint = joint_of(curves, at, reference);
@@ -239,8 +241,10 @@ Result fit_across_conditions(const std::vector<Curve>& given,
         const Curve sorted = pooled_points({curve});
         if (!step) step = step_voltage(sorted, curve_features(sorted));
     }
-    result.warnings = fit_warnings(result, {reference.area, reference.temperature, reference.cells},
-                                   at_bounds, errors.empty(), residual_structure(ordered), step);
+    result.warnings = fit_warnings(
+        result, {reference.area, reference.temperature, reference.cells, reference.material_name},
+        at_bounds, errors.empty(), residual_structure(ordered), step);
+    if (auto w = power_warning(curves, result.curve_cells)) result.warnings.push_back(*w);
     if (const std::size_t used = point_count(curves); used < point_count(given)) {
         result.warnings.push_back(thinning_note(used, point_count(given)));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "conditions/conditions.h"
@@ -8,12 +9,14 @@
 namespace helvarin::fit {
 
 // The cell a fit across conditions returns: at the reference light, at `temperature`, of the
-// given material; `area` and `cells` as for one condition.
+// given material (its numbers, and its name for the warnings as Conditions::material has it);
+// `area` and `cells` as for one condition.
 struct Reference {
     double area = 1;
     int cells = 1;
     double temperature = 298.15;  // K
     conditions::MaterialValues material = conditions::kMaterials[0].values;
+    std::string material_name = conditions::kMaterials[0].name;
 };
 
 // One cell whose translations fit every curve at once, curve k measured under `at[k]`: its

@@ -34,6 +34,7 @@ constexpr Entry kEntries[] = {
     {"ガリウムヒ素 (GaAs)", "Gallium arsenide (GaAs)"},
     {"テルル化カドミウム (CdTe)", "Cadmium telluride (CdTe)"},
     {"鉛ハライドペロブスカイト", "Lead halide perovskite"},
+    {"カスタム", "custom"},
 };
 }  // namespace
 

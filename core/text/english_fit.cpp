@@ -54,10 +54,18 @@ constexpr Entry kEntries[] = {
      "直列セル数 (%2) や温度 (%3 K) の指定が違っているかもしれません。",
      "An ideality factor n = %1 is below 1, which no cell has. The number of cells in series "
      "(%2) or the temperature (%3 K) may be wrong."},
-    {"理想因子 n = %1 はシリコンの電池にはない 2 を超える値です。"
-     "直列セル数 (%2) や温度 (%3 K) の指定が違っているかもしれません。",
-     "An ideality factor n = %1 is above 2, which no silicon cell has. The number of cells in "
-     "series (%2) or the temperature (%3 K) may be wrong."},
+    {"理想因子 n = %1 は 2 を超えていて、選んだ材料「%4」の電池 1 個には"
+     "まずない値です。直列セル数 (%2) や温度 (%3 K) の指定が違っているかもしれません。",
+     "An ideality factor n = %1 is above 2, which a single cell of the chosen material, %4, "
+     "hardly ever has. The number of cells in series (%2) or the temperature (%3 K) may be "
+     "wrong."},
+    {"フィットした曲線の最大電力 %1 W は測定の最大電力 %2 W と %3 違います "
+     "(%4 を超える差)。1 ダイオードモデルは最大電力点の付近の曲線を表しきれていません。"
+     "最大電力と曲線因子は測定から読んでください。",
+     "The fitted curve's maximum power of %1 W differs from the measured maximum power of %2 W "
+     "by %3 (more than %4). The single-diode model does not follow the curve around its maximum "
+     "power point: read the maximum power and the fill factor from the measurement."},
+    {"曲線 %1: %2", "Curve %1: %2"},
     {"パラメータどうしの影響が区別できず、標準誤差を計算できません。"
      "短絡から開放電圧の先まで、曲線全体を測ってください。",
      "The parameters' effects cannot be told apart, so the standard errors cannot be computed. "

@@ -473,6 +473,53 @@ private slots:
                  light + QStringLiteral("代わりに指定の 800 W/m² を使いました。"));
     }
 
+    // A cell traced outdoors whose fit misses its measured maximum power: the warning in the
+    // words helvarin-fit prints (tests/core/fit_cli_test.cpp).
+    void aMissedMaximumPowerIsSaidAsTheToolSaysIt() {
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()
+            ->edit(helvarin::index(helvarin::Input::S))
+            ->setText(QStringLiteral("1"));
+        window_->parameters()
+            ->edit(helvarin::index(helvarin::Input::T))
+            ->setText(QStringLiteral("298.15"));
+        QVERIFY(panel->openFile(testData("real_curves/sdle_outdoor_cell.csv")));
+        QVERIFY(panel->fit());
+        const QString said = QStringLiteral(
+            "フィットした曲線の最大電力 0.1127 W は測定の最大電力 0.1118 W と +0.83 % 違います "
+            "(0.5 % を超える差)。1 ダイオードモデルは最大電力点の付近の曲線を表しきれていません。"
+            "最大電力と曲線因子は測定から読んでください。");
+        QCOMPARE(QString::fromStdString(panel->result()->warnings.back()), said);
+        QVERIFY(panel->warningsLabel()->text().contains(QStringLiteral("⚠ ") + said));
+    }
+
+    // A 36-cell module taken for 18 cells: its n per cell above 2 is named against the material
+    // the light panel has chosen, as helvarin-fit names its --material.
+    void anIdealityAboveTwoNamesTheChosenMaterial_data() {
+        QTest::addColumn<int>("material");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("silicon") << 0 << QStringLiteral("シリコン (Si)");
+        QTest::newRow("perovskite") << 4 << QStringLiteral("鉛ハライドペロブスカイト");
+        QTest::newRow("custom") << int(helvarin::conditions::kMaterials.size())
+                                << QStringLiteral("カスタム");
+    }
+    void anIdealityAboveTwoNamesTheChosenMaterial() {
+        QFETCH(int, material);
+        QFETCH(QString, named);
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()
+            ->edit(helvarin::index(helvarin::Input::T))
+            ->setText(QStringLiteral("298.15"));
+        window_->light()->setMaterial(material);
+        QVERIFY(panel->openFile(testData("real_curves/pvlib_ivtools_numdiff.csv")));
+        panel->cellsBox()->setValue(18);
+        QVERIFY(panel->fit());
+        QVERIFY2(
+            warns(panel,
+                  QStringLiteral("2 を超えていて、選んだ材料「%1」の電池 1 個には").arg(named)),
+            qPrintable(panel->warningsLabel()->text()));
+    }
+
     // Three files of one cell (tests/core/conditions_reference.py) at 1000 W/m² and 25 °C, 500 and
     // 50 °C (stated in its header), 200 and 0 °C: each row shows or takes its light and
     // temperature, and the fit gives the cell at 1000 W/m² and the parameters' T.

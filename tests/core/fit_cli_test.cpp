@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "tool_output.h"
 
@@ -120,6 +121,40 @@ TEST(FitTool, IvcurvesCellsOutOfRange) {
     ASSERT_EQ(given.status, 0) << given.err;
     EXPECT_EQ(nlohmann::json::parse(given.out)["warnings"][0],
               reason + "代わりに指定の 1 を使いました。");
+}
+
+// The last warning of a fit of a real curve (tests/data/real_curves) at 25 °C.
+std::string last_warning(const std::string& options, const char* file) {
+    const Output o =
+        run("--json --temperature 298.15 " + options + " " + HELVARIN_REAL_CURVES_DIR + "/" + file);
+    EXPECT_EQ(o.status, 0) << o.err;
+    const auto warnings = nlohmann::json::parse(o.out)["warnings"];
+    return warnings.empty() ? "" : warnings.back().get<std::string>();
+}
+
+// A cell traced outdoors whose fit misses its measured maximum power, in the words the analysis
+// window shows (tests/analysis/measurement_test.cpp).
+TEST(FitTool, SaysWhenTheFitMissesTheMeasuredMaximumPower) {
+    EXPECT_EQ(last_warning("", "sdle_outdoor_cell.csv"),
+              "フィットした曲線の最大電力 0.1127 W は測定の最大電力 0.1118 W と +0.83 % 違います "
+              "(0.5 % を超える差)。1 ダイオードモデルは最大電力点の付近の曲線を表しきれていません。"
+              "最大電力と曲線因子は測定から読んでください。");
+}
+
+// A 36-cell module taken for 18 cells has an n per cell above 2, named against the material
+// the user chose.
+TEST(FitTool, NamesTheChosenMaterialOfAnIdealityAboveTwo) {
+    const std::pair<std::string, std::string> chosen[] = {
+        {"", "シリコン (Si)"},
+        {"--material perovskite", "鉛ハライドペロブスカイト"},
+        {"--band-gap 1.5 --band-gap-slope 0 --jsc-coefficient 0", "カスタム"}};
+    for (const auto& [options, named] : chosen) {
+        EXPECT_EQ(last_warning("--cells 18 " + options, "pvlib_ivtools_numdiff.csv"),
+                  "理想因子 n = 2.16 は 2 を超えていて、選んだ材料「" + named +
+                      "」の電池 1 個にはまずない値です。直列セル数 (18) や温度 (298.15 K) "
+                      "の指定が違っているかもしれません。")
+            << options;
+    }
 }
 
 // Past the limit the file is refused at once, by its size, with the limit named.

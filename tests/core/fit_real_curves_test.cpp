@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "fit/curve_features.h"
 #include "fit/fit.h"
+#include "fit/fit_warnings.h"
 #include "measurement/measurement.h"
 #include "real_curves.h"
 
@@ -34,6 +36,13 @@ TEST_P(RealCurveFit, HoldsAgainstPlainLeastSquares) {
         EXPECT_NEAR(ours.pmp / c.measured_pmp, 1, 2e-3);
         EXPECT_FALSE(warns(r, "信頼できません")) << testing::PrintToString(r.warnings);
     }
+    // the maximum between the points within 0.2 % of the best point's, and the fit that misses
+    // it by more than 0.5 % says so where the plain fit misses the best point by as much (an
+    // outdoor cell by 0.83 %, a field module by 1.1 %; the others by 0.42 % at most)
+    EXPECT_NEAR(*fit::measured_maximum_power(c.points) / c.measured_pmp, 1, 2e-3);
+    EXPECT_EQ(warns(r, "測定の最大電力"),
+              std::abs(c.plain_pmp / c.measured_pmp - 1) > fit::kPowerMiss)
+        << testing::PrintToString(r.warnings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fit, RealCurveFit, testing::ValuesIn(load_real_curves()),

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "fit/curve_features.h"
+#include "fit/fit_warnings.h"
+#include "fit/joint_fit.h"
 #include "ivcurves_sets.h"
 
 namespace helvarin::fit {
@@ -155,7 +159,126 @@ INSTANTIATE_TEST_SUITE_P(
                     WarningCase{"IdealityAboveSilicons",
                                 {1, 0.035, 0.5, 1000, 1e-7, 2.5},
                                 1e-3,
-                                "2 を超える値です"}),
+                                "2 を超えていて"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An n above 2 is named against the material chosen, whether the curves share one condition or
+// the cell is translated between two lights (at one temperature: IL and 1/Rsh with the light).
+struct MaterialCase {
+    const char* name;
+    const char* material;
+    conditions::MaterialValues values;
+    bool across;
+    const char* named;
+};
+void PrintTo(const MaterialCase& c, std::ostream* os) { *os << c.name; }
+
+class IdealityAboveTwo : public testing::TestWithParam<MaterialCase> {};
+
+TEST_P(IdealityAboveTwo, NamesTheChosenMaterial) {
+    const MaterialCase& c = GetParam();
+    const Cell cell{1, 0.035, 0.5, 1000, 1e-7, 2.5};
+    Cell dim = cell;
+    dim.Jph /= 2;
+    dim.Rsh *= 2;
+    const std::vector<Curve> curves = {measured({cell.physical()}, 1e-3, 5),
+                                       measured({dim.physical()}, 1e-3, 6)};
+    const Result r =
+        c.across ? fit_across_conditions(curves, {{1000, kTemperature}, {500, kTemperature}},
+                                         {cell.S, 1, kTemperature, c.values, c.material})
+                 : fit_curves({curves[0]}, {cell.S, kTemperature, 1, c.material});
+    EXPECT_EQ(r.translated, c.across);
+    EXPECT_TRUE(warns(r, std::string("2 を超えていて、選んだ材料「") + c.named +
+                             "」の電池 1 個にはまずない値です"))
+        << testing::PrintToString(r.warnings);
+}
+
+const conditions::MaterialValues kPerovskite = conditions::find_material("perovskite")->values;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, IdealityAboveTwo,
+    testing::Values(MaterialCase{"Silicon", "silicon", conditions::kMaterials[0].values, false,
+                                 "シリコン (Si)"},
+                    MaterialCase{"Perovskite", "perovskite", kPerovskite, false,
+                                 "鉛ハライドペロブスカイト"},
+                    MaterialCase{"Custom", "custom", {1.5, 0, 0}, false, "カスタム"},
+                    MaterialCase{"PerovskiteAcrossLights", "perovskite", kPerovskite, true,
+                                 "鉛ハライドペロブスカイト"},
+                    MaterialCase{"CustomAcrossLights", "custom", {1.5, 0, 0}, true, "カスタム"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 30 points from 0 V to just beyond Voc, as a teaching lab's tracer takes them, of a cell that
+// collects a share `loss` of its photocurrent less towards Voc, over the last `width` volts:
+// an organic or perovskite cell whose charges drift out through a field that weakens.
+struct PowerCase {
+    const char* name;
+    Cell cell;
+    double loss, width;
+    bool warns;
+    double current(double V) const {
+        const exact::DiodeCell c = cell.physical();
+        const double Voc = exact::voltage_at(c, 0);
+        return exact::current_at(c, V) + loss * c.IL * std::exp((V - Voc) / width);
+    }
+    Curve curve() const {
+        const double Voc = exact::voltage_at(cell.physical(), 0);
+        Curve points;
+        for (int i = 0; i < 30; ++i) {
+            const double V = 1.05 * Voc * i / 29;
+            points.push_back({V, current(V)});
+        }
+        return points;
+    }
+    // The curve's own maximum power, on a grid of 0.1 mV.
+    double largest_power() const {
+        const double Voc = exact::voltage_at(cell.physical(), 0);
+        double most = 0;
+        for (double V = 0; V < Voc; V += 1e-4) most = std::max(most, -V * current(V));
+        return most;
+    }
+};
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
+
+class PowerOf30Points : public testing::TestWithParam<PowerCase> {};
+
+// The measured maximum lies between the points; the fit that misses it by more than 0.5 %
+// says so with both powers and the difference.
+TEST_P(PowerOf30Points, IsNamedWhenTheFitMissesIt) {
+    const PowerCase& c = GetParam();
+    const Curve curve = c.curve();
+    const double truth = c.largest_power();
+    const std::optional<double> measured = measured_maximum_power(curve);
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(*measured / truth, 1, 1e-3);
+
+    const Result r = fit_curves({curve}, {c.cell.S, kTemperature, 1});
+    const double fitted = *exact::exact_figures(r.cell, c.cell.S).Pmax;
+    EXPECT_EQ(std::abs(fitted / truth - 1) > kPowerMiss, c.warns) << fitted / truth - 1;
+    const auto w = std::find_if(r.warnings.begin(), r.warnings.end(), [](const std::string& w) {
+        return w.starts_with("フィットした曲線の最大電力 ");
+    });
+    ASSERT_EQ(w != r.warnings.end(), c.warns) << testing::PrintToString(r.warnings);
+    if (!c.warns) return;
+    const auto after = [&](const std::string& words) {
+        return std::stod(w->substr(w->find(words) + words.size()));
+    };
+    EXPECT_NEAR(after("曲線の最大電力 ") / fitted, 1, 1e-3);
+    EXPECT_NEAR(after("測定の最大電力 ") / *measured, 1, 1e-3);
+    const double percent = 100 * (fitted / *measured - 1);
+    EXPECT_NEAR(after(" W と "), percent, 0.01 + 0.05 * std::abs(percent));
+    EXPECT_NE(w->find("(0.5 % を超える差)"), std::string::npos) << *w;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, PowerOf30Points,
+    testing::Values(
+        PowerCase{"OrganicCell", {1, 0.01, 15, 800, 1e-9, 1.8}, 0, 1, false},
+        PowerCase{"PerovskiteCell", {1, 0.022, 4, 3000, 1e-19, 1.5}, 0, 1, false},
+        PowerCase{"OrganicCellLosingCharges", {1, 0.01, 15, 800, 1e-9, 1.8}, 0.1, 0.05, true},
+        PowerCase{"PerovskiteCellLosingCharges", {1, 0.022, 4, 3000, 1e-19, 1.5}, 0.05, 0.05, true},
+        // the best of the 30 points lies 1 % below the fitted maximum, the curve's own 0.4 %
+        PowerCase{
+            "PerovskiteCellLosingFewCharges", {1, 0.022, 4, 3000, 1e-19, 1.5}, 0.1, 0.2, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {

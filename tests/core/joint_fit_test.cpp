@@ -123,6 +123,42 @@ TEST(JointFit, ExactCurvesGiveTheCellToRounding) {
     EXPECT_LT(r.rms, 1e-8);
 }
 
+// A cell measured at 1000 and at 500 W/m²: each curve's RMS is over its own |Isc|, whether the
+// lights are stated and the fit translates the cell or they are taken as one condition and one
+// cell fits both as measured.
+struct OwnCurrentCase {
+    const char* name;
+    std::vector<Conditions> stated;
+};
+void PrintTo(const OwnCurrentCase& c, std::ostream* os) { *os << c.name; }
+
+class EachCurvesRms : public testing::TestWithParam<OwnCurrentCase> {};
+
+TEST_P(EachCurvesRms, IsOverItsOwnShortCircuitCurrent) {
+    const Cell cell{1, 0.035, 0.5, 1000, 1e-12, 1.2};
+    const std::vector<Conditions> lit = {{1000, 298.15}, {500, 298.15}};
+    const std::vector<Curve> curves = measured_at(cell, lit, 1e-3, 9);
+    const Result r = fit_across_conditions(curves, GetParam().stated, reference_of(cell));
+    ASSERT_EQ(r.residuals.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const exact::DiodeCell& seen = r.translated ? r.curve_cells[k] : r.cell;
+        double amperes = 0, relative = 0;
+        for (std::size_t i = 0; i < curves[k].size(); ++i) {
+            const double miss = exact::current_at(seen, curves[k][i].V) - curves[k][i].I;
+            amperes += miss * miss;
+            relative += r.residuals[k][i] * r.residuals[k][i];
+        }
+        // the curve's |Isc| as its first point, at 0 V, shows it within its 0.1 % noise
+        EXPECT_NEAR(std::sqrt(amperes / relative) / std::abs(curves[k].front().I), 1, 3e-3) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JointFit, EachCurvesRms,
+    testing::Values(OwnCurrentCase{"LightsStated", {{1000, 298.15}, {500, 298.15}}},
+                    OwnCurrentCase{"TakenAsOneCondition", {{1000, 298.15}, {1000, 298.15}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct RefusedCase {
     const char* name;
     std::vector<Conditions> at;
