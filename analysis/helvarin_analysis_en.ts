@@ -980,18 +980,6 @@ The open notebook stays as it is.</translation>
         <source>%1 はノートの自動保存に使うファイルで、変更のたびに書き換わります。ノートは別の名前のファイルで開いたり保存したりしてください。</source>
         <translation>%1 is the file the notebook is autosaved to, and it is written over at every change. Open and save notebooks under names of their own.</translation>
     </message>
-    <message>
-        <source>ノートを読んでいます...</source>
-        <translation>Reading the notebook...</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>ノートを開く</source>
-        <translation>Open Notebook</translation>
-    </message>
 </context>
 <context>
     <name>helvarin::analysis::OpenProgress</name>

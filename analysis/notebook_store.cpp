@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -15,6 +14,7 @@
 
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
+#include "open_progress.h"
 #include "program_settings.h"
 
 namespace helvarin::analysis {
@@ -49,17 +49,9 @@ NotebookReading readWithProgress(const QByteArray& bytes, bool cancellable,
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         return read_notebook(text);
     }
-    QProgressDialog dialog(NotebookStore::tr("ノートを読んでいます..."),
-                           cancellable ? NotebookStore::tr("キャンセル") : QString(), 0, 1000,
-                           QApplication::activeWindow());
-    dialog.setWindowTitle(NotebookStore::tr("ノートを開く"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(500);
-    return read_notebook(text, {}, [&dialog](std::size_t read, std::size_t total) {
-        dialog.setValue(
-            static_cast<int>(1000.0 * static_cast<double>(read) / static_cast<double>(total)));
-        return !dialog.wasCanceled();
-    });
+    OpenProgress dialog(QApplication::activeWindow(), OpenProgress::Stage::ReadingAlone,
+                        cancellable);
+    return read_notebook(text, {}, dialog.reading());
 }
 
 // The notebook a regular file holds, or why it is refused; `problem` says why a file could not be

@@ -9,12 +9,11 @@ constexpr int kReadingSteps = 400;
 
 }  // namespace
 
-OpenProgress::OpenProgress(QWidget* parent, Stage stage)
-    : dialog_(tr("ノートを読んでいます..."),
-              tr("キャンセル"), 0,
-              kSteps, parent) {
-    dialog_.setWindowTitle(
-        tr("ノートを開く"));
+OpenProgress::OpenProgress(QWidget* parent, Stage stage, bool cancellable)
+    : dialog_(tr("ノートを読んでいます..."), cancellable ? tr("キャンセル") : QString(), 0, kSteps,
+              parent),
+      readingSteps_(stage == Stage::ReadingAlone ? kSteps : kReadingSteps) {
+    dialog_.setWindowTitle(tr("ノートを開く"));
     dialog_.setWindowModality(Qt::ApplicationModal);
     dialog_.setMinimumDuration(500);
     dialog_.setAutoClose(false);
@@ -25,7 +24,7 @@ OpenProgress::OpenProgress(QWidget* parent, Stage stage)
 
 NotebookProgress OpenProgress::reading() {
     return [this](std::size_t read, std::size_t total) {
-        dialog_.setValue(static_cast<int>(kReadingSteps * static_cast<double>(read) /
+        dialog_.setValue(static_cast<int>(readingSteps_ * static_cast<double>(read) /
                                           static_cast<double>(total)));
         return !dialog_.wasCanceled();
     };
@@ -33,16 +32,15 @@ NotebookProgress OpenProgress::reading() {
 
 void OpenProgress::startUpdating() {
     dialog_.setCancelButton(nullptr);
-    dialog_.setLabelText(
-        tr("表とグラフを更新しています..."));
+    dialog_.setLabelText(tr("表とグラフを更新しています..."));
     dialog_.setValue(kReadingSteps);
 }
 
 void OpenProgress::updated(qsizetype done, qsizetype total) {
     if (total <= 0) return;
-    dialog_.setValue(kReadingSteps + static_cast<int>((kSteps - kReadingSteps) *
-                                                          static_cast<double>(done) /
-                                                          static_cast<double>(total)));
+    dialog_.setValue(kReadingSteps +
+                     static_cast<int>((kSteps - kReadingSteps) * static_cast<double>(done) /
+                                      static_cast<double>(total)));
 }
 
 }  // namespace helvarin::analysis

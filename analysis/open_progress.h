@@ -11,16 +11,17 @@ class QWidget;
 namespace helvarin::analysis {
 
 // The progress of opening a notebook file, over the window it opens in: the file's reading,
-// which can be cancelled, and then the updating of the table, the chart and the autosave, which
-// cannot. Shown only when it takes longer than half a second; the windows are repainted
-// meanwhile.
+// which can be cancelled where that leaves the notebook as it was, and then the updating of the
+// table, the chart and the autosave, which cannot. Shown only when it takes longer than half a
+// second; the windows are repainted meanwhile.
 class OpenProgress {
     Q_DECLARE_TR_FUNCTIONS(helvarin::analysis::OpenProgress)
 
 public:
-    enum class Stage { Reading, Updating };
+    // ReadingAlone: the reading fills the whole bar, nothing is updated after it here.
+    enum class Stage { ReadingAlone, Reading, Updating };
 
-    explicit OpenProgress(QWidget* parent, Stage stage = Stage::Reading);
+    explicit OpenProgress(QWidget* parent, Stage stage = Stage::Reading, bool cancellable = true);
 
     // To be told how far the reading has come; false once cancelled.
     NotebookProgress reading();
@@ -31,6 +32,7 @@ public:
 
 private:
     QProgressDialog dialog_;
+    int readingSteps_;
 };
 
 }  // namespace helvarin::analysis
