@@ -1,8 +1,9 @@
 // helvarin-scan --batch --exact-only on a million cells: the file read line by line, the exact
 // figures of every cell on every core and the JSON lines written (to a stream that keeps
 // nothing). Wall-clock time with the CPU time of every thread beside it, so that on a shared
-// machine cells ÷ CPU time × cores tells what free cores would do. The aim is half of the
-// 10 µs a cell that pvlib's vectorised singlediode takes on this machine.
+// machine cells ÷ CPU time × cores tells what free cores would do. For scale: pvlib's
+// singlediode alone takes 3.2 µs a cell (newton) and 7.7 µs (lambertw) on this kind of machine,
+// for fewer figures and no file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
