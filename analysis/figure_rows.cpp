@@ -22,6 +22,21 @@ std::optional<double> gridValue(const std::string& text) {
     }
 }
 
+// A figure no cell can have (an η above 100 %) is no figure.
+std::optional<double> physical(int box, std::optional<double> value) {
+    if (value && !physical_figure(static_cast<ResultBox>(box), *value)) return std::nullopt;
+    return value;
+}
+
+QString notPhysical() {
+    return QCoreApplication::translate("FigureRows", "ありえない値 (100 % 超)");
+}
+
+// What the exact column shows where it has no number.
+QString noFigure(const CellAnalysis& analysis, int box) {
+    return exact::box_figure(analysis.figures, static_cast<ResultBox>(box)) ? notPhysical() : kNone;
+}
+
 QString csvLine(const QStringList& fields) {
     std::vector<std::string> line;
     for (const QString& f : fields) line.push_back(f.toStdString());
@@ -37,13 +52,18 @@ std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
         FigureRow row;
         row.name = QString::fromUtf8(kind.name);
         row.unit = QString::fromUtf8(kind.unit);
-        const std::optional<double> exact =
-            exact::box_figure(analysis.figures, static_cast<ResultBox>(box));
+        const std::optional<double> exact = physical(
+            box, exact::box_figure(analysis.figures, static_cast<ResultBox>(box)));
         row.exactValue = exact ? *exact : std::numeric_limits<double>::quiet_NaN();
-        row.exact = exact ? QString::number(row.exactValue, 'g', 6) : kNone;
+        row.exact = exact ? QString::number(row.exactValue, 'g', 6) : noFigure(analysis, box);
         row.grid = QString::fromStdString(analysis.grid.texts[box]);
         row.gridReason = QString::fromStdString(analysis.grid.reasons[box]);
-        const std::optional<double> grid = gridValue(analysis.grid.texts[box]);
+        const std::optional<double> grid = physical(box, gridValue(analysis.grid.texts[box]));
+        if (!grid && gridValue(analysis.grid.texts[box])) {
+            row.grid = notPhysical();
+            row.gridReason = QCoreApplication::translate(
+                "FigureRows", "100 % を超える効率は、S がこの電流を出した電池の面積でないときに出ます");
+        }
         if (exact && grid) {
             const double difference = row.exactValue - *grid;
             row.difference = (difference > 0 ? QStringLiteral("+") : QString()) +
@@ -76,7 +96,7 @@ QByteArray analysisAsCsv(const CellAnalysis& analysis) {
     for (const FigureRow& r : figureRows(analysis)) {
         // the file keeps every digit of the exact figure; the table rounds for reading
         const QString exact =
-            std::isnan(r.exactValue) ? kNone : QString::number(r.exactValue, 'g', 17);
+            std::isnan(r.exactValue) ? r.exact : QString::number(r.exactValue, 'g', 17);
         csv += csvLine({r.name, r.unit, exact, r.grid, r.difference});
     }
     csv += QStringLiteral("\r\n");

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -33,6 +34,7 @@
 #include "fit/fit_record.h"
 #include "light_panel.h"
 #include "measurement_panel.h"
+#include "modal_answer.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
 #include "notebook_panel.h"
@@ -55,8 +57,10 @@ const helvarin::exact::DiodeCell kCell =
 constexpr int kPoints = 60;
 
 // A tracer's file in mA with a header, a comment, a line that is no data and a small
-// deterministic scatter on the current; `cells` such cells in series multiply the voltage.
-QString writeMeasurement(const QTemporaryDir& dir, int cells = 1, double scatter = 3e-5) {
+// deterministic scatter on the current; `cells` such cells in series multiply the voltage,
+// `parallel` of them side by side the current.
+QString writeMeasurement(const QTemporaryDir& dir, int cells = 1, double scatter = 3e-5,
+                         double parallel = 1) {
     const QString path = dir.filePath(QStringLiteral("cell.csv"));
     std::ofstream out(path.toStdString());
     out << "# silicon cell under the lamp\nV,I [mA]\n";
@@ -65,7 +69,7 @@ QString writeMeasurement(const QTemporaryDir& dir, int cells = 1, double scatter
         const double V = 1.05 * Voc * i / (kPoints - 1);
         const double I = helvarin::exact::current_at(kCell, V) + scatter * std::sin(7.3 * i);
         out.precision(17);
-        out << cells * V << ',' << I * 1e3 << '\n';
+        out << cells * V << ',' << parallel * I * 1e3 << '\n';
         if (i == 10) out << "lamp flickered\n";
     }
     return path;
@@ -95,6 +99,23 @@ QString* catchMessageBox() {
     });
     timer->start(10);
     return text;
+}
+
+// Answers the next input dialog with `text`, or with the text it offers when `text` is null, and
+// keeps the question it asked.
+QString* answerInput(const QString& text = {}) {
+    auto* asked = new QString;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, asked, text] {
+        if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            *asked = input->labelText();
+            if (!text.isNull()) input->setTextValue(text);
+            input->accept();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return asked;
 }
 
 }  // namespace
@@ -192,6 +213,51 @@ private slots:
         QTest::newRow("three cells in series") << 3;
     }
 
+    // A curve of cells in series, or of more current than a cell gives on S, is used only on the
+    // area of one cell: S becomes the area given, Jph one a cell can have; without an answer
+    // nothing changes.
+    void useAsksForOneCellsArea_data() {
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<double>("parallel");
+        QTest::addColumn<QString>("answer");  // null: the dialog cancelled
+        QTest::addColumn<QString>("area");    // S afterwards
+        QTest::addColumn<double>("Jph");      // afterwards; 0 for the parameters' own
+        QTest::addColumn<bool>("warned");     // of Jph, after the fit on the area given
+        QTest::newRow("two in series, each 1 cm²") << 2 << 1.0 << "1" << "1.0" << 0.035 << false;
+        QTest::newRow("ten in parallel, 10 cm²") << 1 << 10.0 << "10" << "10" << 0.035 << false;
+        QTest::newRow("ten in parallel, said 1 cm²") << 1 << 10.0 << "1" << "1.0" << 0.35 << true;
+        QTest::newRow("cancelled") << 1 << 10.0 << QString() << "1.0" << 0.0 << true;
+    }
+    void useAsksForOneCellsArea() {
+        QFETCH(int, cells);
+        QFETCH(double, parallel);
+        QFETCH(QString, answer);
+        QFETCH(QString, area);
+        QFETCH(double, Jph);
+        QFETCH(bool, warned);
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(0)->setText(QStringLiteral("1.0"));
+        const std::string before = window_->parameters()->texts()[1];
+        QVERIFY(panel->openFile(writeMeasurement(dir_, cells, 3e-5, parallel)));
+        panel->cellsBox()->setValue(cells);
+        QVERIFY(panel->fit());
+        QCOMPARE(warns(panel, QStringLiteral("光電流密度 Jph")), parallel > 1);
+        QString* asked = answer.isNull() ? nullptr : answerInput(answer);
+        std::unique_ptr<ModalCloser> cancel(answer.isNull() ? new ModalCloser : nullptr);
+        panel->actions().use->trigger();
+        if (cancel) QCOMPARE(cancel->closed, 1);
+        if (asked) QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
+        const auto texts = window_->parameters()->texts();
+        QCOMPARE(QString::fromStdString(texts[0]), area);
+        QCOMPARE(warns(panel, QStringLiteral("光電流密度 Jph")), warned);
+        if (Jph == 0) {
+            QCOMPARE(texts[1], before);
+            return;
+        }
+        QVERIFY(std::fabs(helvarin::read_parameter(texts[1]) / Jph - 1) < 0.02);
+        QCOMPARE(panel->result()->inputs.Jph.value, helvarin::read_parameter(texts[1]));
+    }
+
     // The live curve then follows the measured one, n standing for all the cells in series.
     void useTakesTheFittedValues() {
         QFETCH(int, cells);
@@ -200,7 +266,10 @@ private slots:
         QVERIFY(panel->openFile(writeMeasurement(dir_, cells)));
         panel->cellsBox()->setValue(cells);
         QVERIFY(panel->fit());
+        // cells in series are asked for one cell's area, here the S offered
+        QString* asked = cells > 1 ? answerInput() : nullptr;
         panel->actions().use->trigger();
+        if (asked) QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
         const helvarin::fit::Inputs& in = panel->result()->inputs;
         QVERIFY(std::fabs(in.n.value - 1.2) < 0.02);
         const double fitted[7] = {1,           in.Jph.value,       in.Rs.value, in.Rsh.value,
