@@ -739,6 +739,7 @@ private slots:
         QVERIFY(panel->openFile(testData("real_curves/sdle_poly_si_module.csv")));
         panel->cellsBox()->setValue(72);
         QVERIFY(panel->fit());
+        answerInput(QStringLiteral("243.36"));  // a 156 mm square cell
         panel->actions().use->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QTest::qWait(500);
