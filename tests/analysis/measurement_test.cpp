@@ -506,6 +506,17 @@ private slots:
         QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.304) < 1e-3);
         record = helvarin::fit::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.temperature, 300.0);
+
+        // cells in series on the header's area are used with no question, on that area
+        panel->fileValuesBox()->setChecked(true);
+        panel->cellsBox()->setValue(2);
+        QVERIFY(panel->fit());
+        {
+            const ModalCloser unasked;
+            panel->actions().use->trigger();
+            QCOMPARE(unasked.closed, 0);
+        }
+        QCOMPARE(helvarin::read_parameter(window_->parameters()->texts()[0]), 4.0);
     }
 
     // A header value that cannot be right: the parameters' T goes on with a warning, a light
