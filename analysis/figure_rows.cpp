@@ -28,13 +28,12 @@ std::optional<double> physical(int box, std::optional<double> value) {
     return value;
 }
 
-QString notPhysical() {
-    return QCoreApplication::translate("FigureRows", "ありえない値 (100 % 超)");
-}
+// Short, so that the table's columns stay within its dock; the reason is the cell's tooltip.
+QString notPhysical() { return QCoreApplication::translate("FigureRows", "ありえない値"); }
 
-// What the exact column shows where it has no number.
-QString noFigure(const CellAnalysis& analysis, int box) {
-    return exact::box_figure(analysis.figures, static_cast<ResultBox>(box)) ? notPhysical() : kNone;
+QString notPhysicalReason() {
+    return QCoreApplication::translate(
+        "FigureRows", "100 % を超える効率は、S がこの電流を出した電池の面積でないときに出ます");
 }
 
 QString csvLine(const QStringList& fields) {
@@ -55,14 +54,17 @@ std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
         const std::optional<double> exact = physical(
             box, exact::box_figure(analysis.figures, static_cast<ResultBox>(box)));
         row.exactValue = exact ? *exact : std::numeric_limits<double>::quiet_NaN();
-        row.exact = exact ? QString::number(row.exactValue, 'g', 6) : noFigure(analysis, box);
+        row.exact = exact ? QString::number(row.exactValue, 'g', 6) : kNone;
+        if (!exact && exact::box_figure(analysis.figures, static_cast<ResultBox>(box))) {
+            row.exact = notPhysical();
+            row.exactReason = notPhysicalReason();
+        }
         row.grid = QString::fromStdString(analysis.grid.texts[box]);
         row.gridReason = QString::fromStdString(analysis.grid.reasons[box]);
         const std::optional<double> grid = physical(box, gridValue(analysis.grid.texts[box]));
         if (!grid && gridValue(analysis.grid.texts[box])) {
             row.grid = notPhysical();
-            row.gridReason = QCoreApplication::translate(
-                "FigureRows", "100 % を超える効率は、S がこの電流を出した電池の面積でないときに出ます");
+            row.gridReason = notPhysicalReason();
         }
         if (exact && grid) {
             const double difference = row.exactValue - *grid;

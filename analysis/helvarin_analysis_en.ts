@@ -32,12 +32,12 @@
         <translation>Current I [A]</translation>
     </message>
     <message>
-        <source>ありえない値 (100 % 超)</source>
-        <translation>not physical (above 100 %)</translation>
-    </message>
-    <message>
         <source>100 % を超える効率は、S がこの電流を出した電池の面積でないときに出ます</source>
         <translation>An efficiency above 100 % comes from an S that is not the area of the cell that gave this current</translation>
+    </message>
+    <message>
+        <source>ありえない値</source>
+        <translation>not physical</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(StrToFloat(analysis.grid.texts[eta]) <= 100, physical);
         const FigureRow row = figureRows(analysis)[eta];
         const QStringList csv = csvLines(analysisAsCsv(analysis))[eta + 1].split(',');
-        const QString note = QStringLiteral("ありえない値 (100 % 超)");
+        const QString note = QStringLiteral("ありえない値");
         if (physical) {
             QCOMPARE(row.exact.toDouble(), QString::number(*analysis.figures.Eta * 100, 'g', 6).toDouble());
             QVERIFY(!row.difference.isEmpty());
@@ -99,7 +99,8 @@ private slots:
         } else {
             QCOMPARE(row.exact, note);
             QCOMPARE(row.grid, note);
-            QVERIFY(!row.gridReason.isEmpty());
+            QVERIFY(row.exactReason.contains(QStringLiteral("100 %")));
+            QCOMPARE(row.gridReason, row.exactReason);
             QVERIFY(row.difference.isEmpty());
             QCOMPARE(csv.mid(2), QStringList({note, note, QString()}));
         }
