@@ -83,6 +83,14 @@ QString conditionName(const conditions::Conditions& c) {
         .arg(c.temperature, 0, 'g', 6);
 }
 
+std::optional<double> typedNumber(const std::string& text) {
+    try {
+        return read_parameter(text);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
 QString localFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
     return data->urls().front().toLocalFile();
@@ -695,12 +703,10 @@ void MeasurementPanel::useFittedValues() {
     const ParameterTexts fitted = fit::fitted_texts(*result_, fitConditions_);
     ParameterTexts texts = parameters_->texts();
     for (const FittedValue& v : kFittedValues) texts[index(v.input)] = fitted[index(v.input)];
-    std::optional<double> area;
-    try {
-        area = read_parameter(texts[index(Input::S)]);
-    } catch (const Exception&) {
+    // S changes only when the fit was made on another area, so that what was typed stays
+    if (typedNumber(texts[index(Input::S)]) != fitConditions_.area) {
+        texts[index(Input::S)] = fitted[index(Input::S)];
     }
-    if (area != fitConditions_.area) texts[index(Input::S)] = fitted[index(Input::S)];
     parameters_->setTexts(texts);
     // the exact texts are long: show where they begin
     for (int box = 0; box < kInputs; ++box) parameters_->edit(box)->setCursorPosition(0);
