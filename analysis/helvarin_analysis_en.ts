@@ -670,12 +670,6 @@ Skipped lines: %1</translation>
     </message>
     <message>
         <source>
-n はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。</source>
-        <translation>
-n is per cell. &quot;Use Values&quot; enters n × %1 for the whole curve.</translation>
-    </message>
-    <message>
-        <source>
 1000 W/m²・T %1 K のセル (%2 の値で各条件に変換)</source>
         <translation>
 The cell at 1000 W/m² and T %1 K (translated to each condition with the values of %2)</translation>
@@ -697,6 +691,12 @@ The cell at 1000 W/m² and T %1 K (translated to each condition with the values 
 Jph と Jo は面積あたりの値です。曲線を測ったセル 1 個の面積 [cm²]:</source>
         <translation>
 Jph and Jo are per unit area. The area of one cell of the curve [cm²]:</translation>
+    </message>
+    <message>
+        <source>
+値はセル 1 個あたり (Rs と Rsh は曲線全体の 1/%1)。グラフは電圧を %1 で割ったセル 1 個の曲線です。</source>
+        <translation>
+The values are one cell's (Rs and Rsh are 1/%1 of the whole curve's). The chart shows one cell: the voltages divided by %1.</translation>
     </message>
 </context>
 <context>

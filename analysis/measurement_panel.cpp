@@ -176,6 +176,7 @@ void MeasurementPanel::createContents() {
     cells_->setRange(1, fit::kMostSeriesCells);
     cells_->setValue(1);
     cellsCaption->setBuddy(cells_);
+    connect(cells_, &QSpinBox::valueChanged, this, [this] { chart_->setOptions(chart_->options()); });
     cellsRow->addWidget(cellsCaption);
     cellsRow->addWidget(cells_);
     auto* sweepCaption = new QLabel(tr("掃引"), this);
@@ -758,7 +759,8 @@ void MeasurementPanel::showResult() {
     }
     QString rms = tr("残差の RMS: |Isc| の %1 %").arg(valueText(100 * r.rms, 3));
     if (fitConditions_.cells > 1) {
-        rms += tr("\nn はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。")
+        rms += tr("\n値はセル 1 個あたり (Rs と Rsh は曲線全体の 1/%1)。グラフは電圧を %1 で"
+                  "割ったセル 1 個の曲線です。")
                    .arg(fitConditions_.cells);
     }
     QStringList warnings;
@@ -776,7 +778,7 @@ void MeasurementPanel::showResult() {
     for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
         parts.push_back({r.translated ? r.curve_cells[k] : r.cell, fittedCurves_[k]});
     }
-    residuals_->showResiduals(parts);
+    residuals_->showResiduals(parts, cells_->value());
     residuals_->setVisible(measurementShown());
     actions_.use->setEnabled(true);
 }
@@ -798,7 +800,10 @@ void MeasurementPanel::clearResult() {
 void MeasurementPanel::fillOverlays(const ChartOptions& options) {
     const bool power = options.kind == ChartKind::PowerVoltage;
     const double sign = chartCurrentScale(options);
+    // the chart draws one cell: a curve of cells in series at the voltage of each of them
+    const double cells = cells_->value();
     const auto place = [&](double V, double I) {
+        V /= cells;
         return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
     };
     QList<QPointF> points;

@@ -258,7 +258,8 @@ private slots:
         QCOMPARE(panel->result()->inputs.Jph.value, helvarin::read_parameter(texts[1]));
     }
 
-    // The live curve then follows the measured one, n standing for all the cells in series.
+    // The live curve is then one cell's: Rs and Rsh shared out among the cells in series, and the
+    // measured points drawn at one cell's voltage, on that cell.
     void useTakesTheFittedValues() {
         QFETCH(int, cells);
         MeasurementPanel* panel = window_->measurement();
@@ -272,8 +273,8 @@ private slots:
         if (asked) QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
         const helvarin::fit::Inputs& in = panel->result()->inputs;
         QVERIFY(std::fabs(in.n.value - 1.2) < 0.02);
-        const double fitted[7] = {1,           in.Jph.value,       in.Rs.value, in.Rsh.value,
-                                  in.Jo.value, in.n.value * cells, 300};
+        const double fitted[7] = {1,           in.Jph.value, in.Rs.value / cells, in.Rsh.value / cells,
+                                  in.Jo.value, in.n.value,   300};
         const auto texts = window_->parameters()->texts();
         QCOMPARE(QString::fromStdString(texts[0]), QStringLiteral("1.0"));
         for (int box = 1; box < 6; ++box) {
@@ -281,8 +282,16 @@ private slots:
             QCOMPARE(texts[box], helvarin::exact_parameter_text(fitted[box]));
             QCOMPARE(window_->analysis()->inputs[box], fitted[box]);
         }
-        const double Voc = cells * helvarin::exact::voltage_at(kCell, 0);
+        const double Voc = helvarin::exact::voltage_at(kCell, 0);
         QVERIFY(std::fabs(*window_->analysis()->figures.Voc - Voc) < 1e-3 * Voc);
+        double highest = 0;
+        for (const QPointF& p : panel->measuredSeries()->points()) highest = std::max(highest, p.x());
+        QVERIFY(highest > 0.9 * Voc && highest < 1.5 * Voc);
+        highest = 0;
+        for (const QPointF& p : window_->residuals()->points()->points()) {
+            highest = std::max(highest, p.x());
+        }
+        QVERIFY(highest > 0.9 * Voc && highest < 1.5 * Voc);
     }
 
     // The residual plot shows (fit − measured)/|Isc| in percent, unweighted, on the scale the
