@@ -22,6 +22,20 @@ std::optional<double> gridValue(const std::string& text) {
     }
 }
 
+// A figure no cell can have (an η above 100 %) is no figure.
+std::optional<double> physical(int box, std::optional<double> value) {
+    if (value && !physical_figure(static_cast<ResultBox>(box), *value)) return std::nullopt;
+    return value;
+}
+
+// Short, so that the table's columns stay within its dock; the reason is the cell's tooltip.
+QString notPhysical() { return QCoreApplication::translate("FigureRows", "ありえない値"); }
+
+QString notPhysicalReason() {
+    return QCoreApplication::translate(
+        "FigureRows", "100 % を超える効率は、S がこの電流を出した電池の面積でないときに出ます");
+}
+
 QString csvLine(const QStringList& fields) {
     std::vector<std::string> line;
     for (const QString& f : fields) line.push_back(f.toStdString());
@@ -37,13 +51,21 @@ std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
         FigureRow row;
         row.name = QString::fromUtf8(kind.name);
         row.unit = QString::fromUtf8(kind.unit);
-        const std::optional<double> exact =
-            exact::box_figure(analysis.figures, static_cast<ResultBox>(box));
+        const std::optional<double> exact = physical(
+            box, exact::box_figure(analysis.figures, static_cast<ResultBox>(box)));
         row.exactValue = exact ? *exact : std::numeric_limits<double>::quiet_NaN();
         row.exact = exact ? QString::number(row.exactValue, 'g', 6) : kNone;
+        if (!exact && exact::box_figure(analysis.figures, static_cast<ResultBox>(box))) {
+            row.exact = notPhysical();
+            row.exactReason = notPhysicalReason();
+        }
         row.grid = QString::fromStdString(analysis.grid.texts[box]);
         row.gridReason = QString::fromStdString(analysis.grid.reasons[box]);
-        const std::optional<double> grid = gridValue(analysis.grid.texts[box]);
+        const std::optional<double> grid = physical(box, gridValue(analysis.grid.texts[box]));
+        if (!grid && gridValue(analysis.grid.texts[box])) {
+            row.grid = notPhysical();
+            row.gridReason = notPhysicalReason();
+        }
         if (exact && grid) {
             const double difference = row.exactValue - *grid;
             row.difference = (difference > 0 ? QStringLiteral("+") : QString()) +
@@ -76,7 +98,7 @@ QByteArray analysisAsCsv(const CellAnalysis& analysis) {
     for (const FigureRow& r : figureRows(analysis)) {
         // the file keeps every digit of the exact figure; the table rounds for reading
         const QString exact =
-            std::isnan(r.exactValue) ? kNone : QString::number(r.exactValue, 'g', 17);
+            std::isnan(r.exactValue) ? r.exact : QString::number(r.exactValue, 'g', 17);
         csv += csvLine({r.name, r.unit, exact, r.grid, r.difference});
     }
     csv += QStringLiteral("\r\n");

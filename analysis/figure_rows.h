@@ -13,9 +13,11 @@ namespace helvarin::analysis {
 struct FigureRow {
     QString name;
     QString unit;
-    QString exact;       // six significant digits; "－" for a figure the cell does not have
-    double exactValue;   // NaN where the cell has no such figure
-    QString grid;        // the result box's text
+    QString exact;        // six significant digits; "－" for a figure the cell does not have, and
+                          // a note for one no cell can have (an η above 100 %)
+    QString exactReason;  // why the exact column shows such a note; empty where it shows none
+    double exactValue;    // NaN where the cell has no such figure, or none a cell can have
+    QString grid;         // the result box's text, or the same note
     QString gridReason;  // why the grid gives no figure of the cell; empty where it does
     QString difference;  // exact minus grid, where both are numbers
 };

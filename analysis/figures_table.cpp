@@ -39,6 +39,7 @@ void FiguresTable::showRows(const std::vector<FigureRow>& rows) {
             }
             cell->setText(texts[c]);
         }
+        item(r, ExactColumn)->setToolTip(row.exactReason);
         item(r, GridColumn)->setToolTip(row.gridReason);
     }
 }

@@ -31,6 +31,14 @@
         <source>電流 I [A]</source>
         <translation>Current I [A]</translation>
     </message>
+    <message>
+        <source>100 % を超える効率は、S がこの電流を出した電池の面積でないときに出ます</source>
+        <translation>An efficiency above 100 % comes from an S that is not the area of the cell that gave this current</translation>
+    </message>
+    <message>
+        <source>ありえない値</source>
+        <translation>not physical</translation>
+    </message>
 </context>
 <context>
     <name>NotebookRows</name>
@@ -662,15 +670,33 @@ Skipped lines: %1</translation>
     </message>
     <message>
         <source>
-n はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。</source>
-        <translation>
-n is per cell. &quot;Use Values&quot; enters n × %1 for the whole curve.</translation>
-    </message>
-    <message>
-        <source>
 1000 W/m²・T %1 K のセル (%2 の値で各条件に変換)</source>
         <translation>
 The cell at 1000 W/m² and T %1 K (translated to each condition with the values of %2)</translation>
+    </message>
+    <message>
+        <source>この曲線は %1 セルを直列につないだものです。</source>
+        <translation>This curve is of %1 cells in series.</translation>
+    </message>
+    <message>
+        <source>短絡電流 %1 A は S = %2 cm² では %3 A/cm² になり、どの電池にもありえません。</source>
+        <translation>A short-circuit current of %1 A on S = %2 cm² is %3 A/cm², which no cell gives.</translation>
+    </message>
+    <message>
+        <source>セルの面積</source>
+        <translation>Cell Area</translation>
+    </message>
+    <message>
+        <source>
+Jph と Jo は面積あたりの値です。曲線を測ったセル 1 個の面積 [cm²]:</source>
+        <translation>
+Jph and Jo are per unit area. The area of one cell of the curve [cm²]:</translation>
+    </message>
+    <message>
+        <source>
+値はセル 1 個あたり (Rs と Rsh は曲線全体の 1/%1)。グラフは電圧を %1 で割ったセル 1 個の曲線です。</source>
+        <translation>
+The values are one cell's (Rs and Rsh are 1/%1 of the whole curve's). The chart shows one cell: the voltages divided by %1.</translation>
     </message>
 </context>
 <context>

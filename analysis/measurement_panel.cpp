@@ -11,6 +11,7 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -28,9 +29,12 @@
 #include "analysis_chart.h"
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "fit/curve_features.h"
 #include "fit/fit_record.h"
+#include "fit/fit_warnings.h"
 #include "fit/joint_fit.h"
 #include "fit/thinned_curves.h"
+#include "measurement/value_ranges.h"
 #include "light_panel.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
@@ -77,6 +81,14 @@ QString conditionName(const conditions::Conditions& c) {
     return MeasurementPanel::tr("%1 W/m²、%2 K")
         .arg(c.light, 0, 'g', 6)
         .arg(c.temperature, 0, 'g', 6);
+}
+
+std::optional<double> typedNumber(const std::string& text) {
+    try {
+        return read_parameter(text);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
 }
 
 QString localFile(const QMimeData* data) {
@@ -164,6 +176,7 @@ void MeasurementPanel::createContents() {
     cells_->setRange(1, fit::kMostSeriesCells);
     cells_->setValue(1);
     cellsCaption->setBuddy(cells_);
+    connect(cells_, &QSpinBox::valueChanged, this, [this] { chart_->setOptions(chart_->options()); });
     cellsRow->addWidget(cellsCaption);
     cellsRow->addWidget(cells_);
     auto* sweepCaption = new QLabel(tr("掃引"), this);
@@ -524,6 +537,7 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(
                  measurement::Stated::Area, fromFile ? first->area : std::nullopt, areas,
                  fromFile ? std::nullopt : std::optional(area), area, area, warnings)
                  .value;
+    if (cellArea_) c.area = *cellArea_;
     c.cells = cells_->value();
     measurement::choose_condition(measurement::Stated::Cells, std::nullopt, cells, c.cells,
                                   std::nullopt, c.cells, warnings);
@@ -584,6 +598,7 @@ bool MeasurementPanel::fit() {
     // the residuals and the record are of the points the fit used
     fittedCurves_ = fit::thinned_curves(fittedCurves_, fit::kMostFitPoints);
     fitConditions_ = *c;
+    areaFromFile_ = !cellArea_ && fileValues_->isChecked() && files_.front().file.area;
     if (!result_->translated) fitConditions_.temperature = at.front().temperature;
 
     // one fitted curve a condition, over the voltages its points span
@@ -682,12 +697,55 @@ void MeasurementPanel::followNotebook(const std::vector<NotebookRun>& runs) {
 
 void MeasurementPanel::useFittedValues() {
     if (!result_) return;
+    // densities per an area that is not one cell's would make a cell no light can drive
+    if (!areaFromFile_ && fit::area_in_doubt(fittedCurves_, fitConditions_) && !askCellArea()) {
+        return;
+    }
     const ParameterTexts fitted = fit::fitted_texts(*result_, fitConditions_);
     ParameterTexts texts = parameters_->texts();
     for (const FittedValue& v : kFittedValues) texts[index(v.input)] = fitted[index(v.input)];
+    // S changes only when the fit was made on another area, so that what was typed stays
+    if (typedNumber(texts[index(Input::S)]) != fitConditions_.area) {
+        texts[index(Input::S)] = fitted[index(Input::S)];
+    }
     parameters_->setTexts(texts);
     // the exact texts are long: show where they begin
     for (int box = 0; box < kInputs; ++box) parameters_->edit(box)->setCursorPosition(0);
+}
+
+// The area of one cell, from the user, and the fit again on it. False when the user gives none
+// or the fit is refused.
+bool MeasurementPanel::askCellArea() {
+    const double Isc = std::abs(fit::short_circuit_current(fit::pooled_points(fittedCurves_)));
+    const QString why =
+        fitConditions_.cells > 1
+            ? tr("この曲線は %1 セルを直列につないだものです。").arg(fitConditions_.cells)
+            : tr("短絡電流 %1 A は S = %2 cm² では %3 A/cm² になり、どの電池にも"
+                 "ありえません。")
+                  .arg(Isc, 0, 'g', 4)
+                  .arg(fitConditions_.area, 0, 'g', 6)
+                  .arg(Isc / fitConditions_.area, 0, 'g', 3);
+    bool given = false;
+    const QString text = QInputDialog::getText(
+        this, tr("セルの面積"),
+        why + tr("\nJph と Jo は面積あたりの値です。曲線を測ったセル 1 個の面積 [cm²]:"),
+        QLineEdit::Normal, QString::number(fitConditions_.area, 'g', 10), &given);
+    if (!given) return false;
+    double area = 0;
+    try {
+        area = read_parameter(text.trimmed().toStdString());
+    } catch (const Exception& e) {
+        refuse(tr("セルの面積"), QString::fromStdString(e.Message));
+        return false;
+    }
+    if (const auto problem = measurement::area_problem(area)) {
+        refuse(tr("セルの面積"), QString::fromStdString(*problem));
+        return false;
+    }
+    cellArea_ = area;
+    const bool fitted = fit();
+    cellArea_.reset();
+    return fitted;
 }
 
 void MeasurementPanel::showResult() {
@@ -701,7 +759,8 @@ void MeasurementPanel::showResult() {
     }
     QString rms = tr("残差の RMS: |Isc| の %1 %").arg(valueText(100 * r.rms, 3));
     if (fitConditions_.cells > 1) {
-        rms += tr("\nn はセル 1 個あたり。「この値を使う」は曲線全体の n × %1 を入れます。")
+        rms += tr("\n値はセル 1 個あたり (Rs と Rsh は曲線全体の 1/%1)。グラフは電圧を %1 で"
+                  "割ったセル 1 個の曲線です。")
                    .arg(fitConditions_.cells);
     }
     QStringList warnings;
@@ -719,7 +778,7 @@ void MeasurementPanel::showResult() {
     for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
         parts.push_back({r.translated ? r.curve_cells[k] : r.cell, fittedCurves_[k]});
     }
-    residuals_->showResiduals(parts);
+    residuals_->showResiduals(parts, cells_->value());
     residuals_->setVisible(measurementShown());
     actions_.use->setEnabled(true);
 }
@@ -741,7 +800,10 @@ void MeasurementPanel::clearResult() {
 void MeasurementPanel::fillOverlays(const ChartOptions& options) {
     const bool power = options.kind == ChartKind::PowerVoltage;
     const double sign = chartCurrentScale(options);
+    // the chart draws one cell: a curve of cells in series at the voltage of each of them
+    const double cells = cells_->value();
     const auto place = [&](double V, double I) {
+        V /= cells;
         return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
     };
     QList<QPointF> points;

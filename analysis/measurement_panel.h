@@ -56,7 +56,9 @@ public:
     void addWithDialog();
     // Fits the shown measurement; a refusal is shown in a message box. False when refused.
     bool fit();
-    // Writes the fitted values into the parameter panel, keeping S and T.
+    // Writes the fitted values into the parameter panel, keeping T. When the curve spans several
+    // cells or its Isc would be more current than a cell gives on S, and the file declares no
+    // area, it first asks for the area of one cell and fits again on it; S is then that area.
     void useFittedValues();
     // Takes the measurement and its fit off the chart and out of the panel.
     void removeMeasurement();
@@ -109,6 +111,7 @@ private:
     std::optional<std::vector<conditions::Conditions>> curveConditions(
         double temperature, QString& problem, std::vector<std::string>& warnings) const;
     void clearResult();
+    bool askCellArea();
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::Conditions> conditions(QString& problem,
                                               std::vector<std::string>& warnings) const;
@@ -152,6 +155,8 @@ private:
     std::optional<measurement::MeasuredCurve> measured_;  // the first file's first curve
     std::optional<fit::Result> result_;
     fit::Conditions fitConditions_;
+    bool areaFromFile_ = false;        // the last fit's S is the one the file declares
+    std::optional<double> cellArea_;  // the area of one cell just given, for the fit it asked for
     std::vector<fit::Curve> fittedCurves_;  // the points the fit was made to, curve by curve
     std::vector<std::vector<exact::CurvePoint>> drawnFits_;  // the fitted curve of each condition
     std::vector<QLineSeries*> moreFittedSeries_;  // the fitted curves after the first

@@ -53,7 +53,7 @@ void ResidualChart::showResiduals(const exact::DiodeCell& fitted,
     showResiduals({Part{fitted, measured}});
 }
 
-void ResidualChart::showResiduals(const std::vector<Part>& parts) {
+void ResidualChart::showResiduals(const std::vector<Part>& parts, int cells) {
     QList<QPointF> points;
     double largest = 0;
     for (const Part& part : parts) {
@@ -61,7 +61,7 @@ void ResidualChart::showResiduals(const std::vector<Part>& parts) {
         for (std::size_t i = 0; i < part.measured.size(); ++i) {
             const double r = 100 * deviations[i];
             if (!std::isfinite(r)) continue;
-            points.append({part.measured[i].V, r});
+            points.append({part.measured[i].V / cells, r});
             largest = std::max(largest, std::fabs(r));
         }
     }

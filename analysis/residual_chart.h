@@ -24,12 +24,13 @@ public:
     // (I_fit(V) − I)/|Isc| of every measured point, in percent.
     void showResiduals(const exact::DiodeCell& fitted,
                        const std::vector<exact::CurvePoint>& measured);
-    // The same for curves fitted each by its own cell (curves under different conditions).
+    // The same for curves fitted each by its own cell (curves under different conditions), each
+    // residual placed at V / cells, the voltage of one of the cells in series the main chart draws.
     struct Part {
         exact::DiodeCell fitted;
         std::vector<exact::CurvePoint> measured;
     };
-    void showResiduals(const std::vector<Part>& parts);
+    void showResiduals(const std::vector<Part>& parts, int cells = 1);
     void clear();
     // Keeps the voltage axis on the range and ticks of `axis`, the main chart's, so that a
     // residual sits below its point there, zoomed or not.

@@ -29,7 +29,7 @@ constexpr LayoutEntry kLayout[] = {
     {"Label35", Label, nullptr, 320, 16, 162, 27, QT_TRANSLATE_NOOP("Layout", "～数値結果～"),
      kChartHeading, -1},
     {"Label36", Label, nullptr, 504, 32, 163, 12,
-     QT_TRANSLATE_NOOP("Layout", "注）100V/ｃ㎡の光を照射したとき"), kNote, -1},
+     QT_TRANSLATE_NOOP("Layout", "注）100mW/ｃ㎡の光を照射したとき"), kNote, -1},
     {"Label37", Label, nullptr, 24, 344, 48, 12, QT_TRANSLATE_NOOP("Layout", "～参考～"),
      kWindowFont, -1},
 

@@ -20,7 +20,7 @@
         <translation>– Results –</translation>
     </message>
     <message>
-        <source>注）100V/ｃ㎡の光を照射したとき</source>
+        <source>注）100mW/ｃ㎡の光を照射したとき</source>
         <translation>Note: under 100 mW/cm² of light</translation>
     </message>
     <message>

@@ -15,6 +15,7 @@
 #include "command_front.h"
 #include "conditions/conditions.h"
 #include "fit/fit.h"
+#include "fit/fit_warnings.h"
 #include "fit/joint_fit.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
@@ -499,6 +500,10 @@ int main(int argc, char** argv) {
         Sources from{source_name(area.from), nullptr, source_name(cells.from)};
         const MaterialUsed material{options.material, material_values(options)};
         fit::Conditions conditions{area.value, 0, static_cast<int>(cells.value), material.name};
+        // too much current on the area is the fit's own warning; cells in series are this one
+        if (area.from == measurement::Source::Default && conditions.cells > 1) {
+            m.warnings.push_back(fit::unknown_area_warning(conditions));
+        }
         fit::Result result;
         if (m.one_condition()) {
             conditions.temperature = m.under[0].at.temperature;

@@ -100,12 +100,13 @@ std::optional<Record> read_record(const json& json) {
 
 ParameterTexts fitted_texts(const Result& result, const Conditions& conditions) {
     const Inputs& in = result.inputs;
+    const double cells = conditions.cells;
     return {exact_parameter_text(conditions.area),
             exact_parameter_text(in.Jph.value),
-            exact_parameter_text(in.Rs.value),
-            exact_parameter_text(in.Rsh.value),
+            exact_parameter_text(in.Rs.value / cells),
+            exact_parameter_text(in.Rsh.value / cells),
             exact_parameter_text(in.Jo.value),
-            exact_parameter_text(in.n.value * conditions.cells),
+            exact_parameter_text(in.n.value),
             exact_parameter_text(conditions.temperature)};
 }
 

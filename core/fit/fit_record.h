@@ -23,9 +23,9 @@ nlohmann::json write_record(const Record& record);
 // Nothing for null or for JSON that is not such a record.
 std::optional<Record> read_record(const nlohmann::json& json);
 
-// The seven input texts of the fitted cell, with S and T as given. With several cells in series
-// n is the whole curve's (n per cell times the cells), so that the one cell the window draws
-// follows the measured points.
+// The seven input texts of one fitted cell, with S and T as given. With several cells in series
+// the curve's Rs and Rsh are shared out evenly (each cell has 1/cells of them) and n is the
+// cell's own, so that the figures, η among them, are those of one cell on its own area.
 ParameterTexts fitted_texts(const Result& result, const Conditions& conditions);
 
 // A notebook run of the fitted cell with the record as its `fit`, named after the file.

@@ -6,6 +6,7 @@
 
 #include "conditions/conditions.h"
 #include "fit/curve_features.h"
+#include "measurement/value_ranges.h"
 #include "text/translate.h"
 
 namespace helvarin::fit {
@@ -80,13 +81,38 @@ std::optional<std::string> ideality_warning(const Result& r, const Conditions& c
          conditions::material_label(c.material)});
 }
 
+std::optional<std::string> density_warning(const Result& r, const Conditions& c) {
+    if (!(r.inputs.Jph.value > measurement::kMostPhotocurrentDensity)) return std::nullopt;
+    return text::arg(
+        text::tr("光電流密度 Jph = %1 A/cm² は、太陽光の下でどの電池も出せない値です "
+                 "(多くて約 0.07 A/cm²)。面積 S = %2 cm² は曲線を測った電池 1 個の面積では"
+                 "ありません。セル 1 個の面積を指定してフィットし直してください。"),
+        {number("%.4g", r.inputs.Jph.value), number("%g", c.area)});
+}
+
 }  // namespace
+
+bool area_in_doubt(const std::vector<Curve>& curves, const Conditions& conditions) {
+    if (conditions.cells > 1) return true;
+    for (const Curve& curve : curves) {
+        const double Isc = short_circuit_current(pooled_points({curve}));
+        if (std::abs(Isc) > measurement::kMostPhotocurrentDensity * conditions.area) return true;
+    }
+    return false;
+}
+
+std::string unknown_area_warning(const Conditions& c) {
+    return text::arg(text::tr("セル 1 個の面積が分からないので、Jph と Jo は S = %1 cm² あたりの"
+                              "値です。セル 1 個の面積を指定してください。"),
+                     {number("%g", c.area)});
+}
 
 std::vector<std::string> fit_warnings(const Result& r, const Conditions& conditions,
                                       const std::vector<Unknown>& at_bounds, bool no_covariance,
                                       const ResidualStructure& structure,
                                       std::optional<double> step) {
     std::vector<std::string> warnings;
+    if (auto w = density_warning(r, conditions)) warnings.push_back(*w);
     for (Unknown k : at_bounds) warnings.push_back(bound_warning(k, r));
     if (std::find(at_bounds.begin(), at_bounds.end(), kN) == at_bounds.end()) {
         if (auto w = ideality_warning(r, conditions)) warnings.push_back(*w);

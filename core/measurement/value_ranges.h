@@ -19,6 +19,11 @@ inline constexpr double kMostArea = 1e5;
 // enough that the fit's numbers stay meaningful.
 inline constexpr int kMostSeriesCells = 1000;
 
+// The most photocurrent density [A/cm²] a sunlit cell gives: the whole AM1.5G photon flux above
+// 1.1 eV carries 0.044 A/cm², and no cell delivers more than about 0.07. A curve whose |Isc|
+// gives more on an area was measured on a larger one: a module, or cells in parallel.
+inline constexpr double kMostPhotocurrentDensity = 0.1;
+
 // Why an area [cm²] or a number of cells in series lies outside its range, or nothing. With
 // conditions::light_problem and temperature_problem these check every value that comes from a
 // file or from the user.

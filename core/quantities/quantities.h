@@ -101,6 +101,14 @@ constexpr const FigureQuantity& quantity(ResultBox box) {
 constexpr const char* figure_name(ResultBox box) { return quantity(box).name; }
 constexpr double display_scale(ResultBox box) { return quantity(box).scale; }
 
+// No cell turns into power more light than it gets: an η above this fraction comes from an area
+// that is not the cell's, and is shown as not physical rather than as a figure.
+inline constexpr double kMostEfficiency = 1;
+// Whether a figure in its box's unit (η in %) is one a cell can have.
+constexpr bool physical_figure(ResultBox box, double value) {
+    return box != ResultBox::Eta || !(value > kMostEfficiency * display_scale(box));
+}
+
 // A name with its unit in brackets, as table headers show it: "Isc [mA]", "FF".
 inline std::string with_unit(const char* name, const char* unit) {
     return *unit ? std::string(name) + " [" + unit + "]" : std::string(name);

@@ -59,6 +59,16 @@ constexpr Entry kEntries[] = {
      "An ideality factor n = %1 is above 2, which a single cell of the chosen material, %4, "
      "hardly ever has. The number of cells in series (%2) or the temperature (%3 K) may be "
      "wrong."},
+    {"光電流密度 Jph = %1 A/cm² は、太陽光の下でどの電池も出せない値です "
+     "(多くて約 0.07 A/cm²)。面積 S = %2 cm² は曲線を測った電池 1 個の面積では"
+     "ありません。セル 1 個の面積を指定してフィットし直してください。",
+     "A photocurrent density Jph = %1 A/cm² is more than any cell gives in sunlight (about "
+     "0.07 A/cm² at most). The area S = %2 cm² is not that of the one cell the curve was "
+     "measured on. Give the area of one cell and fit again."},
+    {"セル 1 個の面積が分からないので、Jph と Jo は S = %1 cm² あたりの"
+     "値です。セル 1 個の面積を指定してください。",
+     "The area of one cell is not known, so Jph and Jo are per S = %1 cm². Give the area of "
+     "one cell."},
     {"フィットした曲線の最大電力 %1 W は測定の最大電力 %2 W と %3 違います "
      "(%4 を超える差)。1 ダイオードモデルは最大電力点の付近の曲線を表しきれていません。"
      "最大電力と曲線因子は測定から読んでください。",

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -33,6 +34,7 @@
 #include "fit/fit_record.h"
 #include "light_panel.h"
 #include "measurement_panel.h"
+#include "modal_answer.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
 #include "notebook_panel.h"
@@ -55,8 +57,10 @@ const helvarin::exact::DiodeCell kCell =
 constexpr int kPoints = 60;
 
 // A tracer's file in mA with a header, a comment, a line that is no data and a small
-// deterministic scatter on the current; `cells` such cells in series multiply the voltage.
-QString writeMeasurement(const QTemporaryDir& dir, int cells = 1, double scatter = 3e-5) {
+// deterministic scatter on the current; `cells` such cells in series multiply the voltage,
+// `parallel` of them side by side the current.
+QString writeMeasurement(const QTemporaryDir& dir, int cells = 1, double scatter = 3e-5,
+                         double parallel = 1) {
     const QString path = dir.filePath(QStringLiteral("cell.csv"));
     std::ofstream out(path.toStdString());
     out << "# silicon cell under the lamp\nV,I [mA]\n";
@@ -65,7 +69,7 @@ QString writeMeasurement(const QTemporaryDir& dir, int cells = 1, double scatter
         const double V = 1.05 * Voc * i / (kPoints - 1);
         const double I = helvarin::exact::current_at(kCell, V) + scatter * std::sin(7.3 * i);
         out.precision(17);
-        out << cells * V << ',' << I * 1e3 << '\n';
+        out << cells * V << ',' << parallel * I * 1e3 << '\n';
         if (i == 10) out << "lamp flickered\n";
     }
     return path;
@@ -95,6 +99,23 @@ QString* catchMessageBox() {
     });
     timer->start(10);
     return text;
+}
+
+// Answers the next input dialog with `text`, or with the text it offers when `text` is null, and
+// keeps the question it asked.
+QString* answerInput(const QString& text = {}) {
+    auto* asked = new QString;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, asked, text] {
+        if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            *asked = input->labelText();
+            if (!text.isNull()) input->setTextValue(text);
+            input->accept();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return asked;
 }
 
 }  // namespace
@@ -192,7 +213,53 @@ private slots:
         QTest::newRow("three cells in series") << 3;
     }
 
-    // The live curve then follows the measured one, n standing for all the cells in series.
+    // A curve of cells in series, or of more current than a cell gives on S, is used only on the
+    // area of one cell: S becomes the area given, Jph one a cell can have; without an answer
+    // nothing changes.
+    void useAsksForOneCellsArea_data() {
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<double>("parallel");
+        QTest::addColumn<QString>("answer");  // null: the dialog cancelled
+        QTest::addColumn<QString>("area");    // S afterwards
+        QTest::addColumn<double>("Jph");      // afterwards; 0 for the parameters' own
+        QTest::addColumn<bool>("warned");     // of Jph, after the fit on the area given
+        QTest::newRow("two in series, each 1 cm²") << 2 << 1.0 << "1" << "1.0" << 0.035 << false;
+        QTest::newRow("ten in parallel, 10 cm²") << 1 << 10.0 << "10" << "10" << 0.035 << false;
+        QTest::newRow("ten in parallel, said 1 cm²") << 1 << 10.0 << "1" << "1.0" << 0.35 << true;
+        QTest::newRow("cancelled") << 1 << 10.0 << QString() << "1.0" << 0.0 << true;
+    }
+    void useAsksForOneCellsArea() {
+        QFETCH(int, cells);
+        QFETCH(double, parallel);
+        QFETCH(QString, answer);
+        QFETCH(QString, area);
+        QFETCH(double, Jph);
+        QFETCH(bool, warned);
+        MeasurementPanel* panel = window_->measurement();
+        window_->parameters()->edit(0)->setText(QStringLiteral("1.0"));
+        const std::string before = window_->parameters()->texts()[1];
+        QVERIFY(panel->openFile(writeMeasurement(dir_, cells, 3e-5, parallel)));
+        panel->cellsBox()->setValue(cells);
+        QVERIFY(panel->fit());
+        QCOMPARE(warns(panel, QStringLiteral("光電流密度 Jph")), parallel > 1);
+        QString* asked = answer.isNull() ? nullptr : answerInput(answer);
+        std::unique_ptr<ModalCloser> cancel(answer.isNull() ? new ModalCloser : nullptr);
+        panel->actions().use->trigger();
+        if (cancel) QCOMPARE(cancel->closed, 1);
+        if (asked) QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
+        const auto texts = window_->parameters()->texts();
+        QCOMPARE(QString::fromStdString(texts[0]), area);
+        QCOMPARE(warns(panel, QStringLiteral("光電流密度 Jph")), warned);
+        if (Jph == 0) {
+            QCOMPARE(texts[1], before);
+            return;
+        }
+        QVERIFY(std::fabs(helvarin::read_parameter(texts[1]) / Jph - 1) < 0.02);
+        QCOMPARE(panel->result()->inputs.Jph.value, helvarin::read_parameter(texts[1]));
+    }
+
+    // The live curve is then one cell's: Rs and Rsh shared out among the cells in series, and the
+    // measured points drawn at one cell's voltage, on that cell.
     void useTakesTheFittedValues() {
         QFETCH(int, cells);
         MeasurementPanel* panel = window_->measurement();
@@ -200,11 +267,14 @@ private slots:
         QVERIFY(panel->openFile(writeMeasurement(dir_, cells)));
         panel->cellsBox()->setValue(cells);
         QVERIFY(panel->fit());
+        // cells in series are asked for one cell's area, here the S offered
+        QString* asked = cells > 1 ? answerInput() : nullptr;
         panel->actions().use->trigger();
+        if (asked) QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
         const helvarin::fit::Inputs& in = panel->result()->inputs;
         QVERIFY(std::fabs(in.n.value - 1.2) < 0.02);
-        const double fitted[7] = {1,           in.Jph.value,       in.Rs.value, in.Rsh.value,
-                                  in.Jo.value, in.n.value * cells, 300};
+        const double fitted[7] = {1,           in.Jph.value, in.Rs.value / cells, in.Rsh.value / cells,
+                                  in.Jo.value, in.n.value,   300};
         const auto texts = window_->parameters()->texts();
         QCOMPARE(QString::fromStdString(texts[0]), QStringLiteral("1.0"));
         for (int box = 1; box < 6; ++box) {
@@ -212,8 +282,16 @@ private slots:
             QCOMPARE(texts[box], helvarin::exact_parameter_text(fitted[box]));
             QCOMPARE(window_->analysis()->inputs[box], fitted[box]);
         }
-        const double Voc = cells * helvarin::exact::voltage_at(kCell, 0);
+        const double Voc = helvarin::exact::voltage_at(kCell, 0);
         QVERIFY(std::fabs(*window_->analysis()->figures.Voc - Voc) < 1e-3 * Voc);
+        double highest = 0;
+        for (const QPointF& p : panel->measuredSeries()->points()) highest = std::max(highest, p.x());
+        QVERIFY(highest > 0.9 * Voc && highest < 1.5 * Voc);
+        highest = 0;
+        for (const QPointF& p : window_->residuals()->points()->points()) {
+            highest = std::max(highest, p.x());
+        }
+        QVERIFY(highest > 0.9 * Voc && highest < 1.5 * Voc);
     }
 
     // The residual plot shows (fit − measured)/|Isc| in percent, unweighted, on the scale the
@@ -437,6 +515,17 @@ private slots:
         QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.304) < 1e-3);
         record = helvarin::fit::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.temperature, 300.0);
+
+        // cells in series on the header's area are used with no question, on that area
+        panel->fileValuesBox()->setChecked(true);
+        panel->cellsBox()->setValue(2);
+        QVERIFY(panel->fit());
+        {
+            const ModalCloser unasked;
+            panel->actions().use->trigger();
+            QCOMPARE(unasked.closed, 0);
+        }
+        QCOMPARE(helvarin::read_parameter(window_->parameters()->texts()[0]), 4.0);
     }
 
     // A header value that cannot be right: the parameters' T goes on with a warning, a light
@@ -670,6 +759,7 @@ private slots:
         QVERIFY(panel->openFile(testData("real_curves/sdle_poly_si_module.csv")));
         panel->cellsBox()->setValue(72);
         QVERIFY(panel->fit());
+        answerInput(QStringLiteral("243.36"));  // a 156 mm square cell
         panel->actions().use->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QTest::qWait(500);

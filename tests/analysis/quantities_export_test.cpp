@@ -6,6 +6,7 @@
 
 #include "analysis_test_main.h"
 #include "analysis_window.h"
+#include "classic/number_text.h"
 #include "figure_rows.h"
 #include "layout_checks.h"
 #include "notebook/notebook_runs.h"
@@ -62,6 +63,47 @@ private slots:
         // the curve in amperes: the first point lies near Isc, about −5 mA
         const double I = csv[kResultBoxes + 3].split(',')[1].toDouble();
         QVERIFY2(I > -0.0051 && I < -0.0049, qPrintable(csv[kResultBoxes + 3]));
+    }
+
+    // An η above 100 % comes from an area that is not the cell's: the table and the file show it
+    // as not physical, exact and grid alike, and take no difference of it.
+    void anEfficiencyAbove100PercentIsNoFigure_data() {
+        QTest::addColumn<QString>("S");
+        QTest::addColumn<QString>("Jph");
+        QTest::addColumn<QString>("Jo");
+        QTest::addColumn<bool>("physical");
+        QTest::newRow("the default cell") << "0.5" << "0.01" << "1e-13" << true;
+        QTest::newRow("4 mA on 0.001 cm²") << "0.001" << "4" << "1e-11" << false;
+    }
+    void anEfficiencyAbove100PercentIsNoFigure() {
+        QFETCH(QString, S);
+        QFETCH(QString, Jph);
+        QFETCH(QString, Jo);
+        QFETCH(bool, physical);
+        ParameterTexts texts = kDefaultTexts;
+        texts[index(Input::S)] = S.toStdString();
+        texts[index(Input::Jph)] = Jph.toStdString();
+        texts[index(Input::Jo)] = Jo.toStdString();
+        const CellAnalysis analysis = analyse_cell(read_inputs(texts).values);
+        const int eta = static_cast<int>(ResultBox::Eta);
+        QVERIFY(analysis.figures.Eta);
+        QCOMPARE(*analysis.figures.Eta <= 1, physical);
+        QCOMPARE(StrToFloat(analysis.grid.texts[eta]) <= 100, physical);
+        const FigureRow row = figureRows(analysis)[eta];
+        const QStringList csv = csvLines(analysisAsCsv(analysis))[eta + 1].split(',');
+        const QString note = QStringLiteral("ありえない値");
+        if (physical) {
+            QCOMPARE(row.exact.toDouble(), QString::number(*analysis.figures.Eta * 100, 'g', 6).toDouble());
+            QVERIFY(!row.difference.isEmpty());
+            QCOMPARE(csv[2].toDouble(), *analysis.figures.Eta * 100);
+        } else {
+            QCOMPARE(row.exact, note);
+            QCOMPARE(row.grid, note);
+            QVERIFY(row.exactReason.contains(QStringLiteral("100 %")));
+            QCOMPARE(row.gridReason, row.exactReason);
+            QVERIFY(row.difference.isEmpty());
+            QCOMPARE(csv.mid(2), QStringList({note, note, QString()}));
+        }
     }
 
     // In English the files a reader abroad opens name their columns and axes in English; the

@@ -157,6 +157,27 @@ TEST(FitTool, NamesTheChosenMaterialOfAnIdealityAboveTwo) {
     }
 }
 
+// The first warning of a 36-cell module's fit: with no area given, that the densities are per
+// the 1 cm² taken, or that the current is more than 1 cm² of any cell gives; with one cell's area,
+// neither.
+TEST(FitTool, AsksForOneCellsAreaOfAModule) {
+    const std::string file = HELVARIN_REAL_CURVES_DIR "/pvlib_ivtools_numdiff.csv";
+    const struct {
+        std::string options, first;
+    } cases[] = {
+        {"--cells 36", "セル 1 個の面積が分からないので、Jph と Jo は S = 1 cm² あたりの値です。"},
+        {"--cells 1", "光電流密度 Jph = "},
+        {"--cells 36 --area 156", ""},
+    };
+    for (const auto& c : cases) {
+        const Output o = run("--json --temperature 298.15 " + c.options + " " + file);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const auto warnings = nlohmann::json::parse(o.out)["warnings"];
+        const std::string first = warnings.empty() ? "" : warnings.front().get<std::string>();
+        EXPECT_EQ(first.substr(0, c.first.size()), c.first) << c.options << ": " << warnings;
+    }
+}
+
 // Past the limit the file is refused at once, by its size, with the limit named.
 TEST(FitTool, RefusesAFilePastTheSizeLimit) {
     const std::string path = own_file("large.csv");

@@ -80,13 +80,15 @@ TEST(FitRecord, KeepsEveryDoubleThroughTheNotebookFile) {
     EXPECT_EQ(out->result.warnings, in.result.warnings);
 }
 
-// The run holds the fitted cell, n of the whole curve, and what the main window shows for it.
+// The run holds one of the fitted cells in series, and what the main window shows for it.
 TEST(FitRecord, RunTakesTheFittedInputs) {
     const Record in = sample();
     const NotebookRun run = fitted_run(in);
     EXPECT_EQ(read_parameter(run.inputs[0]), in.conditions.area);
     EXPECT_EQ(read_parameter(run.inputs[1]), in.result.inputs.Jph.value);
-    EXPECT_EQ(read_parameter(run.inputs[5]), in.result.inputs.n.value * 2);
+    EXPECT_EQ(read_parameter(run.inputs[2]), in.result.inputs.Rs.value / 2);
+    EXPECT_EQ(read_parameter(run.inputs[3]), in.result.inputs.Rsh.value / 2);
+    EXPECT_EQ(read_parameter(run.inputs[5]), in.result.inputs.n.value);
     EXPECT_EQ(read_parameter(run.inputs[6]), 298.15);
     EXPECT_TRUE(run.exact.Voc);
 }

@@ -120,6 +120,43 @@ TEST(FitWarnings, ScatterFarBeyondAnyTracersIsNotTrusted) {
     EXPECT_TRUE(warns(r, "ばらつきが大きすぎて")) << testing::PrintToString(r.warnings);
 }
 
+// A curve's current over the area it is fitted on: beyond what a sunlit cell gives, the area is
+// in doubt and the fitted Jph is named; cells in series always need one cell's area.
+struct AreaCase {
+    const char* name;
+    Cell cell;  // the cell measured
+    double area;
+    int cells;
+    bool in_doubt;
+    bool impossible_density;
+};
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
+class FittedArea : public testing::TestWithParam<AreaCase> {};
+
+TEST_P(FittedArea, IsDoubtedWhereNoCellGivesTheCurrent) {
+    const AreaCase& c = GetParam();
+    const Conditions conditions{c.area, kTemperature, c.cells};
+    const std::vector<Curve> curves{measured({c.cell.physical()}, 0, 7)};
+    EXPECT_EQ(area_in_doubt(curves, conditions), c.in_doubt);
+    const Result r = fit_curves(curves, conditions);
+    EXPECT_EQ(warns(r, "光電流密度 Jph ="), c.impossible_density)
+        << testing::PrintToString(r.warnings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fit, FittedArea,
+    testing::Values(
+        AreaCase{"CellOnItsArea", {1, 0.035, 0.5, 1000, 1e-12, 1.2}, 1, 1, false, false},
+        AreaCase{"JustBelowTheLimit", {1, 0.095, 0.2, 1000, 1e-12, 1.2}, 1, 1, false, false},
+        AreaCase{"JustAboveTheLimit", {1, 0.105, 0.2, 1000, 1e-12, 1.2}, 1, 1, true, true},
+        AreaCase{"WaferCellOnHalfASquareCentimetre",
+                 {243.36, 0.038, 0.002, 50, 1e-12, 1.2}, 0.5, 1, true, true},
+        AreaCase{"WaferCellOnItsArea", {243.36, 0.038, 0.002, 50, 1e-12, 1.2}, 243.36, 1, false,
+                 false},
+        AreaCase{"CellsInSeries", {1, 0.035, 0.5, 1000, 1e-12, 3.6}, 1, 3, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct WarningCase {
     const char* name;
     Cell cell;
@@ -344,8 +381,10 @@ class IvcurvesCurve : public testing::TestWithParam<ExactCase> {};
 TEST_P(IvcurvesCurve, RecoversItsParameters) {
     const ivcurves::TestSet set = ivcurves::load_test_set(GetParam().set);
     const int i = GetParam().index;
-    const Result r = fit_curves({set.curves[i]}, {1, set.temperature, set.cells});
     const ivcurves::TrueParameters& t = set.truth[i];
+    // the sets state no area: that of a cell giving 40 mA/cm², so that the densities are a cell's
+    const double area = t.photocurrent / 0.04;
+    const Result r = fit_curves({set.curves[i]}, {area, set.temperature, set.cells});
     EXPECT_NEAR(r.IL.value / t.photocurrent, 1, 1e-10);
     EXPECT_NEAR(r.I0.value / t.saturation_current, 1, 1e-10);
     EXPECT_NEAR(r.Rs.value / t.resistance_series, 1, 1e-10);
