@@ -5,7 +5,7 @@
 namespace helvarin::module {
 
 std::string write_layout(const std::array<double, 7>& inputs, const Layout& layout,
-                         const LayoutConditions& at) {
+                         const LayoutConditions& at, int indent) {
     using Json = nlohmann::json;
     const char* names[7] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
     Json cell = Json::object();
@@ -36,7 +36,7 @@ std::string write_layout(const std::array<double, 7>& inputs, const Layout& layo
         }
     }
     out["shade"] = shade;
-    return out.dump();
+    return out.dump(indent);
 }
 
 }  // namespace helvarin::module

@@ -13,8 +13,9 @@ namespace helvarin::module {
 // where it is not the reference: 1000 W/m², the cell's T, silicon), the breakdown, the groups
 // and one shade entry for every cell that is not in full light. Numbers are written so that they
 // read back to the same doubles. The layout's own cell is not written: the inputs at the
-// conditions are what it is read back as.
+// conditions are what it is read back as. An indent above 0 lays the JSON out for a reader, one
+// member a line; -1 writes it on one line.
 std::string write_layout(const std::array<double, 7>& inputs, const Layout& layout,
-                         const LayoutConditions& at = {});
+                         const LayoutConditions& at = {}, int indent = -1);
 
 }  // namespace helvarin::module
