@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
@@ -475,6 +476,15 @@ private slots:
         QCOMPARE(figures.mpp.P, window_->figures().mpp.P);
         QCOMPARE(figures.Voc, window_->figures().Voc);
         QCOMPARE(figures.maxima.size(), window_->figures().maxima.size());
+
+        QProcess tool;
+        tool.start(QStringLiteral(HELVARIN_MODULE_TOOL), {QStringLiteral("--json"), path});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        const auto solved = nlohmann::json::parse(tool.readAllStandardOutput().toStdString());
+        QCOMPARE(solved.at("mpp").at("P").get<double>(), window_->figures().mpp.P);
+        QCOMPARE(solved.at("Voc").get<double>(), window_->figures().Voc);
+        QCOMPARE(solved.at("maxima").size(), window_->figures().maxima.size());
 
         ModuleWindow other;
         other.setCell({"100", "0.035", "0.004", "500", "1e-12", "1.2", "298.15"});
