@@ -74,23 +74,29 @@ ConditionsPanel::ConditionsPanel(QWidget* parent) : QWidget(parent) {
     column->addWidget(box);
 
     connect(light_, &QLineEdit::textEdited, this, [this] {
-        if (const auto light = readBox(light_, conditions::light_problem)) emit lightTyped(*light);
+        if (const auto light = readBox(light_, conditions::light_problem)) {
+            typing_ = light_;
+            emit lightTyped(*light);
+            typing_ = nullptr;
+        }
     });
     connect(temperature_, &QLineEdit::textEdited, this, [this] {
         if (const auto kelvin = readBox(temperature_, conditions::temperature_problem)) {
+            typing_ = temperature_;
             emit temperatureTyped(*kelvin);
+            typing_ = nullptr;
         }
     });
     connect(follow_, &QCheckBox::toggled, this, &ConditionsPanel::followToggled);
 }
 
 void ConditionsPanel::showConditions(const module::LayoutConditions& at, double cellT) {
-    // a box the user is typing in keeps its text: it has just given these conditions
-    if (!light_->hasFocus()) {
+    // the box just typed in keeps its text ("0.50" stays as typed): it gave these conditions
+    if (typing_ != light_) {
         light_->setText(numberText(at.at.light));
         mark(light_, {});
     }
-    if (!temperature_->hasFocus()) {
+    if (typing_ != temperature_) {
         temperature_->setText(numberText(at.at.temperature != 0 ? at.at.temperature : cellT));
         mark(temperature_, {});
     }

@@ -40,6 +40,7 @@ private:
     QLineEdit *light_, *temperature_;
     QLabel* material_;
     QCheckBox* follow_;
+    QLineEdit* typing_ = nullptr;  // the box whose number is being announced
 };
 
 }  // namespace helvarin::modulewindow

@@ -541,6 +541,30 @@ private slots:
         QVERIFY(window_->statusLine().contains(QStringLiteral("保存できません")));
     }
 
+    // Under a real display (HELVARIN_SCREENSHOTS names the folder): the module window opened
+    // from the analysis window at 200 W/m² and 330 K, a leaf on its fourth cell.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("HELVARIN_SCREENSHOTS");
+        if (folder.isEmpty()) QSKIP("HELVARIN_SCREENSHOTS names no folder");
+        const QString screen = qEnvironmentVariable("HELVARIN_SCREEN_NAME", "screen");
+        window_.reset();
+        AnalysisWindow analysis;
+        analysis.setTexts(kSilicon);
+        auto* light = analysis.findChild<LightPanel*>();
+        light->setLight(200);
+        light->setTemperature(330);
+        analysis.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&analysis));
+        analysis.fileActions().openModule->trigger();
+        ModuleWindow* module = analysis.moduleWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(module));
+        module->paintCell(3);
+        QVERIFY(QTest::qWaitFor([module] { return module->isActiveWindow(); }));
+        QCoreApplication::processEvents();
+        const QImage shot = module->screen()->grabWindow(module->winId()).toImage();
+        QVERIFY(shot.save(QStringLiteral("%1/module_conditions_%2.png").arg(folder, screen)));
+    }
+
 private:
     std::unique_ptr<ModuleWindow> window_;
 };
