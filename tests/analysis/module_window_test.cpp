@@ -451,6 +451,16 @@ private slots:
         QCOMPARE(module->texts(), kSilicon);
         analysis.fileActions().openModule->trigger();
         QCOMPARE(module->texts()[0], std::string("100"));
+
+        // the run recorded at 200 W/m² and 330 K brings its own cell and conditions back, and
+        // the window keeps them instead of following
+        auto* notebook = analysis.findChild<NotebookPanel*>();
+        notebook->selectRun(0);
+        QVERIFY(!module->following());
+        QCOMPARE(module->texts(), kSilicon);
+        QCOMPARE(module->conditions().at.light, 200.0);
+        QCOMPARE(module->conditions().at.temperature, 330.0);
+        QCOMPARE(module->layout().cell.cell.IL, cellSeenAt(kSilicon, 200, 330).IL);
     }
 
     // A scenario saved as a layout file reads back in the core, as helvarin-module reads it, to
