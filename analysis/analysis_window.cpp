@@ -452,22 +452,23 @@ void AnalysisWindow::showModule() {
         module_->setRecordingEnabled(store_ != nullptr);
         // a module is recorded as a run of its cell, seen where the module sees it, with the
         // layout and shade inside it
-        connect(module_.get(), &modulewindow::ModuleWindow::recordRequested, this,
-                [this](const ParameterTexts& texts, const module::LayoutConditions& at,
-                       const std::string& layout) {
-                    if (store_ == nullptr) return;
-                    const TranslatedCell cell = translated_cell(texts, {at.at, at.material, at.values});
-                    if (cell.problem) {
-                        showStatus(QString::fromStdString(*cell.problem), true);
-                        return;
-                    }
-                    NotebookRun run = compute_run(cell);
-                    run.module = nlohmann::json::parse(layout);
-                    run.name = unused_name(store_->notebook(), tr("モジュール").toStdString());
-                    const QString name = QString::fromStdString(run.name);
-                    store_->add(std::move(run));
-                    module_->showRecorded(name);
-                });
+        connect(
+            module_.get(), &modulewindow::ModuleWindow::recordRequested, this,
+            [this](const ParameterTexts& texts, const module::LayoutConditions& at,
+                   const std::string& layout) {
+                if (store_ == nullptr) return;
+                const TranslatedCell cell = translated_cell(texts, {at.at, at.material, at.values});
+                if (cell.problem) {
+                    showStatus(QString::fromStdString(*cell.problem), true);
+                    return;
+                }
+                NotebookRun run = compute_run(cell);
+                run.module = nlohmann::json::parse(layout);
+                run.name = unused_name(store_->notebook(), tr("モジュール").toStdString());
+                const QString name = QString::fromStdString(run.name);
+                store_->add(std::move(run));
+                module_->showRecorded(name);
+            });
         module_->setAnalysisCell(parameters_->texts(), layoutConditions(light_->conditions()));
     }
     module_->show();

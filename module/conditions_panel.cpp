@@ -59,8 +59,9 @@ ConditionsPanel::ConditionsPanel(QWidget* parent) : QWidget(parent) {
     temperature_->setObjectName(QStringLiteral("moduleTemperature"));
     material_ = new QLabel(this);
     follow_ = new QCheckBox(tr("解析ウィンドウのセルに合わせる"), this);
-    follow_->setToolTip(tr("解析ウィンドウのパラメータと光と温度が変わるたびに、"
-                           "モジュールのセルもそれに合わせます"));
+    follow_->setToolTip(
+        tr("解析ウィンドウのパラメータと光と温度が変わるたびに、"
+           "モジュールのセルもそれに合わせます"));
     follow_->setEnabled(false);
 
     auto* box = new QGroupBox(tr("光と温度"), this);

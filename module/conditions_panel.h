@@ -32,7 +32,7 @@ public:
     QCheckBox* followBox() const { return follow_; }
 
 signals:
-    void lightTyped(double light);        // W/m², within the core's range
+    void lightTyped(double light);         // W/m², within the core's range
     void temperatureTyped(double kelvin);  // K, likewise
     void followToggled(bool follow);
 

@@ -183,7 +183,8 @@ void ModuleWindow::setCell(const ParameterTexts& texts) {
     if (takeCell(texts, conditions_)) solve();
 }
 
-void ModuleWindow::setAnalysisCell(const ParameterTexts& texts, const module::LayoutConditions& at) {
+void ModuleWindow::setAnalysisCell(const ParameterTexts& texts,
+                                   const module::LayoutConditions& at) {
     analysisCell_ = AnalysisCell{texts, at};
     actions_.followAnalysis->setEnabled(true);
     conditionsPanel_->setFollowAvailable(true);

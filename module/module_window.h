@@ -17,9 +17,11 @@ namespace helvarin::modulewindow {
 class ConditionsPanel;
 class ModuleChart;
 
-// The module window: the analysis window's cell in a module, string or array whose cells the
-// mouse shades; the curves with every maximum, an operating point to drag, and at that point the
-// power each cell dissipates and the bypass diodes that conduct. Every change is solved at once.
+// The module window: the analysis window's cell, at the light and temperature it shows or at the
+// window's own, in a module, string or array whose cells the mouse shades; the curves with every
+// maximum, an operating point to drag, and at that point the power each cell dissipates and the
+// bypass diodes that conduct. Every change is solved at once. The whole scenario is saved and
+// opened as the layout file helvarin-module reads.
 class ModuleWindow : public QMainWindow {
     Q_OBJECT
 

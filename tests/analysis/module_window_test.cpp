@@ -1,3 +1,5 @@
+#include "module_window.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -19,11 +21,10 @@
 #include "conditions_panel.h"
 #include "layout_checks.h"
 #include "light_panel.h"
+#include "modal_answer.h"
 #include "module/array_solver.h"
 #include "module/layout_json.h"
 #include "module_chart.h"
-#include "modal_answer.h"
-#include "module_window.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"

@@ -119,10 +119,9 @@ TEST(LayoutWriting, ReadsBackTheConditions) {
     using helvarin::conditions::Conditions;
     const std::array<double, 7> inputs{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
     const helvarin::InputValues values{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
-    const Layout layout = uniform_layout({helvarin::exact::cell_from_inputs(243.36, 0.0375, 0.004,
-                                                                            500, 1e-12, 1.2, 298.15),
-                                          {}},
-                                         4, {2, 2}, 0.5, 1, 1);
+    const Layout layout = uniform_layout(
+        {helvarin::exact::cell_from_inputs(243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15), {}}, 4,
+        {2, 2}, 0.5, 1, 1);
     const struct {
         LayoutConditions at;
         std::vector<std::string> keys;
@@ -144,9 +143,8 @@ TEST(LayoutWriting, ReadsBackTheConditions) {
         EXPECT_EQ(r.inputs, values);
         EXPECT_TRUE(r.conditions == c.at) << text;
         const helvarin::InputValues seen = inputs_at(values, c.at).values;
-        const helvarin::exact::DiodeCell expected =
-            helvarin::exact::cell_from_inputs(seen[0], seen[1], seen[2], seen[3], seen[4], seen[5],
-                                              seen[6]);
+        const helvarin::exact::DiodeCell expected = helvarin::exact::cell_from_inputs(
+            seen[0], seen[1], seen[2], seen[3], seen[4], seen[5], seen[6]);
         EXPECT_EQ(r.layout->cell.cell.IL, expected.IL) << text;
         EXPECT_EQ(r.layout->cell.cell.I0, expected.I0) << text;
         EXPECT_EQ(r.layout->cell.cell.Rsh, expected.Rsh) << text;
