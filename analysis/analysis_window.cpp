@@ -56,11 +56,17 @@ void keepShortcutsInWindow(QWidget* window) {
         action->setShortcutContext(Qt::WindowShortcut);
 }
 
-// A module layout as two are compared: its cell is the parameters', which have just become the
-// chosen run's.
+// A module layout as its shade is compared: without its cell and where the cell is seen.
 nlohmann::json layoutWithoutCell(nlohmann::json layout) {
-    if (layout.is_object()) layout.erase("cell");
+    if (layout.is_object()) {
+        for (const char* key : {"cell", "light", "temperature", "material"}) layout.erase(key);
+    }
     return layout;
+}
+
+// The light panel's conditions as a module layout gives them.
+module::LayoutConditions layoutConditions(const RunConditions& at) {
+    return {at.at, at.material, at.values};
 }
 
 }  // namespace
@@ -374,6 +380,7 @@ void AnalysisWindow::analyseTexts() {
         conditionParts = {QStringLiteral("G %1 W/m²").arg(at.at.light),
                           light_->material()->currentText()};
     }
+    if (module_) module_->setAnalysisCell(texts, layoutConditions(light_->conditions()));
     chart_->setReference(std::move(reference), conditionParts);
     analysis_ = analyse_cell(seen, efficiencyLight(texts));
     chart_->showAnalysis(*analysis_);
@@ -432,6 +439,7 @@ void AnalysisWindow::copyFigures() {
 
 void AnalysisWindow::openModule() {
     showModule();
+    module_->setFollowing(true);
     module_->activateWindow();
 }
 
@@ -442,18 +450,27 @@ void AnalysisWindow::showModule() {
         module_ = std::make_unique<modulewindow::ModuleWindow>();
         module_->setAttribute(Qt::WA_ShowWithoutActivating);
         module_->setRecordingEnabled(store_ != nullptr);
-        // a module is recorded as a run of its cell with the layout and shade inside it
-        connect(module_.get(), &modulewindow::ModuleWindow::recordRequested, this,
-                [this](const ParameterTexts& texts, const std::string& layout) {
-                    if (store_ == nullptr) return;
-                    NotebookRun run = compute_run(texts);
-                    run.module = nlohmann::json::parse(layout);
-                    run.name = unused_name(store_->notebook(), tr("モジュール").toStdString());
-                    store_->add(std::move(run));
-                });
+        // a module is recorded as a run of its cell, seen where the module sees it, with the
+        // layout and shade inside it
+        connect(
+            module_.get(), &modulewindow::ModuleWindow::recordRequested, this,
+            [this](const ParameterTexts& texts, const module::LayoutConditions& at,
+                   const std::string& layout) {
+                if (store_ == nullptr) return;
+                const TranslatedCell cell = translated_cell(texts, {at.at, at.material, at.values});
+                if (cell.problem) {
+                    showStatus(QString::fromStdString(*cell.problem), true);
+                    return;
+                }
+                NotebookRun run = compute_run(cell);
+                run.module = nlohmann::json::parse(layout);
+                run.name = unused_name(store_->notebook(), tr("モジュール").toStdString());
+                const QString name = QString::fromStdString(run.name);
+                store_->add(std::move(run));
+                module_->showRecorded(name);
+            });
+        module_->setAnalysisCell(parameters_->texts(), layoutConditions(light_->conditions()));
     }
-    // a cell it has already would only solve its module again
-    if (module_->texts() != parameters_->texts()) module_->setCell(parameters_->texts());
     module_->show();
     module_->raise();
 }
@@ -511,11 +528,10 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         if (!index || store->runs()[*index].module.is_null()) return;
         const nlohmann::json& chosen = store->runs()[*index].module;
         showModule();
-        const nlohmann::json current =
-            layoutWithoutCell(nlohmann::json::parse(module_->layoutJson(), nullptr, false));
+        const nlohmann::json current = nlohmann::json::parse(module_->layoutJson(), nullptr, false);
         // the window holds this layout already: reading it would only solve the module again
-        if (current == layoutWithoutCell(chosen)) return;
-        if (!mayReplaceModule(current)) return;
+        if (current == chosen) return;
+        if (!mayReplaceModule(layoutWithoutCell(current))) return;
         if (!module_->setLayoutJson(chosen.dump())) {
             showStatus(tr("このランのモジュールの配置は読めません"), true);
         }

@@ -1,7 +1,8 @@
 // Times the module window's redraw on a brush stroke over a 60-cell module with three bypass
 // groups: the cell's light set, the module solved (curve, every maximum, the operating point and
 // every cell's power), the series replaced, and the cell picture and the chart repainted. One
-// frame at 60 Hz is 16.7 ms.
+// frame at 60 Hz is 16.7 ms. The same for a step of the analysis window's light that the module
+// window follows.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -33,5 +34,24 @@ void BrushStroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BrushStroke)->Unit(benchmark::kMillisecond);
+
+// A step of the analysis window's light slider while the module window follows its cell: the
+// cell translated, the shaded module solved and every view repainted.
+void FollowedLightStep(benchmark::State& state) {
+    ModuleWindow window;
+    window.setAnalysisCell(kSilicon, {});
+    window.setFollowing(true);
+    window.resize(1230, 690);
+    window.show();
+    window.paintCell(3);
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        window.setAnalysisCell(kSilicon, {{step++ % 2 == 0 ? 200.0 : 210.0, 0}});
+        window.cellMap()->repaint();
+        window.chart()->viewport()->repaint();
+    }
+}
+BENCHMARK(FollowedLightStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

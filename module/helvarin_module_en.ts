@@ -38,6 +38,33 @@ on</translation>
     </message>
 </context>
 <context>
+    <name>helvarin::modulewindow::ConditionsPanel</name>
+    <message>
+        <source>解析ウィンドウのセルに合わせる</source>
+        <translation>Follow the analysis window&apos;s cell</translation>
+    </message>
+    <message>
+        <source>解析ウィンドウのパラメータと光と温度が変わるたびに、モジュールのセルもそれに合わせます</source>
+        <translation>Whenever the analysis window&apos;s parameters, light or temperature change, the module&apos;s cell changes with them</translation>
+    </message>
+    <message>
+        <source>光と温度</source>
+        <translation>Light and Temperature</translation>
+    </message>
+    <message>
+        <source>光の強さ G [W/m²]</source>
+        <translation>Irradiance G [W/m²]</translation>
+    </message>
+    <message>
+        <source>セル温度 TC [K]</source>
+        <translation>Cell temperature TC [K]</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+</context>
+<context>
     <name>helvarin::modulewindow::LayoutPanel</name>
     <message>
         <source>配置</source>
@@ -210,6 +237,74 @@ on</translation>
 動作点 %7 V、%8 A、%9 W。%10</source>
         <translation>Voc %1 V, Isc %2 A, maximum power %3 W (%4 V). Power maxima (%5): %6
 Operating point %7 V, %8 A, %9 W. %10</translation>
+    </message>
+    <message>
+        <source>配置を開く(&amp;O)...</source>
+        <translation>&amp;Open Layout...</translation>
+    </message>
+    <message>
+        <source>配置を保存(&amp;S)...</source>
+        <translation>&amp;Save Layout...</translation>
+    </message>
+    <message>
+        <source>解析ウィンドウのセルに合わせる(&amp;A)</source>
+        <translation>Follow the &amp;Analysis Window&apos;s Cell</translation>
+    </message>
+    <message>
+        <source>この光と温度のセル: %1: %2</source>
+        <translation>The cell at this light and temperature: %1: %2</translation>
+    </message>
+    <message>
+        <source>bypass: この画面はセルをなるべく等しく分けたグループだけを扱います</source>
+        <translation>bypass: this window handles only groups that split the cells as evenly as possible</translation>
+    </message>
+    <message>
+        <source>モジュールの配置</source>
+        <translation>Module Layout</translation>
+    </message>
+    <message>
+        <source>今の配置と影は、どのファイルにも保存されていません。開くファイルの配置に置き換えますか？</source>
+        <translation>The current layout and shade are saved in no file. Replace them with the layout of the file being opened?</translation>
+    </message>
+    <message>
+        <source>置き換える(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を開きました</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message>
+        <source>%1 に保存できませんでした</source>
+        <translation>Could not save to %1</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>配置を開く</source>
+        <translation>Open Layout</translation>
+    </message>
+    <message>
+        <source>モジュールの配置 (*.json)</source>
+        <translation>Module layout (*.json)</translation>
+    </message>
+    <message>
+        <source>配置を保存</source>
+        <translation>Save Layout</translation>
+    </message>
+    <message>
+        <source>ノートに「%1」として記録しました</source>
+        <translation>Recorded in the notebook as “%1”</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -15,11 +17,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "conditions_panel.h"
+#include "layout_file.h"
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
 #include "language_menu.h"
 #include "module_chart.h"
 #include "module_export.h"
+#include "notebook/sweep.h"
 #include "program_settings.h"
 
 namespace helvarin::modulewindow {
@@ -46,7 +51,18 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     connect(panel_, &LayoutPanel::shownModuleChanged, this, &ModuleWindow::showOperatingPoint);
     connect(map_, &CellMap::cellPainted, this, &ModuleWindow::paintCell);
     connect(chart_, &ModuleChart::operatingVoltageDragged, this, &ModuleWindow::setOperatingVoltage);
-    takeCell(kDefaultTexts);
+    connect(conditionsPanel_, &ConditionsPanel::lightTyped, this, [this](double light) {
+        module::LayoutConditions at = conditions_;
+        at.at.light = light;
+        takeConditions(at);
+    });
+    connect(conditionsPanel_, &ConditionsPanel::temperatureTyped, this, [this](double kelvin) {
+        module::LayoutConditions at = conditions_;
+        at.at.temperature = kelvin;
+        takeConditions(at);
+    });
+    connect(conditionsPanel_, &ConditionsPanel::followToggled, this, &ModuleWindow::setFollowing);
+    takeCell(kDefaultTexts, conditions_);
     const QString kept = programSettings().value(settingsKey()).toString();
     if (kept.isEmpty() || !setLayoutJson(kept.toStdString())) solve();
 }
@@ -68,6 +84,7 @@ void ModuleWindow::showEvent(QShowEvent* event) {
         const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
         setGeometry(openingGeometry(shown->availableGeometry()));
     }
+    if (analysisPending_) takeAnalysisCell();
     QMainWindow::showEvent(event);
 }
 
@@ -77,13 +94,17 @@ void ModuleWindow::createActions() {
         a->setShortcut(key);
         return a;
     };
+    actions_.openLayout = action(tr("配置を開く(&O)..."), QKeySequence::Open);
+    connect(actions_.openLayout, &QAction::triggered, this, &ModuleWindow::openWithDialog);
+    actions_.saveLayout = action(tr("配置を保存(&S)..."), QKeySequence::Save);
+    connect(actions_.saveLayout, &QAction::triggered, this, &ModuleWindow::saveWithDialog);
     // the same keys as the analysis window's commands of the same name
     actions_.exportCurves = action(tr("エクスポート(&E)..."), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     connect(actions_.exportCurves, &QAction::triggered, this, &ModuleWindow::exportWithDialog);
     actions_.record = action(tr("ノートに記録(&R)"), Qt::CTRL | Qt::Key_Return);
     actions_.record->setEnabled(false);
     connect(actions_.record, &QAction::triggered, this,
-            [this] { emit recordRequested(texts_, layoutJson()); });
+            [this] { emit recordRequested(texts_, conditions_, layoutJson()); });
     actions_.close = action(tr("閉じる(&W)"), QKeySequence::Close);
     connect(actions_.close, &QAction::triggered, this, &QWidget::close);
     actions_.clearShade = action(tr("影をすべて消す(&L)"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
@@ -93,26 +114,41 @@ void ModuleWindow::createActions() {
         operatingVoltage_.reset();
         showOperatingPoint();
     });
+    actions_.followAnalysis =
+        action(tr("解析ウィンドウのセルに合わせる(&A)"), Qt::CTRL | Qt::SHIFT | Qt::Key_A);
+    actions_.followAnalysis->setCheckable(true);
+    actions_.followAnalysis->setEnabled(false);
+    connect(actions_.followAnalysis, &QAction::triggered, this, &ModuleWindow::setFollowing);
 }
 
 void ModuleWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    file->addActions({actions_.openLayout, actions_.saveLayout});
+    file->addSeparator();
     file->addActions({actions_.exportCurves, actions_.record});
     file->addSeparator();
     file->addAction(actions_.close);
     QMenu* module = menuBar()->addMenu(tr("モジュール(&M)"));
     module->addActions({actions_.clearShade, actions_.toMaximum});
+    module->addSeparator();
+    module->addAction(actions_.followAnalysis);
     addLanguageMenu(menuBar()->addMenu(tr("表示(&V)")));
 }
 
 void ModuleWindow::createPanels() {
-    panel_ = new LayoutPanel(this);
+    auto* panels = new QWidget(this);
+    auto* panelsColumn = new QVBoxLayout(panels);
+    panelsColumn->setContentsMargins(0, 0, 0, 0);
+    conditionsPanel_ = new ConditionsPanel(panels);
+    panel_ = new LayoutPanel(panels);
+    panelsColumn->addWidget(conditionsPanel_);
+    panelsColumn->addWidget(panel_, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(panel_);
-    scroll->setMinimumWidth(panel_->sizeHint().width() + 20);
-    scroll->setMaximumWidth(panel_->sizeHint().width() + 40);
+    scroll->setWidget(panels);
+    scroll->setMinimumWidth(panels->sizeHint().width() + 20);
+    scroll->setMaximumWidth(panels->sizeHint().width() + 40);
 
     map_ = new CellMap(this);
     chart_ = new ModuleChart(this);
@@ -143,10 +179,43 @@ void ModuleWindow::createPanels() {
 }
 
 void ModuleWindow::setCell(const ParameterTexts& texts) {
-    if (takeCell(texts)) solve();
+    setFollowing(false);
+    if (takeCell(texts, conditions_)) solve();
 }
 
-bool ModuleWindow::takeCell(const ParameterTexts& texts) {
+void ModuleWindow::setAnalysisCell(const ParameterTexts& texts,
+                                   const module::LayoutConditions& at) {
+    analysisCell_ = AnalysisCell{texts, at};
+    actions_.followAnalysis->setEnabled(true);
+    conditionsPanel_->setFollowAvailable(true);
+    if (!following_) return;
+    // a hidden window solves nothing for cells nobody sees
+    analysisPending_ = true;
+    if (isVisible()) takeAnalysisCell();
+}
+
+void ModuleWindow::setFollowing(bool follow) {
+    following_ = follow && analysisCell_.has_value();
+    actions_.followAnalysis->setChecked(following_);
+    conditionsPanel_->showFollowing(following_);
+    if (following_) takeAnalysisCell();
+}
+
+void ModuleWindow::takeAnalysisCell() {
+    analysisPending_ = false;
+    if (!following_ || !analysisCell_) return;
+    // a cell it has already would only solve its module again
+    if (analysisCell_->texts == texts_ && analysisCell_->at == conditions_) return;
+    if (takeCell(analysisCell_->texts, analysisCell_->at)) solve();
+}
+
+// Conditions typed in the window are the window's own: the analysis window's no longer apply.
+void ModuleWindow::takeConditions(const module::LayoutConditions& at) {
+    setFollowing(false);
+    if (takeCell(texts_, at)) solve();
+}
+
+bool ModuleWindow::takeCell(const ParameterTexts& texts, const module::LayoutConditions& at) {
     const InputReading reading = read_inputs(texts);
     if (reading.problem) {
         showStatus(QStringLiteral("%1: %2").arg(
@@ -155,9 +224,19 @@ bool ModuleWindow::takeCell(const ParameterTexts& texts) {
                    true);
         return false;
     }
+    const module::InputsAtConditions seen = module::inputs_at(reading.values, at);
+    if (seen.problem) {
+        showStatus(tr("この光と温度のセル: %1: %2")
+                       .arg(QString::fromStdString(seen.problem->field),
+                            QString::fromStdString(seen.problem->message)),
+                   true);
+        return false;
+    }
     texts_ = texts;
+    conditions_ = at;
     inputs_ = reading.values;
-    layout_.cell.cell = cell_of(reading.values);
+    layout_.cell.cell = cell_of(seen.values);
+    conditionsPanel_->showConditions(conditions_, reading.values[index(Input::T)]);
     return true;
 }
 
@@ -267,15 +346,27 @@ void ModuleWindow::showOperatingPoint() {
 std::string ModuleWindow::layoutJson() const {
     std::array<double, 7> inputs{};
     std::copy(inputs_.begin(), inputs_.end(), inputs.begin());
-    return module::write_layout(inputs, layout_);
+    return module::write_layout(inputs, layout_, conditions_, 2);
 }
 
-bool ModuleWindow::setLayoutJson(const std::string& text) {
+bool ModuleWindow::setLayoutJson(const std::string& text) { return !readLayout(text); }
+
+std::optional<QString> ModuleWindow::readLayout(const std::string& text) {
     const module::LayoutReading reading = module::read_layout(text);
-    if (!reading.layout) return false;
+    if (!reading.layout) {
+        return QStringLiteral("%1: %2").arg(QString::fromStdString(reading.problem.field),
+                                            QString::fromStdString(reading.problem.message));
+    }
     const module::Layout& read = *reading.layout;
     const auto sizes = bypassGroups(read.cells, static_cast<int>(read.bypass.size()));
-    if (sizes != read.bypass && !read.bypass.empty()) return false;
+    if (sizes != read.bypass && !read.bypass.empty()) {
+        return tr("bypass: この画面はセルをなるべく等しく分けたグループだけを扱います");
+    }
+    ParameterTexts texts;
+    for (int k = 0; k < kInputs; ++k) texts[k] = exact_parameter_text(reading.inputs[k]);
+    setFollowing(false);
+    // read_layout has seen this cell at these conditions already
+    takeCell(texts, reading.conditions);
     // the panel's new shape is solved once, with the layout's own shade
     {
         const QSignalBlocker quiet(panel_);
@@ -285,7 +376,67 @@ bool ModuleWindow::setLayoutJson(const std::string& text) {
     takeShape();
     layout_.light = read.light;
     solve();
+    return std::nullopt;
+}
+
+// Shade is the user's work: replaced without asking only when a file or a run holds it.
+bool ModuleWindow::mayReplaceShade() {
+    const bool shaded = std::any_of(layout_.light.begin(), layout_.light.end(),
+                                    [](double light) { return light != 1; });
+    if (!shaded || layoutJson() == keptJson_) return true;
+    QMessageBox box(QMessageBox::Question, tr("モジュールの配置"),
+                    tr("今の配置と影は、どのファイルにも保存されていません。"
+                       "開くファイルの配置に置き換えますか？"),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Yes)->setText(tr("置き換える(&R)"));
+    box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool ModuleWindow::openLayoutFile(const QString& path) {
+    const LayoutFileText file = readLayoutFile(path);
+    std::optional<QString> problem = file.problem;
+    if (!problem && !mayReplaceShade()) return false;
+    if (!problem) problem = readLayout(file.text);
+    if (problem) {
+        showStatus(tr("%1 を開けません: %2").arg(path, *problem), true);
+        return false;
+    }
+    keptJson_ = layoutJson();
+    filePath_ = path;
+    showStatus(tr("%1 を開きました").arg(path), false);
     return true;
+}
+
+bool ModuleWindow::saveLayoutFile(const QString& path) {
+    const std::string json = layoutJson();
+    if (!writeFile(path, json + "\n")) {
+        showStatus(tr("%1 に保存できませんでした").arg(path), true);
+        return false;
+    }
+    keptJson_ = json;
+    filePath_ = path;
+    showStatus(tr("%1 に保存しました").arg(path), false);
+    return true;
+}
+
+void ModuleWindow::openWithDialog() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("配置を開く"), filePath_,
+                                                      tr("モジュールの配置 (*.json)"));
+    if (!path.isEmpty()) openLayoutFile(path);
+}
+
+void ModuleWindow::saveWithDialog() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("配置を保存"), filePath_.isEmpty() ? QStringLiteral("module.json") : filePath_,
+        tr("モジュールの配置 (*.json)"));
+    if (!path.isEmpty()) saveLayoutFile(path);
+}
+
+void ModuleWindow::showRecorded(const QString& name) {
+    keptJson_ = layoutJson();
+    showStatus(tr("ノートに「%1」として記録しました").arg(name), false);
 }
 
 void ModuleWindow::setRecordingEnabled(bool enabled) { actions_.record->setEnabled(enabled); }

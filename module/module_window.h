@@ -6,6 +6,7 @@
 #include "cell_map.h"
 #include "layout_panel.h"
 #include "module/array_solver.h"
+#include "module/layout_json.h"
 #include "study/cell_analysis.h"
 
 class QAction;
@@ -13,28 +14,48 @@ class QLabel;
 
 namespace helvarin::modulewindow {
 
+class ConditionsPanel;
 class ModuleChart;
 
-// The module window: the analysis window's cell in a module, string or array whose cells the
-// mouse shades; the curves with every maximum, an operating point to drag, and at that point the
-// power each cell dissipates and the bypass diodes that conduct. Every change is solved at once.
+// The module window: the analysis window's cell, at the light and temperature it shows or at the
+// window's own, in a module, string or array whose cells the mouse shades; the curves with every
+// maximum, an operating point to drag, and at that point the power each cell dissipates and the
+// bypass diodes that conduct. Every change is solved at once. The whole scenario is saved and
+// opened as the layout file helvarin-module reads.
 class ModuleWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     struct Actions {
-        QAction *exportCurves, *record, *close, *clearShade, *toMaximum;
+        QAction *openLayout, *saveLayout, *exportCurves, *record, *close, *clearShade, *toMaximum,
+            *followAnalysis;
     };
 
     // Opens with the layout and shade it had when the last one closed.
     explicit ModuleWindow(QWidget* parent = nullptr);
     ~ModuleWindow() override;
 
-    // The cell, as the analysis window's seven texts; a cell outside the model keeps the last.
+    // The cell, as seven texts, at the window's light and temperature; it stops following the
+    // analysis window's. A cell outside the model keeps the last.
     void setCell(const ParameterTexts& texts);
-    // A layout kept in a notebook run (the layout file's JSON); false if it cannot be read.
+    // The analysis window's cell: its seven texts and the conditions it is seen at. Taken at
+    // once while the window follows it (when next shown, while it is hidden), kept for when the
+    // window is told to follow it again.
+    void setAnalysisCell(const ParameterTexts& texts, const module::LayoutConditions& at);
+    // Follows the analysis window's cell from now on, taking it at once, or keeps its own.
+    void setFollowing(bool follow);
+    bool following() const { return following_; }
+    // A layout file's JSON, as a notebook run or a file keeps it: its cell, conditions, shape and
+    // shade replace the window's, which stops following the analysis window. False if it cannot
+    // be read.
     bool setLayoutJson(const std::string& text);
     std::string layoutJson() const;
+    // The scenario as helvarin-module reads it; false, said in the status line, when it cannot
+    // be written or read. Opening asks before it replaces shade that no file or run holds.
+    bool saveLayoutFile(const QString& path);
+    bool openLayoutFile(const QString& path);
+    // Says in the status line that 記録 made the notebook's run `name`.
+    void showRecorded(const QString& name);
 
     // The brush on one cell of the module shown, as a drag over it does.
     void paintCell(int cell);
@@ -49,8 +70,10 @@ public:
     const module::ArrayFigures& figures() const { return figures_; }
     const module::OperatingState& operatingState() const { return state_; }
     const ParameterTexts& texts() const { return texts_; }
+    const module::LayoutConditions& conditions() const { return conditions_; }
     const Actions& actions() const { return actions_; }
     LayoutPanel* panel() const { return panel_; }
+    ConditionsPanel* conditionsPanel() const { return conditionsPanel_; }
     CellMap* cellMap() const { return map_; }
     ModuleChart* chart() const { return chart_; }
     QString statusLine() const;
@@ -63,7 +86,8 @@ public:
     static QString settingsKey() { return QStringLiteral("moduleWindow/layout"); }
 
 signals:
-    void recordRequested(const ParameterTexts& texts, const std::string& layoutJson);
+    void recordRequested(const ParameterTexts& texts, const module::LayoutConditions& at,
+                         const std::string& layoutJson);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,9 +96,16 @@ private:
     void createActions();
     void createMenus();
     void createPanels();
-    // The cell or the panel's shape taken into the layout without solving it; false for a cell
-    // outside the model, which keeps the last.
-    bool takeCell(const ParameterTexts& texts);
+    // The cell at the conditions or the panel's shape taken into the layout without solving it;
+    // false for a cell outside the model, which keeps the last.
+    bool takeCell(const ParameterTexts& texts, const module::LayoutConditions& at);
+    void takeConditions(const module::LayoutConditions& at);
+    void takeAnalysisCell();
+    // The layout's problem as the status line says it; nothing when it was read and solved.
+    std::optional<QString> readLayout(const std::string& text);
+    bool mayReplaceShade();
+    void openWithDialog();
+    void saveWithDialog();
     void takeShape();
     void shapeChanged();
     void solve();
@@ -84,13 +115,24 @@ private:
 
     Actions actions_{};
     LayoutPanel* panel_;
+    ConditionsPanel* conditionsPanel_;
     CellMap* map_;
     ModuleChart* chart_;
     QLabel* figuresText_;
     QLabel* status_;
 
     ParameterTexts texts_;
+    module::LayoutConditions conditions_;
     InputValues inputs_{};
+    struct AnalysisCell {
+        ParameterTexts texts;
+        module::LayoutConditions at;
+    };
+    std::optional<AnalysisCell> analysisCell_;
+    bool following_ = false;
+    bool analysisPending_ = false;  // an analysis cell to take when the window is next shown
+    std::string keptJson_;          // the layout as the last file saved or opened, or run recorded
+    QString filePath_;
     module::Layout layout_;
     std::optional<module::ArraySolver> solver_;
     module::ArrayFigures figures_{};

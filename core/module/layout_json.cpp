@@ -53,12 +53,28 @@ void only_known_keys(const Json& value, const std::string& prefix,
     }
 }
 
-conditions::MaterialValues read_material(const Json& layout) {
-    if (!layout.contains("material")) return conditions::kMaterials[0].values;
+// The layout's light, temperature and material, each checked on its own.
+LayoutConditions read_conditions(const Json& layout) {
+    LayoutConditions at;
+    if (layout.contains("light")) {
+        at.at.light = number(layout["light"], "light");
+        if (auto problem = conditions::light_problem(at.at.light)) refuse("light", *problem);
+    }
+    if (layout.contains("temperature")) {
+        at.at.temperature = number(layout["temperature"], "temperature");
+        if (auto problem = conditions::temperature_problem(at.at.temperature)) {
+            refuse("temperature", *problem);
+        }
+    }
+    if (!layout.contains("material")) return at;
     const Json& material = layout["material"];
     if (material.is_string()) {
         const std::string name = material.get<std::string>();
-        if (const conditions::Material* m = conditions::find_material(name)) return m->values;
+        if (const conditions::Material* m = conditions::find_material(name)) {
+            at.material = m->name;
+            at.values = m->values;
+            return at;
+        }
         if (name == conditions::kCustomMaterial) {
             refuse("material", text::tr("custom は {\"band_gap\", \"band_gap_slope\", "
                                         "\"jsc_coefficient\"} の 3 つの数で与えます。"));
@@ -74,44 +90,12 @@ conditions::MaterialValues read_material(const Json& layout) {
         if (!material.contains(names[k])) refuse(field, text::tr("材料の数がありません。"));
         values[k] = number(material[names[k]], field);
     }
-    return {values[0], values[1], values[2]};
+    at.material = conditions::kCustomMaterial;
+    at.values = {values[0], values[1], values[2]};
+    return at;
 }
 
-// The seven inputs at the layout's light and temperature; the inputs as they are without them.
-InputValues at_conditions(const Json& layout, const InputValues& inputs) {
-    if (!layout.contains("light") && !layout.contains("temperature") && !layout.contains("material")) {
-        return inputs;
-    }
-    conditions::Conditions at = conditions::reference_conditions(inputs);
-    if (layout.contains("light")) {
-        at.light = number(layout["light"], "light");
-        if (auto problem = conditions::light_problem(at.light)) refuse("light", *problem);
-    }
-    if (layout.contains("temperature")) {
-        at.temperature = number(layout["temperature"], "temperature");
-        if (auto problem = conditions::temperature_problem(at.temperature)) {
-            refuse("temperature", *problem);
-        }
-    }
-    const conditions::MaterialValues material = read_material(layout);
-    // the light and the temperature are in range by now: what is left is the material's
-    if (auto problem = conditions::conditions_problem(at, material)) refuse("material", *problem);
-    const InputValues translated = conditions::translate(inputs, at, material);
-    for (int k = 0; k < kInputs; ++k) {
-        if (!std::isfinite(translated[k])) {
-            refuse(std::string("cell.") + kInputQuantities[k].name,
-                   text::tr("この光と温度に換算すると数の範囲を超えます。"));
-        }
-    }
-    // a cell far colder than its T: its saturation current below the smallest double, which
-    // would leave the diode nothing to say and the string thousands of volts open
-    if (translated[index(Input::Jo)] == 0 && inputs[index(Input::Jo)] > 0) {
-        refuse("cell.Jo", text::tr("この温度に換算すると飽和電流密度が 0 になります。"));
-    }
-    return translated;
-}
-
-ModuleCell read_cell(const Json& layout) {
+ModuleCell read_cell(const Json& layout, LayoutReading& reading) {
     if (!layout.contains("cell")) refuse("cell", text::tr("セルの 7 つの入力がありません。"));
     const Json& cell = object(layout["cell"], "cell");
     only_known_keys(cell, "cell.", {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"});
@@ -131,8 +115,11 @@ ModuleCell read_cell(const Json& layout) {
     if (Jo < 0) refuse("cell.Jo", text::tr("飽和電流密度が負です。"));
     if (!(n > 0)) refuse("cell.n", text::tr("理想因子は正の数です。"));
     if (auto problem = conditions::temperature_problem(T)) refuse("cell.T", *problem);
-    const InputValues v = at_conditions(
-        layout, {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]});
+    reading.inputs = {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]};
+    reading.conditions = read_conditions(layout);
+    const InputsAtConditions seen = inputs_at(reading.inputs, reading.conditions);
+    if (seen.problem) throw Refusal{*seen.problem};
+    const InputValues& v = seen.values;
     ModuleCell m{exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]), {}};
     if (layout.contains("breakdown")) {
         const Json& b = object(layout["breakdown"], "breakdown");
@@ -212,6 +199,39 @@ void read_shade(const Json& layout, Layout& out) {
 
 }  // namespace
 
+bool operator==(const LayoutConditions& a, const LayoutConditions& b) {
+    return a.at.light == b.at.light && a.at.temperature == b.at.temperature &&
+           a.material == b.material && a.values.band_gap == b.values.band_gap &&
+           a.values.band_gap_slope == b.values.band_gap_slope &&
+           a.values.jsc_coefficient == b.values.jsc_coefficient;
+}
+
+InputsAtConditions inputs_at(const InputValues& inputs, const LayoutConditions& given) {
+    auto problem = [](std::string field, std::string_view message) {
+        return InputsAtConditions{{}, Problem{std::move(field), std::string(message)}};
+    };
+    conditions::Conditions at = conditions::reference_conditions(inputs);
+    at.light = given.at.light;
+    if (given.at.temperature != 0) at.temperature = given.at.temperature;
+    if (auto p = conditions::light_problem(at.light)) return problem("light", *p);
+    if (auto p = conditions::temperature_problem(at.temperature)) return problem("temperature", *p);
+    // the light and the temperature are in range by now: what is left is the material's
+    if (auto p = conditions::conditions_problem(at, given.values)) return problem("material", *p);
+    const InputValues translated = conditions::translate(inputs, at, given.values);
+    for (int k = 0; k < kInputs; ++k) {
+        if (!std::isfinite(translated[k])) {
+            return problem(std::string("cell.") + kInputQuantities[k].name,
+                           text::tr("この光と温度に換算すると数の範囲を超えます。"));
+        }
+    }
+    // a cell far colder than its T: its saturation current below the smallest double, which
+    // would leave the diode nothing to say and the string thousands of volts open
+    if (translated[index(Input::Jo)] == 0 && inputs[index(Input::Jo)] > 0) {
+        return problem("cell.Jo", text::tr("この温度に換算すると飽和電流密度が 0 になります。"));
+    }
+    return {translated, std::nullopt};
+}
+
 std::optional<Problem> size_problem(std::size_t bytes) {
     if (bytes <= kMaxLayoutBytes) return std::nullopt;
     return Problem{"layout", text::arg(text::tr("レイアウトが大きすぎます（%1 バイトまで）。"),
@@ -219,22 +239,29 @@ std::optional<Problem> size_problem(std::size_t bytes) {
 }
 
 LayoutReading read_layout(std::string_view text) {
-    if (auto problem = size_problem(text.size())) return {std::nullopt, *problem};
-    if (auto problem = members_problem(text)) return {std::nullopt, *problem};
+    auto refused = [](Problem problem) {
+        LayoutReading reading;
+        reading.problem = std::move(problem);
+        return reading;
+    };
+    if (auto problem = size_problem(text.size())) return refused(*problem);
+    if (auto problem = members_problem(text)) return refused(*problem);
     try {
         const Json layout = Json::parse(text);
         object(layout, "layout");
         only_known_keys(layout, "", {"cell", "breakdown", "cells", "bypass", "bypass_drop",
                                      "modules", "strings", "shade", "light", "temperature",
                                      "material"});
-        const ModuleCell cell = read_cell(layout);
-        if (auto problem = cell_problem(cell)) return {std::nullopt, *problem};
+        LayoutReading reading;
+        const ModuleCell cell = read_cell(layout, reading);
+        if (auto problem = cell_problem(cell)) return refused(*problem);
         Layout out = read_counts(layout, cell);
         read_shade(layout, out);
-        if (auto problem = layout_problem(out)) return {std::nullopt, *problem};
-        return {std::move(out), {}};
+        if (auto problem = layout_problem(out)) return refused(*problem);
+        reading.layout = std::move(out);
+        return reading;
     } catch (const Refusal& r) {
-        return {std::nullopt, r.problem};
+        return refused(r.problem);
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "conditions/conditions.h"
 #include "module/module_layout.h"
 
 namespace helvarin::module {
@@ -16,14 +18,36 @@ namespace helvarin::module {
 // and, optionally, the light [W/m², default 1000], the cell temperature [K, default the cell's
 // T] and the material (a name, or {"band_gap", "band_gap_slope", "jsc_coefficient"}; default
 // silicon) that translate the cell first.
-// Either the layout, ready for ArraySolver, or the first problem, naming its field.
+// The light, cell temperature and material a layout's cell is seen at; a temperature of 0 is
+// the cell's own T. The material is one of kMaterials by name, or kCustomMaterial with its
+// numbers.
+struct LayoutConditions {
+    conditions::Conditions at;
+    std::string material = conditions::kMaterials[0].name;
+    conditions::MaterialValues values = conditions::kMaterials[0].values;
+};
+bool operator==(const LayoutConditions& a, const LayoutConditions& b);
+
+// Either the layout, ready for ArraySolver, or the first problem, naming its field. With the
+// layout, the cell's seven inputs as the text gives them and the conditions they are seen at.
 struct LayoutReading {
     std::optional<Layout> layout;
     Problem problem;
+    InputValues inputs{};
+    LayoutConditions conditions;
 };
 // A text above kMaxLayoutBytes is refused at once, before anything of it is parsed; a reader of
 // a file or a stream asks size_problem() before reading more than that.
 LayoutReading read_layout(std::string_view text);
 std::optional<Problem> size_problem(std::size_t bytes);
+
+// The seven inputs seen at the conditions, as a layout's reading translates its cell: either
+// the translated inputs or the first problem, its field named as in a layout ("temperature",
+// "material", "cell.Jo").
+struct InputsAtConditions {
+    InputValues values{};
+    std::optional<Problem> problem;
+};
+InputsAtConditions inputs_at(const InputValues& inputs, const LayoutConditions& at);
 
 }  // namespace helvarin::module

@@ -4,7 +4,8 @@
 
 namespace helvarin::module {
 
-std::string write_layout(const std::array<double, 7>& inputs, const Layout& layout) {
+std::string write_layout(const std::array<double, 7>& inputs, const Layout& layout,
+                         const LayoutConditions& at, int indent) {
     using Json = nlohmann::json;
     const char* names[7] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
     Json cell = Json::object();
@@ -12,6 +13,15 @@ std::string write_layout(const std::array<double, 7>& inputs, const Layout& layo
     Json out = {{"cell", cell}, {"cells", layout.cells}, {"bypass", layout.bypass},
                 {"bypass_drop", layout.bypass_drop}, {"modules", layout.modules},
                 {"strings", layout.strings}};
+    if (at.at.light != kReferenceLight) out["light"] = at.at.light;
+    if (at.at.temperature != 0) out["temperature"] = at.at.temperature;
+    if (at.material == conditions::kCustomMaterial) {
+        out["material"] = {{"band_gap", at.values.band_gap},
+                           {"band_gap_slope", at.values.band_gap_slope},
+                           {"jsc_coefficient", at.values.jsc_coefficient}};
+    } else if (at.material != conditions::kMaterials[0].name) {
+        out["material"] = at.material;
+    }
     const Breakdown& b = layout.cell.breakdown;
     out["breakdown"] = {{"voltage", b.voltage}, {"factor", b.factor}, {"exponent", b.exponent}};
     Json shade = Json::array();
@@ -26,7 +36,7 @@ std::string write_layout(const std::array<double, 7>& inputs, const Layout& layo
         }
     }
     out["shade"] = shade;
-    return out.dump();
+    return out.dump(indent);
 }
 
 }  // namespace helvarin::module

@@ -1,6 +1,11 @@
+#include "module_window.h"
+
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QLineSeries>
+#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
@@ -13,11 +18,13 @@
 
 #include "analysis_test_main.h"
 #include "analysis_window.h"
+#include "conditions_panel.h"
 #include "layout_checks.h"
+#include "light_panel.h"
+#include "modal_answer.h"
+#include "module/array_solver.h"
 #include "module/layout_json.h"
 #include "module_chart.h"
-#include "modal_answer.h"
-#include "module_window.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
@@ -25,6 +32,7 @@
 
 using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
+using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookPanel;
 using helvarin::analysis::NotebookStore;
 using helvarin::modulewindow::ModuleWindow;
@@ -36,6 +44,18 @@ const ParameterTexts kSilicon{"243.36", "0.0375", "0.004", "500", "1e-12", "1.2"
 
 QPoint cellCentre(ModuleWindow& window, int cell) {
     return window.cellMap()->cellRect(cell).center();
+}
+
+// The cell a layout file with these inputs and conditions is solved with.
+helvarin::exact::DiodeCell cellSeenAt(const ParameterTexts& texts, double light, double kelvin) {
+    const helvarin::InputValues values = helvarin::read_inputs(texts).values;
+    const auto seen = helvarin::module::inputs_at(values, {{light, kelvin}});
+    return helvarin::cell_of(seen.values);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -300,6 +320,9 @@ private slots:
         QCOMPARE(store.runs().size(), std::size_t{1});
         const auto& run = store.runs().back();
         QCOMPARE(run.inputs, kSilicon);
+        QVERIFY2(module->statusLine().contains(QString::fromStdString(run.name)) &&
+                     module->statusLine().contains(QStringLiteral("記録しました")),
+                 qPrintable(module->statusLine()));
         const auto reading = helvarin::module::read_layout(run.module.dump());
         QVERIFY(reading.layout);
         QCOMPARE(reading.layout->light, module->layout().light);
@@ -359,6 +382,198 @@ private slots:
         }
         QCOMPARE(module->layout().light[11], 1.0);
         QCOMPARE(module->layout().light[3], 0.2);
+    }
+
+    // The module's cell is the one the analysis window shows, at its light and temperature; it
+    // follows that cell until the user types a light or a temperature of the module's own, and
+    // the command takes the analysis window's cell again.
+    void followsTheAnalysisWindowsCell() {
+        window_.reset();
+        NotebookStore store{QString()};
+        AnalysisWindow analysis;
+        analysis.setNotebook(&store);
+        analysis.setTexts(kSilicon);
+        auto* light = analysis.findChild<LightPanel*>();
+        light->setLight(200);
+        light->setTemperature(330);
+        analysis.show();
+        analysis.fileActions().openModule->trigger();
+        ModuleWindow* module = analysis.moduleWindow();
+        QVERIFY(module->following());
+        QCOMPARE(module->conditions().at.light, 200.0);
+        QCOMPARE(module->conditions().at.temperature, 330.0);
+        QCOMPARE(module->layout().cell.cell.IL, cellSeenAt(kSilicon, 200, 330).IL);
+        QCOMPARE(module->layout().cell.cell.I0, cellSeenAt(kSilicon, 200, 330).I0);
+        auto* shown = module->conditionsPanel();
+        QCOMPARE(shown->lightEdit()->text(), QStringLiteral("200"));
+        QCOMPARE(shown->temperatureEdit()->text(), QStringLiteral("330"));
+        QVERIFY(shown->followBox()->isChecked());
+        // its run is the cell seen there, and its layout says where
+        module->actions().record->trigger();
+        QCOMPARE(store.runs().size(), std::size_t{1});
+        QCOMPARE(store.runs()[0].conditions.at.light, 200.0);
+        QCOMPARE(store.runs()[0].conditions.at.temperature, 330.0);
+        QCOMPARE(store.runs()[0].module.at("light").get<double>(), 200.0);
+
+        light->setLight(500);
+        QCOMPARE(module->layout().cell.cell.IL, cellSeenAt(kSilicon, 500, 330).IL);
+        QCOMPARE(shown->lightEdit()->text(), QStringLiteral("500"));
+        const double P500 = module->figures().mpp.P;
+
+        // the module's own light: the analysis window's no longer applies
+        shown->lightEdit()->selectAll();
+        QTest::keyClicks(shown->lightEdit(), QStringLiteral("800"));
+        QVERIFY(!module->following());
+        QVERIFY(!shown->followBox()->isChecked());
+        QVERIFY(!module->actions().followAnalysis->isChecked());
+        QCOMPARE(module->conditions().at.light, 800.0);
+        QCOMPARE(module->layout().cell.cell.IL, cellSeenAt(kSilicon, 800, 330).IL);
+        QVERIFY(module->figures().mpp.P > P500);
+        shown->temperatureEdit()->selectAll();
+        QTest::keyClicks(shown->temperatureEdit(), QStringLiteral("310"));
+        QCOMPARE(module->layout().cell.cell.I0, cellSeenAt(kSilicon, 800, 310).I0);
+        light->setLight(100);
+        QCOMPARE(module->conditions().at.light, 800.0);
+
+        // a light outside the core's range is marked and changes nothing
+        shown->lightEdit()->selectAll();
+        QTest::keyClicks(shown->lightEdit(), QStringLiteral("0"));
+        QVERIFY(!shown->lightEdit()->toolTip().isEmpty());
+        QCOMPARE(module->conditions().at.light, 800.0);
+
+        module->actions().followAnalysis->trigger();
+        QVERIFY(module->following());
+        QVERIFY(shown->followBox()->isChecked());
+        QCOMPARE(module->conditions().at.light, 100.0);
+        QCOMPARE(module->layout().cell.cell.IL, cellSeenAt(kSilicon, 100, 330).IL);
+        // a hidden window takes the cell when it is shown again
+        module->close();
+        analysis.setTexts({"100", "0.035", "0.004", "500", "1e-12", "1.2", "298.15"});
+        QCOMPARE(module->texts(), kSilicon);
+        analysis.fileActions().openModule->trigger();
+        QCOMPARE(module->texts()[0], std::string("100"));
+
+        // the run recorded at 200 W/m² and 330 K brings its own cell and conditions back, and
+        // the window keeps them instead of following
+        auto* notebook = analysis.findChild<NotebookPanel*>();
+        notebook->selectRun(0);
+        QVERIFY(!module->following());
+        QCOMPARE(module->texts(), kSilicon);
+        QCOMPARE(module->conditions().at.light, 200.0);
+        QCOMPARE(module->conditions().at.temperature, 330.0);
+        QCOMPARE(module->layout().cell.cell.IL, cellSeenAt(kSilicon, 200, 330).IL);
+    }
+
+    // A scenario saved as a layout file reads back in the core, as helvarin-module reads it, to
+    // the same figures, and opens in another window with its cell, light, temperature and shade.
+    void savesAndOpensTheScenario() {
+        window_->panel()->modulesBox()->setValue(2);
+        window_->conditionsPanel()->lightEdit()->selectAll();
+        QTest::keyClicks(window_->conditionsPanel()->lightEdit(), QStringLiteral("600"));
+        window_->conditionsPanel()->temperatureEdit()->selectAll();
+        QTest::keyClicks(window_->conditionsPanel()->temperatureEdit(), QStringLiteral("320"));
+        window_->paintCell(3);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scenario.json"));
+        QVERIFY(window_->saveLayoutFile(path));
+        QVERIFY(window_->statusLine().contains(path));
+
+        const auto reading = helvarin::module::read_layout(fileBytes(path).toStdString());
+        QVERIFY(reading.layout);
+        QCOMPARE(reading.conditions.at.light, 600.0);
+        QCOMPARE(reading.conditions.at.temperature, 320.0);
+        const helvarin::module::ArraySolver solver(*reading.layout);
+        const auto figures = solver.figures();
+        QCOMPARE(figures.mpp.P, window_->figures().mpp.P);
+        QCOMPARE(figures.Voc, window_->figures().Voc);
+        QCOMPARE(figures.maxima.size(), window_->figures().maxima.size());
+
+        QProcess tool;
+        tool.start(QStringLiteral(HELVARIN_MODULE_TOOL), {QStringLiteral("--json"), path});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        const auto solved = nlohmann::json::parse(tool.readAllStandardOutput().toStdString());
+        QCOMPARE(solved.at("mpp").at("P").get<double>(), window_->figures().mpp.P);
+        QCOMPARE(solved.at("Voc").get<double>(), window_->figures().Voc);
+        QCOMPARE(solved.at("maxima").size(), window_->figures().maxima.size());
+
+        ModuleWindow other;
+        other.setCell({"100", "0.035", "0.004", "500", "1e-12", "1.2", "298.15"});
+        QVERIFY(other.openLayoutFile(path));
+        QCOMPARE(other.texts(), kSilicon);
+        QCOMPARE(other.conditions().at.light, 600.0);
+        QCOMPARE(other.conditionsPanel()->temperatureEdit()->text(), QStringLiteral("320"));
+        QCOMPARE(other.layout().modules, 2);
+        QCOMPARE(other.layout().light, window_->layout().light);
+        QCOMPARE(other.figures().mpp.P, window_->figures().mpp.P);
+        QCOMPARE(other.layoutJson(), window_->layoutJson());
+    }
+
+    // Opening a file replaces shade no file holds only when the user says so; a file that cannot
+    // be read leaves everything as it is and says why.
+    void openingAFileKeepsUnsavedShade() {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("saved.json"));
+        window_->paintCell(5);
+        QVERIFY(window_->saveLayoutFile(saved));
+        {
+            ModalCloser closer(QStringLiteral("キャンセル"));
+            QVERIFY(window_->openLayoutFile(saved));
+            QCOMPARE(closer.closed, 0);
+        }
+        window_->clearShade();
+        window_->paintCell(9);
+        {
+            ModalCloser closer(QStringLiteral("キャンセル"));
+            QVERIFY(!window_->openLayoutFile(saved));
+            QCOMPARE(closer.closed, 1);
+        }
+        QCOMPARE(window_->layout().light[9], 0.2);
+        {
+            ModalCloser closer(QStringLiteral("置き換える(R)"));
+            QVERIFY(window_->openLayoutFile(saved));
+            QCOMPARE(closer.closed, 1);
+        }
+        QCOMPARE(window_->layout().light[9], 1.0);
+        QCOMPARE(window_->layout().light[5], 0.2);
+
+        const QString broken = dir.filePath(QStringLiteral("broken.json"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"cell": {"S": 1}, "cells": 4})");
+        file.close();
+        const std::string before = window_->layoutJson();
+        QVERIFY(!window_->openLayoutFile(broken));
+        QVERIFY2(window_->statusLine().contains(QStringLiteral("cell.Jph")),
+                 qPrintable(window_->statusLine()));
+        QCOMPARE(window_->layoutJson(), before);
+        QVERIFY(!window_->openLayoutFile(dir.filePath(QStringLiteral("missing.json"))));
+        QVERIFY(!window_->saveLayoutFile(QStringLiteral("/nonexistent/folder/module.json")));
+        QVERIFY(window_->statusLine().contains(QStringLiteral("保存できません")));
+    }
+
+    // Under a real display (HELVARIN_SCREENSHOTS names the folder): the module window opened
+    // from the analysis window at 200 W/m² and 330 K, a leaf on its fourth cell.
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("HELVARIN_SCREENSHOTS");
+        if (folder.isEmpty()) QSKIP("HELVARIN_SCREENSHOTS names no folder");
+        const QString screen = qEnvironmentVariable("HELVARIN_SCREEN_NAME", "screen");
+        window_.reset();
+        AnalysisWindow analysis;
+        analysis.setTexts(kSilicon);
+        auto* light = analysis.findChild<LightPanel*>();
+        light->setLight(200);
+        light->setTemperature(330);
+        analysis.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&analysis));
+        analysis.fileActions().openModule->trigger();
+        ModuleWindow* module = analysis.moduleWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(module));
+        module->paintCell(3);
+        QVERIFY(QTest::qWaitFor([module] { return module->isActiveWindow(); }));
+        QCoreApplication::processEvents();
+        const QImage shot = module->screen()->grabWindow(module->winId()).toImage();
+        QVERIFY(shot.save(QStringLiteral("%1/module_conditions_%2.png").arg(folder, screen)));
     }
 
 private:

@@ -128,8 +128,11 @@ private slots:
     // box has the focus.
     void moduleWindowKeysAreUniqueAndWork_data() {
         QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("配置を開く") << QKeySequence(QKeySequence::Open);
+        QTest::newRow("配置を保存") << QKeySequence(QKeySequence::Save);
         QTest::newRow("エクスポート") << QKeySequence("Ctrl+Shift+E");
         QTest::newRow("ノートに記録") << QKeySequence("Ctrl+Return");
+        QTest::newRow("解析ウィンドウのセルに合わせる") << QKeySequence("Ctrl+Shift+A");
         QTest::newRow("影をすべて消す") << QKeySequence("Ctrl+Shift+L");
         QTest::newRow("動作点を最大電力点へ") << QKeySequence("Ctrl+Shift+K");
         QTest::newRow("閉じる") << QKeySequence(QKeySequence::Close);

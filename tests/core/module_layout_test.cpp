@@ -1,7 +1,9 @@
 // Reading module layouts: defaults, the limits, and every refusal naming its field and why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,66 @@ TEST(LayoutWriting, ReadsBackTheSameLayout) {
     EXPECT_EQ(l.cell.breakdown.exponent, 3);
     EXPECT_EQ(l.cell.cell.I0, written.cell.cell.I0);
     EXPECT_EQ(l.cell.cell.a, written.cell.cell.a);
+}
+
+// A module scenario's conditions read back as they were written, the reference ones as no key
+// at all, and the cell read is the inputs seen at them.
+TEST(LayoutWriting, ReadsBackTheConditions) {
+    using helvarin::conditions::Conditions;
+    const std::array<double, 7> inputs{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const helvarin::InputValues values{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const Layout layout = uniform_layout(
+        {helvarin::exact::cell_from_inputs(243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15), {}}, 4,
+        {2, 2}, 0.5, 1, 1);
+    const struct {
+        LayoutConditions at;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {{}, {}},
+        {{Conditions{200, 330}}, {"light", "temperature"}},
+        {{Conditions{1000, 0}, "gaas", helvarin::conditions::kMaterials[1].values}, {"material"}},
+        {{Conditions{0.5, 0}, "custom", {1.5, -0.0003, 0.001}}, {"light", "material"}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = write_layout(inputs, layout, c.at);
+        const nlohmann::json json = nlohmann::json::parse(text);
+        for (const char* key : {"light", "temperature", "material"}) {
+            const bool expected = std::find(c.keys.begin(), c.keys.end(), key) != c.keys.end();
+            EXPECT_EQ(json.contains(key), expected) << key << " in " << text;
+        }
+        const LayoutReading r = read_layout(text);
+        ASSERT_TRUE(r.layout) << text << ": " << r.problem.field << " " << r.problem.message;
+        EXPECT_EQ(r.inputs, values);
+        EXPECT_TRUE(r.conditions == c.at) << text;
+        const helvarin::InputValues seen = inputs_at(values, c.at).values;
+        const helvarin::exact::DiodeCell expected = helvarin::exact::cell_from_inputs(
+            seen[0], seen[1], seen[2], seen[3], seen[4], seen[5], seen[6]);
+        EXPECT_EQ(r.layout->cell.cell.IL, expected.IL) << text;
+        EXPECT_EQ(r.layout->cell.cell.I0, expected.I0) << text;
+        EXPECT_EQ(r.layout->cell.cell.Rsh, expected.Rsh) << text;
+        EXPECT_EQ(r.layout->cell.cell.a, expected.a) << text;
+    }
+}
+
+// Conditions no cell can be seen at are refused with the field a layout would name.
+TEST(LayoutConditions, NameTheFieldOfTheirProblem) {
+    const helvarin::InputValues cell{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const struct {
+        LayoutConditions at;
+        std::string field;
+    } cases[] = {
+        {{helvarin::conditions::Conditions{0, 0}}, "light"},
+        {{helvarin::conditions::Conditions{1000, 2000}}, "temperature"},
+        {{helvarin::conditions::Conditions{1000, 300}, "custom", {-1, 0, 0}}, "material"},
+        {{helvarin::conditions::Conditions{1000, 2}}, "cell.Jo"},
+    };
+    for (const auto& c : cases) {
+        const auto seen = inputs_at(cell, c.at);
+        ASSERT_TRUE(seen.problem) << c.field;
+        EXPECT_EQ(seen.problem->field, c.field);
+    }
+    EXPECT_FALSE(inputs_at(cell, {}).problem);
+    EXPECT_EQ(inputs_at(cell, {}).values, cell);
 }
 
 struct Refused {

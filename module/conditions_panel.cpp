@@ -1,0 +1,115 @@
+#include "conditions_panel.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <functional>
+#include <optional>
+
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "notebook/sweep.h"
+
+namespace helvarin::modulewindow {
+namespace {
+
+const QColor kProblemBase(255, 214, 214);
+const QColor kProblemText(160, 0, 0);
+
+void mark(QLineEdit* edit, const QString& problem) {
+    QPalette palette;
+    if (!problem.isEmpty()) {
+        palette = edit->palette();
+        palette.setColor(QPalette::Base, kProblemBase);
+        palette.setColor(QPalette::Text, kProblemText);
+    }
+    edit->setPalette(palette);
+    edit->setToolTip(problem);
+}
+
+// The box's number if it reads and `problem` finds nothing in it; otherwise the box is marked.
+std::optional<double> readBox(QLineEdit* edit,
+                              const std::function<std::optional<std::string>(double)>& problem) {
+    try {
+        const double value = read_parameter(edit->text().toStdString());
+        if (const auto why = problem(value)) {
+            mark(edit, QString::fromStdString(*why));
+            return std::nullopt;
+        }
+        mark(edit, {});
+        return value;
+    } catch (const Exception& e) {
+        mark(edit, QString::fromStdString(e.Message));
+        return std::nullopt;
+    }
+}
+
+QString numberText(double value) { return QString::fromStdString(exact_parameter_text(value)); }
+
+}  // namespace
+
+ConditionsPanel::ConditionsPanel(QWidget* parent) : QWidget(parent) {
+    light_ = new QLineEdit(this);
+    light_->setObjectName(QStringLiteral("moduleLight"));
+    temperature_ = new QLineEdit(this);
+    temperature_->setObjectName(QStringLiteral("moduleTemperature"));
+    material_ = new QLabel(this);
+    follow_ = new QCheckBox(tr("解析ウィンドウのセルに合わせる"), this);
+    follow_->setToolTip(
+        tr("解析ウィンドウのパラメータと光と温度が変わるたびに、"
+           "モジュールのセルもそれに合わせます"));
+    follow_->setEnabled(false);
+
+    auto* box = new QGroupBox(tr("光と温度"), this);
+    auto* form = new QFormLayout(box);
+    form->addRow(tr("光の強さ G [W/m²]"), light_);
+    form->addRow(tr("セル温度 TC [K]"), temperature_);
+    form->addRow(tr("材料"), material_);
+    form->addRow(follow_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(box);
+
+    connect(light_, &QLineEdit::textEdited, this, [this] {
+        if (const auto light = readBox(light_, conditions::light_problem)) {
+            typing_ = light_;
+            emit lightTyped(*light);
+            typing_ = nullptr;
+        }
+    });
+    connect(temperature_, &QLineEdit::textEdited, this, [this] {
+        if (const auto kelvin = readBox(temperature_, conditions::temperature_problem)) {
+            typing_ = temperature_;
+            emit temperatureTyped(*kelvin);
+            typing_ = nullptr;
+        }
+    });
+    connect(follow_, &QCheckBox::toggled, this, &ConditionsPanel::followToggled);
+}
+
+void ConditionsPanel::showConditions(const module::LayoutConditions& at, double cellT) {
+    // the box just typed in keeps its text ("0.50" stays as typed): it gave these conditions
+    if (typing_ != light_) {
+        light_->setText(numberText(at.at.light));
+        mark(light_, {});
+    }
+    if (typing_ != temperature_) {
+        temperature_->setText(numberText(at.at.temperature != 0 ? at.at.temperature : cellT));
+        mark(temperature_, {});
+    }
+    const std::string_view label = conditions::material_label(at.material);
+    material_->setText(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+}
+
+void ConditionsPanel::showFollowing(bool following) {
+    const QSignalBlocker quiet(follow_);
+    follow_->setChecked(following);
+}
+
+void ConditionsPanel::setFollowAvailable(bool available) { follow_->setEnabled(available); }
+
+}  // namespace helvarin::modulewindow
