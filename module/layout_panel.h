@@ -36,6 +36,7 @@ public:
     QSpinBox* groupsBox() const { return groups_; }
     QSpinBox* modulesBox() const { return modules_; }
     QSpinBox* stringsBox() const { return strings_; }
+    QSpinBox* shownModuleBox() const { return shownModule_; }
     QSlider* brushSlider() const { return brush_; }
 
 signals:

@@ -14,6 +14,7 @@ class QLabel;
 namespace helvarin::modulewindow {
 
 class ModuleChart;
+class ShadeHistory;
 
 // The module window: the analysis window's cell in a module, string or array whose cells the
 // mouse shades; the curves with every maximum, an operating point to drag, and at that point the
@@ -23,7 +24,7 @@ class ModuleWindow : public QMainWindow {
 
 public:
     struct Actions {
-        QAction *exportCurves, *record, *close, *clearShade, *toMaximum;
+        QAction *exportCurves, *record, *close, *clearShade, *toMaximum, *undo, *redo;
     };
 
     // Opens with the layout and shade it had when the last one closed.
@@ -78,6 +79,7 @@ private:
     void takeShape();
     void shapeChanged();
     void solve();
+    void shadeCell(int cell, double light);
     void showOperatingPoint();
     void exportWithDialog();
     void showStatus(const QString& text, bool problem);
@@ -88,6 +90,8 @@ private:
     ModuleChart* chart_;
     QLabel* figuresText_;
     QLabel* status_;
+    ShadeHistory* history_;
+    std::vector<double> strokeBefore_;  // the light when the mouse began a stroke
 
     ParameterTexts texts_;
     InputValues inputs_{};
