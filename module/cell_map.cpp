@@ -70,13 +70,18 @@ int CellMap::hintHeight() const {
     return fontMetrics().boundingRect(room, Qt::TextWordWrap, paintingHint()).height();
 }
 
-// Below the cells: the scale's title, its bar, its ends, then the hint.
+// Below the cells: the scale's title, its bar, its ends, then the hint. Kept until the size, the
+// cells or the hint's language change: every cell's place is asked for many times a paint.
 QRect CellMap::cellArea() const {
+    const int cells = static_cast<int>(picture_.light.size());
+    const QString hint = paintingHint();
+    if (area_.size == size() && area_.cells == cells && area_.hint == hint) return area_.rect;
     const int below = 3 * fontMetrics().height() + kBarHeight + 14 + hintHeight();
     const QRect room = rect().adjusted(kMargin, kMargin, -kMargin - kDiodeWidth, -kMargin - below);
     const int side = std::max(4, std::min(room.width() / columns(), room.height() / rows()));
     QRect area(0, 0, side * columns(), side * rows());
     area.moveCenter(room.center());
+    area_ = {size(), cells, hint, area};
     return area;
 }
 

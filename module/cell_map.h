@@ -68,6 +68,13 @@ private:
     void paintScale(QPainter& painter, QRect area) const;
 
     Picture picture_;
+    struct Area {
+        QSize size;
+        int cells = -1;
+        QString hint;
+        QRect rect;
+    };
+    mutable Area area_;
     int lastPainted_ = -1;
     bool painting_ = false;
     bool clearing_ = false;
