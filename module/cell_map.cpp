@@ -71,17 +71,16 @@ int CellMap::hintHeight() const {
 }
 
 // Below the cells: the scale's title, its bar, its ends, then the hint. Kept until the size, the
-// cells or the hint's language change: every cell's place is asked for many times a paint.
+// cells, the font or the language change: every cell's place is asked for many times a paint.
 QRect CellMap::cellArea() const {
     const int cells = static_cast<int>(picture_.light.size());
-    const QString hint = paintingHint();
-    if (area_.size == size() && area_.cells == cells && area_.hint == hint) return area_.rect;
+    if (area_.size == size() && area_.cells == cells) return area_.rect;
     const int below = 3 * fontMetrics().height() + kBarHeight + 14 + hintHeight();
     const QRect room = rect().adjusted(kMargin, kMargin, -kMargin - kDiodeWidth, -kMargin - below);
     const int side = std::max(4, std::min(room.width() / columns(), room.height() / rows()));
     QRect area(0, 0, side * columns(), side * rows());
     area.moveCenter(room.center());
-    area_ = {size(), cells, hint, area};
+    area_ = {size(), cells, area};
     return area;
 }
 
@@ -96,10 +95,14 @@ QRect CellMap::cellRect(int cell) const {
 }
 
 int CellMap::cellAt(QPoint point) const {
-    for (int c = 0; c < static_cast<int>(picture_.light.size()); ++c) {
-        if (cellRect(c).contains(point)) return c;
-    }
-    return -1;
+    const QRect area = cellArea();
+    if (!area.contains(point)) return -1;
+    const int side = area.width() / columns();
+    const int row = (point.y() - area.top()) / side;
+    int column = (point.x() - area.left()) / side;
+    if (row % 2 == 1) column = columns() - 1 - column;
+    const int cell = row * columns() + column;
+    return cell < static_cast<int>(picture_.light.size()) ? cell : -1;
 }
 
 QString CellMap::cellToolTip(int cell) const {
@@ -132,6 +135,13 @@ bool CellMap::event(QEvent* event) {
         return true;
     }
     return QWidget::event(event);
+}
+
+void CellMap::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) {
+        area_.cells = -1;
+    }
+    QWidget::changeEvent(event);
 }
 
 void CellMap::paintEvent(QPaintEvent*) {

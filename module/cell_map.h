@@ -51,6 +51,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -71,7 +72,6 @@ private:
     struct Area {
         QSize size;
         int cells = -1;
-        QString hint;
         QRect rect;
     };
     mutable Area area_;
