@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&window, 60000)) return 1;
     const QRect cell = window.cellMap()->cellRect(3);
     const QPoint at = window.cellMap()->mapToGlobal(cell.center());
-    const QPoint plain = window.cellMap()->mapToGlobal(cell.bottomRight() - QPoint(6, 6));
+    const QPoint plain = window.cellMap()->mapToGlobal(cell.topRight() + QPoint(-9, 9));
     std::cout << at.x() << ' ' << at.y() << ' ' << plain.x() << ' ' << plain.y() << std::endl;
     return app.exec();
 }
