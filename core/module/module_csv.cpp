@@ -15,8 +15,6 @@ std::string number(double x) {
     return ec == std::errc() ? std::string(digits, end) : std::string();
 }
 
-std::string word(std::string_view japanese) { return std::string(text::tr(japanese)); }
-
 }  // namespace
 
 std::string_view current_convention() {
@@ -26,8 +24,11 @@ std::string_view current_convention() {
 std::string module_csv(const Layout& layout, const std::vector<exact::CurvePoint>& curve,
                        const ArrayFigures& figures, const OperatingState& state) {
     std::string out = "\xEF\xBB\xBF";
-    out += csv_line({word("点"), word("ストリング"), word("モジュール"), word("セル"), word("光"),
-                     "V [V]", word("I [A]（発電中は負）"), word("P [W]（発電中は正）")});
+    out += csv_line({std::string(text::tr("点")), std::string(text::tr("ストリング")),
+                     std::string(text::tr("モジュール")), std::string(text::tr("セル")),
+                     std::string(text::tr("光")), "V [V]",
+                     std::string(text::tr("I [A]（発電中は負）")),
+                     std::string(text::tr("P [W]（発電中は正）"))});
     auto point = [&out](std::string_view what, double V, double I, double P) {
         out += csv_line({std::string(what), "", "", "", "", number(V), number(I), number(P)});
     };
@@ -38,9 +39,9 @@ std::string module_csv(const Layout& layout, const std::vector<exact::CurvePoint
     for (std::size_t k = 0; k < state.cells.size(); ++k) {
         const Place p = counted_from_one(cell_place(layout, k));
         const CellState& c = state.cells[k];
-        out += csv_line({word("セル"), std::to_string(p.string), std::to_string(p.module),
-                         std::to_string(p.index), number(layout.light[k]), number(c.V),
-                         number(c.I), number(c.P)});
+        out += csv_line({std::string(text::tr("セル")), std::to_string(p.string),
+                         std::to_string(p.module), std::to_string(p.index), number(layout.light[k]),
+                         number(c.V), number(c.I), number(c.P)});
     }
     return out;
 }

@@ -28,9 +28,11 @@ PowerScale power_scale(const Layout& layout) {
 
 Rgb power_colour(double dissipated, const PowerScale& scale) {
     // ColorBrewer's RdBu: readable to most colour-blind eyes and in grey
-    constexpr std::array<Rgb, 5> kStops{
-        {{0x21, 0x66, 0xac}, {0x67, 0xa9, 0xcf}, {0xf7, 0xf7, 0xf7}, {0xef, 0x8a, 0x62},
-         {0xb2, 0x18, 0x2b}}};
+    constexpr std::array<Rgb, 5> kStops{{{0x21, 0x66, 0xac},
+                                         {0x67, 0xa9, 0xcf},
+                                         {0xf7, 0xf7, 0xf7},
+                                         {0xef, 0x8a, 0x62},
+                                         {0xb2, 0x18, 0x2b}}};
     if (std::isnan(dissipated)) return kStops[2];
     const double t = dissipated >= 0 ? std::min(1.0, dissipated / scale.dissipating)
                                      : std::max(-1.0, dissipated / scale.delivering);
