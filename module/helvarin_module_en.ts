@@ -108,6 +108,10 @@ takes up</translation>
         <source>ブラシの光</source>
         <translation>Brush light</translation>
     </message>
+    <message>
+        <source>色の目盛りをこの動作点に合わせる</source>
+        <translation>Colour scale fitted to this operating point</translation>
+    </message>
 </context>
 <context>
     <name>helvarin::modulewindow::ModuleChart</name>

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "module/cell_place.h"
 #include "module/layout_json.h"
@@ -251,6 +252,12 @@ void ModuleWindow::showOperatingPoint() {
     picture.string = string + 1;
     picture.module = module + 1;
     picture.scale = module::power_scale(layout_);
+    if (panel_->relativeScale()) {
+        std::vector<double> delivered(state_.cells.size());
+        std::transform(state_.cells.begin(), state_.cells.end(), delivered.begin(),
+                       [](const module::CellState& c) { return c.P; });
+        picture.scale = module::relative_power_scale(picture.scale, delivered);
+    }
     picture.bypassed = !layout_.bypass.empty();
     picture.groups = picture.bypassed ? layout_.bypass : std::vector<int>{layout_.cells};
     const std::size_t first = layout_.index(string, module, 0);

@@ -26,6 +26,15 @@ PowerScale power_scale(const Layout& layout) {
     return {pmax, std::max(dissipating, pmax)};
 }
 
+PowerScale relative_power_scale(const PowerScale& absolute, const std::vector<double>& delivered) {
+    double most = 0, least = 0;
+    for (double P : delivered) {
+        most = std::max(most, P);
+        least = std::min(least, P);
+    }
+    return {most > 0 ? most : absolute.delivering, least < 0 ? -least : absolute.dissipating};
+}
+
 Rgb power_colour(double dissipated, const PowerScale& scale) {
     // ColorBrewer's RdBu: readable to most colour-blind eyes and in grey
     constexpr std::array<Rgb, 5> kStops{{{0x21, 0x66, 0xac},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "module/module_layout.h"
 
 namespace helvarin::module {
@@ -21,6 +23,10 @@ PowerScale power_scale(const Layout& layout);
 struct Rgb {
     int red, green, blue;
 };
+
+// The scale stretched to one operating point instead: its ends are the most any cell of the
+// array delivers and takes up there; an end no cell reaches stays the layout's.
+PowerScale relative_power_scale(const PowerScale& absolute, const std::vector<double>& delivered);
 
 // One diverging scale: blue for a delivering cell, white at 0 W, red for a dissipating one,
 // saturated beyond the scale's ends.

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineSeries>
 #include <QPushButton>
@@ -117,6 +118,11 @@ private slots:
         QCOMPARE(window_->cellMap()->picture().scale.dissipating, scale.dissipating);
         QCOMPARE(window_->cellMap()->picture().scale.delivering, scale.delivering);
         QVERIFY(scale.dissipating > -state.cells[3].P);
+        // the option stretches it to this operating point, and back
+        window_->panel()->relativeScaleBox()->setChecked(true);
+        QCOMPARE(window_->cellMap()->picture().scale.dissipating, -state.cells[3].P);
+        window_->panel()->relativeScaleBox()->setChecked(false);
+        QCOMPARE(window_->cellMap()->picture().scale.dissipating, scale.dissipating);
         // one sign for current, the program's, said beside the figures
         QVERIFY(window_->figures().Isc < 0);
         QVERIFY2(window_->figuresText().contains(

@@ -79,6 +79,28 @@ TEST(PowerScale, EndsFollowTheCellAndTheShape) {
     EXPECT_EQ(power_scale(shaded).dissipating, power_scale(cases[0].layout).dissipating);
 }
 
+// Stretched to one operating point, each end is the most a cell delivers or takes up there; an
+// end no cell reaches keeps the layout's.
+TEST(PowerScale, RelativeEndsAreThisPointsExtremes) {
+    const PowerScale absolute{5, 100};
+    struct Case {
+        const char* name;
+        std::vector<double> delivered;
+        double delivering, dissipating;
+    };
+    const Case cases[] = {
+        {"a hot spot", {4.5, 4.4, -37, 2}, 4.5, 37},
+        {"every cell delivers", {4.5, 4.4}, 4.5, 100},
+        {"every cell dissipates", {-1, -3}, 5, 3},
+        {"no cells", {}, 5, 100},
+    };
+    for (const Case& c : cases) {
+        const PowerScale scale = relative_power_scale(absolute, c.delivered);
+        EXPECT_EQ(scale.delivering, c.delivering) << c.name;
+        EXPECT_EQ(scale.dissipating, c.dissipating) << c.name;
+    }
+}
+
 // One diverging scale: white at 0 W, blue to the delivering end, red to the dissipating one,
 // each side on its own end, saturated beyond.
 TEST(PowerScale, ColoursDivergeFromWhiteAtZero) {
