@@ -14,6 +14,8 @@
 
 #include "command_front.h"
 #include "module/array_solver.h"
+#include "module/cell_place.h"
+#include "module/module_csv.h"
 #include "module/layout_json.h"
 #include "text/translate.h"
 
@@ -123,17 +125,6 @@ LayoutText read_text(const std::string& file) {
 
 Json point_json(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
 
-// Where a cell or a bypass diode sits in the array, counted from 0 as the layout counts.
-struct Place {
-    int string, module, index;
-};
-Place place_of(const module::Layout& layout, std::size_t k) {
-    const int index = static_cast<int>(k % layout.cells);
-    const std::size_t module = k / layout.cells;
-    return {static_cast<int>(module / layout.modules), static_cast<int>(module % layout.modules),
-            index};
-}
-
 Json result_json(const module::Layout& layout, const module::ArrayFigures& f,
                  const module::OperatingState& state,
                  const std::vector<helvarin::exact::CurvePoint>& curve) {
@@ -146,22 +137,21 @@ Json result_json(const module::Layout& layout, const module::ArrayFigures& f,
     out["operating"] = point_json(state.point);
     out["cells"] = Json::array();
     for (std::size_t k = 0; k < state.cells.size(); ++k) {
-        const Place p = place_of(layout, k);
+        const module::Place p = module::cell_place(layout, k);
         const module::CellState& c = state.cells[k];
         out["cells"].push_back({{"string", p.string}, {"module", p.module}, {"cell", p.index},
                                 {"light", layout.light[k]}, {"V", c.V}, {"I", c.I}, {"P", c.P}});
     }
-    const int groups = static_cast<int>(layout.bypass.size());
     out["bypass"] = Json::array();
     for (std::size_t k = 0; k < state.bypass.size(); ++k) {
-        const int module = static_cast<int>(k) / groups;
-        out["bypass"].push_back({{"string", module / layout.modules},
-                                 {"module", module % layout.modules},
-                                 {"group", static_cast<int>(k) % groups},
+        const module::Place p = module::bypass_place(layout, k);
+        out["bypass"].push_back({{"string", p.string},
+                                 {"module", p.module},
+                                 {"group", p.index},
                                  {"conducting", state.bypass[k].conducting},
                                  {"I", state.bypass[k].I}});
     }
-    const Place hot = place_of(layout, state.hottest);
+    const module::Place hot = module::cell_place(layout, state.hottest);
     const module::CellState& h = state.cells[state.hottest];
     out["hottest"] = {{"string", hot.string}, {"module", hot.module}, {"cell", hot.index},
                       {"V", h.V}, {"I", h.I}, {"P", h.P}};
@@ -185,6 +175,7 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
     auto point = [](std::string_view name, const module::PowerPoint& p) {
         std::printf("%s %.6g V, %.6g A, %.6g W\n", std::string(name).c_str(), p.V, p.I, p.P);
     };
+    std::cout << "(" << module::current_convention() << ")\n";
     std::printf("Voc %.6g V\nIsc %.6g A\n", f.Voc, f.Isc);
     point(text::tr("最大電力点"), f.mpp);
     for (std::size_t k = 0; k < f.maxima.size(); ++k) {
@@ -192,26 +183,24 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
     }
     point(text::tr("動作点"), state.point);
     // a person reads the places counted from 1, as the window shows them
-    const Place hot = place_of(layout, state.hottest);
+    const module::Place hot = module::counted_from_one(module::cell_place(layout, state.hottest));
     const module::CellState& h = state.cells[state.hottest];
     if (-h.P > 0) {
         std::cout << text::arg(text::tr("最も電力を消費するセル: ストリング %1 モジュール %2 "
                                         "セル %3, %4 V, %5 W"),
-                               {std::to_string(hot.string + 1), std::to_string(hot.module + 1),
-                                std::to_string(hot.index + 1), figure(h.V), figure(-h.P)})
+                               {std::to_string(hot.string), std::to_string(hot.module),
+                                std::to_string(hot.index), figure(h.V), figure(-h.P)})
                   << "\n";
     } else {
         std::cout << text::tr("電力を消費しているセルはありません") << "\n";
     }
-    const int groups = static_cast<int>(layout.bypass.size());
     for (std::size_t k = 0; k < state.bypass.size(); ++k) {
         if (!state.bypass[k].conducting) continue;
-        const int module = static_cast<int>(k) / groups;
+        const module::Place p = module::counted_from_one(module::bypass_place(layout, k));
         std::cout << text::arg(text::tr("導通中のバイパスダイオード: ストリング %1 モジュール %2 "
                                         "グループ %3, %4 A"),
-                               {std::to_string(module / layout.modules + 1),
-                                std::to_string(module % layout.modules + 1),
-                                std::to_string(static_cast<int>(k) % groups + 1),
+                               {std::to_string(p.string), std::to_string(p.module),
+                                std::to_string(p.index),
                                 figure(state.bypass[k].I)})
                   << "\n";
     }

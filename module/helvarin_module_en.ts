@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>ModuleExport</name>
-    <message>
-        <source>点</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>曲線</source>
-        <translation>Curve</translation>
-    </message>
-    <message>
-        <source>極大</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>最大電力点</source>
-        <translation>Maximum power point</translation>
-    </message>
-    <message>
-        <source>動作点</source>
-        <translation>Operating point</translation>
-    </message>
-</context>
-<context>
     <name>helvarin::modulewindow::CellMap</name>
     <message>
         <source>D%1
@@ -33,8 +10,44 @@
 on</translation>
     </message>
     <message>
-        <source>セルが消費する電力</source>
-        <translation>Power dissipated by each cell</translation>
+        <source>クリックかドラッグで影を塗る（光はブラシの値）。右クリックか 100 % のブラシで消す。Ctrl+Z で 1 筆戻す。</source>
+        <translation>Click or drag to shade (at the brush&apos;s light). Right-click or the 100 % brush to clear. Ctrl+Z undoes a stroke.</translation>
+    </message>
+    <message>
+        <source>%1 W を消費</source>
+        <translation>takes up %1 W</translation>
+    </message>
+    <message>
+        <source>%1 W を発電</source>
+        <translation>delivers %1 W</translation>
+    </message>
+    <message>
+        <source>ストリング %1 モジュール %2 セル %3
+光 %4 %
+電圧 %5 V
+電流 %6 A（発電中は負）
+電力 %7</source>
+        <translation>String %1 module %2 cell %3
+Light %4 %
+Voltage %5 V
+Current %6 A (negative while delivering)
+Power: %7</translation>
+    </message>
+    <message>
+        <source>動作点でセルが消費する電力 [W]</source>
+        <translation>Power each cell takes up at the operating point [W]</translation>
+    </message>
+    <message>
+        <source>−%1
+発電</source>
+        <translation>−%1
+delivers</translation>
+    </message>
+    <message>
+        <source>%1
+消費</source>
+        <translation>%1
+takes up</translation>
     </message>
 </context>
 <context>
@@ -121,6 +134,10 @@ on</translation>
     <message>
         <source>ブラシの光</source>
         <translation>Brush light</translation>
+    </message>
+    <message>
+        <source>色の目盛りをこの動作点に合わせる</source>
+        <translation>Colour scale fitted to this operating point</translation>
     </message>
 </context>
 <context>
@@ -233,10 +250,30 @@ on</translation>
         <translation>No cell dissipates power</translation>
     </message>
     <message>
+        <source>影を塗る</source>
+        <translation>Shading</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直す(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>影をすべて消す</source>
+        <translation>Clearing the shade</translation>
+    </message>
+    <message>
         <source>Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6
-動作点 %7 V、%8 A、%9 W。%10</source>
+動作点 %7 V、%8 A、%9 W。%10（%11）</source>
         <translation>Voc %1 V, Isc %2 A, maximum power %3 W (%4 V). Power maxima (%5): %6
-Operating point %7 V, %8 A, %9 W. %10</translation>
+Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     </message>
     <message>
         <source>配置を開く(&amp;O)...</source>

@@ -1,5 +1,6 @@
 #include "layout_panel.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -83,6 +84,9 @@ LayoutPanel::LayoutPanel(QWidget* parent) : QWidget(parent) {
     auto showBrush = [this] { brushText_->setText(QStringLiteral("%1 %").arg(brush_->value())); };
     connect(brush_, &QSlider::valueChanged, this, showBrush);
     showBrush();
+    relative_ = new QCheckBox(tr("色の目盛りをこの動作点に合わせる"), this);
+    connect(relative_, &QCheckBox::toggled, this, &LayoutPanel::shownModuleChanged);
+    brushForm->addRow(relative_);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -126,6 +130,8 @@ void LayoutPanel::followShape() {
 std::pair<int, int> LayoutPanel::shownModule() const {
     return {shownString_->value() - 1, shownModule_->value() - 1};
 }
+
+bool LayoutPanel::relativeScale() const { return relative_->isChecked(); }
 
 double LayoutPanel::brushLight() const { return brush_->value() / 100.0; }
 

@@ -4,6 +4,7 @@
 
 #include "module/module_layout.h"
 
+class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QSlider;
@@ -30,13 +31,17 @@ public:
     // The module shown and painted: (string, module).
     std::pair<int, int> shownModule() const;
     double brushLight() const;
+    // The cells' colours on the scale of this operating point rather than the layout's.
+    bool relativeScale() const;
     void setBrushLight(double light);
 
     QSpinBox* cellsBox() const { return cells_; }
     QSpinBox* groupsBox() const { return groups_; }
     QSpinBox* modulesBox() const { return modules_; }
     QSpinBox* stringsBox() const { return strings_; }
+    QSpinBox* shownModuleBox() const { return shownModule_; }
     QSlider* brushSlider() const { return brush_; }
+    QCheckBox* relativeScaleBox() const { return relative_; }
 
 signals:
     void shapeChanged();
@@ -48,6 +53,7 @@ private:
     QSpinBox *cells_, *groups_, *modules_, *strings_, *shownString_, *shownModule_;
     QDoubleSpinBox *drop_, *voltage_, *factor_, *exponent_;
     QSlider* brush_;
+    QCheckBox* relative_;
     QLabel* brushText_;
     bool setting_ = false;
 };

@@ -1,14 +1,10 @@
 #include "module_export.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
-
-#include "common/csv.h"
 
 namespace helvarin::modulewindow {
 
@@ -46,37 +42,6 @@ bool saveWidgetSvg(QWidget* widget, const QString& path) {
         widget->render(&painter);
     }
     return file.commit();
-}
-
-namespace {
-
-// The export's words in the program's language.
-std::string text(const char* japanese) {
-    return QCoreApplication::translate("ModuleExport", japanese).toStdString();
-}
-
-}  // namespace
-
-std::string curvesAsCsv(const std::vector<exact::CurvePoint>& curve,
-                        const module::ArrayFigures& figures, const module::PowerPoint& operating) {
-    auto number = [](double x) {
-        return QString::number(x, 'g', QLocale::FloatingPointShortest).toStdString();
-    };
-    std::string out =
-        csv_line({text(QT_TRANSLATE_NOOP("ModuleExport", "点")), "V [V]", "I [A]", "P [W]"});
-    for (const exact::CurvePoint& p : curve) {
-        out += csv_line({text(QT_TRANSLATE_NOOP("ModuleExport", "曲線")), number(p.V), number(p.I),
-                         number(-p.V * p.I)});
-    }
-    for (const module::PowerPoint& m : figures.maxima) {
-        out += csv_line({text(QT_TRANSLATE_NOOP("ModuleExport", "極大")), number(m.V), number(m.I),
-                         number(m.P)});
-    }
-    out += csv_line({text(QT_TRANSLATE_NOOP("ModuleExport", "最大電力点")), number(figures.mpp.V),
-                     number(figures.mpp.I), number(figures.mpp.P)});
-    out += csv_line({text(QT_TRANSLATE_NOOP("ModuleExport", "動作点")), number(operating.V),
-                     number(operating.I), number(operating.P)});
-    return out;
 }
 
 }  // namespace helvarin::modulewindow

@@ -16,16 +16,21 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "conditions_panel.h"
 #include "layout_file.h"
+#include "module/cell_place.h"
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
+#include "module/module_csv.h"
+#include "module/power_scale.h"
 #include "language_menu.h"
 #include "module_chart.h"
 #include "module_export.h"
 #include "notebook/sweep.h"
 #include "program_settings.h"
+#include "shade_history.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -49,7 +54,12 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
                                      shape.modules, shape.strings);
     connect(panel_, &LayoutPanel::shapeChanged, this, &ModuleWindow::shapeChanged);
     connect(panel_, &LayoutPanel::shownModuleChanged, this, &ModuleWindow::showOperatingPoint);
-    connect(map_, &CellMap::cellPainted, this, &ModuleWindow::paintCell);
+    connect(map_, &CellMap::strokeStarted, this, [this] { strokeBefore_ = layout_.light; });
+    connect(map_, &CellMap::cellPainted, this, [this](int cell, bool clearing) {
+        shadeCell(cell, clearing ? 1.0 : panel_->brushLight());
+    });
+    connect(map_, &CellMap::strokeFinished, this,
+            [this] { history_->record(tr("影を塗る"), strokeBefore_, layout_.light); });
     connect(chart_, &ModuleChart::operatingVoltageDragged, this, &ModuleWindow::setOperatingVoltage);
     connect(conditionsPanel_, &ConditionsPanel::lightTyped, this, [this](double light) {
         module::LayoutConditions at = conditions_;
@@ -119,6 +129,16 @@ void ModuleWindow::createActions() {
     actions_.followAnalysis->setCheckable(true);
     actions_.followAnalysis->setEnabled(false);
     connect(actions_.followAnalysis, &QAction::triggered, this, &ModuleWindow::setFollowing);
+    history_ = new ShadeHistory(
+        [this](const std::vector<double>& light) {
+            layout_.light = light;
+            solve();
+        },
+        this);
+    actions_.undo = history_->stack().createUndoAction(this, tr("元に戻す(&U)"));
+    actions_.undo->setShortcut(Qt::CTRL | Qt::Key_Z);
+    actions_.redo = history_->stack().createRedoAction(this, tr("やり直す(&R)"));
+    actions_.redo->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 void ModuleWindow::createMenus() {
@@ -128,6 +148,7 @@ void ModuleWindow::createMenus() {
     file->addActions({actions_.exportCurves, actions_.record});
     file->addSeparator();
     file->addAction(actions_.close);
+    menuBar()->addMenu(tr("編集(&E)"))->addActions({actions_.undo, actions_.redo});
     QMenu* module = menuBar()->addMenu(tr("モジュール(&M)"));
     module->addActions({actions_.clearShade, actions_.toMaximum});
     module->addSeparator();
@@ -248,6 +269,10 @@ void ModuleWindow::shapeChanged() {
 // A new shape keeps the light of every cell that is still there.
 void ModuleWindow::takeShape() {
     const LayoutPanel::Shape shape = panel_->shape();
+    if (shape.cells != layout_.cells || shape.modules != layout_.modules ||
+        shape.strings != layout_.strings) {
+        history_->clear();
+    }
     module::Layout next = module::uniform_layout(
         {layout_.cell.cell, shape.breakdown}, shape.cells, bypassGroups(shape.cells, shape.groups),
         shape.bypassDrop, shape.modules, shape.strings);
@@ -261,16 +286,20 @@ void ModuleWindow::takeShape() {
     layout_ = std::move(next);
 }
 
-void ModuleWindow::paintCell(int cell) {
+void ModuleWindow::paintCell(int cell) { shadeCell(cell, panel_->brushLight()); }
+
+void ModuleWindow::shadeCell(int cell, double light) {
     const auto [string, module] = panel_->shownModule();
     if (cell < 0 || cell >= layout_.cells) return;
-    layout_.light[layout_.index(string, module, cell)] = panel_->brushLight();
+    layout_.light[layout_.index(string, module, cell)] = light;
     solve();
 }
 
 void ModuleWindow::clearShade() {
+    const std::vector<double> before = layout_.light;
     std::fill(layout_.light.begin(), layout_.light.end(), 1.0);
     solve();
+    history_->record(tr("影をすべて消す"), before, layout_.light);
 }
 
 void ModuleWindow::setOperatingVoltage(double V) {
@@ -299,11 +328,22 @@ void ModuleWindow::showOperatingPoint() {
 
     const auto [string, module] = panel_->shownModule();
     CellMap::Picture picture;
+    picture.string = string + 1;
+    picture.module = module + 1;
+    picture.scale = module::power_scale(layout_);
+    if (panel_->relativeScale()) {
+        std::vector<double> delivered(state_.cells.size());
+        std::transform(state_.cells.begin(), state_.cells.end(), delivered.begin(),
+                       [](const module::CellState& c) { return c.P; });
+        picture.scale = module::relative_power_scale(picture.scale, delivered);
+    }
     picture.bypassed = !layout_.bypass.empty();
     picture.groups = picture.bypassed ? layout_.bypass : std::vector<int>{layout_.cells};
     const std::size_t first = layout_.index(string, module, 0);
     for (int c = 0; c < layout_.cells; ++c) {
         picture.light.push_back(layout_.light[first + c]);
+        picture.voltage.push_back(state_.cells[first + c].V);
+        picture.current.push_back(state_.cells[first + c].I);
         picture.dissipated.push_back(-state_.cells[first + c].P);
     }
     const std::size_t groups = layout_.bypass.size();
@@ -319,7 +359,7 @@ void ModuleWindow::showOperatingPoint() {
     map_->showPicture(std::move(picture));
 
     const std::size_t hot = state_.hottest;
-    const int perString = layout_.modules * layout_.cells;
+    const module::Place place = module::counted_from_one(module::cell_place(layout_, hot));
     QString maxima;
     for (const module::PowerPoint& m : figures_.maxima) {
         maxima += tr("%1%2 W（%3 V）")
@@ -327,20 +367,20 @@ void ModuleWindow::showOperatingPoint() {
     }
     const QString hottest =
         dissipating ? tr("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費")
-                          .arg(static_cast<int>(hot / perString) + 1)
-                          .arg(static_cast<int>(hot % perString) / layout_.cells + 1)
-                          .arg(static_cast<int>(hot % layout_.cells) + 1)
+                          .arg(place.string)
+                          .arg(place.module)
+                          .arg(place.index)
                           .arg(number(state_.cells[hot].V), number(-state_.cells[hot].P))
                     : tr("電力を消費しているセルはありません");
     figuresText_->setText(
         tr("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
-           "動作点 %7 V、%8 A、%9 W。%10")
-            .arg(number(figures_.Voc), number(-figures_.Isc), number(figures_.mpp.P),
+           "動作点 %7 V、%8 A、%9 W。%10（%11）")
+            .arg(number(figures_.Voc), number(figures_.Isc), number(figures_.mpp.P),
                  number(figures_.mpp.V))
             .arg(figures_.maxima.size())
             .arg(maxima.isEmpty() ? tr("なし") : maxima)
-            .arg(number(state_.point.V), number(-state_.point.I), number(state_.point.P))
-            .arg(hottest));
+            .arg(number(state_.point.V), number(state_.point.I), number(state_.point.P))
+            .arg(hottest, QString::fromUtf8(module::current_convention())));
 }
 
 std::string ModuleWindow::layoutJson() const {
@@ -374,6 +414,7 @@ std::optional<QString> ModuleWindow::readLayout(const std::string& text) {
                           read.strings, read.bypass_drop, read.cell.breakdown});
     }
     takeShape();
+    history_->clear();
     layout_.light = read.light;
     solve();
     return std::nullopt;
@@ -449,7 +490,7 @@ bool ModuleWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("svg")) {
         written = saveWidgetSvg(chart_, path);
     } else if (suffix == QLatin1String("csv")) {
-        written = writeFile(path, curvesAsCsv(curve_, figures_, state_.point));
+        written = writeFile(path, module::module_csv(layout_, curve_, figures_, state_));
     }
     showStatus(
         written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),

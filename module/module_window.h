@@ -16,6 +16,7 @@ namespace helvarin::modulewindow {
 
 class ConditionsPanel;
 class ModuleChart;
+class ShadeHistory;
 
 // The module window: the analysis window's cell, at the light and temperature it shows or at the
 // window's own, in a module, string or array whose cells the mouse shades; the curves with every
@@ -28,7 +29,7 @@ class ModuleWindow : public QMainWindow {
 public:
     struct Actions {
         QAction *openLayout, *saveLayout, *exportCurves, *record, *close, *clearShade, *toMaximum,
-            *followAnalysis;
+            *followAnalysis, *undo, *redo;
     };
 
     // Opens with the layout and shade it had when the last one closed.
@@ -109,6 +110,7 @@ private:
     void takeShape();
     void shapeChanged();
     void solve();
+    void shadeCell(int cell, double light);
     void showOperatingPoint();
     void exportWithDialog();
     void showStatus(const QString& text, bool problem);
@@ -120,6 +122,8 @@ private:
     ModuleChart* chart_;
     QLabel* figuresText_;
     QLabel* status_;
+    ShadeHistory* history_;
+    std::vector<double> strokeBefore_;  // the light when the mouse began a stroke
 
     ParameterTexts texts_;
     module::LayoutConditions conditions_;

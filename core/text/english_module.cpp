@@ -75,6 +75,17 @@ constexpr Entry kEntries[] = {
      "The cell's open-circuit voltage and photocurrent take the array's power beyond 1e300 W."},
     {"セルごとの光の数がアレイのセル数と違います。",
      "The number of the cells' shares of light differs from the number of cells in the array."},
+    {"電流は発電中が負、電力は発電する向きが正",
+     "currents negative while delivering, powers positive while delivered"},
+    {"点", "Point"},
+    {"ストリング", "String"},
+    {"モジュール", "Module"},
+    {"セル", "Cell"},
+    {"光", "Light"},
+    {"I [A]（発電中は負）", "I [A] (negative while delivering)"},
+    {"P [W]（発電中は正）", "P [W] (positive while delivering)"},
+    {"曲線", "Curve"},
+    {"極大", "Maximum"},
 };
 }  // namespace
 

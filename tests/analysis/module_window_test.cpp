@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -106,6 +107,7 @@ private slots:
         QVERIFY(window_->figuresText().contains(QStringLiteral("電力を消費しているセルはありません")));
         QVERIFY(!window_->figuresText().contains(QStringLiteral("最も熱いセル")));
         const double unshaded = window_->figures().mpp.P;
+        const helvarin::module::PowerScale scale = window_->cellMap()->picture().scale;
         const QList<QPointF> before = window_->chart()->powerSeries()->points();
         QTest::mouseClick(window_->cellMap(), Qt::LeftButton, {}, cellCentre(*window_, 3));
         QCOMPARE(window_->layout().light[3], 0.2);
@@ -131,7 +133,99 @@ private slots:
                      QStringLiteral("最も熱いセル: ストリング 1 モジュール 1 セル 4、")),
                  qPrintable(window_->figuresText()));
         QCOMPARE(window_->cellMap()->picture().conducting[0], conducting);
-        QVERIFY(window_->cellMap()->scaleTop() > 1);
+        // the scale is the layout's, not this shading's
+        QCOMPARE(window_->cellMap()->picture().scale.dissipating, scale.dissipating);
+        QCOMPARE(window_->cellMap()->picture().scale.delivering, scale.delivering);
+        QVERIFY(scale.dissipating > -state.cells[3].P);
+        // the option stretches it to this operating point, and back
+        window_->panel()->relativeScaleBox()->setChecked(true);
+        QCOMPARE(window_->cellMap()->picture().scale.dissipating, -state.cells[3].P);
+        window_->panel()->relativeScaleBox()->setChecked(false);
+        QCOMPARE(window_->cellMap()->picture().scale.dissipating, scale.dissipating);
+        // one sign for current, the program's, said beside the figures
+        QVERIFY(window_->figures().Isc < 0);
+        QVERIFY2(window_->figuresText().contains(
+                     QStringLiteral("Isc %1 A").arg(QString::number(window_->figures().Isc, 'g', 4))),
+                 qPrintable(window_->figuresText()));
+        QVERIFY(window_->figuresText().contains(QStringLiteral("電流は発電中が負")));
+    }
+
+    // Every cell has its number, counted from 1, and a tooltip with its light, voltage, current
+    // and power at the operating point. A delivering cell is on the scale too, in its own colour
+    // rather than a plain background.
+    void eachCellIsNumberedAndTellsItsState() {
+        window_->panel()->modulesBox()->setValue(2);
+        window_->panel()->shownModuleBox()->setValue(2);
+        QTest::mouseClick(window_->cellMap(), Qt::LeftButton, {}, cellCentre(*window_, 3));
+        const auto& l = window_->layout();
+        const auto& cell = window_->operatingState().cells[l.index(0, 1, 3)];
+        QCOMPARE(l.light[l.index(0, 1, 3)], 0.2);
+        const QString expected =
+            QStringLiteral("ストリング 1 モジュール 2 セル 4\n光 20 %\n電圧 %1 V\n電流 %2 A（発電中は負）\n"
+                           "電力 %3 W を消費")
+                .arg(QString::number(cell.V, 'g', 4), QString::number(cell.I, 'g', 4),
+                     QString::number(-cell.P, 'g', 3));
+        QCOMPARE(window_->cellMap()->cellToolTip(3), expected);
+        QVERIFY(window_->cellMap()->cellToolTip(30).endsWith(QStringLiteral("W を発電")));
+        QHelpEvent help(QEvent::ToolTip, cellCentre(*window_, 3),
+                        window_->cellMap()->mapToGlobal(cellCentre(*window_, 3)));
+        QApplication::sendEvent(window_->cellMap(), &help);
+        QTRY_COMPARE(QToolTip::text(), expected);
+
+        const auto& picture = window_->cellMap()->picture();
+        const QRect r = window_->cellMap()->cellRect(30);
+        const QImage image = window_->cellMap()->grab().toImage();
+        const QColor delivering =
+            helvarin::modulewindow::powerColour(picture.dissipated[30], picture.scale);
+        QCOMPARE(image.pixelColor(r.center() + QPoint(r.width() / 4, r.height() / 4)), delivering);
+        QVERIFY(delivering.blue() > delivering.red() + 60);
+    }
+
+    // A stroke is one step to undo, whichever button paints it: the left paints the brush's
+    // light, the right gives full light back. Clearing every cell is a step too; a new shape
+    // leaves nothing to undo.
+    void strokesAreUndoneWhole() {
+        window_->panel()->setBrushLight(0.5);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->panel()->cellsBox()->setFocus();
+        QWidget* map = window_->cellMap();
+        auto stroke = [&](Qt::MouseButton button, int from, int to) {
+            QTest::mousePress(map, button, {}, cellCentre(*window_, from));
+            for (int cell = from + 1; cell <= to; ++cell) {
+                QMouseEvent move(QEvent::MouseMove, cellCentre(*window_, cell),
+                                 map->mapToGlobal(cellCentre(*window_, cell)), Qt::NoButton,
+                                 button, Qt::NoModifier);
+                QApplication::sendEvent(map, &move);
+            }
+            QTest::mouseRelease(map, button, {}, cellCentre(*window_, to));
+        };
+        auto lights = [this] {
+            return std::vector<double>(window_->layout().light.begin(),
+                                       window_->layout().light.begin() + 6);
+        };
+        using Lights = std::vector<double>;
+        stroke(Qt::LeftButton, 0, 4);
+        QCOMPARE(lights(), (Lights{0.5, 0.5, 0.5, 0.5, 0.5, 1}));
+        stroke(Qt::RightButton, 1, 2);
+        QCOMPARE(lights(), (Lights{0.5, 1, 1, 0.5, 0.5, 1}));
+        QCOMPARE(QApplication::focusWidget(), map);
+        QTest::keySequence(map, QKeySequence("Ctrl+Z"));
+        QCOMPARE(lights(), (Lights{0.5, 0.5, 0.5, 0.5, 0.5, 1}));
+        QCOMPARE(window_->operatingState().cells[1].V,
+                 window_->operatingState().cells[0].V);  // solved again
+        QTest::keySequence(map, QKeySequence("Ctrl+Z"));
+        QCOMPARE(lights(), (Lights{1, 1, 1, 1, 1, 1}));
+        QCOMPARE(window_->figures().maxima.size(), std::size_t{1});
+        QTest::keySequence(map, QKeySequence("Ctrl+Shift+Z"));
+        QCOMPARE(lights(), (Lights{0.5, 0.5, 0.5, 0.5, 0.5, 1}));
+        window_->actions().clearShade->trigger();
+        QCOMPARE(lights(), (Lights{1, 1, 1, 1, 1, 1}));
+        window_->actions().undo->trigger();
+        QCOMPARE(lights(), (Lights{0.5, 0.5, 0.5, 0.5, 0.5, 1}));
+        window_->panel()->cellsBox()->setValue(72);
+        QVERIFY(!window_->actions().undo->isEnabled());
+        QCOMPARE(window_->layout().light[0], 0.5);
     }
 
     // A drag paints every cell it crosses, and only those; "clear" gives full light back.
@@ -217,7 +311,9 @@ private slots:
         QTest::addColumn<QByteArray>("start");
         QTest::newRow("png") << "module.png" << QByteArray("\x89PNG");
         QTest::newRow("svg") << "module.svg" << QByteArray("<?xml");
-        QTest::newRow("csv") << "module.csv" << QByteArray("点,V [V],I [A],P [W]\r\n曲線,0,");
+        QTest::newRow("csv") << "module.csv"
+                             << QByteArray("\xEF\xBB\xBF点,ストリング,モジュール,セル,光,V [V],"
+                                           "I [A]（発電中は負）,P [W]（発電中は正）\r\n曲線,,,,,0,");
     }
     void exportsTheCurves() {
         QFETCH(QString, name);
@@ -234,6 +330,8 @@ private slots:
             QCOMPARE(bytes.count("\r\n極大,"), 2);
             QCOMPARE(bytes.count("\r\n最大電力点,"), 1);
             QCOMPARE(bytes.count("\r\n動作点,"), 1);
+            QCOMPARE(bytes.count("\r\nセル,1,1,"), 60);
+            QVERIFY(bytes.contains("\r\nセル,1,1,4,0.2,"));
         }
     }
 
@@ -252,7 +350,11 @@ private slots:
         QFile file(dir.filePath(QStringLiteral("module.csv")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QVERIFY2(bytes.startsWith("Point,V [V],I [A],P [W]\r\nCurve,0,"), bytes.left(40).constData());
+        QVERIFY2(bytes.startsWith("\xEF\xBB\xBFPoint,String,Module,Cell,Light,V [V],"
+                                  "I [A] (negative while delivering),"
+                                  "P [W] (positive while delivering)\r\nCurve,,,,,0,"),
+                 bytes.left(40).constData());
+        QVERIFY(bytes.contains("\r\nCell,1,1,4,0.2,"));
         QCOMPARE(bytes.count("\r\nMaximum,"), 2);
         QCOMPARE(bytes.count("\r\nMaximum power point,"), 1);
         QCOMPARE(bytes.count("\r\nOperating point,"), 1);

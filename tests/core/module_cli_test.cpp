@@ -65,10 +65,12 @@ TEST(ModuleTool, GivenOperatingPoints) {
 }
 
 // The plain text counts strings, modules, cells and bypass groups from 1, as the window does;
-// the layout and the JSON count from 0.
+// the layout and the JSON count from 0. It says first how its currents are signed.
 TEST(ModuleTool, PlainText) {
     const Output o = run("-", kLeaf);
     ASSERT_EQ(o.status, 0);
+    EXPECT_EQ(o.out.rfind("(電流は発電中が負、電力は発電する向きが正)\nVoc 45.00", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find("\nIsc -9.12"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("最大電力点 24.47"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("極大 2: 43.9"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("最も電力を消費するセル: ストリング 1 モジュール 1 セル 4, -14.37"),

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exact/exact_solution.h"
+#include "module/array_solver.h"
+#include "module/module_layout.h"
+
+namespace helvarin::module {
+
+// How every current of the module is signed, in the program's language: negative while the
+// cells deliver (the program's own convention), powers positive while delivered.
+std::string_view current_convention();
+
+// The curve, every maximum, the global one, the operating point and every cell at it as one
+// table under one header line: what each row is, the cell's place counted from 1 and its light
+// (empty on the curve's rows), V [V], I [A] and P [W] delivered; numbers read back to the same
+// doubles. UTF-8 with a byte order mark, so that spreadsheets read the Japanese words.
+std::string module_csv(const Layout& layout, const std::vector<exact::CurvePoint>& curve,
+                       const ArrayFigures& figures, const OperatingState& state);
+
+}  // namespace helvarin::module
