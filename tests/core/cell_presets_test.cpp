@@ -59,18 +59,17 @@ TEST_P(PresetFigures, TheExactCurveHasThePublishedFigures) {
     EXPECT_NEAR(*figures.FF * 100, published.FF, 0.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, PresetFigures,
-    testing::Values(Published{"silicon-laboratory", 0.706, 42.7, 82.8},
-                    Published{"silicon-module-cell", 37.5 / 60, 9.12 / 243.36 * 1000,
-                              260 / (37.5 * 9.12) * 100},
-                    Published{"gaas-thin-film", 1.1272, 29.78, 86.7},
-                    Published{"perovskite", 1.125, 24.92, 74.5}),
-    [](const testing::TestParamInfo<Published>& info) {
-        std::string name = info.param.preset;
-        std::replace(name.begin(), name.end(), '-', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Sources, PresetFigures,
+                         testing::Values(Published{"silicon-laboratory", 0.706, 42.7, 82.8},
+                                         Published{"silicon-module-cell", 37.5 / 60,
+                                                   9.12 / 243.36 * 1000, 260 / (37.5 * 9.12) * 100},
+                                         Published{"gaas-thin-film", 1.1272, 29.78, 86.7},
+                                         Published{"perovskite", 1.125, 24.92, 74.5}),
+                         [](const testing::TestParamInfo<Published>& info) {
+                             std::string name = info.param.preset;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace helvarin::conditions
