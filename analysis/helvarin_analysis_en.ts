@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>セルのプリセット(&amp;K)</source>
-        <translation>Preset Cells (&amp;K)</translation>
+        <translation>&amp;Preset Cells</translation>
     </message>
     <message>
         <source>配布資料</source>

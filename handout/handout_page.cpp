@@ -26,13 +26,19 @@ QFont pageFont(const Page& page, int size, bool bold = false) {
     return font;
 }
 
+constexpr int kWrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The height the text takes wrapped at `width`, measured as it will be drawn.
+qreal wrappedHeight(QPainter& painter, const QFont& font, qreal width, const QString& text) {
+    painter.setFont(font);
+    return painter.boundingRect(QRectF(0, 0, width, kPageHeight), kWrapped, text).height();
+}
+
 // The text wrapped at the rectangle's width; the height it took.
 qreal drawWrapped(QPainter& painter, const QFont& font, const QRectF& rect, const QString& text) {
-    painter.setFont(font);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const QRectF taken = painter.boundingRect(rect, flags, text);
-    painter.drawText(rect, flags, text);
-    return taken.height();
+    const qreal height = wrappedHeight(painter, font, rect.width(), text);
+    painter.drawText(QRectF(rect.topLeft(), QSizeF(rect.width(), height)), kWrapped, text);
+    return height;
 }
 
 qreal rowHeight(const QFont& font) { return QFontMetricsF(font).height() + kCellPadding; }
@@ -126,16 +132,13 @@ void paintPage(QPainter& painter, const Page& page) {
              kGap / 4;
     }
     y += kGap;
-    // the tables keep their height; the pictures take what is left
+    // the tables and notes keep their height; the pictures take what is left
     const QFont tableFont = pageFont(page, kTableSize);
-    qreal tables = 0;
+    qreal tables = kGap;
     for (const Table& table : page.tables) tables += tableHeight(table, tableFont) + kGap;
     const QFont noteFont = pageFont(page, kNoteSize);
-    for (const QString& note : page.notes) {
-        tables += QFontMetricsF(noteFont)
-                      .boundingRect(QRectF(0, 0, area.width(), 0), Qt::TextWordWrap, note)
-                      .height();
-    }
+    for (const QString& note : page.notes)
+        tables += wrappedHeight(painter, noteFont, area.width(), note);
     y += drawPictures(painter, page.pictures,
                       QRectF(area.left(), y, area.width(), area.bottom() - y - tables)) +
          kGap;

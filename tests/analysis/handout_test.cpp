@@ -12,6 +12,7 @@
 #include "conditions/cell_presets.h"
 #include "conditions/conditions.h"
 #include "figures_table.h"
+#include "handout_page.h"
 #include "light_panel.h"
 #include "module_window.h"
 #include "parameter_panel.h"
@@ -35,6 +36,15 @@ QString popplerOutput(const QString& tool, const QStringList& arguments) {
 QString pageWords(const QString& pdf) {
     return popplerOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
         .remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The page's lines as poppler lays them out, each with its runs of spaces made one.
+QStringList pageLines(const QString& pdf) {
+    QStringList lines = popplerOutput(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                            .split(QLatin1Char('\n'));
+    for (QString& line : lines) line = line.simplified();
+    return lines;
 }
 
 QString withoutSpaces(QString text) {
@@ -97,14 +107,20 @@ private slots:
         // the cell as typed, its material, and each figure exact and as the grid finds it
         QVERIFY2(words.contains(QStringLiteral("Rsh5000Ω")), qPrintable(words));
         QVERIFY(words.contains(withoutSpaces(window_->light()->material()->currentText())));
+        // each row of the table on one line, in its order
+        const QStringList lines = pageLines(pdf);
         for (const auto& row : window_->figures()->rows()) {
-            QVERIFY2(words.contains(row.name) && words.contains(row.exact + row.grid),
-                     qPrintable(row.name));
+            QStringList cells{row.name, row.unit, row.exact, row.grid, row.difference};
+            cells.removeAll(QString());
+            QVERIFY2(lines.contains(cells.join(QLatin1Char(' '))), qPrintable(cells.join(' ')));
         }
     }
 
-    // The picture page: title and cell at the top, the chart, the table under it, nothing below.
+    // The picture page: title and cell at the top, the chart, the table under it, and nothing in
+    // the bottom margin.
     void analysisPngIsTheSamePageAt150Dpi() {
+        // half the light: the grid gives no figure, and the page notes why for each
+        window_->light()->setLight(500);
         const QString png = dir_.filePath(QStringLiteral("handout.png"));
         QVERIFY(window_->writeHandout(png));
         const QImage page(png);
@@ -114,7 +130,38 @@ private slots:
         QVERIFY(ink(page, 0, 8 * mm) == 0);  // the margin
         QVERIFY(ink(page, 15 * mm, 30 * mm) > 0.005);
         QVERIFY(ink(page, 60 * mm, 150 * mm) > 0.02);
-        QVERIFY(ink(page, 1754 - 15 * mm, 1754) == 0);
+        QCOMPARE(ink(page, 1754 - 14 * mm, 1754), 0.0);
+    }
+
+    // However tall the picture and however many the notes, the page keeps its bottom margin:
+    // the picture gives way.
+    void thePictureGivesWayToTheWords_data() {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("notes");
+        QTest::newRow("wide, no notes") << QSize(1600, 900) << 0;
+        QTest::newRow("tall, no notes") << QSize(400, 2000) << 0;
+        QTest::newRow("tall, many notes") << QSize(400, 2000) << 12;
+    }
+    void thePictureGivesWayToTheWords() {
+        QFETCH(QSize, picture);
+        QFETCH(int, notes);
+        helvarin::handout::Page page;
+        page.title = QStringLiteral("Title");
+        page.lines << QStringLiteral("A line");
+        QImage grey(picture, QImage::Format_RGB32);
+        grey.fill(Qt::gray);
+        page.pictures << grey;
+        page.tables << helvarin::handout::Table{{"a", "b"}, QList<QStringList>(9, {"1", "2"})};
+        for (int k = 0; k < notes; ++k) {
+            page.notes << QStringLiteral(
+                              "A note long enough to be wrapped onto a second line of "
+                              "the page, as the grid's reasons are in English, %1.")
+                              .arg(k);
+        }
+        const QImage image = helvarin::handout::pageImage(page, 150);
+        const int mm = 1240 / 210;
+        QCOMPARE(ink(image, 1754 - 14 * mm, 1754), 0.0);
+        QVERIFY(ink(image, 40 * mm, 80 * mm) > 0.1);
     }
 
     // A box the core cannot read: the chart still shows the last cell, so no page is made of it.
