@@ -192,11 +192,13 @@ void AnalysisWindow::createMenus() {
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.takeMain);
     QMenu* presets = fileMenu_->addMenu(tr("セルのプリセット(&K)"));
+    presets->setToolTipsVisible(true);
     for (std::size_t k = 0; k < conditions::kCellPresets.size(); ++k) {
         const conditions::CellPreset& preset = conditions::kCellPresets[k];
         const std::string_view label = conditions::preset_label(preset);
         QAction* chosen = presets->addAction(
             QStringLiteral("&%1 %2").arg(k + 1).arg(QString::fromUtf8(label.data(), label.size())));
+        if (*preset.source != '\0') chosen->setToolTip(QString::fromUtf8(preset.source));
         connect(chosen, &QAction::triggered, this, [this, &preset] { choosePreset(preset); });
     }
     fileMenu_->addAction(file_.openModule);

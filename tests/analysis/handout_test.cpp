@@ -206,6 +206,9 @@ private slots:
         window_->light()->setMaterial(2);
         QAction* action = presetAction(window_.get(), preset);
         QVERIFY(action != nullptr);
+        // the menu names where the numbers come from
+        if (*kCellPresets[preset].source != '\0')
+            QCOMPARE(action->toolTip(), QString::fromUtf8(kCellPresets[preset].source));
         action->trigger();
         QCOMPARE(window_->parameters()->texts(),
                  helvarin::conditions::preset_texts(kCellPresets[preset]));

@@ -33,6 +33,8 @@ TEST(CellPresets, EachReadsAsACellOfAKnownMaterialWithALabelOfItsOwn) {
         EXPECT_FALSE(read_inputs(preset_texts(preset)).problem);
         EXPECT_NE(find_material(preset.material), nullptr);
         EXPECT_TRUE(labels.insert(preset_label(preset)).second);
+        // every preset but the program's own cites its figures
+        EXPECT_EQ(*preset.source == '\0', preset.name == std::string_view("classic"));
     }
 }
 
