@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "analysis_font.h"
+#include "analysis_handout.h"
 #include "chart_export.h"
 #include "figure_rows.h"
 #include "figures_table.h"
@@ -190,8 +191,22 @@ void AnalysisWindow::createMenus() {
     fileMenu_ = menuBar()->addMenu(tr("ファイル(&F)"));
     fileMenu_->addAction(file_.exportChart);
     fileMenu_->addAction(file_.copyFigures);
+    auto* handout = new QAction(tr("配布資料(&H)..."), this);
+    handout->setShortcut(Qt::CTRL | Qt::Key_P);
+    connect(handout, &QAction::triggered, this, &AnalysisWindow::handoutWithDialog);
+    fileMenu_->addAction(handout);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.takeMain);
+    QMenu* presets = fileMenu_->addMenu(tr("セルのプリセット(&K)"));
+    presets->setToolTipsVisible(true);
+    for (std::size_t k = 0; k < conditions::kCellPresets.size(); ++k) {
+        const conditions::CellPreset& preset = conditions::kCellPresets[k];
+        const std::string_view label = conditions::preset_label(preset);
+        QAction* chosen = presets->addAction(
+            QStringLiteral("&%1 %2").arg(k + 1).arg(QString::fromUtf8(label.data(), label.size())));
+        if (*preset.source != '\0') chosen->setToolTip(QString::fromUtf8(preset.source));
+        connect(chosen, &QAction::triggered, this, [this, &preset] { choosePreset(preset); });
+    }
     fileMenu_->addAction(file_.openModule);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.close);
@@ -430,6 +445,37 @@ void AnalysisWindow::exportWithDialog() {
         this, tr("エクスポート"), QStringLiteral("helvarin.png"),
         tr("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（特性値と曲線） (*.csv)"));
     if (!path.isEmpty()) exportTo(path);
+}
+
+bool AnalysisWindow::writeHandout(const QString& path) {
+    // a box the core cannot read would put texts beside a chart of other values
+    const bool written =
+        analysis_ && parameters_->markedBox() < 0 &&
+        handout::writePage(analysisHandout(parameters_->texts(), light_->conditions(),
+                                           light_->atReference(), figures_->rows(),
+                                           chartImage(chart_, 2)),
+                           path);
+    showStatus(
+        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
+        !written);
+    return written;
+}
+
+void AnalysisWindow::handoutWithDialog() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("配布資料"), QStringLiteral("helvarin-handout.pdf"),
+                                     tr("PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)"));
+    if (!path.isEmpty()) writeHandout(path);
+}
+
+// A preset is a cell: the light and temperature stay, translated with the cell's own material.
+void AnalysisWindow::choosePreset(const conditions::CellPreset& preset) {
+    const conditions::Material* material = conditions::find_material(preset.material);
+    {
+        const QSignalBlocker blocker(light_);
+        light_->setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
+    }
+    setTexts(conditions::preset_texts(preset));
 }
 
 void AnalysisWindow::copyFigures() {

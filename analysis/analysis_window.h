@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "analysis_chart.h"
+#include "conditions/cell_presets.h"
 #include "study/cell_analysis.h"
 
 class QAction;
@@ -60,6 +61,9 @@ public:
     // Writes the chart (.png at twice the screen resolution, .svg) or the figures and the
     // curve (.csv), by the file's suffix; false when the file could not be written.
     bool exportTo(const QString& path);
+    // One A4 page for a lesson (.pdf, or .png at 150 dpi): the chart, the cell, its conditions
+    // and the figures; false when it could not be written.
+    bool writeHandout(const QString& path);
     void copyFigures();
     // Shows the module window with the current cell; the window keeps its layout and shade
     // between openings.
@@ -126,6 +130,8 @@ private:
     bool mayReplaceModule(const nlohmann::json& current);
     void optionsChanged();
     void exportWithDialog();
+    void handoutWithDialog();
+    void choosePreset(const conditions::CellPreset& preset);
     void notebookFileChanged();
     void showStatus(const QString& text, bool problem);
 

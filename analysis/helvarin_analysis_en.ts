@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AnalysisHandout</name>
+    <message>
+        <source>太陽電池の I–V 特性 - Helvarin</source>
+        <translation>The I–V characteristic of a solar cell - Helvarin</translation>
+    </message>
+    <message>
+        <source>セル: %1</source>
+        <translation>Cell: %1</translation>
+    </message>
+    <message>
+        <source>%1 K（セルの T）</source>
+        <translation>%1 K (the cell's T)</translation>
+    </message>
+    <message>
+        <source>条件: 光 %1 W/m²、セル温度 %2、材料 %3</source>
+        <translation>Conditions: light %1 W/m², cell temperature %2, material %3</translation>
+    </message>
+    <message>
+        <source>格子の %1: %2</source>
+        <translation>The grid's %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>FigureRows</name>
     <message>
         <source>特性値</source>
@@ -394,6 +417,22 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>配布資料(&amp;H)...</source>
+        <translation>&amp;Handout...</translation>
+    </message>
+    <message>
+        <source>セルのプリセット(&amp;K)</source>
+        <translation>&amp;Preset Cells</translation>
+    </message>
+    <message>
+        <source>配布資料</source>
+        <translation>Handout</translation>
+    </message>
+    <message>
+        <source>PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)</source>
+        <translation>PDF (one A4 page) (*.pdf);;PNG image (*.png)</translation>
     </message>
 </context>
 <context>

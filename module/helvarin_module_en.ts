@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ModuleHandout</name>
+    <message>
+        <source>太陽電池モジュールの影と I–V 特性 - Helvarin</source>
+        <translation>Shade and the I–V characteristic of a solar module - Helvarin</translation>
+    </message>
+    <message>
+        <source>セル: %1</source>
+        <translation>Cell: %1</translation>
+    </message>
+    <message>
+        <source>配置: モジュールあたり %1 セル、バイパスダイオード %2 個、ストリングあたり %3 モジュール、並列 %4 ストリング</source>
+        <translation>Layout: %1 cells per module, %2 bypass diodes, %3 modules per string, %4 strings in parallel</translation>
+    </message>
+</context>
+<context>
     <name>helvarin::modulewindow::CellMap</name>
     <message>
         <source>D%1
@@ -342,6 +357,22 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>ノートに「%1」として記録しました</source>
         <translation>Recorded in the notebook as “%1”</translation>
+    </message>
+    <message>
+        <source>配布資料(&amp;H)...</source>
+        <translation>&amp;Handout...</translation>
+    </message>
+    <message>
+        <source>セルのプリセット(&amp;C)</source>
+        <translation>Preset &amp;Cells</translation>
+    </message>
+    <message>
+        <source>配布資料</source>
+        <translation>Handout</translation>
+    </message>
+    <message>
+        <source>PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)</source>
+        <translation>PDF (one A4 page) (*.pdf);;PNG image (*.png)</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,8 @@
 #include "module_chart.h"
 #include "module_export.h"
 #include "notebook/sweep.h"
+#include "module_handout.h"
+#include "conditions/cell_presets.h"
 #include "program_settings.h"
 #include "shade_history.h"
 
@@ -145,12 +147,27 @@ void ModuleWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->addActions({actions_.openLayout, actions_.saveLayout});
     file->addSeparator();
-    file->addActions({actions_.exportCurves, actions_.record});
+    file->addAction(actions_.exportCurves);
+    auto* handout = new QAction(tr("配布資料(&H)..."), this);
+    handout->setShortcut(Qt::CTRL | Qt::Key_P);
+    connect(handout, &QAction::triggered, this, &ModuleWindow::handoutWithDialog);
+    file->addActions({handout, actions_.record});
     file->addSeparator();
     file->addAction(actions_.close);
     menuBar()->addMenu(tr("編集(&E)"))->addActions({actions_.undo, actions_.redo});
     QMenu* module = menuBar()->addMenu(tr("モジュール(&M)"));
     module->addActions({actions_.clearShade, actions_.toMaximum});
+    QMenu* presets = module->addMenu(tr("セルのプリセット(&C)"));
+    presets->setToolTipsVisible(true);
+    for (std::size_t k = 0; k < conditions::kCellPresets.size(); ++k) {
+        const conditions::CellPreset& preset = conditions::kCellPresets[k];
+        const std::string_view label = conditions::preset_label(preset);
+        QAction* chosen = presets->addAction(
+            QStringLiteral("&%1 %2").arg(k + 1).arg(QString::fromUtf8(label.data(), label.size())));
+        if (*preset.source != '\0') chosen->setToolTip(QString::fromUtf8(preset.source));
+        connect(chosen, &QAction::triggered, this,
+                [this, &preset] { setCell(conditions::preset_texts(preset)); });
+    }
     module->addSeparator();
     module->addAction(actions_.followAnalysis);
     addLanguageMenu(menuBar()->addMenu(tr("表示(&V)")));
@@ -496,6 +513,24 @@ bool ModuleWindow::exportTo(const QString& path) {
         written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
         !written);
     return written;
+}
+
+bool ModuleWindow::writeHandout(const QString& path) {
+    const bool written =
+        solver_ && handout::writePage(moduleHandout(texts_, layout_, figuresText(),
+                                                    widgetImage(map_), widgetImage(chart_)),
+                                      path);
+    showStatus(
+        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
+        !written);
+    return written;
+}
+
+void ModuleWindow::handoutWithDialog() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("配布資料"), QStringLiteral("module-handout.pdf"),
+                                     tr("PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)"));
+    if (!path.isEmpty()) writeHandout(path);
 }
 
 void ModuleWindow::exportWithDialog() {

@@ -64,6 +64,9 @@ public:
     void clearShade();
     // Writes the curves (.png, .svg) or the curve, its maxima and the operating point (.csv).
     bool exportTo(const QString& path);
+    // One A4 page for a lesson (.pdf, or .png at 150 dpi): the shown module's shade and
+    // dissipated power, the curves, the cell, the layout and the figures.
+    bool writeHandout(const QString& path);
     // Offers 記録 for a notebook's runs.
     void setRecordingEnabled(bool enabled);
 
@@ -113,6 +116,7 @@ private:
     void shadeCell(int cell, double light);
     void showOperatingPoint();
     void exportWithDialog();
+    void handoutWithDialog();
     void showStatus(const QString& text, bool problem);
 
     Actions actions_{};

@@ -35,6 +35,11 @@ constexpr Entry kEntries[] = {
     {"テルル化カドミウム (CdTe)", "Cadmium telluride (CdTe)"},
     {"鉛ハライドペロブスカイト", "Lead halide perovskite"},
     {"カスタム", "custom"},
+    {"メイン画面の既定のセル", "The main window's default cell"},
+    {"結晶シリコンセル (4 cm²、PERL)", "Crystalline silicon cell (4 cm², PERL)"},
+    {"60 セルモジュールの 1 セル (多結晶 Si)", "One cell of a 60-cell module (multicrystalline Si)"},
+    {"GaAs 薄膜セル (1 cm²)", "GaAs thin-film cell (1 cm²)"},
+    {"ペロブスカイトセル (1 cm²)", "Perovskite cell (1 cm²)"},
 };
 }  // namespace
 

@@ -104,6 +104,7 @@ private slots:
         QTest::newRow("P–V 特性") << QKeySequence("Ctrl+2");
         QTest::newRow("発電電流を正に") << QKeySequence("Ctrl+Shift+P");
         QTest::newRow("モジュール") << QKeySequence("Ctrl+Shift+M");
+        QTest::newRow("配布資料") << QKeySequence("Ctrl+P");
     }
     void commandsWorkWhileAParameterBoxHasTheFocus() {
         QFETCH(QKeySequence, key);
@@ -135,6 +136,7 @@ private slots:
         QTest::newRow("解析ウィンドウのセルに合わせる") << QKeySequence("Ctrl+Shift+A");
         QTest::newRow("影をすべて消す") << QKeySequence("Ctrl+Shift+L");
         QTest::newRow("動作点を最大電力点へ") << QKeySequence("Ctrl+Shift+K");
+        QTest::newRow("配布資料") << QKeySequence("Ctrl+P");
         QTest::newRow("閉じる") << QKeySequence(QKeySequence::Close);
     }
     void moduleWindowKeysAreUniqueAndWork() {

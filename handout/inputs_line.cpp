@@ -1,0 +1,19 @@
+#include "inputs_line.h"
+
+#include <QStringList>
+
+namespace helvarin::handout {
+
+QString inputsLine(const ParameterTexts& texts) {
+    QStringList parts;
+    for (int k = 0; k < kInputs; ++k) {
+        const InputQuantity& q = kInputQuantities[k];
+        QString part =
+            QString::fromUtf8(q.name) + QLatin1Char(' ') + QString::fromStdString(texts[k]);
+        if (*q.unit != '\0') part += QLatin1Char(' ') + QString::fromUtf8(q.unit);
+        parts << part;
+    }
+    return parts.join(QStringLiteral("   "));
+}
+
+}  // namespace helvarin::handout
