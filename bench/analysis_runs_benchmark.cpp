@@ -2,10 +2,13 @@
 // the slider moved, the live cell computed and the window's events handled until the chart has
 // been painted again. One frame at 60 Hz is 16.7 ms.
 //
-// build/dev/bench/analysis_runs_benchmark (offscreen), on two cores of the development machine:
-// 48 ms a step before the runs were drawn as hairlines, the figures table laid out once and the
-// axes' labels kept while they stay the same, 12 ms after; under Xvfb at 1920×1080
-// (QT_QPA_PLATFORM=xcb) 49 ms and 13 ms, the two builds run in turn three times.
+// build/dev/bench/analysis_runs_benchmark, the build before these changes and the one after run in
+// turn three times on the development machine while other builds ran (load average 8 to 12),
+// medians of the wall-clock time a step: offscreen 53.6 ms before and 12.8 ms after for Jph,
+// 49.6 ms and 13.0 ms for Rs; under Xvfb at 1920×1080 (QT_QPA_PLATFORM=xcb) 48.4 ms and 12.1 ms
+// for Rs. About three quarters of the time before went into filling the runs' 1.5-pixel
+// outlines; the figures table's columns, laid out again for each of its cells, and the axes'
+// labels made anew took most of the rest that went.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSlider>
