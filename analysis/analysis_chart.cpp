@@ -122,8 +122,8 @@ void roundTicks(QCategoryAxis* axis, double low, double high) {
         for (double k = std::ceil(low / step); k * step <= high; ++k) {
             const double value = k * step;
             if (value <= low) continue;
-            ticks.append({k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals),
-                          value});
+            ticks.append(
+                {k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals), value});
         }
     }
     // a slider's step seldom moves the ticks: the labels are made anew only when they change

@@ -28,8 +28,8 @@ QList<double> columnInk(Qt::PenStyle style) {
     x->setRange(0, 1);
     y->setRange(0, 1);
     chart.setPlotArea(QRectF(0, 0, kWidth, kHeight));
-    const QList<RunCurve> curves = {
-        RunCurve{QStringLiteral("run"), QPen(Qt::black, 1.5, style), {{-0.1, 0.503}, {1.1, 0.503}}, {}}};
+    const QList<RunCurve> curves = {RunCurve{
+        QStringLiteral("run"), QPen(Qt::black, 1.5, style), {{-0.1, 0.503}, {1.1, 0.503}}, {}}};
     RunCurvesItem item(&chart);
     item.setCurves(&curves, x, y, nullptr);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -40,7 +40,8 @@ QList<double> columnInk(Qt::PenStyle style) {
     QList<double> ink;
     for (int column = 0; column < kWidth; ++column) {
         double sum = 0;
-        for (int row = 0; row < kHeight; ++row) sum += (255 - qGray(image.pixel(column, row))) / 255.0;
+        for (int row = 0; row < kHeight; ++row)
+            sum += (255 - qGray(image.pixel(column, row))) / 255.0;
         ink << sum;
     }
     return ink;
@@ -74,7 +75,8 @@ private slots:
             inked = now;
             // where the line is drawn, it is as heavy as 1.5 pixels of ink
             if (style == Qt::SolidLine)
-                QVERIFY2(std::abs(ink[column] - 1.5) < 0.3, qPrintable(QString::number(ink[column])));
+                QVERIFY2(std::abs(ink[column] - 1.5) < 0.3,
+                         qPrintable(QString::number(ink[column])));
         }
         QVERIFY2(std::abs(starts - dashes) <= 2, qPrintable(QString::number(starts)));
     }
