@@ -4,6 +4,7 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "run_overlays.h"
@@ -24,14 +25,21 @@ constexpr qsizetype kFineCurves = 100;
 // antialiased one half a pixel to the right and down to smooth it, as wide as the run's pen.
 constexpr qreal kSecondHairline = 0.5;
 
-// The run's pen as a hairline, its dashes as long as the wide pen's.
+// The run's pen as a hairline, its dashes and gaps as long as the wide pen draws them: a wide
+// pen's square or round caps lengthen each dash by its width and shorten each gap as much, and
+// the second hairline, shifted, lengthens each dash by its shift.
 QPen hairline(const QPen& wide) {
     QPen pen = wide;
     pen.setWidthF(1);
     pen.setCosmetic(true);
     if (wide.style() != Qt::SolidLine && wide.style() != Qt::NoPen) {
+        const qreal width = wide.widthF();
+        const qreal longer = (wide.capStyle() == Qt::FlatCap ? 0 : width) - kSecondHairline;
         QList<qreal> pattern = wide.dashPattern();
-        for (qreal& length : pattern) length *= wide.widthF();
+        for (qsizetype k = 0; k < pattern.size(); ++k) {
+            // dashes at even places, gaps at odd ones; each keeps a pixel at least
+            pattern[k] = std::max<qreal>(pattern[k] * width + (k % 2 == 0 ? longer : -longer), 1);
+        }
         pen.setDashPattern(pattern);
     }
     return pen;

@@ -4,8 +4,8 @@
 //
 // build/dev/bench/analysis_runs_benchmark, the build before these changes and the one after run in
 // turn three times on the development machine while other builds ran (load average 8 to 12),
-// medians of the wall-clock time a step: offscreen 53.6 ms before and 12.8 ms after for Jph,
-// 49.6 ms and 13.0 ms for Rs; under Xvfb at 1920×1080 (QT_QPA_PLATFORM=xcb) 48.4 ms and 12.1 ms
+// medians of the wall-clock time a step: offscreen 48.9 ms before and 11.9 ms after for Jph,
+// 48.9 ms and 11.1 ms for Rs; under Xvfb at 1920×1080 (QT_QPA_PLATFORM=xcb) 47.4 ms and 12.0 ms
 // for Rs. Most of the time saved went into filling the runs' 1.5-pixel outlines (18 ms a step or
 // more, 1.5 ms as hairlines); the rest into the figures table's columns, laid out again for each
 // of its cells, and the axes' labels made anew.

@@ -1,4 +1,5 @@
-// The runs' curves as the analysis chart paints them: as wide as their pen, and dashed as it is.
+// The runs' curves as the analysis chart paints them look as their pens would: as wide, and
+// dashed alike.
 #include <QChart>
 #include <QImage>
 #include <QPainter>
@@ -16,10 +17,18 @@ namespace {
 
 constexpr int kWidth = 400, kHeight = 100;
 constexpr int kFirstColumn = 20, kLastColumn = 380;
+constexpr double kPenWidth = 1.5;
+// a horizontal line across the plot area and past both its sides, in the axes' units 0…1
+const QList<QPointF> kLine = {{-0.1, 0.503}, {1.1, 0.503}};
 
-// How much ink each column holds, in pixels of full black: a horizontal run's curve across the
-// plot area, in a pen of 1.5 pixels' width and `style`, painted on white.
-QList<double> columnInk(Qt::PenStyle style) {
+QImage blank() {
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The line as a run's curve, painted by the chart's item.
+QImage asRun(Qt::PenStyle style) {
     QChart chart;
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
@@ -28,23 +37,54 @@ QList<double> columnInk(Qt::PenStyle style) {
     x->setRange(0, 1);
     y->setRange(0, 1);
     chart.setPlotArea(QRectF(0, 0, kWidth, kHeight));
-    const QList<RunCurve> curves = {RunCurve{
-        QStringLiteral("run"), QPen(Qt::black, 1.5, style), {{-0.1, 0.503}, {1.1, 0.503}}, {}}};
+    const QList<RunCurve> curves = {
+        RunCurve{QStringLiteral("run"), QPen(Qt::black, kPenWidth, style), kLine, {}}};
     RunCurvesItem item(&chart);
     item.setCurves(&curves, x, y, nullptr);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    QImage image = blank();
     QPainter painter(&image);
     item.paint(&painter, nullptr, nullptr);
-    painter.end();
-    QList<double> ink;
-    for (int column = 0; column < kWidth; ++column) {
-        double sum = 0;
+    return image;
+}
+
+// The line stroked with the pen itself.
+QImage asPen(Qt::PenStyle style) {
+    QImage image = blank();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, kPenWidth, style));
+    const auto place = [](QPointF p) { return QPointF(p.x() * kWidth, (1 - p.y()) * kHeight); };
+    painter.drawLine(place(kLine.front()), place(kLine.back()));
+    return image;
+}
+
+// Along the line: how many dashes begin, the share of columns inked, and the ink of an inked
+// column on average, in pixels of full black.
+struct Profile {
+    int dashes = 0;
+    double inkedShare = 0;
+    double ink = 0;
+};
+
+Profile profile(const QImage& image) {
+    Profile p;
+    bool inked = false;
+    int inkedColumns = 0;
+    for (int column = kFirstColumn; column < kLastColumn; ++column) {
+        double ink = 0;
         for (int row = 0; row < kHeight; ++row)
-            sum += (255 - qGray(image.pixel(column, row))) / 255.0;
-        ink << sum;
+            ink += (255 - qGray(image.pixel(column, row))) / 255.0;
+        const bool now = ink > 0.5;
+        if (now && !inked) ++p.dashes;
+        if (now) {
+            ++inkedColumns;
+            p.ink += ink;
+        }
+        inked = now;
     }
-    return ink;
+    p.inkedShare = static_cast<double>(inkedColumns) / (kLastColumn - kFirstColumn);
+    p.ink /= std::max(inkedColumns, 1);
+    return p;
 }
 
 }  // namespace
@@ -55,30 +95,26 @@ class RunCurvesTest : public QObject {
 private slots:
     void drawnAsTheirPen_data() {
         QTest::addColumn<Qt::PenStyle>("style");
-        QTest::addColumn<int>("dashes");  // between the first and the last column
-        // Qt's patterns in pen widths: dash 4 gap 2, dot 1 gap 2, dash 4 gap 2 dot 1 gap 2
-        QTest::newRow("solid") << Qt::SolidLine << 1;
-        QTest::newRow("dashed") << Qt::DashLine << 40;
-        QTest::newRow("dotted") << Qt::DotLine << 80;
-        QTest::newRow("dash-dotted") << Qt::DashDotLine << 53;
+        QTest::newRow("solid") << Qt::SolidLine;
+        QTest::newRow("dashed") << Qt::DashLine;
+        QTest::newRow("dotted") << Qt::DotLine;
+        QTest::newRow("dash-dotted") << Qt::DashDotLine;
     }
 
     void drawnAsTheirPen() {
         QFETCH(Qt::PenStyle, style);
-        QFETCH(int, dashes);
-        const QList<double> ink = columnInk(style);
-        int starts = 0;
-        bool inked = false;
-        for (int column = kFirstColumn; column < kLastColumn; ++column) {
-            const bool now = ink[column] > 0.5;
-            if (now && !inked) ++starts;
-            inked = now;
-            // where the line is drawn, it is as heavy as 1.5 pixels of ink
-            if (style == Qt::SolidLine)
-                QVERIFY2(std::abs(ink[column] - 1.5) < 0.3,
-                         qPrintable(QString::number(ink[column])));
-        }
-        QVERIFY2(std::abs(starts - dashes) <= 2, qPrintable(QString::number(starts)));
+        const Profile run = profile(asRun(style));
+        const Profile pen = profile(asPen(style));
+        const QString seen = QStringLiteral("run %1 dashes, %2 inked, ink %3; pen %4, %5, %6")
+                                 .arg(run.dashes)
+                                 .arg(run.inkedShare)
+                                 .arg(run.ink)
+                                 .arg(pen.dashes)
+                                 .arg(pen.inkedShare)
+                                 .arg(pen.ink);
+        QVERIFY2(std::abs(run.dashes - pen.dashes) <= 1, qPrintable(seen));
+        QVERIFY2(std::abs(run.inkedShare - pen.inkedShare) < 0.08, qPrintable(seen));
+        QVERIFY2(std::abs(run.ink - pen.ink) < 0.3, qPrintable(seen));
     }
 };
 
