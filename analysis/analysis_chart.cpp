@@ -114,18 +114,30 @@ QString formatted(double value) { return QString::number(value, 'g', 4); }
 // with the decimals its step needs; the labels are formed here, so rounding cannot show a
 // "-0.000" where zero is.
 void roundTicks(QCategoryAxis* axis, double low, double high) {
-    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    QList<std::pair<QString, double>> ticks;
+    const double span = high - low;
+    if (span > 0 && std::isfinite(span)) {
+        const double step = round_step(span / 6);
+        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
+        for (double k = std::ceil(low / step); k * step <= high; ++k) {
+            const double value = k * step;
+            if (value <= low) continue;
+            ticks.append(
+                {k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals), value});
+        }
+    }
+    // a slider's step seldom moves the ticks: the labels are made anew only when they change
+    const QStringList labels = axis->categoriesLabels();
+    bool same = labels.size() == ticks.size();
+    for (qsizetype k = 0; same && k < ticks.size(); ++k)
+        same = labels[k] == ticks[k].first && axis->endValue(labels[k]) == ticks[k].second;
+    if (!same) {
+        for (const QString& label : labels) axis->remove(label);
+    }
     axis->setRange(low, high);
     axis->setStartValue(low);
-    const double span = high - low;
-    if (!(span > 0) || !std::isfinite(span)) return;
-    const double rough = span / 6;
-    const double step = round_step(rough);
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    for (double k = std::ceil(low / step); k * step <= high; ++k) {
-        const double value = k * step;
-        if (value <= low) continue;
-        axis->append(k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals), value);
+    if (!same) {
+        for (const auto& [label, value] : ticks) axis->append(label, value);
     }
 }
 

@@ -26,6 +26,8 @@ QSize FiguresTable::sizeHint() const {
 
 void FiguresTable::showRows(const std::vector<FigureRow>& rows) {
     rows_ = rows;
+    // the columns fit their contents: laid out once for all the cells, not once for each
+    scheduleDelayedItemsLayout();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const FigureRow& row = rows[r];
         const QString name = row.unit.isEmpty() ? row.name : row.name + " [" + row.unit + "]";

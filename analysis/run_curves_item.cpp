@@ -4,6 +4,7 @@
 #include <QLogValueAxis>
 #include <QPainter>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "run_overlays.h"
@@ -15,9 +16,34 @@ namespace {
 // drawn over the runs.
 constexpr qreal kUnderSeries = 3.5;
 constexpr qreal kMarkerRadius = 4;
-// Past this many curves they are drawn as hairlines without antialiasing: thousands of curves
-// in their own width take seconds to paint, and lie too close for their widths to show.
+// Past this many curves they are drawn as single hairlines without antialiasing: thousands of
+// curves take seconds to paint otherwise, and lie too close for their widths to show.
 constexpr qsizetype kFineCurves = 100;
+// An antialiased line wider than a pixel is filled as an outline, and at 1920×1080 the outlines
+// of 25 curves take some 20 ms: more than a frame. Hairlines are drawn pixel by pixel in a
+// fraction of that: one without antialiasing, every pixel of it in the run's own colour, and an
+// antialiased one half a pixel to the right and down to smooth it, as wide as the run's pen.
+constexpr qreal kSecondHairline = 0.5;
+
+// The run's pen as a hairline, its dashes and gaps as long as the wide pen draws them: a wide
+// pen's square or round caps lengthen each dash by its width and shorten each gap as much, and
+// the second hairline, shifted, lengthens each dash by its shift.
+QPen hairline(const QPen& wide) {
+    QPen pen = wide;
+    pen.setWidthF(1);
+    pen.setCosmetic(true);
+    if (wide.style() != Qt::SolidLine && wide.style() != Qt::NoPen) {
+        const qreal width = wide.widthF();
+        const qreal longer = (wide.capStyle() == Qt::FlatCap ? 0 : width) - kSecondHairline;
+        QList<qreal> pattern = wide.dashPattern();
+        for (qsizetype k = 0; k < pattern.size(); ++k) {
+            // dashes at even places, gaps at odd ones; each keeps a pixel at least
+            pattern[k] = std::max<qreal>(pattern[k] * width + (k % 2 == 0 ? longer : -longer), 1);
+        }
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
 
 }  // namespace
 
@@ -66,10 +92,20 @@ void RunCurvesItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     for (const RunCurve& curve : *curves_) {
         placed.resize(curve.points.size());
         for (qsizetype k = 0; k < curve.points.size(); ++k) placed[k] = place(curve.points[k]);
-        QPen pen = curve.pen;
-        if (!fine) pen.setWidth(0);
-        painter->setPen(pen);
-        painter->drawPolyline(placed.constData(), static_cast<int>(placed.size()));
+        if (fine) {
+            painter->setPen(hairline(curve.pen));
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->drawPolyline(placed.constData(), static_cast<int>(placed.size()));
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->translate(kSecondHairline, kSecondHairline);
+            painter->drawPolyline(placed.constData(), static_cast<int>(placed.size()));
+            painter->translate(-kSecondHairline, -kSecondHairline);
+        } else {
+            QPen pen = curve.pen;
+            pen.setWidth(0);
+            painter->setPen(pen);
+            painter->drawPolyline(placed.constData(), static_cast<int>(placed.size()));
+        }
     }
     for (const RunCurve& curve : *curves_) {
         if (!curve.maxPower) continue;

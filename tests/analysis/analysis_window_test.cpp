@@ -281,6 +281,41 @@ private slots:
         QVERIFY(chart()->axisLinear()->max() > 0);
     }
 
+    // The axes keep their labels from one cell to the next while they stay the same: after the
+    // step from one cell to another they are those of a window that showed the second first.
+    void ticksAsForTheCellAlone_data() {
+        QTest::addColumn<ParameterTexts>("from");
+        QTest::addColumn<ParameterTexts>("to");
+        const auto with = [](int box, const char* text) {
+            ParameterTexts texts = helvarin::kDefaultTexts;
+            texts[box] = text;
+            return texts;
+        };
+        const ParameterTexts& usual = helvarin::kDefaultTexts;
+        QTest::newRow("the same labels") << usual << with(2, "10.1");
+        QTest::newRow("fewer labels") << usual << with(2, "100");
+        QTest::newRow("more labels") << usual << with(6, "350");
+        QTest::newRow("as many, others") << with(2, "20") << with(1, "0.006");
+    }
+    void ticksAsForTheCellAlone() {
+        QFETCH(ParameterTexts, from);
+        QFETCH(ParameterTexts, to);
+        window_->setTexts(from);
+        window_->setTexts(to);
+        AnalysisWindow alone;
+        alone.setTexts(to);
+        for (const auto axis : {&AnalysisChart::axisV, &AnalysisChart::axisLinear}) {
+            QCategoryAxis* stepped = (chart()->*axis)();
+            QCategoryAxis* fresh = (alone.chart()->*axis)();
+            QCOMPARE(stepped->categoriesLabels(), fresh->categoriesLabels());
+            for (const QString& label : fresh->categoriesLabels())
+                QCOMPARE(stepped->endValue(label), fresh->endValue(label));
+            QCOMPARE(stepped->startValue(), fresh->startValue());
+            QCOMPARE(stepped->min(), fresh->min());
+            QCOMPARE(stepped->max(), fresh->max());
+        }
+    }
+
     void views_data() {
         QTest::addColumn<int>("kind");
         QTest::newRow("I-V") << static_cast<int>(ChartKind::CurrentVoltage);
