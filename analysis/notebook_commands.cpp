@@ -70,7 +70,7 @@ void NotebookCommands::record() {
     }
     NotebookRun run = compute_run(cell);
     // a run away from the typed cell is named by where it is seen
-    if (cell.texts != texts_()) run.name = describe_conditions(cell.conditions);
+    if (cell.texts != texts_()) run.name_parts = conditions_name(cell.conditions);
     store_->add(std::move(run));
 }
 

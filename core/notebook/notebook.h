@@ -10,6 +10,7 @@
 #include "classic/run.h"
 #include "conditions/conditions.h"
 #include "exact/exact_solution.h"
+#include "notebook/run_name.h"
 
 namespace helvarin {
 
@@ -38,6 +39,8 @@ struct NotebookRun {
     std::string colour;         // #rrggbb
     bool shown = true;
     std::string name;
+    // What an automatic name says, so that it reads in the language of the program showing it.
+    RunNameParts name_parts;
     int group = 0;  // runs of one sweep share a group above zero
     // Where the inputs above were translated to; their T is the conditions' temperature.
     RunConditions conditions;
@@ -70,6 +73,8 @@ std::string describe_change(const ParameterTexts& before, const ParameterTexts& 
 std::string describe_condition(Condition condition, double value);
 // The name of a run seen away from the cell as typed: "G 300 W/m², TC 320 K".
 std::string describe_conditions(const RunConditions& conditions);
+// The same as name parts: "G = 300 W/m², TC = 320 K", each value to at most six digits.
+RunNameParts conditions_name(const RunConditions& conditions);
 
 // The current time in UTC as ISO 8601.
 std::string utc_now();
@@ -87,8 +92,12 @@ public:
 
     // Appends a run. Without a name it is named by what changed from the last run ("初期値" for
     // a first run with the default texts, "変更なし" when nothing changed); without a colour it
-    // takes the palette colour fewest runs use.
+    // takes the palette colour fewest runs use. An automatic name another cell has already is
+    // numbered apart: "変更なし (2)".
     void add(NotebookRun run);
+    // add for each run in turn.
+    void add(std::vector<NotebookRun> runs);
+    // A name typed in place of another leaves the automatic name's meaning behind.
     void rename(std::size_t index, std::string name);
     void recolour(std::size_t index, std::string colour);
     void set_shown(std::size_t index, bool shown);
@@ -112,6 +121,7 @@ private:
     };
 
     std::string next_colour() const;
+    void name(NotebookRun& run) const;
 
     std::vector<NotebookRun> runs_;
     std::vector<std::vector<Removed>> removals_;  // in increasing index order within each
