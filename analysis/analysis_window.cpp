@@ -580,7 +580,8 @@ void AnalysisWindow::notebookFileChanged() {
     const QString file = store_->filePath();
     setWindowFilePath(file);
     setWindowTitle(file.isEmpty() ? tr("解析 - Helvarin")
-                                  : tr("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
+                                  : tr("解析 - %1[*] - Helvarin").arg(QFileInfo(file).fileName()));
+    setWindowModified(store_->hasUnsavedRuns());
     QString line;
     if (store_->besideAnotherCopy()) {
         line = tr("別のコピーが実行中: このコピーは %1 に自動保存")

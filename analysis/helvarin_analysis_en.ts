@@ -332,10 +332,6 @@
         <translation>Sweep</translation>
     </message>
     <message>
-        <source>解析 - %1 - Helvarin</source>
-        <translation>Analysis - %1 - Helvarin</translation>
-    </message>
-    <message>
         <source>別のコピーが実行中: このコピーは %1 に自動保存</source>
         <translation>Another copy is running: this copy autosaves to %1</translation>
     </message>
@@ -386,6 +382,10 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>解析 - %1[*] - Helvarin</source>
+        <translation>Analysis - %1[*] - Helvarin</translation>
     </message>
 </context>
 <context>
@@ -802,6 +802,10 @@ The open notebook stays as it is.</translation>
     <message>
         <source>（なし）</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>ノートの変更はファイルに保存されていません。保存しますか？</source>
+        <translation>The notebook's changes are not saved in a file. Save them?</translation>
     </message>
 </context>
 <context>

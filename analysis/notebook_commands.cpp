@@ -81,10 +81,12 @@ void NotebookCommands::notebookChanged() {
 
 bool NotebookCommands::mayReplace() {
     if (!store_->hasUnsavedRuns()) return true;
+    const std::size_t unsaved = store_->unsavedRunCount();
     QMessageBox box(QMessageBox::Warning, tr("保存していないノート"),
-                    tr("ノートの %1 件の実行はファイルに保存されていません。"
-                       "保存しますか？")
-                        .arg(store_->runs().size()),
+                    unsaved == 0 ? tr("ノートの変更はファイルに保存されていません。保存しますか？")
+                                 : tr("ノートの %1 件の実行はファイルに保存されていません。"
+                                      "保存しますか？")
+                                       .arg(unsaved),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent_);
     box.setInformativeText(tr("保存しない場合も、今のノートは「最近使ったノート」から開けます。"));
     makeWordsSelectable(&box);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cctype>
 #include <climits>
+#include <unordered_map>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -456,6 +457,23 @@ NotebookReading read_notebook(std::string_view contents, const NotebookLimits& l
     } catch (const Stopped&) {
         return {std::nullopt, std::string(text::tr("読み込みを取り消しました。"))};
     }
+}
+
+std::size_t runs_not_in(const Notebook& notebook, std::string_view saved) {
+    const NotebookReading reading = read_notebook(saved);
+    if (!reading.notebook) return notebook.runs().size();
+    std::unordered_map<std::string, std::size_t> held;
+    for (const NotebookRun& run : reading.notebook->runs()) ++held[run_to_json(run).dump()];
+    std::size_t missing = 0;
+    for (const NotebookRun& run : notebook.runs()) {
+        const auto it = held.find(run_to_json(run).dump());
+        if (it == held.end() || it->second == 0) {
+            ++missing;
+        } else {
+            --it->second;
+        }
+    }
+    return missing;
 }
 
 }  // namespace helvarin

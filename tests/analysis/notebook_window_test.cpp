@@ -653,7 +653,8 @@ private slots:
             ModalCloser closer(answer);
             replaced = startNew ? window.notebook()->newNotebook() : window.notebook()->open(other);
             QCOMPARE(closer.closed, 1);
-            QVERIFY2(closer.text.contains("保存されていません"), qPrintable(closer.text));
+            // the file holds the first run: only the second is in no file
+            QVERIFY2(closer.text.contains("ノートの 1 件の実行は"), qPrintable(closer.text));
         }
         const auto runsIn = [](const QByteArray& bytes) {
             const auto reading =
@@ -683,6 +684,49 @@ private slots:
             QVERIFY(window.notebook()->open(kept));
             QCOMPARE(store.runs().size(), std::size_t{2});
         }
+    }
+
+    // The next start finds the notebook's file open again, and marked changed only when the
+    // autosave holds more than the file does.
+    void theOpenFileIsOpenAgainAtTheNextStart_data() {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("unchanged") << "" << true << false;
+        QTest::newRow("one more run") << "record" << true << true;
+        QTest::newRow("file gone") << "remove" << false << true;
+    }
+    void theOpenFileIsOpenAgainAtTheNextStart() {
+        QFETCH(QString, after);
+        QFETCH(bool, named);
+        QFETCH(bool, modified);
+        const QString path = dir_->filePath("lesson.helvarin");
+        {
+            NotebookStore store(autosave_);
+            helvarin::analysis::AnalysisWindow window;
+            window.setNotebook(&store);
+            for (const char* rs : {"1", "2", "3"}) {
+                window.parameters()->edit(2)->setText(rs);
+                window.notebook()->record();
+            }
+            QVERIFY(window.notebook()->saveTo(path));
+            QVERIFY(!window.isWindowModified());
+            if (after == "record") {
+                window.notebook()->record();
+                QVERIFY(window.isWindowModified());
+            }
+            if (after == "remove") QVERIFY(QFile::remove(path));
+        }
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        QCOMPARE(store.filePath(), named ? path : QString());
+        QCOMPARE(window.windowTitle().contains("lesson.helvarin[*]"), named);
+        QCOMPARE(window.isWindowModified(), modified);
+        QCOMPARE(store.unsavedRunCount(), std::size_t{after == "remove" ? 3u : modified ? 1u : 0u});
+        ModalCloser closer("キャンセル");
+        QCOMPARE(window.notebook()->newNotebook(), !modified);
+        QCOMPARE(closer.closed, modified ? 1 : 0);
     }
 
     void aSavedNotebookIsReplacedWithoutAQuestion() {
