@@ -107,6 +107,8 @@ void AnalysisWindow::restoreLayout() {
         const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
         setGeometry(openingGeometry(shown->availableGeometry()));
     }
+    const int view = settings.value(QStringLiteral("view"), 0).toInt();
+    if (view > 0 && view < 3) view_.kinds[view]->trigger();
     if (!restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion)) {
         // the parameters take the height they need, the tabs under them the rest
         auto* parameters = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
@@ -120,6 +122,9 @@ void AnalysisWindow::saveLayout() const {
     settings.beginGroup(settingsGroup());
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(kLayoutVersion));
+    for (int kind = 0; kind < 3; ++kind) {
+        if (view_.kinds[kind]->isChecked()) settings.setValue(QStringLiteral("view"), kind);
+    }
 }
 
 void AnalysisWindow::createActions() {
