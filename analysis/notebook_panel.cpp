@@ -1,6 +1,8 @@
 #include "notebook_panel.h"
 
 #include <QAction>
+#include <algorithm>
+#include <limits>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -143,12 +145,21 @@ void NotebookPanel::rebuild() {
 }
 
 // Each column as wide as its texts, up to a limit: a fitted value's seventeen digits are read in
-// the tooltip, not by widening the table.
+// the tooltip, not by widening the table. No column is narrower than its shortest text, so that
+// a column whose every text is long still shows one of them whole.
 void NotebookPanel::fitColumns() {
     table_->resizeColumnsToContents();
     const int widest = maximumColumnWidth();
+    const int rows = std::min(model_->rowCount(), kRowsMeasured);
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const int limit = column == NameColumn ? 2 * widest : widest;
+        int limit = column == NameColumn ? 2 * widest : widest;
+        if (table_->columnWidth(column) <= limit) continue;
+        int shortest = std::numeric_limits<int>::max();
+        for (int row = 0; row < rows; ++row) {
+            shortest = std::min(shortest,
+                                table_->sizeHintForIndex(model_->index(row, column)).width());
+        }
+        if (rows > 0) limit = std::max(limit, shortest);
         if (table_->columnWidth(column) > limit) table_->setColumnWidth(column, limit);
     }
 }

@@ -70,6 +70,9 @@ private:
     void updateButtons();
     void fitColumns();
 
+    // The rows a column's width is measured on, as many as Qt measures for its contents.
+    static constexpr int kRowsMeasured = 1000;
+
     NotebookStore* store_;
     NotebookTableModel* model_;
     QTableView* table_;

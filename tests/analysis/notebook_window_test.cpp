@@ -247,6 +247,26 @@ private slots:
         QVERIFY(!window.notebook()->runActions().undo->isEnabled());
     }
 
+    // A column whose every text is longer than the table lets a column grow still shows its
+    // shortest text whole; a longer one may be cut.
+    void aColumnOfLongTextsShowsItsShortestWhole() {
+        NotebookStore store(QString{});
+        for (const char* jph : {"0.0123456789012345678", "0.01234567890123"}) {
+            helvarin::NotebookRun run;
+            run.inputs = helvarin::kDefaultTexts;
+            run.inputs[1] = jph;
+            store.add(run);
+        }
+        NotebookPanel panel(&store);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTableView* table = panel.table();
+        const int column = NotebookPanel::FirstInputColumn + 1;
+        const QModelIndex shorter = table->model()->index(1, column);
+        QVERIFY(table->sizeHintForIndex(shorter).width() > panel.maximumColumnWidth());
+        QCOMPARE(table->columnWidth(column), table->sizeHintForIndex(shorter).width());
+    }
+
     void sweepAddsOneGroupAndItsChart() {
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
