@@ -339,6 +339,37 @@ void AnalysisWindow::showRun(const ParameterTexts& texts) {
     setTexts(texts);
 }
 
+void AnalysisWindow::useRun(const ParameterTexts& texts) {
+    const ParameterTexts before = parameters_->texts();
+    const RunConditions at = light_->conditions();
+    const std::optional<ShownRun> shown = shownRun_;
+    notebook_->rememberUndo([this, before, at, shown] {
+        restoreCell(before, at);
+        shownRun_ = shown;
+    });
+    showRun(texts);
+    showStatus(tr("選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）"), false);
+}
+
+void AnalysisWindow::restoreCell(const ParameterTexts& texts, const RunConditions& at) {
+    {
+        const QSignalBlocker blocker(light_);
+        light_->resetToReference();
+        if (at.at.light != kReferenceLight) light_->setLight(at.at.light);
+        if (at.at.temperature != 0) light_->setTemperature(at.at.temperature);
+        int material = static_cast<int>(conditions::kMaterials.size());
+        for (std::size_t k = 0; k < conditions::kMaterials.size(); ++k) {
+            if (at.material == conditions::kMaterials[k].name) material = static_cast<int>(k);
+        }
+        if (material < static_cast<int>(conditions::kMaterials.size())) {
+            light_->setMaterial(material);
+        } else {
+            light_->setCustomValues(at.values);
+        }
+    }
+    setTexts(texts);
+}
+
 // One change: read the texts, ask the core, replace the chart's points and the figures. A
 // problem leaves the last good picture in place.
 void AnalysisWindow::analyseTexts() {
@@ -442,7 +473,7 @@ void AnalysisWindow::openModule() {
 
 // A run chosen in the notebook shows its module without taking the keyboard from the notebook;
 // the menu and the button activate the window themselves.
-void AnalysisWindow::showModule() {
+void AnalysisWindow::showModule(const std::optional<ParameterTexts>& cell) {
     if (!module_) {
         module_ = std::make_unique<modulewindow::ModuleWindow>();
         module_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -458,7 +489,8 @@ void AnalysisWindow::showModule() {
                 });
     }
     // a cell it has already would only solve its module again
-    if (module_->texts() != parameters_->texts()) module_->setCell(parameters_->texts());
+    const ParameterTexts& texts = cell ? *cell : parameters_->texts();
+    if (module_->texts() != texts) module_->setCell(texts);
     module_->show();
     module_->raise();
 }
@@ -508,14 +540,14 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
                             notebookPanel_, Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
-    connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::showRun);
-    // a run with a module inside brings that module back; showRun, connected first, has put
-    // the run's cell in the parameters
+    // a chosen run is shown bolder; its values replace the parameters only when asked
+    connect(notebookPanel_, &NotebookPanel::valuesRequested, this, &AnalysisWindow::useRun);
+    // a run with a module inside brings that module back
     connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
         const auto index = notebookPanel_->selectedRun();
         if (!index || store->runs()[*index].module.is_null()) return;
         const nlohmann::json& chosen = store->runs()[*index].module;
-        showModule();
+        showModule(store->runs()[*index].inputs);
         const nlohmann::json current =
             layoutWithoutCell(nlohmann::json::parse(module_->layoutJson(), nullptr, false));
         // the window holds this layout already: reading it would only solve the module again
@@ -551,6 +583,8 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     overlays_ = new RunOverlays(chart_, store, this);
     connect(overlays_, &RunOverlays::computing, notebook_, &NotebookCommands::updating);
     connect(viewGroup_, &QActionGroup::triggered, overlays_, &RunOverlays::rebuild);
+    connect(notebookPanel_, &NotebookPanel::runChosen, overlays_,
+            [this] { overlays_->setHighlighted(notebookPanel_->selectedRun()); });
     connect(view_.generatorSign, &QAction::toggled, overlays_, &RunOverlays::rebuild);
 
     // a fit to a measurement is kept as a run, with the measured curve and the fit inside it;
@@ -576,7 +610,7 @@ void AnalysisWindow::createNotebookMenus() {
     QMenu* menu = menuBar()->addMenu(tr("ノート(&N)"));
     menu->addActions({runs.record, sweeps_->addSweepAction(), runs.undo});
     menu->addSeparator();
-    menu->addActions({table.moveUp, table.moveDown, table.remove, table.removeGroup});
+    menu->addActions({table.useValues, table.moveUp, table.moveDown, table.remove, table.removeGroup});
     menu->addSeparator();
     menu->addActions({runs.exportTable, runs.copyTable, runs.exportCurves});
 }

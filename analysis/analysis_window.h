@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "analysis_chart.h"
+#include "notebook/notebook.h"
 #include "study/cell_analysis.h"
 
 class QAction;
@@ -120,9 +121,14 @@ private:
     // The chosen run's texts, seen as they are typed, with the run's material; its efficiency
     // stays reckoned against the run's light while its texts stand unchanged.
     void showRun(const ParameterTexts& texts);
+    // showRun on the user's command, which Ctrl+Z takes back.
+    void useRun(const ParameterTexts& texts);
+    // The cell as typed and the conditions it is seen at, as they were.
+    void restoreCell(const ParameterTexts& texts, const RunConditions& at);
     // The light [W/m²] the shown cell's efficiency is reckoned against.
     double efficiencyLight(const ParameterTexts& texts) const;
-    void showModule();
+    // Shows the module window with `cell`, or else the parameters' cell.
+    void showModule(const std::optional<ParameterTexts>& cell = std::nullopt);
     bool mayReplaceModule(const nlohmann::json& current);
     void optionsChanged();
     void exportWithDialog();

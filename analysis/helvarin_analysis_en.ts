@@ -387,6 +387,10 @@
         <source>解析 - %1[*] - Helvarin</source>
         <translation>Analysis - %1[*] - Helvarin</translation>
     </message>
+    <message>
+        <source>選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）</source>
+        <translation>The chosen run's values are in the parameters (Ctrl+Z takes them back)</translation>
+    </message>
 </context>
 <context>
     <name>helvarin::analysis::FiguresTable</name>
@@ -700,10 +704,6 @@ The cell at 1000 W/m² and T %1 K (translated to each condition with the values 
         <translation>&amp;Record</translation>
     </message>
     <message>
-        <source>削除を元に戻す(&amp;U)</source>
-        <translation>&amp;Undo Removal</translation>
-    </message>
-    <message>
         <source>表を CSV に書き出す(&amp;T)...</source>
         <translation>Export &amp;Table as CSV...</translation>
     </message>
@@ -805,7 +805,15 @@ The open notebook stays as it is.</translation>
     </message>
     <message>
         <source>ノートの変更はファイルに保存されていません。保存しますか？</source>
-        <translation>The notebook's changes are not saved in a file. Save them?</translation>
+        <translation>The notebook&apos;s changes are not saved in a file. Save them?</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>パラメータを元に戻しました</source>
+        <translation>The parameters are as they were</translation>
     </message>
 </context>
 <context>
@@ -920,6 +928,18 @@ The open notebook stays as it is.</translation>
     <message>
         <source>実行の色</source>
         <translation>Run Colour</translation>
+    </message>
+    <message>
+        <source>値を使う</source>
+        <translation>Use Values</translation>
+    </message>
+    <message>
+        <source>選んだ実行の値をパラメータに入れる（Ctrl+Z で元に戻す）</source>
+        <translation>Put the chosen run's values in the parameters (Ctrl+Z takes them back)</translation>
+    </message>
+    <message>
+        <source>選んだ実行の値を使う(&amp;L)</source>
+        <translation>Use the Chosen Run's Va&amp;lues</translation>
     </message>
 </context>
 <context>

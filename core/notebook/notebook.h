@@ -113,6 +113,8 @@ public:
     // Puts back the runs of the latest deletion at their places; false when there is none.
     bool undo_removal();
     bool can_undo_removal() const { return !removals_.empty(); }
+    // How many deletions undo_removal can still put back.
+    std::size_t removal_count() const { return removals_.size(); }
 
 private:
     struct Removed {

@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(closer.title, QStringLiteral("Unsaved Notebook"));
             QCOMPARE(
                 closer.text,
-                QStringLiteral("Runs of the notebook not saved in a file: 2. Save the notebook?"));
+                QStringLiteral("Runs of the notebook not saved in a file: 1. Save the notebook?"));
             QVERIFY2(!closer.informative.contains(japaneseCharacters()),
                      qPrintable(closer.informative));
         }

@@ -228,8 +228,10 @@ private slots:
         QVERIFY(!store.runs()[0].shown);
         QCOMPARE(window.overlays()->curves().size(), 1);
 
-        // choosing a run loads its texts
+        // choosing a run shows it; its values come in by their command
         panel->selectRun(0);
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("1000"));
+        panel->actions().useValues->trigger();
         QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
 
         panel->selectRun(1);
@@ -244,6 +246,9 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(store.runs().size(), std::size_t{2});
         QCOMPARE(store.runs()[0].name, std::string("暗い"));
+        // the values taken from the run before the deletion go back last
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("1000"));
         QVERIFY(!window.notebook()->runActions().undo->isEnabled());
     }
 
@@ -799,8 +804,9 @@ private slots:
             compareRuns(reading.notebook->runs()[k], store.runs()[k]);
     }
 
-    // A run deleted under the selection hands the selection to the next run, and the
-    // parameters show that run; renaming keeps the user's edits in the boxes.
+    // Choosing a run shows it and leaves the cell the user typed; its values come in only by
+    // their command, and Ctrl+Z takes back that and the deletions in the order they were made.
+    // A run deleted under the selection hands the selection to the next run.
     void selectionAndLoadedTextsAgree() {
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
@@ -809,26 +815,39 @@ private slots:
             window.parameters()->edit(2)->setText(rs);
             window.notebook()->record();
         }
+        window.parameters()->edit(3)->setText("800");
         NotebookPanel* panel = window.notebookPanel();
         panel->selectRun(1);
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+        const auto& curves = window.overlays()->curves();
+        QVERIFY(curves[1].pen.widthF() > curves[0].pen.widthF());
+        QCOMPARE(curves[0].pen.widthF(), curves[2].pen.widthF());
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
-        window.parameters()->edit(3)->setText("800");
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
         panel->table()->model()->setData(
             panel->table()->model()->index(1, NotebookPanel::NameColumn), "二");
-        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+        window.parameters()->edit(3)->setText("700");
 
         panel->actions().remove->trigger();
         QCOMPARE(*panel->selectedRun(), std::size_t{1});
-        QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
-        QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
-        // the deleted run comes back before the selected one, which stays selected
-        QVERIFY(store.undoRemoval());
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("700"));
+        QAction* undo = window.notebook()->runActions().undo;
+        undo->trigger();
+        QCOMPARE(store.runs().size(), std::size_t{3});
         QCOMPARE(*panel->selectedRun(), std::size_t{2});
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+        QVERIFY(!undo->isEnabled());
     }
 
-    // A second copy of the program works on its own autosave file and says so; the runs it
-    // leaves are offered at the next start of the copy that owns the usual file.
     void aSecondCopyWritesBesideTheFirst() {
         NotebookStore first(autosave_);
         NotebookStore second(autosave_);
