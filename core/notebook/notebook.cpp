@@ -108,6 +108,21 @@ std::string describe_change(const ParameterTexts& before, const ParameterTexts& 
     return change;
 }
 
+std::string shown_input(const std::string& text) {
+    constexpr std::size_t kLongest = 12;
+    if (text.size() <= kLongest) return text;
+    const auto value = value_of(text);
+    if (!value) return text;
+    char shown[32];
+    const auto end =
+        std::to_chars(shown, shown + sizeof shown, *value, std::chars_format::general, 6).ptr;
+    std::string number(shown, end);
+    if (const auto point = number.find('.'); point != std::string::npos) {
+        number.replace(point, 1, decimal_separator());
+    }
+    return number;
+}
+
 std::string utc_now() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};

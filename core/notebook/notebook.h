@@ -76,6 +76,11 @@ std::string describe_conditions(const RunConditions& conditions);
 // The same as name parts: "G = 300 W/m², TC = 320 K", each value to at most six digits.
 RunNameParts conditions_name(const RunConditions& conditions);
 
+// An input's text as the notebook's table shows it: as typed, or, when it is longer than
+// twelve characters and reads as a number, that number to six significant digits. The whole
+// text stays in the run, its file and the table's tooltip.
+std::string shown_input(const std::string& text);
+
 // The current time in UTC as ISO 8601.
 std::string utc_now();
 

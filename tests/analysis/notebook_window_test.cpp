@@ -252,8 +252,9 @@ private slots:
         QVERIFY(!window.notebook()->runActions().undo->isEnabled());
     }
 
-    // A column whose every text is longer than the table lets a column grow still shows its
-    // shortest text whole; a longer one may be cut.
+    // A long input is shown to six digits, whole, and read in full in its tooltip; a column
+    // whose every text is longer than the table lets a column grow still shows its shortest
+    // text whole.
     void aColumnOfLongTextsShowsItsShortestWhole() {
         NotebookStore store(QString{});
         for (const char* jph : {"0.0123456789012345678", "0.01234567890123"}) {
@@ -267,9 +268,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QTableView* table = panel.table();
         const int column = NotebookPanel::FirstInputColumn + 1;
-        const QModelIndex shorter = table->model()->index(1, column);
-        QVERIFY(table->sizeHintForIndex(shorter).width() > panel.maximumColumnWidth());
-        QCOMPARE(table->columnWidth(column), table->sizeHintForIndex(shorter).width());
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex cell = table->model()->index(row, column);
+            QCOMPARE(cell.data().toString(), QString("0.0123457"));
+            QVERIFY(table->columnWidth(column) >= table->sizeHintForIndex(cell).width());
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
+                     QString::fromStdString(store.runs()[row].inputs[1]));
+        }
+        // names are never shortened: the shortest of long ones is whole
+        store.rename(0, QString(60, QChar(u'長')));
+        store.rename(1, QString(50, QChar(u'長')));
+        const QModelIndex shorter = table->model()->index(1, NotebookPanel::NameColumn);
+        QVERIFY(table->sizeHintForIndex(shorter).width() > 2 * panel.maximumColumnWidth());
+        QCOMPARE(table->columnWidth(NotebookPanel::NameColumn),
+                 table->sizeHintForIndex(shorter).width());
     }
 
     void sweepAddsOneGroupAndItsChart() {

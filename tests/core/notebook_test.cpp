@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
                                "T 300 → 350 (2)"}),
     [](const auto& info) { return info.param.label; });
 
+TEST(Notebook, ShowsLongInputsToSixDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.01", "0.01"},
+        {"5000", "5000"},
+        {"0.03499832568914282", "0.0349983"},
+        {"1.0000000000000002e-13", "1e-13"},
+        {"123456789012345", "1.23457e+14"},
+        {"not a number at all", "not a number at all"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(shown_input(text), shown) << text;
+}
+
 TEST(Notebook, KeepsAGivenNameAndColour) {
     Notebook notebook;
     NotebookRun run = run_with(kDefaultTexts);
