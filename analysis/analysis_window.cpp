@@ -40,6 +40,7 @@
 #include "residual_chart.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
+#include "text/translate.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -484,7 +485,8 @@ void AnalysisWindow::showModule(const std::optional<ParameterTexts>& cell) {
                     if (store_ == nullptr) return;
                     NotebookRun run = compute_run(texts);
                     run.module = nlohmann::json::parse(layout);
-                    run.name = unused_name(store_->notebook(), tr("モジュール").toStdString());
+                    run.name_parts = phrase_name(std::string(text::tr_noop("モジュール")));
+                    name_unused(store_->notebook(), run);
                     store_->add(std::move(run));
                 });
     }
@@ -590,7 +592,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     // a fit to a measurement is kept as a run, with the measured curve and the fit inside it;
     // fits of one file are told apart by their number
     connect(measurement_, &MeasurementPanel::fitRecorded, store, [store](NotebookRun run) {
-        run.name = unused_name(store->notebook(), run.name);
+        name_unused(store->notebook(), run);
         store->add(std::move(run));
     });
     connect(store, &NotebookStore::changed, measurement_,

@@ -320,10 +320,6 @@
         <translation>Figures copied to the clipboard</translation>
     </message>
     <message>
-        <source>モジュール</source>
-        <translation>Module</translation>
-    </message>
-    <message>
         <source>ノート</source>
         <translation>Notebook</translation>
     </message>
@@ -389,7 +385,7 @@
     </message>
     <message>
         <source>選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）</source>
-        <translation>The chosen run's values are in the parameters (Ctrl+Z takes them back)</translation>
+        <translation>The chosen run&apos;s values are in the parameters (Ctrl+Z takes them back)</translation>
     </message>
 </context>
 <context>
@@ -935,11 +931,11 @@ The open notebook stays as it is.</translation>
     </message>
     <message>
         <source>選んだ実行の値をパラメータに入れる（Ctrl+Z で元に戻す）</source>
-        <translation>Put the chosen run's values in the parameters (Ctrl+Z takes them back)</translation>
+        <translation>Put the chosen run&apos;s values in the parameters (Ctrl+Z takes them back)</translation>
     </message>
     <message>
         <source>選んだ実行の値を使う(&amp;L)</source>
-        <translation>Use the Chosen Run's Va&amp;lues</translation>
+        <translation>Use the Chosen Run&apos;s Va&amp;lues</translation>
     </message>
 </context>
 <context>

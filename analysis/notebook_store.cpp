@@ -226,8 +226,8 @@ void NotebookStore::addRuns(std::vector<NotebookRun> runs) {
     const int firstFreeGroup = notebook_.new_group();
     for (NotebookRun& run : runs) {
         if (run.group > 0) run.group += firstFreeGroup - 1;
-        notebook_.add(std::move(run));
     }
+    notebook_.add(std::move(runs));
     changedNow();
 }
 

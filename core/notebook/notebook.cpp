@@ -62,20 +62,6 @@ RunNameParts change_name(const ParameterTexts& before, const ParameterTexts& aft
 
 }  // namespace
 
-std::string describe_condition(Condition condition, double value) {
-    // six digits name a sweep's values apart without the long tails a logarithmic step leaves
-    char text[32];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
-    return std::string(quantity(condition).name) + " " + std::string(text, end) + " " +
-           quantity(condition).unit;
-}
-
-std::string describe_conditions(const RunConditions& conditions) {
-    return describe_condition(Condition::Light, conditions.at.light) + ", " +
-           describe_condition(Condition::Temperature, conditions.at.temperature);
-}
-
 RunNameParts conditions_name(const RunConditions& conditions) {
     const double light = conditions.at.light;
     const double temperature = conditions.at.temperature;
@@ -142,9 +128,17 @@ void Notebook::add(NotebookRun run) {
 void Notebook::add(std::vector<NotebookRun> runs) {
     std::unordered_multimap<std::string, std::size_t> named;
     for (std::size_t k = 0; k < runs_.size(); ++k) named.emplace(runs_[k].name, k);
+    std::array<std::size_t, kRunColours.size()> uses{};
+    const auto count_colour = [&uses](const std::string& colour) {
+        for (std::size_t c = 0; c < kRunColours.size(); ++c) {
+            if (colour == kRunColours[c]) ++uses[c];
+        }
+    };
+    for (const NotebookRun& r : runs_) count_colour(r.colour);
     for (NotebookRun& run : runs) {
         name(run);
-        if (run.name_parts.kind != RunNameParts::Kind::Typed) {
+        if (run.name_parts.kind != RunNameParts::Kind::Typed &&
+            run.name_parts.kind != RunNameParts::Kind::Phrase) {
             // the same cell may share its name; a different one takes the next free number
             RunNameParts numbered = run.name_parts;
             for (int number = 0;; number = std::max(2, number + 1)) {
@@ -160,7 +154,12 @@ void Notebook::add(std::vector<NotebookRun> runs) {
             run.name_parts = numbered;
             run.name = name_text(numbered);
         }
-        if (run.colour.empty()) run.colour = next_colour();
+        // the palette colour fewest runs use, the first of them on a tie
+        if (run.colour.empty()) {
+            run.colour = kRunColours[static_cast<std::size_t>(
+                std::min_element(uses.begin(), uses.end()) - uses.begin())];
+        }
+        count_colour(run.colour);
         named.emplace(run.name, runs_.size());
         runs_.push_back(std::move(run));
     }
@@ -176,15 +175,6 @@ void Notebook::name(NotebookRun& run) const {
             run.name = describe_change(before, run.inputs);
         }
     }
-}
-
-std::string Notebook::next_colour() const {
-    const auto uses = [this](const char* colour) {
-        return std::count_if(runs_.begin(), runs_.end(),
-                             [colour](const NotebookRun& r) { return r.colour == colour; });
-    };
-    return *std::min_element(kRunColours.begin(), kRunColours.end(),
-                             [&](const char* a, const char* b) { return uses(a) < uses(b); });
 }
 
 std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs) {
@@ -230,6 +220,22 @@ std::string unused_name(const Notebook& notebook, const std::string& name) {
         std::string candidate =
             name.substr(0, colon) + " " + std::to_string(number) + name.substr(colon);
         if (!taken(candidate)) return candidate;
+    }
+}
+
+void name_unused(const Notebook& notebook, NotebookRun& run) {
+    if (run.name_parts.kind != RunNameParts::Kind::Phrase) {
+        run.name = unused_name(notebook, run.name);
+        return;
+    }
+    const auto taken = [&](const std::string& candidate) {
+        return std::any_of(notebook.runs().begin(), notebook.runs().end(),
+                           [&](const NotebookRun& r) { return r.name == candidate; });
+    };
+    for (int number = 0;; number = std::max(2, number + 1)) {
+        run.name_parts.number = number;
+        run.name = name_text(run.name_parts);
+        if (!taken(run.name)) return;
     }
 }
 

@@ -69,11 +69,8 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 // Texts that read as the same number count as unchanged.
 std::string describe_change(const ParameterTexts& before, const ParameterTexts& after);
 
-// A condition as a run's name gives it: "G 300 W/m²", "TC 320 K".
-std::string describe_condition(Condition condition, double value);
-// The name of a run seen away from the cell as typed: "G 300 W/m², TC 320 K".
-std::string describe_conditions(const RunConditions& conditions);
-// The same as name parts: "G = 300 W/m², TC = 320 K", each value to at most six digits.
+// The name of a run seen away from the cell as typed: "G = 300 W/m², TC = 320 K", each value
+// to at most six digits.
 RunNameParts conditions_name(const RunConditions& conditions);
 
 // An input's text as the notebook's table shows it: as typed, or, when it is longer than
@@ -127,7 +124,6 @@ private:
         NotebookRun run;
     };
 
-    std::string next_colour() const;
     void name(NotebookRun& run) const;
 
     std::vector<NotebookRun> runs_;
@@ -137,5 +133,7 @@ private:
 // `name`, or when a run of `notebook` has it, the name with the first free number from 2 put
 // before its first ": " (or at its end): "フィット: a.csv" becomes "フィット 2: a.csv".
 std::string unused_name(const Notebook& notebook, const std::string& name);
+// unused_name for the run's name; a phrase's name is numbered as what it says.
+void name_unused(const Notebook& notebook, NotebookRun& run);
 
 }  // namespace helvarin

@@ -35,8 +35,8 @@ json conditions_to_json(const RunConditions& c) {
             {"jscCoefficient", json_number(c.values.jsc_coefficient)}};
 }
 
-constexpr std::array<const char*, 5> kNameKinds = {"typed", "initial", "unchanged", "changes",
-                                                   "values"};
+constexpr std::array<const char*, 6> kNameKinds = {"typed",   "initial", "unchanged",
+                                                   "changes", "values",  "phrase"};
 
 json name_parts_to_json(const RunNameParts& name) {
     json parts = json::array();
@@ -46,10 +46,15 @@ json name_parts_to_json(const RunNameParts& name) {
         if (name.kind == RunNameParts::Kind::Changes) item["before"] = json_number(part.before);
         parts.push_back(std::move(item));
     }
-    return {{"kind", kNameKinds[static_cast<std::size_t>(name.kind)]},
-            {"parts", std::move(parts)},
-            {"digits", name.digits},
-            {"number", name.number}};
+    json out = {{"kind", kNameKinds[static_cast<std::size_t>(name.kind)]},
+                {"parts", std::move(parts)},
+                {"digits", name.digits},
+                {"number", name.number}};
+    if (name.kind == RunNameParts::Kind::Phrase) {
+        out["phrase"] = name.phrase;
+        out["argument"] = name.argument;
+    }
+    return out;
 }
 
 json run_to_json(const NotebookRun& run) {
@@ -159,6 +164,10 @@ RunNameParts name_parts_from_json(const json& in, const std::string& where) {
     const json& number = member(in, "number", where);
     if (!number.is_number_integer() || number < 0 || number > INT_MAX) damaged(where + ".number");
     name.number = number.get<int>();
+    if (name.kind == RunNameParts::Kind::Phrase) {
+        name.phrase = text(member(in, "phrase", where), where + ".phrase");
+        name.argument = text(member(in, "argument", where), where + ".argument");
+    }
     const json& parts = member(in, "parts", where);
     if (!parts.is_array()) damaged(where + ".parts");
     for (const json& item : parts) {

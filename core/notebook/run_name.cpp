@@ -1,5 +1,6 @@
 #include "notebook/run_name.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <set>
@@ -51,6 +52,15 @@ std::string name_text(const RunNameParts& parts) {
     case RunNameParts::Kind::Typed: return {};
     case RunNameParts::Kind::Initial: text = text::tr("初期値"); break;
     case RunNameParts::Kind::Unchanged: text = text::tr("変更なし"); break;
+    case RunNameParts::Kind::Phrase: {
+        text = text::arg(text::tr(parts.phrase), {parts.argument});
+        // a phrase is numbered where unused_name numbers its text: "フィット 2: a.csv"
+        if (parts.number >= 2) {
+            const std::size_t colon = std::min(text.find(": "), text.size());
+            text.insert(colon, " " + std::to_string(parts.number));
+        }
+        return text;
+    }
     case RunNameParts::Kind::Changes:
     case RunNameParts::Kind::Values:
         for (const RunNameParts::Part& part : parts.parts) {
@@ -72,6 +82,14 @@ int digits_apart(const std::vector<double>& values) {
         if (texts.size() == distinct.size()) break;
     }
     return digits;
+}
+
+RunNameParts phrase_name(std::string phrase, std::string argument) {
+    RunNameParts name;
+    name.kind = RunNameParts::Kind::Phrase;
+    name.phrase = std::move(phrase);
+    name.argument = std::move(argument);
+    return name;
 }
 
 RunNameParts values_name(std::vector<RunNameParts::Part> parts) {

@@ -1,6 +1,7 @@
 #include "notebook/notebook_file.h"
 
 #include "text/language.h"
+#include "text/translate.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,13 @@ TEST(NotebookFile, ReadsAutomaticNamesInTheReadersLanguage) {
     notebook.add(run);
     notebook.add(run);
     notebook.rename(2, "基準");
+    for (int fit = 0; fit < 2; ++fit) {
+        NotebookRun fitted = run;
+        fitted.name_parts = phrase_name(std::string(text::tr_noop("フィット: %1")), "a.csv");
+        name_unused(notebook, fitted);
+        notebook.add(fitted);
+    }
+    ASSERT_EQ(notebook.runs()[4].name, "フィット 2: a.csv");
     const std::string text = write_notebook(notebook);
     const auto names_read = [](const std::string& file) {
         text::use_language(text::Language::English);
@@ -145,10 +153,13 @@ TEST(NotebookFile, ReadsAutomaticNamesInTheReadersLanguage) {
         return names;
     };
     EXPECT_EQ(names_read(text),
-              (std::vector<std::string>{"Initial values", "No change", "基準"}));
+              (std::vector<std::string>{"Initial values", "No change", "基準", "Fit: a.csv",
+                                        "Fit 2: a.csv"}));
     nlohmann::json old = nlohmann::json::parse(text);
     for (nlohmann::json& r : old["runs"]) r.erase("nameSays");
-    EXPECT_EQ(names_read(old.dump()), (std::vector<std::string>{"初期値", "変更なし", "基準"}));
+    EXPECT_EQ(names_read(old.dump()),
+              (std::vector<std::string>{"初期値", "変更なし", "基準", "フィット: a.csv",
+                                        "フィット 2: a.csv"}));
 }
 
 TEST(NotebookFile, TagsFormatAndVersion) {
