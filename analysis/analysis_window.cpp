@@ -41,6 +41,7 @@
 #include "residual_chart.h"
 #include "run_overlays.h"
 #include "sweep_panel.h"
+#include "text/translate.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -114,6 +115,8 @@ void AnalysisWindow::restoreLayout() {
         const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
         setGeometry(openingGeometry(shown->availableGeometry()));
     }
+    const int view = settings.value(QStringLiteral("view"), 0).toInt();
+    if (view > 0 && view < 3) view_.kinds[view]->trigger();
     if (!restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion)) {
         // the parameters take the height they need, the tabs under them the rest
         auto* parameters = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
@@ -127,6 +130,9 @@ void AnalysisWindow::saveLayout() const {
     settings.beginGroup(settingsGroup());
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState(kLayoutVersion));
+    for (int kind = 0; kind < 3; ++kind) {
+        if (view_.kinds[kind]->isChecked()) settings.setValue(QStringLiteral("view"), kind);
+    }
 }
 
 void AnalysisWindow::createActions() {
@@ -355,6 +361,37 @@ void AnalysisWindow::showRun(const ParameterTexts& texts) {
     setTexts(texts);
 }
 
+void AnalysisWindow::useRun(const ParameterTexts& texts) {
+    const ParameterTexts before = parameters_->texts();
+    const RunConditions at = light_->conditions();
+    const std::optional<ShownRun> shown = shownRun_;
+    notebook_->rememberUndo([this, before, at, shown] {
+        restoreCell(before, at);
+        shownRun_ = shown;
+    });
+    showRun(texts);
+    showStatus(tr("選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）"), false);
+}
+
+void AnalysisWindow::restoreCell(const ParameterTexts& texts, const RunConditions& at) {
+    {
+        const QSignalBlocker blocker(light_);
+        light_->resetToReference();
+        if (at.at.light != kReferenceLight) light_->setLight(at.at.light);
+        if (at.at.temperature != 0) light_->setTemperature(at.at.temperature);
+        int material = static_cast<int>(conditions::kMaterials.size());
+        for (std::size_t k = 0; k < conditions::kMaterials.size(); ++k) {
+            if (at.material == conditions::kMaterials[k].name) material = static_cast<int>(k);
+        }
+        if (material < static_cast<int>(conditions::kMaterials.size())) {
+            light_->setMaterial(material);
+        } else {
+            light_->setCustomValues(at.values);
+        }
+    }
+    setTexts(texts);
+}
+
 // One change: read the texts, ask the core, replace the chart's points and the figures. A
 // problem leaves the last good picture in place.
 void AnalysisWindow::analyseTexts() {
@@ -510,7 +547,8 @@ void AnalysisWindow::showModule() {
                 }
                 NotebookRun run = compute_run(cell);
                 run.module = nlohmann::json::parse(layout);
-                run.name = unused_name(store_->notebook(), tr("モジュール").toStdString());
+                run.name_parts = phrase_name(std::string(text::tr_noop("モジュール")));
+                name_unused(store_->notebook(), run);
                 const QString name = QString::fromStdString(run.name);
                 store_->add(std::move(run));
                 module_->showRecorded(name);
@@ -566,9 +604,9 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
                             notebookPanel_, Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
-    connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::showRun);
-    // a run with a module inside brings that module back; showRun, connected first, has put
-    // the run's cell in the parameters
+    // a chosen run is shown bolder; its values replace the parameters only when asked
+    connect(notebookPanel_, &NotebookPanel::valuesRequested, this, &AnalysisWindow::useRun);
+    // a run with a module inside brings that module back
     connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
         const auto index = notebookPanel_->selectedRun();
         if (!index || store->runs()[*index].module.is_null()) return;
@@ -608,12 +646,14 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     overlays_ = new RunOverlays(chart_, store, this);
     connect(overlays_, &RunOverlays::computing, notebook_, &NotebookCommands::updating);
     connect(viewGroup_, &QActionGroup::triggered, overlays_, &RunOverlays::rebuild);
+    connect(notebookPanel_, &NotebookPanel::runChosen, overlays_,
+            [this] { overlays_->setHighlighted(notebookPanel_->selectedRun()); });
     connect(view_.generatorSign, &QAction::toggled, overlays_, &RunOverlays::rebuild);
 
     // a fit to a measurement is kept as a run, with the measured curve and the fit inside it;
     // fits of one file are told apart by their number
     connect(measurement_, &MeasurementPanel::fitRecorded, store, [store](NotebookRun run) {
-        run.name = unused_name(store->notebook(), run.name);
+        name_unused(store->notebook(), run);
         store->add(std::move(run));
     });
     connect(store, &NotebookStore::changed, measurement_,
@@ -633,7 +673,7 @@ void AnalysisWindow::createNotebookMenus() {
     QMenu* menu = menuBar()->addMenu(tr("ノート(&N)"));
     menu->addActions({runs.record, sweeps_->addSweepAction(), runs.undo});
     menu->addSeparator();
-    menu->addActions({table.moveUp, table.moveDown, table.remove, table.removeGroup});
+    menu->addActions({table.useValues, table.moveUp, table.moveDown, table.remove, table.removeGroup});
     menu->addSeparator();
     menu->addActions({runs.exportTable, runs.copyTable, runs.exportCurves});
 }
@@ -642,7 +682,8 @@ void AnalysisWindow::notebookFileChanged() {
     const QString file = store_->filePath();
     setWindowFilePath(file);
     setWindowTitle(file.isEmpty() ? tr("解析 - Helvarin")
-                                  : tr("解析 - %1 - Helvarin").arg(QFileInfo(file).fileName()));
+                                  : tr("解析 - %1[*] - Helvarin").arg(QFileInfo(file).fileName()));
+    setWindowModified(store_->hasUnsavedRuns());
     QString line;
     if (store_->besideAnotherCopy()) {
         line = tr("別のコピーが実行中: このコピーは %1 に自動保存")

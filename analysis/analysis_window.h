@@ -9,6 +9,7 @@
 
 #include "analysis_chart.h"
 #include "conditions/cell_presets.h"
+#include "notebook/notebook.h"
 #include "study/cell_analysis.h"
 
 class QAction;
@@ -124,8 +125,13 @@ private:
     // The chosen run's texts, seen as they are typed, with the run's material; its efficiency
     // stays reckoned against the run's light while its texts stand unchanged.
     void showRun(const ParameterTexts& texts);
+    // showRun on the user's command, which Ctrl+Z takes back.
+    void useRun(const ParameterTexts& texts);
+    // The cell as typed and the conditions it is seen at, as they were.
+    void restoreCell(const ParameterTexts& texts, const RunConditions& at);
     // The light [W/m²] the shown cell's efficiency is reckoned against.
     double efficiencyLight(const ParameterTexts& texts) const;
+    // Shows the module window with `cell`, or else the parameters' cell.
     void showModule();
     bool mayReplaceModule(const nlohmann::json& current);
     void optionsChanged();

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>%1 K（セルの T）</source>
-        <translation>%1 K (the cell's T)</translation>
+        <translation>%1 K (the cell&apos;s T)</translation>
     </message>
     <message>
         <source>条件: 光 %1 W/m²、セル温度 %2、材料 %3</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>格子の %1: %2</source>
-        <translation>The grid's %1: %2</translation>
+        <translation>The grid&apos;s %1: %2</translation>
     </message>
 </context>
 <context>
@@ -351,20 +351,12 @@
         <translation>Figures copied to the clipboard</translation>
     </message>
     <message>
-        <source>モジュール</source>
-        <translation>Module</translation>
-    </message>
-    <message>
         <source>ノート</source>
         <translation>Notebook</translation>
     </message>
     <message>
         <source>スイープ</source>
         <translation>Sweep</translation>
-    </message>
-    <message>
-        <source>解析 - %1 - Helvarin</source>
-        <translation>Analysis - %1 - Helvarin</translation>
     </message>
     <message>
         <source>別のコピーが実行中: このコピーは %1 に自動保存</source>
@@ -433,6 +425,14 @@
     <message>
         <source>PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)</source>
         <translation>PDF (one A4 page) (*.pdf);;PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）</source>
+        <translation>The chosen run&apos;s values are in the parameters (Ctrl+Z takes them back)</translation>
+    </message>
+    <message>
+        <source>解析 - %1[*] - Helvarin</source>
+        <translation>Analysis - %1[*] - Helvarin</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@ Jph and Jo are per unit area. The area of one cell of the curve [cm²]:</transla
         <source>
 値はセル 1 個あたり (Rs と Rsh は曲線全体の 1/%1)。グラフは電圧を %1 で割ったセル 1 個の曲線です。</source>
         <translation>
-The values are one cell's (Rs and Rsh are 1/%1 of the whole curve's). The chart shows one cell: the voltages divided by %1.</translation>
+The values are one cell&apos;s (Rs and Rsh are 1/%1 of the whole curve&apos;s). The chart shows one cell: the voltages divided by %1.</translation>
     </message>
 </context>
 <context>
@@ -763,10 +763,6 @@ The values are one cell's (Rs and Rsh are 1/%1 of the whole curve's). The chart 
     <message>
         <source>記録(&amp;R)</source>
         <translation>&amp;Record</translation>
-    </message>
-    <message>
-        <source>削除を元に戻す(&amp;U)</source>
-        <translation>&amp;Undo Removal</translation>
     </message>
     <message>
         <source>表を CSV に書き出す(&amp;T)...</source>
@@ -867,6 +863,18 @@ The open notebook stays as it is.</translation>
     <message>
         <source>（なし）</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>パラメータを元に戻しました</source>
+        <translation>The parameters are as they were</translation>
+    </message>
+    <message>
+        <source>ノートの変更はファイルに保存されていません。保存しますか？</source>
+        <translation>The notebook&apos;s changes are not saved in a file. Save them?</translation>
     </message>
 </context>
 <context>
@@ -981,6 +989,18 @@ The open notebook stays as it is.</translation>
     <message>
         <source>実行の色</source>
         <translation>Run Colour</translation>
+    </message>
+    <message>
+        <source>値を使う</source>
+        <translation>Use Values</translation>
+    </message>
+    <message>
+        <source>選んだ実行の値をパラメータに入れる（Ctrl+Z で元に戻す）</source>
+        <translation>Put the chosen run&apos;s values in the parameters (Ctrl+Z takes them back)</translation>
+    </message>
+    <message>
+        <source>選んだ実行の値を使う(&amp;L)</source>
+        <translation>Use the Chosen Run&apos;s Va&amp;lues</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ void NotebookCommands::createActions() {
     runs_.record =
         action(tr("記録(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Return), &NotebookCommands::record);
     runs_.undo =
-        action(tr("削除を元に戻す(&U)"), QKeySequence::Undo, [this] { store_->undoRemoval(); });
+        action(tr("元に戻す(&U)"), QKeySequence::Undo, &NotebookCommands::undo);
     runs_.exportTable = action(tr("表を CSV に書き出す(&T)..."), QKeySequence(),
                                [this] { exportWithDialog(false); });
     runs_.copyTable = action(tr("表をコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
@@ -70,21 +70,40 @@ void NotebookCommands::record() {
     }
     NotebookRun run = compute_run(cell);
     // a run away from the typed cell is named by where it is seen
-    if (cell.texts != texts_()) run.name = describe_conditions(cell.conditions);
+    if (cell.texts != texts_()) run.name_parts = conditions_name(cell.conditions);
     store_->add(std::move(run));
 }
 
+void NotebookCommands::rememberUndo(std::function<void()> undo) {
+    undos_.push_back({std::move(undo), store_->notebook().removal_count()});
+    notebookChanged();
+}
+
+void NotebookCommands::undo() {
+    if (!undos_.empty() && undos_.back().removals >= store_->notebook().removal_count()) {
+        const std::function<void()> undo = std::move(undos_.back().undo);
+        undos_.pop_back();
+        undo();
+        notebookChanged();
+        emit statusChanged(tr("パラメータを元に戻しました"), false);
+        return;
+    }
+    store_->undoRemoval();
+}
+
 void NotebookCommands::notebookChanged() {
-    runs_.undo->setEnabled(store_->canUndoRemoval());
+    runs_.undo->setEnabled(store_->canUndoRemoval() || !undos_.empty());
     if (!store_->autosaveProblem().isEmpty()) emit statusChanged(store_->autosaveProblem(), true);
 }
 
 bool NotebookCommands::mayReplace() {
     if (!store_->hasUnsavedRuns()) return true;
+    const std::size_t unsaved = store_->unsavedRunCount();
     QMessageBox box(QMessageBox::Warning, tr("保存していないノート"),
-                    tr("ノートの %1 件の実行はファイルに保存されていません。"
-                       "保存しますか？")
-                        .arg(store_->runs().size()),
+                    unsaved == 0 ? tr("ノートの変更はファイルに保存されていません。保存しますか？")
+                                 : tr("ノートの %1 件の実行はファイルに保存されていません。"
+                                      "保存しますか？")
+                                       .arg(unsaved),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent_);
     box.setInformativeText(tr("保存しない場合も、今のノートは「最近使ったノート」から開けます。"));
     makeWordsSelectable(&box);

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "notebook/notebook.h"
 
@@ -57,6 +59,11 @@ public:
     bool exportTable(const QString& path);
     bool exportCurves(const QString& path);
     void copyTable();
+    // Puts a change of the parameters under Ctrl+Z: `undo` takes it back, before any deletion
+    // made earlier and after any made since.
+    void rememberUndo(std::function<void()> undo);
+    // Takes back the latest of the remembered changes and the deletions.
+    void undo();
     // How much of the work on a notebook just opened is done, for its progress.
     void updating(qsizetype done, qsizetype total);
 
@@ -83,6 +90,11 @@ private:
     FileActions file_{};
     RunActions runs_{};
     QMenu* recentMenu_ = nullptr;
+    struct Undo {
+        std::function<void()> undo;
+        std::size_t removals;  // the deletions there were when it was remembered
+    };
+    std::vector<Undo> undos_;
 };
 
 }  // namespace helvarin::analysis

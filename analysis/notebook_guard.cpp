@@ -45,7 +45,7 @@ bool NotebookGuard::mayEnd() {
     QMessageBox box(QMessageBox::Warning, tr("どのファイルにもない実行"),
                     tr("ノートを自動保存できなかったため、%1 件の実行はどのファイルにもありません。"
                        "終了する前に保存しますか？")
-                        .arg(store_->runs().size()),
+                        .arg(store_->unsavedRunCount()),
                     QMessageBox::NoButton, mainWindow_);
     box.setInformativeText(store_->autosaveProblem());
     makeWordsSelectable(&box);

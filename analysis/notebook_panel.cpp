@@ -1,6 +1,8 @@
 #include "notebook_panel.h"
 
 #include <QAction>
+#include <algorithm>
+#include <limits>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,6 +40,8 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     removeButton_ = button(tr("削除"), tr("選んだ実行を削除（Ctrl+Z で元に戻す）"));
     showGroupButton_ = button(tr("組を表示"), tr("選んだ実行の組（スイープ）を全部表示"));
     hideGroupButton_ = button(tr("組を隠す"), tr("選んだ実行の組（スイープ）を全部隠す"));
+    useButton_ = button(tr("値を使う"),
+                        tr("選んだ実行の値をパラメータに入れる（Ctrl+Z で元に戻す）"));
     for (QPushButton* b : {upButton_, downButton_})
         b->setFixedWidth(b->fontMetrics().height() * 2 + 8);
 
@@ -45,7 +49,7 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(recordButton_);
     buttons->addSpacing(8);
-    for (QPushButton* b : {upButton_, downButton_, colourButton_}) buttons->addWidget(b);
+    for (QPushButton* b : {upButton_, downButton_, colourButton_, useButton_}) buttons->addWidget(b);
     buttons->addStretch(1);
     auto* moreButtons = new QHBoxLayout;
     for (QPushButton* b : {removeButton_, showGroupButton_, hideGroupButton_})
@@ -62,6 +66,7 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     connect(downButton_, &QPushButton::clicked, this, &NotebookPanel::moveSelectedDown);
     connect(colourButton_, &QPushButton::clicked, this, &NotebookPanel::recolourSelected);
     connect(removeButton_, &QPushButton::clicked, this, &NotebookPanel::removeSelected);
+    connect(useButton_, &QPushButton::clicked, this, &NotebookPanel::useSelected);
     connect(showGroupButton_, &QPushButton::clicked, this, [this] { setSelectedGroupShown(true); });
     connect(hideGroupButton_, &QPushButton::clicked, this,
             [this] { setSelectedGroupShown(false); });
@@ -87,6 +92,8 @@ void NotebookPanel::createActions() {
         action(tr("実行を削除(&D)"), QKeySequence::Delete, &NotebookPanel::removeSelected);
     actions_.removeGroup =
         action(tr("組を削除(&G)"), QKeySequence(), &NotebookPanel::removeSelectedGroup);
+    actions_.useValues = action(tr("選んだ実行の値を使う(&L)"), Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+                                &NotebookPanel::useSelected);
 }
 
 std::optional<std::size_t> NotebookPanel::selectedRun() const {
@@ -143,12 +150,21 @@ void NotebookPanel::rebuild() {
 }
 
 // Each column as wide as its texts, up to a limit: a fitted value's seventeen digits are read in
-// the tooltip, not by widening the table.
+// the tooltip, not by widening the table. No column is narrower than its shortest text, so that
+// a column whose every text is long still shows one of them whole.
 void NotebookPanel::fitColumns() {
     table_->resizeColumnsToContents();
     const int widest = maximumColumnWidth();
+    const int rows = std::min(model_->rowCount(), kRowsMeasured);
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const int limit = column == NameColumn ? 2 * widest : widest;
+        int limit = column == NameColumn ? 2 * widest : widest;
+        if (table_->columnWidth(column) <= limit) continue;
+        int shortest = std::numeric_limits<int>::max();
+        for (int row = 0; row < rows; ++row) {
+            shortest = std::min(shortest,
+                                table_->sizeHintForIndex(model_->index(row, column)).width());
+        }
+        if (rows > 0) limit = std::max(limit, shortest);
         if (table_->columnWidth(column) > limit) table_->setColumnWidth(column, limit);
     }
 }
@@ -178,6 +194,8 @@ void NotebookPanel::updateButtons() {
     upButton_->setEnabled(index && *index > 0);
     downButton_->setEnabled(index && *index + 1 < store_->runs().size());
     colourButton_->setEnabled(index.has_value());
+    useButton_->setEnabled(index.has_value());
+    actions_.useValues->setEnabled(index.has_value());
     removeButton_->setEnabled(index.has_value());
     showGroupButton_->setEnabled(grouped);
     hideGroupButton_->setEnabled(grouped);
@@ -201,6 +219,10 @@ void NotebookPanel::recolourSelected() {
     const QColor colour = QColorDialog::getColor(
         QColor(QString::fromStdString(store_->runs()[*index].colour)), this, tr("実行の色"));
     if (colour.isValid()) store_->recolour(*index, colour.name());
+}
+
+void NotebookPanel::useSelected() {
+    if (const auto index = selectedRun()) emit valuesRequested(store_->runs()[*index].inputs);
 }
 
 void NotebookPanel::removeSelected() {

@@ -19,8 +19,8 @@ class NotebookStore;
 // The runs of the notebook as a table: colour, shown or hidden, name (edited in place), the
 // seven inputs and the grid's nine figures, with the exact figure and the grid's reason in
 // each figure's tooltip. Double-clicking a colour picks another. The selection stays on its run
-// through every change of the notebook; when that run is deleted, the next one is chosen and
-// its texts loaded.
+// through every change of the notebook; when that run is deleted, the next one is chosen.
+// Choosing a run only shows it: its values replace the parameters by a command of their own.
 class NotebookPanel : public QWidget {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ public:
     static constexpr int kFirstFigureColumn = NotebookTableModel::kFirstFigureColumn;
 
     struct Actions {
-        QAction *moveUp, *moveDown, *remove, *removeGroup;
+        QAction *moveUp, *moveDown, *remove, *removeGroup, *useValues;
     };
 
     NotebookPanel(NotebookStore* store, QWidget* parent = nullptr);
@@ -51,14 +51,18 @@ public:
     void removeSelected();
     void setSelectedGroupShown(bool shown);
     void removeSelectedGroup();
+    // Asks for the selected run's values in the parameters.
+    void useSelected();
 
     QPushButton* recordButton() const { return recordButton_; }
     // The widest a column grows by its texts; the name's may take twice this.
     int maximumColumnWidth() const;
 
 signals:
-    // A run was chosen: its texts, for the parameter panel.
+    // A run was chosen to be looked at: its texts.
     void runChosen(const helvarin::ParameterTexts& texts);
+    // The chosen run's values are to replace the parameters.
+    void valuesRequested(const helvarin::ParameterTexts& texts);
     void recordRequested();
 
 private:
@@ -70,11 +74,14 @@ private:
     void updateButtons();
     void fitColumns();
 
+    // The rows a column's width is measured on, as many as Qt measures for its contents.
+    static constexpr int kRowsMeasured = 1000;
+
     NotebookStore* store_;
     NotebookTableModel* model_;
     QTableView* table_;
     QPushButton *recordButton_, *upButton_, *downButton_, *colourButton_, *removeButton_;
-    QPushButton *showGroupButton_, *hideGroupButton_;
+    QPushButton *showGroupButton_, *hideGroupButton_, *useButton_;
     bool rebuilding_ = false;
     Actions actions_{};
     // The run whose texts were last loaded, to find it again after the notebook changes.

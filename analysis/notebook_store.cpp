@@ -185,6 +185,14 @@ void NotebookStore::restore() {
     if (reading.notebook) {
         notebook_ = std::move(*reading.notebook);
         unsaved_ = true;
+        // the file the last session had open, unchanged when the autosave holds what it does
+        const QString file = programSettings().value(belongingKey()).toString();
+        QByteArray held;
+        if (!file.isEmpty() && readRegularFile(file, &held).isEmpty()) {
+            filePath_ = file;
+            unsaved_ = held != bytes;
+            fileBytes_ = std::move(held);
+        }
     } else {
         // kept aside, so that the next change does not write over what may still be rescued
         const QString aside = freeDamagedPath(autosavePath_);
@@ -218,8 +226,8 @@ void NotebookStore::addRuns(std::vector<NotebookRun> runs) {
     const int firstFreeGroup = notebook_.new_group();
     for (NotebookRun& run : runs) {
         if (run.group > 0) run.group += firstFreeGroup - 1;
-        notebook_.add(std::move(run));
     }
+    notebook_.add(std::move(runs));
     changedNow();
 }
 
@@ -305,10 +313,34 @@ QString NotebookStore::read(const QString& path, Notebook* notebook, QByteArray*
 
 void NotebookStore::replace(Notebook notebook, const QString& path, QByteArray bytes) {
     notebook_ = std::move(notebook);
-    filePath_ = path;
+    if (bytes.isEmpty()) bytes = QByteArray::fromStdString(write_notebook(notebook_));
+    belongTo(path, bytes);
     changedNow(std::move(bytes));
     unsaved_ = false;
     emit fileChanged();
+}
+
+void NotebookStore::belongTo(const QString& path, QByteArray bytes) {
+    filePath_ = path;
+    fileBytes_ = std::move(bytes);
+    if (autosavePath_.isEmpty()) return;
+    if (path.isEmpty()) {
+        programSettings().remove(belongingKey());
+    } else {
+        programSettings().setValue(belongingKey(), QFileInfo(path).absoluteFilePath());
+    }
+}
+
+// One key for each autosave file, so that copies of the program beside each other keep theirs.
+QString NotebookStore::belongingKey() const {
+    return QStringLiteral("notebookFiles/%1").arg(QFileInfo(autosavePath_).completeBaseName());
+}
+
+std::size_t NotebookStore::unsavedRunCount() const {
+    if (filePath_.isEmpty()) return notebook_.runs().size();
+    return runs_not_in(notebook_,
+                       std::string_view(fileBytes_.constData(),
+                                        static_cast<std::size_t>(fileBytes_.size())));
 }
 
 QString NotebookStore::open(const QString& path) {
@@ -321,19 +353,17 @@ QString NotebookStore::open(const QString& path) {
 
 void NotebookStore::clear() {
     notebook_ = Notebook();
-    filePath_.clear();
+    belongTo({}, {});
     changedNow();
     unsaved_ = false;
     emit fileChanged();
 }
 
 QString NotebookStore::saveAs(const QString& path) {
-    const QString problem =
-        isAutosaveFile(path)
-            ? autosaveRefusal(path)
-            : writeWholeFile(path, QByteArray::fromStdString(write_notebook(notebook_)));
+    const QByteArray bytes = QByteArray::fromStdString(write_notebook(notebook_));
+    const QString problem = isAutosaveFile(path) ? autosaveRefusal(path) : writeWholeFile(path, bytes);
     if (problem.isEmpty()) {
-        filePath_ = path;
+        belongTo(path, bytes);
         unsaved_ = false;
         emit fileChanged();
     }

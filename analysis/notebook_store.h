@@ -71,9 +71,11 @@ public:
     QString saveAs(const QString& path);
     // The file the notebook was last opened from or saved to; empty for none.
     QString filePath() const { return filePath_; }
-    // Runs that no file holds: changed since the last open or save, or restored from the
-    // autosave of an earlier session.
+    // Changes that no file holds: since the last open or save, or restored from the autosave of
+    // an earlier session that differs from its file.
     bool hasUnsavedRuns() const { return unsaved_ && !notebook_.empty(); }
+    // How many runs the notebook's file does not hold as they are: all of them without a file.
+    std::size_t unsavedRunCount() const;
     // Runs that no file holds, not even the autosave, which cannot be written.
     bool runsInNoFile() const { return hasUnsavedRuns() && !autosaveWritten_; }
     // Writes the notebook to a new file in the kept-aside folder, so that replacing it loses
@@ -100,6 +102,9 @@ signals:
 private:
     void lockAutosave();
     void restore();
+    // The file the notebook belongs to, for the next start; `bytes` its text as written.
+    void belongTo(const QString& path, QByteArray bytes);
+    QString belongingKey() const;
     // Writes the autosave, `written` or else the notebook written out, and tells of the change.
     void changedNow(QByteArray written = {});
 
@@ -108,6 +113,7 @@ private:
     QString autosavePath_;
     std::unique_ptr<QLockFile> lock_;
     QString filePath_;
+    QByteArray fileBytes_;  // what the file held when last opened or saved
     bool unsaved_ = false;
     bool autosaveWritten_ = true;
     QString autosaveProblem_;

@@ -33,6 +33,9 @@ QVariant NotebookTableModel::data(const QModelIndex& index, int role) const {
     };
     switch (role) {
     case Qt::DisplayRole:
+        if (column >= FirstInputColumn && column < kFirstFigureColumn)
+            return QString::fromStdString(shown_input(run.inputs[column - FirstInputColumn]));
+        return text();
     case Qt::EditRole: return text();
     case Qt::ToolTipRole:
         if (column == ColourColumn)

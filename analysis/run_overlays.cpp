@@ -93,7 +93,8 @@ void RunOverlays::rebuild() {
 
         RunCurve curve;
         curve.name = QString::fromStdString(run.name);
-        curve.pen = QPen(QColor(QString::fromStdString(run.colour)), 1.5, penStyle(styles[k]));
+        curve.pen = QPen(QColor(QString::fromStdString(run.colour)), highlighted_ == k ? 3.5 : 1.5,
+                         penStyle(styles[k]));
         curve.points.reserve(static_cast<qsizetype>(points.size()));
         for (const exact::CurvePoint& p : points) {
             if (log) {
@@ -113,6 +114,12 @@ void RunOverlays::rebuild() {
     item_->setCurves(&curves_, chart_->axisV(), chart_->axisLinear(),
                      log ? chart_->axisLog() : nullptr);
     chart_->setRunEntries(legend);
+}
+
+void RunOverlays::setHighlighted(std::optional<std::size_t> index) {
+    if (index == highlighted_) return;
+    highlighted_ = index;
+    rebuild();
 }
 
 }  // namespace helvarin::analysis

@@ -39,6 +39,9 @@ public:
     // Draws the runs again, after the notebook or the chart's view changed.
     void rebuild();
 
+    // Draws the run at `index` of the notebook bolder than the others; none for nothing.
+    void setHighlighted(std::optional<std::size_t> index);
+
     // The runs' curves of the current view, in the notebook's order.
     const QList<RunCurve>& curves() const { return curves_; }
     // The item that paints them on the chart.
@@ -53,6 +56,7 @@ private:
     NotebookStore* store_;
     RunCurvesItem* item_;
     QList<RunCurve> curves_;
+    std::optional<std::size_t> highlighted_;
     // Curves by the runs' texts, so that renaming or recolouring a run computes nothing; an
     // empty curve for texts that give none.
     QHash<QString, std::vector<exact::CurvePoint>> cache_;

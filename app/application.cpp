@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QList>
+#include <QPointer>
 #include <utility>
 
 #include "common/exceptions.h"
@@ -85,7 +87,16 @@ void TApplication::showPendingException() {
     }
 }
 
+// The other windows are closed as the user would close them, so that each keeps what it keeps
+// at its closing (its size, place and layout), then the run ends.
 bool TApplication::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mainForm_ && event->type() == QEvent::Close) exit(0);
+    if (watched == mainForm_ && event->type() == QEvent::Close) {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : topLevelWidgets()) windows.append(window);
+        for (const QPointer<QWidget>& window : windows) {
+            if (window && window != mainForm_ && window->isVisible()) window->close();
+        }
+        exit(0);
+    }
     return QApplication::eventFilter(watched, event);
 }

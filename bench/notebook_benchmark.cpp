@@ -72,6 +72,26 @@ BENCHMARK(sweep)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+// Adding `range(0)` runs each named by its value, as a sweep adds them: every name is looked up
+// among the ones given, so the adding must stay in proportion to the runs.
+void add_named(benchmark::State& timer) {
+    const std::size_t count = static_cast<std::size_t>(timer.range(0));
+    const std::vector<NotebookRun> cells = compute_runs(kCells);
+    std::vector<NotebookRun> runs(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        runs[k] = cells[k % cells.size()];
+        runs[k].name_parts = values_name({{2, 0, static_cast<double>(k)}});
+        runs[k].name_parts.digits = 5;
+    }
+    for (auto _ : timer) {
+        Notebook notebook;
+        notebook.add(runs);
+        benchmark::DoNotOptimize(notebook);
+    }
+    timer.SetItemsProcessed(timer.iterations() * static_cast<std::int64_t>(count));
+}
+BENCHMARK(add_named)->Name("add/named_by_value")->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 // Reading a notebook file of `range(0)` runs (256 ordinary cells over and over, each named), and
 // the most memory the reading took beyond what was resident before it, per byte of the file.
 void read_file(benchmark::State& timer) {

@@ -112,8 +112,9 @@ ParameterTexts fitted_texts(const Result& result, const Conditions& conditions) 
 
 NotebookRun fitted_run(const Record& record) {
     NotebookRun run = compute_run(fitted_texts(record.result, record.conditions));
-    run.name = text::arg(text::tr("フィット: %1"),
-                         {std::filesystem::path(record.source).filename().string()});
+    run.name_parts = phrase_name(std::string(text::tr_noop("フィット: %1")),
+                                 std::filesystem::path(record.source).filename().string());
+    run.name = name_text(run.name_parts);
     run.fit = write_record(record);
     return run;
 }

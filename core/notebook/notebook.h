@@ -10,6 +10,7 @@
 #include "classic/run.h"
 #include "conditions/conditions.h"
 #include "exact/exact_solution.h"
+#include "notebook/run_name.h"
 
 namespace helvarin {
 
@@ -38,6 +39,8 @@ struct NotebookRun {
     std::string colour;         // #rrggbb
     bool shown = true;
     std::string name;
+    // What an automatic name says, so that it reads in the language of the program showing it.
+    RunNameParts name_parts;
     int group = 0;  // runs of one sweep share a group above zero
     // Where the inputs above were translated to; their T is the conditions' temperature.
     RunConditions conditions;
@@ -66,10 +69,14 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 // Texts that read as the same number count as unchanged.
 std::string describe_change(const ParameterTexts& before, const ParameterTexts& after);
 
-// A condition as a run's name gives it: "G 300 W/m²", "TC 320 K".
-std::string describe_condition(Condition condition, double value);
-// The name of a run seen away from the cell as typed: "G 300 W/m², TC 320 K".
-std::string describe_conditions(const RunConditions& conditions);
+// The name of a run seen away from the cell as typed: "G = 300 W/m², TC = 320 K", each value
+// to at most six digits.
+RunNameParts conditions_name(const RunConditions& conditions);
+
+// An input's text as the notebook's table shows it: as typed, or, when it is longer than
+// twelve characters and reads as a number, that number to six significant digits. The whole
+// text stays in the run, its file and the table's tooltip.
+std::string shown_input(const std::string& text);
 
 // The current time in UTC as ISO 8601.
 std::string utc_now();
@@ -87,8 +94,12 @@ public:
 
     // Appends a run. Without a name it is named by what changed from the last run ("初期値" for
     // a first run with the default texts, "変更なし" when nothing changed); without a colour it
-    // takes the palette colour fewest runs use.
+    // takes the palette colour fewest runs use. An automatic name another cell has already is
+    // numbered apart: "変更なし (2)".
     void add(NotebookRun run);
+    // add for each run in turn.
+    void add(std::vector<NotebookRun> runs);
+    // A name typed in place of another leaves the automatic name's meaning behind.
     void rename(std::size_t index, std::string name);
     void recolour(std::size_t index, std::string colour);
     void set_shown(std::size_t index, bool shown);
@@ -104,6 +115,8 @@ public:
     // Puts back the runs of the latest deletion at their places; false when there is none.
     bool undo_removal();
     bool can_undo_removal() const { return !removals_.empty(); }
+    // How many deletions undo_removal can still put back.
+    std::size_t removal_count() const { return removals_.size(); }
 
 private:
     struct Removed {
@@ -111,7 +124,7 @@ private:
         NotebookRun run;
     };
 
-    std::string next_colour() const;
+    void name(NotebookRun& run) const;
 
     std::vector<NotebookRun> runs_;
     std::vector<std::vector<Removed>> removals_;  // in increasing index order within each
@@ -120,5 +133,7 @@ private:
 // `name`, or when a run of `notebook` has it, the name with the first free number from 2 put
 // before its first ": " (or at its end): "フィット: a.csv" becomes "フィット 2: a.csv".
 std::string unused_name(const Notebook& notebook, const std::string& name);
+// unused_name for the run's name; a phrase's name is numbered as what it says.
+void name_unused(const Notebook& notebook, NotebookRun& run);
 
 }  // namespace helvarin

@@ -1,8 +1,11 @@
 #include "notebook/notebook_file.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cctype>
 #include <climits>
+#include <unordered_map>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -32,6 +35,28 @@ json conditions_to_json(const RunConditions& c) {
             {"jscCoefficient", json_number(c.values.jsc_coefficient)}};
 }
 
+constexpr std::array<const char*, 6> kNameKinds = {"typed",   "initial", "unchanged",
+                                                   "changes", "values",  "phrase"};
+
+json name_parts_to_json(const RunNameParts& name) {
+    json parts = json::array();
+    for (const RunNameParts::Part& part : name.parts) {
+        json item = {{"quantity", sweep_parameter_name(part.quantity)},
+                     {"value", json_number(part.value)}};
+        if (name.kind == RunNameParts::Kind::Changes) item["before"] = json_number(part.before);
+        parts.push_back(std::move(item));
+    }
+    json out = {{"kind", kNameKinds[static_cast<std::size_t>(name.kind)]},
+                {"parts", std::move(parts)},
+                {"digits", name.digits},
+                {"number", name.number}};
+    if (name.kind == RunNameParts::Kind::Phrase) {
+        out["phrase"] = name.phrase;
+        out["argument"] = name.argument;
+    }
+    return out;
+}
+
 json run_to_json(const NotebookRun& run) {
     json inputs = json::object();
     for (int k = 0; k < kInputs; ++k) inputs[kInputQuantities[k].name] = run.inputs[k];
@@ -53,6 +78,9 @@ json run_to_json(const NotebookRun& run) {
     if (!run.exact_outside.empty()) out["exactOutside"] = run.exact_outside;
     if (!run.fit.is_null()) out["fit"] = run.fit;
     if (!run.module.is_null()) out["module"] = run.module;
+    if (run.name_parts.kind != RunNameParts::Kind::Typed) {
+        out["nameSays"] = name_parts_to_json(run.name_parts);
+    }
     return out;
 }
 
@@ -122,6 +150,40 @@ RunConditions conditions_from_json(const json& in, const std::string& where) {
     return c;
 }
 
+// What an automatic name says; a kind this version does not know leaves the name as its text.
+RunNameParts name_parts_from_json(const json& in, const std::string& where) {
+    if (!in.is_object()) damaged(where);
+    const std::string kind = text(member(in, "kind", where), where + ".kind");
+    const auto known = std::find(kNameKinds.begin(), kNameKinds.end(), kind);
+    if (known == kNameKinds.end()) return {};
+    RunNameParts name;
+    name.kind = static_cast<RunNameParts::Kind>(known - kNameKinds.begin());
+    const json& digits = member(in, "digits", where);
+    if (!digits.is_number_integer() || digits < 1 || digits > 17) damaged(where + ".digits");
+    name.digits = digits.get<int>();
+    const json& number = member(in, "number", where);
+    if (!number.is_number_integer() || number < 0 || number > INT_MAX) damaged(where + ".number");
+    name.number = number.get<int>();
+    if (name.kind == RunNameParts::Kind::Phrase) {
+        name.phrase = text(member(in, "phrase", where), where + ".phrase");
+        name.argument = text(member(in, "argument", where), where + ".argument");
+    }
+    const json& parts = member(in, "parts", where);
+    if (!parts.is_array()) damaged(where + ".parts");
+    for (const json& item : parts) {
+        const std::string at = where + ".parts";
+        if (!item.is_object()) damaged(at);
+        const auto quantity = parameter_index(text(member(item, "quantity", at), at + ".quantity"));
+        if (!quantity) damaged(at + ".quantity");
+        RunNameParts::Part part{*quantity, 0, required_number(item, "value", at)};
+        if (name.kind == RunNameParts::Kind::Changes) {
+            part.before = required_number(item, "before", at);
+        }
+        name.parts.push_back(part);
+    }
+    return name;
+}
+
 // Everything of a run but its conditions, which mean something only in a file of version 2 on.
 NotebookRun run_from_json(const json& in, const std::string& where) {
     if (!in.is_object()) damaged(where);
@@ -171,6 +233,14 @@ NotebookRun run_from_json(const json& in, const std::string& where) {
     if (in.contains("module")) {
         run.module = in["module"];
         if (!shallow(run.module, kFitDepth)) damaged(where + ".module");
+    }
+    // the name in this program's language
+    if (in.contains("nameSays")) {
+        const RunNameParts says = name_parts_from_json(in["nameSays"], where + ".nameSays");
+        if (std::string said = name_text(says); !said.empty()) {
+            run.name = std::move(said);
+            run.name_parts = says;
+        }
     }
     return run;
 }
@@ -396,6 +466,23 @@ NotebookReading read_notebook(std::string_view contents, const NotebookLimits& l
     } catch (const Stopped&) {
         return {std::nullopt, std::string(text::tr("読み込みを取り消しました。"))};
     }
+}
+
+std::size_t runs_not_in(const Notebook& notebook, std::string_view saved) {
+    const NotebookReading reading = read_notebook(saved);
+    if (!reading.notebook) return notebook.runs().size();
+    std::unordered_map<std::string, std::size_t> held;
+    for (const NotebookRun& run : reading.notebook->runs()) ++held[run_to_json(run).dump()];
+    std::size_t missing = 0;
+    for (const NotebookRun& run : notebook.runs()) {
+        const auto it = held.find(run_to_json(run).dump());
+        if (it == held.end() || it->second == 0) {
+            ++missing;
+        } else {
+            --it->second;
+        }
+    }
+    return missing;
 }
 
 }  // namespace helvarin

@@ -21,6 +21,11 @@ inline constexpr int kNotebookVersion = 2;
 
 std::string write_notebook(const Notebook& notebook);
 
+// How many runs of `notebook` the file `saved` does not hold as they are: runs added or changed
+// since the file was written; the file's text as write_notebook gives it. All of them when the
+// file cannot be read.
+std::size_t runs_not_in(const Notebook& notebook, std::string_view saved);
+
 // Either the notebook a file holds or, for a damaged, truncated or foreign file or one of a
 // newer format version, why it cannot be read, in a sentence to show as it is.
 struct NotebookReading {

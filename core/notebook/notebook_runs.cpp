@@ -89,17 +89,15 @@ int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep
     const std::vector<TranslatedCell> cells = sweep_cells(base, sweep, at);
     std::vector<NotebookRun> runs(cells.size());
     for_each_in_parallel(cells.size(), [&](std::size_t k) { runs[k] = compute_run(cells[k]); });
-    // a condition's runs are named by it: the translated texts would make names of every input
-    if (const auto condition = swept_condition(sweep)) {
-        const std::vector<double> values = sweep_values(sweep);
-        for (std::size_t k = 0; k < runs.size(); ++k) {
-            runs[k].name = describe_condition(*condition, values[k]);
-        }
+    // each run is named by its value, with as many digits as tell the sweep's values apart
+    const std::vector<double> values = sweep_values(sweep);
+    const int digits = digits_apart(values);
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        runs[k].name_parts = values_name({{sweep.parameter, 0, values[k]}});
+        runs[k].name_parts.digits = digits;
+        runs[k].group = group;
     }
-    for (NotebookRun& run : runs) {
-        run.group = group;
-        notebook.add(std::move(run));
-    }
+    notebook.add(std::move(runs));
     return group;
 }
 

@@ -18,6 +18,9 @@ struct Entry {
 // Every Japanese text of the core and the command-line tools goes through here.
 std::string_view tr(std::string_view japanese);
 
+// A text of the catalogue kept by its key, to be translated where it is shown: the key itself.
+constexpr std::string_view tr_noop(std::string_view japanese) { return japanese; }
+
 // `pattern` with "%1"…"%9" replaced by `values`, in order.
 std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values);
 

@@ -228,6 +228,7 @@ private slots:
         panel()->setLight(1000);
         window_->setTexts(kSilicon);
         window_->notebookPanel()->selectRun(0);
+        window_->notebookPanel()->actions().useValues->trigger();
         QVERIFY(panel()->atReference());
         QCOMPARE(table->item(eta, FiguresTable::GridColumn)->text(), grid);
         QCOMPARE(window_->analysis()->light, light);
@@ -372,7 +373,7 @@ private slots:
         QCOMPARE(run.conditions.at.light, 250.0);
         QCOMPARE(run.conditions.at.temperature, 300.0);
         QCOMPARE(run.conditions.material, std::string(conditions::kMaterials[3].name));
-        QCOMPARE(run.name, std::string("G 250 W/m², TC 300 K"));
+        QCOMPARE(run.name, std::string("G = 250 W/m², TC = 300 K"));
         QCOMPARE(run.inputs, helvarin::translated_cell(kSilicon, panel()->conditions()).texts);
         QCOMPARE(QString::fromStdString(run.results[0]),
                  window_->figures()->item(0, FiguresTable::GridColumn)->text());
@@ -380,6 +381,7 @@ private slots:
         panel()->setLight(1000);
         window_->setTexts(helvarin::kDefaultTexts);
         window_->notebookPanel()->selectRun(0);
+        window_->notebookPanel()->actions().useValues->trigger();
         QVERIFY(panel()->atReference());
         QCOMPARE(panel()->material()->currentIndex(), 3);
         QCOMPARE(window_->parameters()->texts(), run.inputs);

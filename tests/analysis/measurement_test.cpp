@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(image.height(), 2 * chart->wholeSize().height());
         QVERIFY(chart->wholeSize().height() >= chart->legendArea()->y() + whole);
 
-        // a fitted run's long texts stay within their columns, whole in the tooltip
+        // a fitted run's long texts are shown whole to six digits, in full in the tooltip
         const QTableView* table = window_->notebookPanel()->table();
         const QAbstractItemModel* rows = table->model();
         const int limit = window_->notebookPanel()->maximumColumnWidth();
@@ -418,10 +418,15 @@ private slots:
              column < NotebookPanel::kFirstFigureColumn; ++column) {
             QVERIFY(table->columnWidth(column) <= limit);
             const QModelIndex cell = rows->index(last, column);
-            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), cell.data().toString());
+            QVERIFY(table->columnWidth(column) >= table->sizeHintForIndex(cell).width());
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
+                     QString::fromStdString(store_->runs()[static_cast<std::size_t>(last)]
+                                                .inputs[column - NotebookPanel::FirstInputColumn]));
         }
-        QVERIFY(rows->index(last, NotebookPanel::FirstInputColumn + 1).data().toString().size() >
-                12);
+        QVERIFY(rows->index(last, NotebookPanel::FirstInputColumn + 1)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .size() > 12);
     }
 
     void aFileOfWordsIsRefusedAndChangesNothing() {

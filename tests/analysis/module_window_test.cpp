@@ -465,7 +465,8 @@ private slots:
         QCOMPARE(module->texts(), other);
         QCOMPARE(module->layout().light[3], 1.0);
         QCOMPARE(module->layout().light[7], 0.2);
-        QCOMPARE(analysis.parameters()->texts(), other);
+        // looking at a run leaves the analysis window's cell as typed
+        QCOMPARE(analysis.parameters()->texts(), kSilicon);
 
         // shade no run keeps is replaced only when the user says so
         module->paintCell(11);

@@ -199,7 +199,7 @@ private slots:
             QCOMPARE(closer.title, QStringLiteral("Unsaved Notebook"));
             QCOMPARE(
                 closer.text,
-                QStringLiteral("Runs of the notebook not saved in a file: 2. Save the notebook?"));
+                QStringLiteral("Runs of the notebook not saved in a file: 1. Save the notebook?"));
             QVERIFY2(!closer.informative.contains(japaneseCharacters()),
                      qPrintable(closer.informative));
         }
@@ -273,6 +273,8 @@ private slots:
         QVERIFY(window_->measurement()->fit());
         window_->notebook()->record();
         store_->addSweep(helvarin::kDefaultTexts, helvarin::Sweep{2, 0, 50, 3, false});
+        store_->addSweep(helvarin::kDefaultTexts, helvarin::Sweep{1, 0.01, 0.04, 7, false});
+        window_->notebookPanel()->selectRun(3);
         for (const char* name : {"measurementDock", "notebookDock"}) {
             window_->findChild<QDockWidget*>(QString::fromLatin1(name))->raise();
             QTest::qWait(300);

@@ -228,8 +228,10 @@ private slots:
         QVERIFY(!store.runs()[0].shown);
         QCOMPARE(window.overlays()->curves().size(), 1);
 
-        // choosing a run loads its texts
+        // choosing a run shows it; its values come in by their command
         panel->selectRun(0);
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("1000"));
+        panel->actions().useValues->trigger();
         QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
 
         panel->selectRun(1);
@@ -244,7 +246,42 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(store.runs().size(), std::size_t{2});
         QCOMPARE(store.runs()[0].name, std::string("暗い"));
+        // the values taken from the run before the deletion go back last
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("1000"));
         QVERIFY(!window.notebook()->runActions().undo->isEnabled());
+    }
+
+    // A long input is shown to six digits, whole, and read in full in its tooltip; a column
+    // whose every text is longer than the table lets a column grow still shows its shortest
+    // text whole.
+    void aColumnOfLongTextsShowsItsShortestWhole() {
+        NotebookStore store(QString{});
+        for (const char* jph : {"0.0123456789012345678", "0.01234567890123"}) {
+            helvarin::NotebookRun run;
+            run.inputs = helvarin::kDefaultTexts;
+            run.inputs[1] = jph;
+            store.add(run);
+        }
+        NotebookPanel panel(&store);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTableView* table = panel.table();
+        const int column = NotebookPanel::FirstInputColumn + 1;
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex cell = table->model()->index(row, column);
+            QCOMPARE(cell.data().toString(), QString("0.0123457"));
+            QVERIFY(table->columnWidth(column) >= table->sizeHintForIndex(cell).width());
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
+                     QString::fromStdString(store.runs()[row].inputs[1]));
+        }
+        // names are never shortened: the shortest of long ones is whole
+        store.rename(0, QString(60, QChar(u'長')));
+        store.rename(1, QString(50, QChar(u'長')));
+        const QModelIndex shorter = table->model()->index(1, NotebookPanel::NameColumn);
+        QVERIFY(table->sizeHintForIndex(shorter).width() > 2 * panel.maximumColumnWidth());
+        QCOMPARE(table->columnWidth(NotebookPanel::NameColumn),
+                 table->sizeHintForIndex(shorter).width());
     }
 
     void sweepAddsOneGroupAndItsChart() {
@@ -653,7 +690,8 @@ private slots:
             ModalCloser closer(answer);
             replaced = startNew ? window.notebook()->newNotebook() : window.notebook()->open(other);
             QCOMPARE(closer.closed, 1);
-            QVERIFY2(closer.text.contains("保存されていません"), qPrintable(closer.text));
+            // the file holds the first run: only the second is in no file
+            QVERIFY2(closer.text.contains("ノートの 1 件の実行は"), qPrintable(closer.text));
         }
         const auto runsIn = [](const QByteArray& bytes) {
             const auto reading =
@@ -683,6 +721,49 @@ private slots:
             QVERIFY(window.notebook()->open(kept));
             QCOMPARE(store.runs().size(), std::size_t{2});
         }
+    }
+
+    // The next start finds the notebook's file open again, and marked changed only when the
+    // autosave holds more than the file does.
+    void theOpenFileIsOpenAgainAtTheNextStart_data() {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("unchanged") << "" << true << false;
+        QTest::newRow("one more run") << "record" << true << true;
+        QTest::newRow("file gone") << "remove" << false << true;
+    }
+    void theOpenFileIsOpenAgainAtTheNextStart() {
+        QFETCH(QString, after);
+        QFETCH(bool, named);
+        QFETCH(bool, modified);
+        const QString path = dir_->filePath("lesson.helvarin");
+        {
+            NotebookStore store(autosave_);
+            helvarin::analysis::AnalysisWindow window;
+            window.setNotebook(&store);
+            for (const char* rs : {"1", "2", "3"}) {
+                window.parameters()->edit(2)->setText(rs);
+                window.notebook()->record();
+            }
+            QVERIFY(window.notebook()->saveTo(path));
+            QVERIFY(!window.isWindowModified());
+            if (after == "record") {
+                window.notebook()->record();
+                QVERIFY(window.isWindowModified());
+            }
+            if (after == "remove") QVERIFY(QFile::remove(path));
+        }
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        QCOMPARE(store.filePath(), named ? path : QString());
+        QCOMPARE(window.windowTitle().contains("lesson.helvarin[*]"), named);
+        QCOMPARE(window.isWindowModified(), modified);
+        QCOMPARE(store.unsavedRunCount(), std::size_t{after == "remove" ? 3u : modified ? 1u : 0u});
+        ModalCloser closer("キャンセル");
+        QCOMPARE(window.notebook()->newNotebook(), !modified);
+        QCOMPARE(closer.closed, modified ? 1 : 0);
     }
 
     void aSavedNotebookIsReplacedWithoutAQuestion() {
@@ -735,8 +816,9 @@ private slots:
             compareRuns(reading.notebook->runs()[k], store.runs()[k]);
     }
 
-    // A run deleted under the selection hands the selection to the next run, and the
-    // parameters show that run; renaming keeps the user's edits in the boxes.
+    // Choosing a run shows it and leaves the cell the user typed; its values come in only by
+    // their command, and Ctrl+Z takes back that and the deletions in the order they were made.
+    // A run deleted under the selection hands the selection to the next run.
     void selectionAndLoadedTextsAgree() {
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
@@ -745,26 +827,39 @@ private slots:
             window.parameters()->edit(2)->setText(rs);
             window.notebook()->record();
         }
+        window.parameters()->edit(3)->setText("800");
         NotebookPanel* panel = window.notebookPanel();
         panel->selectRun(1);
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+        const auto& curves = window.overlays()->curves();
+        QVERIFY(curves[1].pen.widthF() > curves[0].pen.widthF());
+        QCOMPARE(curves[0].pen.widthF(), curves[2].pen.widthF());
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
-        window.parameters()->edit(3)->setText("800");
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
         panel->table()->model()->setData(
             panel->table()->model()->index(1, NotebookPanel::NameColumn), "二");
-        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+        window.parameters()->edit(3)->setText("700");
 
         panel->actions().remove->trigger();
         QCOMPARE(*panel->selectedRun(), std::size_t{1});
-        QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
-        QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
-        // the deleted run comes back before the selected one, which stays selected
-        QVERIFY(store.undoRemoval());
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("700"));
+        QAction* undo = window.notebook()->runActions().undo;
+        undo->trigger();
+        QCOMPARE(store.runs().size(), std::size_t{3});
         QCOMPARE(*panel->selectedRun(), std::size_t{2});
+        QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+        QVERIFY(!undo->isEnabled());
     }
 
-    // A second copy of the program works on its own autosave file and says so; the runs it
-    // leaves are offered at the next start of the copy that owns the usual file.
     void aSecondCopyWritesBesideTheFirst() {
         NotebookStore first(autosave_);
         NotebookStore second(autosave_);

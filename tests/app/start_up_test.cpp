@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDockWidget>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,7 +13,10 @@
 
 #include "HELP.h"
 #include "Unit4.h"
+#include "analysis_window.h"
 #include "app_test.h"
+#include "notebook_store.h"
+#include "program_settings.h"
 
 namespace {
 
@@ -102,6 +106,37 @@ private slots:
         QVERIFY(!visibleAfter);
         QCOMPARE(recorder.boxes.size(), 0);  // no question, no message
     }
+
+    // The analysis window opens again as it was when the program ended from the main window.
+    void everyClosePathKeepsTheAnalysisWindowAsItWas() {
+        QFETCH(std::function<void(TForm1*)>, close);
+        programSettings().remove(QStringLiteral("analysisWindow"));
+        helvarin::analysis::NotebookStore store{QString()};
+        QSize size;
+        const int code = runProgram([&](TForm1* form, TAboutBox*) {
+            form->setNotebook(&store);
+            form->AnalysisWindow1->trigger();
+            helvarin::analysis::AnalysisWindow* window = form->analysisWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            window->resize(window->size() - QSize(40, 30));
+            window->viewActions().kinds[1]->trigger();
+            window->findChild<QDockWidget*>(QStringLiteral("notebookDock"))->raise();
+            size = window->size();
+            close(form);
+        });
+        QCOMPARE(code, 0);
+        helvarin::analysis::AnalysisWindow again;
+        again.setNotebook(&store);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.size(), size);
+        QVERIFY(again.viewActions().kinds[1]->isChecked());
+        auto* notebook = again.findChild<QDockWidget*>(QStringLiteral("notebookDock"));
+        auto* figures = again.findChild<QDockWidget*>(QStringLiteral("figuresDock"));
+        QTRY_VERIFY(!notebook->visibleRegion().isEmpty());
+        QVERIFY(figures->visibleRegion().isEmpty());
+    }
+    void everyClosePathKeepsTheAnalysisWindowAsItWas_data() { everyClosePathEndsTheProgram_data(); }
 
     void shutdownDestroysTheAboutBoxFirst() {
         QStringList destroyed;

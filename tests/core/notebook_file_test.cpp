@@ -1,5 +1,8 @@
 #include "notebook/notebook_file.h"
 
+#include "text/language.h"
+#include "text/translate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +122,44 @@ TEST(NotebookFile, ReadsBackEveryRunBitForBit) {
     }
     EXPECT_EQ(write_notebook(*reading.notebook), text);
     EXPECT_EQ(bits(runs[0].fit["points"][1][0].get<double>()), bits(2.5e-310));
+}
+
+// A name is kept as what it says and read in the reader's language; a typed name, and a name
+// in a file that says no more than its text, stay as they are.
+TEST(NotebookFile, ReadsAutomaticNamesInTheReadersLanguage) {
+    Notebook notebook;
+    NotebookRun run;
+    run.inputs = kDefaultTexts;
+    notebook.add(run);
+    notebook.add(run);
+    notebook.add(run);
+    notebook.rename(2, "基準");
+    for (int fit = 0; fit < 2; ++fit) {
+        NotebookRun fitted = run;
+        fitted.name_parts = phrase_name(std::string(text::tr_noop("フィット: %1")), "a.csv");
+        name_unused(notebook, fitted);
+        notebook.add(fitted);
+    }
+    ASSERT_EQ(notebook.runs()[4].name, "フィット 2: a.csv");
+    const std::string text = write_notebook(notebook);
+    const auto names_read = [](const std::string& file) {
+        text::use_language(text::Language::English);
+        const NotebookReading reading = read_notebook(file);
+        text::use_language(text::Language::Japanese);
+        std::vector<std::string> names;
+        if (reading.notebook) {
+            for (const NotebookRun& r : reading.notebook->runs()) names.push_back(r.name);
+        }
+        return names;
+    };
+    EXPECT_EQ(names_read(text),
+              (std::vector<std::string>{"Initial values", "No change", "基準", "Fit: a.csv",
+                                        "Fit 2: a.csv"}));
+    nlohmann::json old = nlohmann::json::parse(text);
+    for (nlohmann::json& r : old["runs"]) r.erase("nameSays");
+    EXPECT_EQ(names_read(old.dump()),
+              (std::vector<std::string>{"初期値", "変更なし", "基準", "フィット: a.csv",
+                                        "フィット 2: a.csv"}));
 }
 
 TEST(NotebookFile, TagsFormatAndVersion) {

@@ -93,9 +93,9 @@ TEST(NotebookRuns, RsSweepOfTheDefaultCellLowersTheFillFactor) {
     const int group = add_sweep(notebook, kDefaultTexts, {2, 0, 50, 11});
     const auto& runs = notebook.runs();
     ASSERT_EQ(runs.size(), 11u);
-    EXPECT_EQ(runs[0].name, "Rs 10 → 0");
-    EXPECT_EQ(runs[1].name, "Rs 0 → 5");
-    EXPECT_EQ(runs[10].name, "Rs 45 → 50");
+    EXPECT_EQ(runs[0].name, "Rs = 0 Ω");
+    EXPECT_EQ(runs[1].name, "Rs = 5 Ω");
+    EXPECT_EQ(runs[10].name, "Rs = 50 Ω");
     // The grid leaves FF undetermined where no point falls near zero current (Rs 20, 40 and 50).
     std::vector<double> grid_ff;
     for (std::size_t k = 0; k < runs.size(); ++k) {
@@ -119,6 +119,47 @@ TEST(NotebookRuns, RsSweepOfTheDefaultCellLowersTheFillFactor) {
     EXPECT_NEAR(*runs[2].exact.FF, 0.756, 0.005);
 }
 
+struct SweepNameCase {
+    const char* label;
+    Sweep sweep;
+    std::size_t run;
+    const char* name;
+};
+
+class SweepNaming : public testing::TestWithParam<SweepNameCase> {};
+
+// Each run is named by its own value, to three digits or as many as tell the values apart.
+TEST_P(SweepNaming, NamesEachRunByItsValue) {
+    Notebook notebook;
+    add_sweep(notebook, kDefaultTexts, GetParam().sweep);
+    EXPECT_EQ(notebook.runs().at(GetParam().run).name, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweeps, SweepNaming,
+    testing::Values(SweepNameCase{"uneven_step", {2, 0, 50, 25}, 1, "Rs = 2.08 Ω"},
+                    SweepNameCase{"close_values", {2, 2, 2.001, 3}, 1, "Rs = 2.0005 Ω"},
+                    SweepNameCase{"logarithmic", {4, 1e-13, 1e-11, 5, true}, 1,
+                                  "Jo = 3.16e-13 A/cm²"},
+                    SweepNameCase{"unitless", {5, 1, 2, 3}, 1, "n = 1.5"},
+                    SweepNameCase{"light", {7, 10, 1000, 3, true}, 1, "G = 100 W/m²"}),
+    [](const auto& info) { return info.param.label; });
+
+// The same sweep of another cell would give its runs the same names: they are numbered apart,
+// while the same sweep of the same cell names the same cells alike.
+TEST(NotebookRuns, SweepsOfOtherCellsAreNamedApart) {
+    Notebook notebook;
+    const Sweep sweep{2, 0, 10, 3};
+    add_sweep(notebook, kDefaultTexts, sweep);
+    add_sweep(notebook, with(6, "350"), sweep);
+    add_sweep(notebook, kDefaultTexts, sweep);
+    std::vector<std::string> names;
+    for (const NotebookRun& run : notebook.runs()) names.push_back(run.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Rs = 0 Ω", "Rs = 5 Ω", "Rs = 10 Ω", "Rs = 0 Ω (2)",
+                                               "Rs = 5 Ω (2)", "Rs = 10 Ω (2)", "Rs = 0 Ω",
+                                               "Rs = 5 Ω", "Rs = 10 Ω"}));
+}
+
 // A light sweep runs the translated cells and keeps their conditions: the short-circuit current
 // follows the light (less what Rs sends through Rsh, which grows as the light falls), and the
 // cell at the reference light is the default run itself.
@@ -132,7 +173,7 @@ TEST(NotebookRuns, LightSweepRunsTheTranslatedCells) {
         EXPECT_EQ(runs[k].conditions.at.light, lights[k]);
         EXPECT_EQ(runs[k].conditions.at.temperature, 300.0);
         EXPECT_EQ(runs[k].conditions.material, "silicon");
-        EXPECT_EQ(runs[k].name, "G " + std::to_string(static_cast<int>(lights[k])) + " W/m²");
+        EXPECT_EQ(runs[k].name, "G = " + std::to_string(static_cast<int>(lights[k])) + " W/m²");
         EXPECT_EQ(runs[k].inputs, sweep_cells(kDefaultTexts, {7, 10, 1000, 3, true})[k].texts);
         ASSERT_TRUE(runs[k].exact.Isc);
         const double rsh = 5000 * 1000 / lights[k];

@@ -52,8 +52,37 @@ INSTANTIATE_TEST_SUITE_P(
                     NamingCase{
                         "same_number_other_text", {kDefaultTexts, with(2, "1e1")}, "変更なし"},
                     NamingCase{"repeated", {kDefaultTexts, kDefaultTexts}, "変更なし"},
-                    NamingCase{"unreadable", {kDefaultTexts, with(5, "x")}, "n 1 → x"}),
+                    NamingCase{"unreadable", {kDefaultTexts, with(5, "x")}, "n 1 → x"},
+                    NamingCase{"seventeen_digits",
+                               {kDefaultTexts, with(2, "2.0833333333333335")},
+                               "Rs 10 → 2.08"},
+                    NamingCase{"close_values",
+                               {with(2, "2.0831"), with(2, "2.0833")},
+                               "Rs 2.0831 → 2.0833"},
+                    NamingCase{"unchanged_other_cell",
+                               {kDefaultTexts, kDefaultTexts, with(2, "20"), with(2, "20")},
+                               "変更なし (2)"},
+                    NamingCase{"unchanged_same_cell_again",
+                               {kDefaultTexts, kDefaultTexts, with(2, "20"), kDefaultTexts,
+                                kDefaultTexts},
+                               "変更なし"},
+                    NamingCase{"change_another_cell_had",
+                               {with(2, "20"), with(2, "20", with(6, "350")), kDefaultTexts,
+                                with(6, "350")},
+                               "T 300 → 350 (2)"}),
     [](const auto& info) { return info.param.label; });
+
+TEST(Notebook, ShowsLongInputsToSixDigits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.01", "0.01"},
+        {"5000", "5000"},
+        {"0.03499832568914282", "0.0349983"},
+        {"1.0000000000000002e-13", "1e-13"},
+        {"123456789012345", "1.23457e+14"},
+        {"not a number at all", "not a number at all"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(shown_input(text), shown) << text;
+}
 
 TEST(Notebook, KeepsAGivenNameAndColour) {
     Notebook notebook;

@@ -2,8 +2,9 @@
 """Every Japanese text of the product reaches the user through a translation call.
 
 Fails on a string literal with Japanese characters in product code that is not the text of
-tr(), QCoreApplication::translate(), QT_TR_NOOP(), QT_TRANSLATE_NOOP() or the core's text::tr(),
-and on a text::tr() text that the core's English catalogue lacks.
+tr(), QCoreApplication::translate(), QT_TR_NOOP(), QT_TRANSLATE_NOOP() or the core's text::tr()
+and text::tr_noop(), and on a text::tr() or text::tr_noop() text that the core's English
+catalogue lacks.
 
 Usage: japanese_literals.py SOURCE_ROOT
 """
@@ -18,7 +19,7 @@ JAPANESE = re.compile(r"[\u3000-\u30ff\u3300-\u9fff\uff01-\uff0c\uff0e-\uffef]")
 # A literal's call: what stands before the first of its adjacent literals.
 QT_CALL = re.compile(r"(\btr|QT_TR_NOOP|QT_TRANSLATE_NOOP\s*\(\s*\"[^\"]*\"\s*,|"
                      r"translate\s*\(\s*\"[^\"]*\"\s*,)\s*\(?\s*$")
-CORE_CALL = re.compile(r"\btext::tr\s*\(\s*$")
+CORE_CALL = re.compile(r"\btext::tr(_noop)?\s*\(\s*$")
 # Literals that are not texts to translate, with why.
 NOT_TEXTS = {
     # the language menu names each language in its own script, and tells the chosen one's reader
