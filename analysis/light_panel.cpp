@@ -233,7 +233,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     });
     connect(temperatureEdit_, &QLineEdit::textEdited, this, &LightPanel::temperatureTyped);
     connect(followsT_, &QCheckBox::toggled, this, [this](bool follows) {
-        temperatureEdit_->setReadOnly(follows);
+        temperatureEdit_->setEnabled(!follows);
         if (follows) {
             conditions_.at.temperature = 0;
         } else if (conditions_.at.temperature == 0) {
@@ -245,7 +245,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     connect(material_, &QComboBox::currentIndexChanged, this, &LightPanel::materialChosen);
     connect(reset_, &QPushButton::clicked, this, &LightPanel::resetToReference);
 
-    temperatureEdit_->setReadOnly(true);
+    temperatureEdit_->setEnabled(false);
     setLight(kReferenceLight);
     showTemperature();
     showMaterialValues();

@@ -248,15 +248,21 @@ private slots:
         slider->setValue(slider->maximum() / 2);
         QCOMPARE(panel()->lightEdit()->text(), QString("44.7"));
 
+        // while it follows T the box is greyed out, not merely deaf to typing
+        QVERIFY(!panel()->temperatureEdit()->isEnabled());
         window_->parameters()->edit(6)->setText("350");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("350"));
         QCOMPARE(panel()->celsius()->text(), QString("76.85 °C"));
         QCOMPARE(panel()->conditions().at.temperature, 0.0);
         typeTemperature("298.15");
+        QVERIFY(panel()->temperatureEdit()->isEnabled());
         QCOMPARE(panel()->celsius()->text(), QString("25.00 °C"));
         window_->parameters()->edit(6)->setText("300");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("298.15"));
         QCOMPARE(panel()->conditions().at.temperature, 298.15);
+        panel()->followsT()->setChecked(true);
+        QVERIFY(!panel()->temperatureEdit()->isEnabled());
+        QCOMPARE(panel()->temperatureEdit()->text(), QString("300"));
     }
 
     // A box that cannot be read or is out of range turns red with the core's reason, word for
