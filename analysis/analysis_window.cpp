@@ -224,6 +224,7 @@ QDockWidget* AnalysisWindow::addDock(const QString& title, const QString& name, 
 void AnalysisWindow::createPanels() {
     auto* charts = new QSplitter(Qt::Vertical, this);
     chart_ = new AnalysisChart(charts);
+    chart_->setResetKey(view_.resetZoom->shortcut());
     residuals_ = new ResidualChart(charts);
     charts->addWidget(chart_);
     charts->addWidget(residuals_);
