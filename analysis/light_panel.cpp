@@ -35,11 +35,24 @@ public:
     explicit MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
         setRange(0, kSteps);
         setPageStep(kSteps / 20);
-        setMinimumWidth(100);
     }
 
     QSize sizeHint() const override { return withLabels(QSlider::sizeHint()); }
     QSize minimumSizeHint() const override { return withLabels(QSlider::minimumSizeHint()); }
+
+    // The width at which the two labels under the groove, 100 and 500, keep a blank between
+    // them: the logarithmic scale puts them a fifth of the groove apart.
+    int widthForLabels() const {
+        const QFontMetrics metrics(font());
+        const int apart = (metrics.horizontalAdvance(QString::number(kMarks[0])) +
+                           metrics.horizontalAdvance(QString::number(kMarks[1]))) / 2 +
+                          2 * metrics.horizontalAdvance(QLatin1Char(' '));
+        const int steps = LightPanel::lightPosition(kMarks[1]) - LightPanel::lightPosition(kMarks[0]);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const int handle = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
+        return handle + 4 + (apart * kSteps + steps - 1) / steps;
+    }
 
     // Where each mark lies across the slider.
     QList<int> markXs() const {
@@ -96,7 +109,8 @@ protected:
 
 private:
     QSize withLabels(QSize size) const {
-        return {size.width(), size.height() + 2 * QFontMetrics(font()).height()};
+        return {std::max(size.width(), widthForLabels()),
+                size.height() + 2 * QFontMetrics(font()).height()};
     }
 };
 

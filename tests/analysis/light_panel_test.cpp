@@ -265,6 +265,32 @@ private slots:
         QCOMPARE(panel()->temperatureEdit()->text(), QString("300"));
     }
 
+    // The marks under the groove read as two numbers, "100" and "500", with a blank between
+    // them, in the window as it opens and in the narrowest the layout gives the slider.
+    void sliderMarksReadApart() {
+        QSlider* slider = panel()->lightSlider();
+        for (const bool narrowest : {false, true}) {
+            if (narrowest) slider->resize(slider->minimumSizeHint().width(), slider->height());
+            const QImage image = slider->grab().toImage();
+            const int row = slider->fontMetrics().height();
+            const QColor text = slider->palette().color(QPalette::WindowText);
+            // the columns that hold some of a label's ink, gathered into words: the blank
+            // between two words is wider than one between two digits
+            const int space = slider->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 2;
+            int words = 0, blank = space;
+            for (int x = 0; x < image.width(); ++x) {
+                bool ink = false;
+                for (int y = image.height() - row; y < image.height() && !ink; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    ink = std::abs(c.lightness() - text.lightness()) < 60;
+                }
+                if (ink && blank >= space) ++words;
+                blank = ink ? 0 : blank + 1;
+            }
+            QCOMPARE(words, 2);
+        }
+    }
+
     // A box that cannot be read or is out of range turns red with the core's reason, word for
     // word as the tools say it; the panel keeps what it had.
     void refusesWhatCannotTranslate_data() {
@@ -457,7 +483,7 @@ private slots:
 
     // The pictures in docs/, taken on a real display (Xvfb) by tests/e2e/light_screens.sh:
     // HELVARIN_SCREENSHOTS names the folder, HELVARIN_SCREEN_NAME the screen ("1366x768"). The
-    // window at the size it opens with: the panel at 300 W/m² and 320 K, a temperature sweep
+    // window at the size it opens with: the panel at 200 W/m² and 320 K, a temperature sweep
     // and a light sweep; and the sweep charts of the lesson side by side.
     void screenshots() {
         const QString folder = qEnvironmentVariable("HELVARIN_SCREENSHOTS");
@@ -472,7 +498,7 @@ private slots:
             QVERIFY(shot.save(QStringLiteral("%1/light_%2_%3.png").arg(folder, screen, what)));
         };
         dock("lightDock")->raise();
-        panel()->setLight(300);
+        panel()->setLight(200);
         panel()->setTemperature(320);
         take(QStringLiteral("panel"));
 
