@@ -562,10 +562,10 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     placeMarker(IscMarker, 0.0, isc, atOrigin ? tr("%1、%2").arg(vocLabel, iscLabel) : iscLabel,
                 LabelSide::Above);
     placeMarker(VocMarker, f.Voc, atOrigin ? std::nullopt : std::optional(0.0), vocLabel,
-                LabelSide::Left);
+                LabelSide::AboveLeft);
     placeMarker(PmaxMarker, f.Vmax, imax,
                 f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),
-                LabelSide::Left);
+                LabelSide::AboveLeft);
     maxPowerRect_->setName(f.FF ? tr("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
                                 : QStringLiteral("Vmax × Imax"));
 

@@ -7,8 +7,8 @@
 
 namespace helvarin::analysis {
 
-// The side of its point a label is drawn on, where there is room.
-enum class LabelSide { Above, Below, Left, Right };
+// The side or corner of its point a label is drawn at, where there is room.
+enum class LabelSide { Above, Below, Left, Right, AboveLeft, AboveRight, BelowLeft, BelowRight };
 
 struct LabelRequest {
     QPointF point;  // in the chart's pixels
