@@ -63,6 +63,22 @@ nlohmann::json layoutWithoutCell(nlohmann::json layout) {
     return layout;
 }
 
+// A panel that scrolls when its dock is given less than its height.
+QScrollArea* scrolling(QWidget* panel, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(panel);
+    return scroll;
+}
+
+// The height a dock needs to show its panel whole at the dock's width, without scrolling.
+int wholeHeight(const QDockWidget* dock, const QWidget* panel) {
+    const int wrapped = panel->hasHeightForWidth() ? panel->heightForWidth(dock->widget()->width()) : 0;
+    return dock->height() - dock->widget()->height() +
+           std::max(panel->minimumSizeHint().height(), wrapped);
+}
+
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
@@ -111,7 +127,9 @@ void AnalysisWindow::restoreLayout() {
         // the parameters take the height they need, the tabs under them the rest
         auto* parameters = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
         resizeDocks({parameters}, {kDockWidth}, Qt::Horizontal);
-        resizeDocks({parameters}, {parameters->minimumSizeHint().height()}, Qt::Vertical);
+        resizeDocks({parameters}, {std::max(wholeHeight(parameters, parameters_->parentWidget()),
+                                            wholeHeight(parameters, light_))},
+                    Qt::Vertical);
     }
 }
 
@@ -249,11 +267,13 @@ void AnalysisWindow::createPanels() {
     buttons->addStretch(1);
     inputsLayout->addLayout(buttons);
     QDockWidget* parametersDock =
-        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), inputs, Qt::LeftDockWidgetArea);
+        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), scrolling(inputs, this),
+                Qt::LeftDockWidgetArea);
     // a tab beside the seven inputs: both say which cell the chart shows
     light_ = new LightPanel(this);
     QDockWidget* lightDock =
-        addDock(tr("光と温度"), QStringLiteral("lightDock"), light_, Qt::LeftDockWidgetArea);
+        addDock(tr("光と温度"), QStringLiteral("lightDock"), scrolling(light_, this),
+                Qt::LeftDockWidgetArea);
     tabifyDockWidget(parametersDock, lightDock);
     parametersDock->raise();
     figures_ = new FiguresTable(this);
@@ -524,12 +544,20 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
 
     sweeps_ = new SweepPanel(store, texts, this);
     sweeps_->setConditionsSource(conditions);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(sweeps_);
-    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), scroll,
+    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), scrolling(sweeps_, this),
                          Qt::LeftDockWidgetArea);
+    // the sweep's chart takes the column's height while its tab is in front; the docks above
+    // scroll meanwhile
+    connect(
+        sweepDock_, &QDockWidget::visibilityChanged, this,
+        [this](bool shown) {
+            auto* above = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
+            const int both = above->height() + sweepDock_->height();
+            const int wanted = std::min(wholeHeight(sweepDock_, sweeps_), both);
+            if (shown && sweepDock_->height() < wanted && !above->isFloating())
+                resizeDocks({above, sweepDock_}, {both - wanted, wanted}, Qt::Vertical);
+        },
+        Qt::QueuedConnection);
     tabifyDockWidget(figuresDock, sweepDock_);
     figuresDock->raise();
     // a sweep from the menu shows its chart, or why it could not be made, in front

@@ -30,6 +30,12 @@
 namespace helvarin::analysis {
 namespace {
 
+constexpr int kChartHeight = 300;
+
+// A unit such as "mV/桁" or "mA/(W/m²)" is never broken at its slash.
+QString unitsKeptWhole(QString text) {
+    return text.replace(QLatin1Char('/'), QStringLiteral("\u2060/\u2060"));
+}
 
 // Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
 void roundTicks(QValueAxis* axis, double low, double high) {
@@ -74,16 +80,16 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     range->addWidget(from_, 1);
     range->addWidget(new QLabel(tr("まで"), this));
     range->addWidget(to_, 1);
+    // the steps and the plotted figure share a row, to leave the chart the dock's height
     auto* steps = new QHBoxLayout;
     steps->addWidget(new QLabel(tr("点数"), this));
     steps->addWidget(steps_);
     steps->addWidget(logarithmic_);
+    steps->addSpacing(8);
+    steps->addWidget(new QLabel(tr("グラフ:"), this));
+    steps->addWidget(figure_);
     steps->addStretch(1);
     steps->addWidget(sweepButton_);
-    auto* plotted = new QHBoxLayout;
-    plotted->addWidget(new QLabel(tr("グラフ:"), this));
-    plotted->addWidget(figure_);
-    plotted->addStretch(1);
 
     auto* c = new QChart;
     c->setFont(analysisFont(11));
@@ -110,14 +116,13 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     lesson_->setVisible(false);
     chartView_ = new QChartView(c, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumHeight(220);
+    chartView_->setMinimumHeight(kChartHeight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(range);
     layout->addLayout(steps);
     layout->addWidget(problem_);
-    layout->addLayout(plotted);
     layout->addWidget(lesson_);
     layout->addWidget(chartView_, 1);
 
@@ -143,7 +148,9 @@ void SweepPanel::parameterChosen(int parameter) {
     }
 }
 
-QString SweepPanel::lessonText() const { return lesson_->isVisible() ? lesson_->text() : QString(); }
+QString SweepPanel::lessonText() const {
+    return lesson_->isVisible() ? lesson_->text().remove(QChar(0x2060)) : QString();
+}
 
 std::optional<Sweep> SweepPanel::sweep(QString* problem) const {
     Sweep s;
@@ -234,8 +241,11 @@ void SweepPanel::plot() {
             : QStringLiteral("%1 [%2]").arg(
                   QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].name),
                   QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].unit));
-    // Voc grows with the logarithm of the light: a light sweep is drawn on a logarithmic axis
-    const bool logX = xLow > 0 && (xHigh / xLow >= 100 || (light && xHigh > xLow));
+    // Voc grows with the logarithm of the light: a light sweep is drawn on a logarithmic axis,
+    // but for Isc, which grows in proportion to the light and is a straight line on a linear one
+    const bool proportional = light && static_cast<ResultBox>(figure) == ResultBox::Isc;
+    const bool logX =
+        xLow > 0 && !proportional && (xHigh / xLow >= 100 || (light && xHigh > xLow));
     QAbstractAxis* xAxis = nullptr;
     if (logX) {
         auto* axis = new QLogValueAxis;
@@ -306,6 +316,7 @@ void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
                                       QString::number(lesson->straying * 100, 'f', 2)));
             break;
     }
+    lesson_->setText(unitsKeptWhole(lesson_->text()));
     lesson_->setVisible(true);
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -94,6 +95,25 @@ private slots:
             QVERIFY2(cut.isEmpty(), qPrintable(dock->objectName() + ": " + cut.join("; ")));
         }
         const QStringList cut = cutLabels(window_.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // With its tab in front the sweep's chart is at least 300 pixels high and its panel shows
+    // whole, the lesson included; the parameters are whole again with their own tab in front.
+    void sweepChartTakesTheColumn() {
+        helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
+        const int light = helvarin::kInputs + static_cast<int>(helvarin::Condition::Light);
+        sweeps->parameterBox()->setCurrentIndex(light);
+        emit sweeps->parameterBox()->activated(light);
+        QVERIFY(sweeps->addSweep());
+        sweeps->setFigure(0);
+        window_->sweepDock()->raise();
+        QTRY_VERIFY(sweeps->chartView()->isVisible());
+        QTRY_VERIFY(sweeps->chartView()->height() >= 300);
+        const auto* scroll = qobject_cast<QScrollArea*>(window_->sweepDock()->widget());
+        QVERIFY(scroll != nullptr);
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        const QStringList cut = cutLabels(window_->sweepDock());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
