@@ -161,6 +161,30 @@ private slots:
         QVERIFY(!chart()->chart()->legend()->isVisible());
     }
 
+    // However narrow the legend, a name takes the lines it needs: at its words, and inside a
+    // word that alone is wider than the room (a file's name), never cut at the edge.
+    void legendNamesWrapWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("words") << "Vmax × Imax (FF = 0.7814 = ratio of the areas)";
+        QTest::newRow("one long word") << "perovskite_cell_forward_scan_after_light_soaking.csv";
+        QTest::newRow("Japanese") << "接線（Isc で傾き 1/Rsc、Voc で 1/Roc）の長い名前の説明";
+    }
+    void legendNamesWrapWhole() {
+        QFETCH(QString, name);
+        helvarin::analysis::ChartLegend legend;
+        legend.setEntries({{name, QPen(Qt::blue), {}, helvarin::analysis::LegendEntry::Swatch::Line}});
+        legend.setOneColumn(true);
+        const QFontMetricsF metrics(legend.font());
+        for (const int width : {170, 240}) {
+            const QRectF place = legend.layout(width).front();
+            QVERIFY(place.right() <= width);
+            const qreal lines = std::round(place.height() / metrics.lineSpacing());
+            const qreal room = place.width() - 32;  // the swatch and its gap
+            QVERIFY2(lines * room >= metrics.horizontalAdvance(name),
+                     qPrintable(QStringLiteral("%1 lines of %2 at %3").arg(lines).arg(room).arg(width)));
+        }
+    }
+
     // After a zoom a label shows only with its point in the plot, and never outside the plot.
     void pointLabelsStayInThePlot() {
         const QRectF plot = chart()->chart()->plotArea();
