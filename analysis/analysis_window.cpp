@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSettings>
 #include <QSplitter>
@@ -63,14 +64,30 @@ nlohmann::json layoutWithoutCell(nlohmann::json layout) {
     return layout;
 }
 
-// A panel that scrolls when its dock is given less than its height.
-QScrollArea* scrolling(QWidget* panel, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(panel);
-    return scroll;
-}
+// A dock's panel that asks for its whole height, or, squeezed, scrolls in whatever height the
+// dock is given; its width is always the panel's.
+class ScrollingPanel : public QScrollArea {
+public:
+    ScrollingPanel(QWidget* panel, QWidget* parent) : QScrollArea(parent) {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(panel);
+    }
+    void setSqueezed(bool squeezed) {
+        squeezed_ = squeezed;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override {
+        const QSize panel = widget()->minimumSizeHint();
+        const QSize scrolling = QScrollArea::minimumSizeHint();
+        return {panel.width() + verticalScrollBar()->sizeHint().width(),
+                squeezed_ ? scrolling.height() : panel.height()};
+    }
+
+private:
+    bool squeezed_ = false;
+};
 
 // The height a dock needs to show its panel whole at the dock's width, without scrolling.
 int wholeHeight(const QDockWidget* dock, const QWidget* panel) {
@@ -127,9 +144,7 @@ void AnalysisWindow::restoreLayout() {
         // the parameters take the height they need, the tabs under them the rest
         auto* parameters = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
         resizeDocks({parameters}, {kDockWidth}, Qt::Horizontal);
-        resizeDocks({parameters}, {std::max(wholeHeight(parameters, parameters_->parentWidget()),
-                                            wholeHeight(parameters, light_))},
-                    Qt::Vertical);
+        resizeDocks({parameters}, {parameters->minimumSizeHint().height()}, Qt::Vertical);
     }
 }
 
@@ -267,12 +282,12 @@ void AnalysisWindow::createPanels() {
     buttons->addStretch(1);
     inputsLayout->addLayout(buttons);
     QDockWidget* parametersDock =
-        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), scrolling(inputs, this),
+        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), new ScrollingPanel(inputs, this),
                 Qt::LeftDockWidgetArea);
     // a tab beside the seven inputs: both say which cell the chart shows
     light_ = new LightPanel(this);
     QDockWidget* lightDock =
-        addDock(tr("光と温度"), QStringLiteral("lightDock"), scrolling(light_, this),
+        addDock(tr("光と温度"), QStringLiteral("lightDock"), new ScrollingPanel(light_, this),
                 Qt::LeftDockWidgetArea);
     tabifyDockWidget(parametersDock, lightDock);
     parametersDock->raise();
@@ -544,7 +559,9 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
 
     sweeps_ = new SweepPanel(store, texts, this);
     sweeps_->setConditionsSource(conditions);
-    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), scrolling(sweeps_, this),
+    auto* sweepScroll = new ScrollingPanel(sweeps_, this);
+    sweepScroll->setSqueezed(true);
+    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), sweepScroll,
                          Qt::LeftDockWidgetArea);
     // the sweep's chart takes the column's height while its tab is in front; the docks above
     // scroll meanwhile
@@ -552,9 +569,15 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         sweepDock_, &QDockWidget::visibilityChanged, this,
         [this](bool shown) {
             auto* above = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
+            // the inputs ask for their whole height again once the sweep's tab is left
+            for (const char* name : {"parametersDock", "lightDock"}) {
+                auto* dock = findChild<QDockWidget*>(QString::fromLatin1(name));
+                static_cast<ScrollingPanel*>(dock->widget())->setSqueezed(shown);
+            }
+            if (!shown || above->isFloating() || sweepDock_->isFloating()) return;
             const int both = above->height() + sweepDock_->height();
             const int wanted = std::min(wholeHeight(sweepDock_, sweeps_), both);
-            if (shown && sweepDock_->height() < wanted && !above->isFloating())
+            if (sweepDock_->height() < wanted)
                 resizeDocks({above, sweepDock_}, {both - wanted, wanted}, Qt::Vertical);
         },
         Qt::QueuedConnection);
