@@ -65,7 +65,7 @@ nlohmann::json layoutWithoutCell(nlohmann::json layout) {
 }
 
 // A dock's panel that asks for its whole height, or, squeezed, scrolls in whatever height the
-// dock is given; its width is always the panel's.
+// dock is given; it asks for the panel's width, where the dock's is wider by far.
 class ScrollingPanel : public QScrollArea {
 public:
     ScrollingPanel(QWidget* panel, QWidget* parent) : QScrollArea(parent) {
@@ -81,8 +81,7 @@ public:
     QSize minimumSizeHint() const override {
         const QSize panel = widget()->minimumSizeHint();
         const QSize scrolling = QScrollArea::minimumSizeHint();
-        return {panel.width() + verticalScrollBar()->sizeHint().width(),
-                squeezed_ ? scrolling.height() : panel.height()};
+        return {panel.width(), squeezed_ ? scrolling.height() : panel.height()};
     }
 
 private:

@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kSteps = 1000;
 const ConditionQuantity& kLight = quantity(Condition::Light);
-// 500 and 1000 lie close on the logarithmic scale: 1000 is labelled above the groove.
+// 500 lies close to both others on the logarithmic scale: it is labelled above the groove, 100
+// and 1000 below it.
 constexpr double kMarks[] = {100, 500, 1000};
 constexpr double kCelsiusZero = 273.15;
 
@@ -40,18 +41,25 @@ public:
     QSize sizeHint() const override { return withLabels(QSlider::sizeHint()); }
     QSize minimumSizeHint() const override { return withLabels(QSlider::minimumSizeHint()); }
 
-    // The width at which the two labels under the groove, 100 and 500, keep a blank between
-    // them: the logarithmic scale puts them a fifth of the groove apart.
+    // The width at which the two labels under the groove, 100 and 1000, keep a blank between
+    // them: the logarithmic scale puts them under a third of the groove apart.
     int widthForLabels() const {
-        const QFontMetrics metrics(font());
+        const QFontMetrics metrics(markFont());
         const int apart = (metrics.horizontalAdvance(QString::number(kMarks[0])) +
-                           metrics.horizontalAdvance(QString::number(kMarks[1]))) / 2 +
+                           metrics.horizontalAdvance(QString::number(kMarks[2]))) / 2 +
                           2 * metrics.horizontalAdvance(QLatin1Char(' '));
-        const int steps = LightPanel::lightPosition(kMarks[1]) - LightPanel::lightPosition(kMarks[0]);
+        const int steps = LightPanel::lightPosition(kMarks[2]) - LightPanel::lightPosition(kMarks[0]);
         QStyleOptionSlider option;
         initStyleOption(&option);
         const int handle = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
-        return handle + 4 + (apart * kSteps + steps - 1) / steps;
+        return handle + (apart * kSteps + steps - 1) / steps;
+    }
+
+    // The marks' numbers, a point smaller than the panel's texts.
+    QFont markFont() const {
+        QFont small = font();
+        small.setPointSizeF(std::max(small.pointSizeF() - 1, 6.0));
+        return small;
     }
 
     // Where each mark lies across the slider.
@@ -74,7 +82,7 @@ public:
 
     // Where each mark's label is drawn.
     QList<QRect> labelRects() const {
-        const QFontMetrics metrics(font());
+        const QFontMetrics metrics(markFont());
         const QList<int> xs = markXs();
         QList<QRect> rects;
         for (int k = 0; k < xs.size(); ++k) {
@@ -82,7 +90,7 @@ public:
             const int x = xs[k];
             const QString text = QString::number(mark);
             const int width = metrics.horizontalAdvance(text);
-            const int y = mark == 1000 ? 0 : height() - metrics.height();
+            const int y = mark == 500 ? 0 : height() - metrics.height();
             rects << QRect(std::clamp(x - width / 2, 0, this->width() - width), y, width,
                            metrics.height());
         }
@@ -94,6 +102,7 @@ protected:
         QSlider::paintEvent(event);
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(markFont());
         const QList<QRect> rects = labelRects();
         const QList<int> xs = markXs();
         const int middle = height() / 2;
@@ -110,7 +119,7 @@ protected:
 private:
     QSize withLabels(QSize size) const {
         return {std::max(size.width(), widthForLabels()),
-                size.height() + 2 * QFontMetrics(font()).height()};
+                size.height() + 2 * QFontMetrics(markFont()).height()};
     }
 };
 

@@ -113,7 +113,8 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     lesson_ = new QLabel(this);
     lesson_->setWordWrap(true);
     lesson_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lesson_->setVisible(false);
+    // two lines kept for it, so that the chart does not shrink when a lesson comes
+    lesson_->setMinimumHeight(2 * lesson_->fontMetrics().lineSpacing());
     chartView_ = new QChartView(c, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(kChartHeight);
@@ -149,7 +150,7 @@ void SweepPanel::parameterChosen(int parameter) {
 }
 
 QString SweepPanel::lessonText() const {
-    return lesson_->isVisible() ? lesson_->text().remove(QChar(0x2060)) : QString();
+    return lesson_->text().remove(QChar(0x2060));
 }
 
 std::optional<Sweep> SweepPanel::sweep(QString* problem) const {
@@ -219,7 +220,6 @@ void SweepPanel::plot() {
     grid_->clear();
     lessonLine_->clear();
     lesson_->clear();
-    lesson_->setVisible(false);
     const int figure = figure_->currentIndex();
     const std::optional<FigureAgainstInput> f =
         figure_against_input(runs, static_cast<ResultBox>(figure));
@@ -317,7 +317,6 @@ void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
             break;
     }
     lesson_->setText(unitsKeptWhole(lesson_->text()));
-    lesson_->setVisible(true);
 }
 
 }  // namespace helvarin::analysis

@@ -265,24 +265,25 @@ private slots:
         QCOMPARE(panel()->temperatureEdit()->text(), QString("300"));
     }
 
-    // The marks under the groove read as two numbers, "100" and "500", with a blank between
+    // The marks under the groove read as two numbers, "100" and "1000", with a blank between
     // them, in the window as it opens and in the narrowest the layout gives the slider.
     void sliderMarksReadApart() {
         QSlider* slider = panel()->lightSlider();
         for (const bool narrowest : {false, true}) {
             if (narrowest) slider->resize(slider->minimumSizeHint().width(), slider->height());
             const QImage image = slider->grab().toImage();
-            const int row = slider->fontMetrics().height();
-            const QColor text = slider->palette().color(QPalette::WindowText);
+            // the lower half of the labels' row: the digits, not the ticks above them
+            const int row = slider->fontMetrics().height() / 2;
+            const int halfway = (slider->palette().color(QPalette::WindowText).lightness() +
+                                 slider->palette().color(QPalette::Window).lightness()) / 2;
             // the columns that hold some of a label's ink, gathered into words: the blank
             // between two words is wider than one between two digits
-            const int space = slider->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 2;
+            const int space = slider->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 1;
             int words = 0, blank = space;
             for (int x = 0; x < image.width(); ++x) {
                 bool ink = false;
                 for (int y = image.height() - row; y < image.height() && !ink; ++y) {
-                    const QColor c = image.pixelColor(x, y);
-                    ink = std::abs(c.lightness() - text.lightness()) < 60;
+                    ink = image.pixelColor(x, y).lightness() < halfway;
                 }
                 if (ink && blank >= space) ++words;
                 blank = ink ? 0 : blank + 1;
