@@ -88,11 +88,14 @@ private:
     bool squeezed_ = false;
 };
 
-// The height a dock needs to show its panel whole at the dock's width, without scrolling.
+// The height a dock needs to show its panel whole at the dock's width, without scrolling: wrapped
+// texts are reckoned as narrow as a scroll bar would leave them, and a panel that scrolls now
+// at its own height.
 int wholeHeight(const QDockWidget* dock, const QWidget* panel) {
-    const int wrapped = panel->hasHeightForWidth() ? panel->heightForWidth(dock->widget()->width()) : 0;
+    const int width = dock->widget()->width() - dock->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wrapped = panel->hasHeightForWidth() ? panel->heightForWidth(width) : 0;
     return dock->height() - dock->widget()->height() +
-           std::max(panel->minimumSizeHint().height(), wrapped);
+           std::max({panel->minimumSizeHint().height(), wrapped, panel->height()});
 }
 
 }  // namespace

@@ -58,7 +58,11 @@ public:
     // The marks' numbers, a point smaller than the panel's texts.
     QFont markFont() const {
         QFont small = font();
-        small.setPointSizeF(std::max(small.pointSizeF() - 1, 6.0));
+        if (small.pointSizeF() > 0) {
+            small.setPointSizeF(std::max(small.pointSizeF() - 1, 7.0));
+        } else {
+            small.setPixelSize(std::max(small.pixelSize() - 1, 9));
+        }
         return small;
     }
 
@@ -182,6 +186,10 @@ int refusedBox(const conditions::MaterialValues& v) {
 int LightPanel::lightPosition(double light) {
     const double t = std::log(light / kLight.slider_low) / std::log(kLight.slider_high / kLight.slider_low);
     return static_cast<int>(std::lround(std::clamp(std::isfinite(t) ? t : 0.0, 0.0, 1.0) * kSteps));
+}
+
+QList<QRect> LightPanel::lightMarkRects() const {
+    return static_cast<const MarkedSlider*>(lightSlider_)->labelRects();
 }
 
 double LightPanel::lightAt(int position) {

@@ -265,30 +265,24 @@ private slots:
         QCOMPARE(panel()->temperatureEdit()->text(), QString("300"));
     }
 
-    // The marks under the groove read as two numbers, "100" and "1000", with a blank between
-    // them, in the window as it opens and in the narrowest the layout gives the slider.
+    // The marks' numbers lie apart, a blank between any two on one side of the groove, and
+    // within the slider: in the window as it opens and at the narrowest the layout gives it.
     void sliderMarksReadApart() {
         QSlider* slider = panel()->lightSlider();
+        const int blank = slider->fontMetrics().horizontalAdvance(QLatin1Char(' '));
         for (const bool narrowest : {false, true}) {
             if (narrowest) slider->resize(slider->minimumSizeHint().width(), slider->height());
-            const QImage image = slider->grab().toImage();
-            // the lower half of the labels' row: the digits, not the ticks above them
-            const int row = slider->fontMetrics().height() / 2;
-            const int halfway = (slider->palette().color(QPalette::WindowText).lightness() +
-                                 slider->palette().color(QPalette::Window).lightness()) / 2;
-            // the columns that hold some of a label's ink, gathered into words: the blank
-            // between two words is wider than one between two digits
-            const int space = slider->fontMetrics().horizontalAdvance(QLatin1Char(' ')) + 1;
-            int words = 0, blank = space;
-            for (int x = 0; x < image.width(); ++x) {
-                bool ink = false;
-                for (int y = image.height() - row; y < image.height() && !ink; ++y) {
-                    ink = image.pixelColor(x, y).lightness() < halfway;
+            const QList<QRect> marks = panel()->lightMarkRects();
+            QCOMPARE(marks.size(), 3);
+            for (int k = 0; k < marks.size(); ++k) {
+                QVERIFY(slider->rect().contains(marks[k]));
+                for (int j = 0; j < k; ++j) {
+                    if (marks[j].top() != marks[k].top()) continue;
+                    const int gap = std::max(marks[k].left() - marks[j].right(),
+                                             marks[j].left() - marks[k].right());
+                    QVERIFY2(gap > blank, qPrintable(QStringLiteral("%1 px").arg(gap)));
                 }
-                if (ink && blank >= space) ++words;
-                blank = ink ? 0 : blank + 1;
             }
-            QCOMPARE(words, 2);
         }
     }
 
