@@ -4,7 +4,9 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -22,6 +24,7 @@
 #include "analysis_font.h"
 #include "chart_legend.h"
 #include "common/round_step.h"
+#include "label_placement.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -66,6 +69,9 @@ QImage dotImage(const QColor& colour, int diameter) {
 }
 
 constexpr int kLegendPad = 12;  // inside the chart's own white frame
+constexpr int kMarkerSize = 10;
+constexpr qreal kLabelClearance = kMarkerSize / 2 + 4;
+constexpr int kNotePad = 6;
 constexpr int kEntriesUnder = 10;
 
 // The parts of a title joined by ", ", broken into lines no wider than `width`.
@@ -163,9 +169,21 @@ AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
     legend_->setBackgroundRole(QPalette::Base);
     legend_->setAutoFillBackground(true);
     legendArea_->setWidget(legend_);
+    zoomNote_ = new QLabel(this);
+    zoomNote_->setObjectName(QStringLiteral("zoomNote"));
+    zoomNote_->setFont(analysisFont(11));
+    zoomNote_->setWordWrap(true);
+    zoomNote_->setMargin(3);
+    zoomNote_->setStyleSheet(QStringLiteral(
+        "background: rgba(255, 248, 214, 230); color: #5a4600; border: 1px solid #c8b060;"));
+    zoomNote_->hide();
     createSeries();
     for (QValueAxis* axis : {static_cast<QValueAxis*>(axisV_), static_cast<QValueAxis*>(axisLinear_)})
         connect(axis, &QValueAxis::rangeChanged, this, &AnalysisChart::showMarkerLabelsInView);
+    connect(c, &QChart::plotAreaChanged, this, [this] {
+        showMarkerLabelsInView();
+        setZoomed(zoomed_);
+    });
     setOptions(options_);
 }
 
@@ -239,18 +257,60 @@ void AnalysisChart::paintWhole(QPainter& painter) {
     const QRect legendPlace = legendArea_->geometry();
     const bool listed = legendArea_->isVisibleTo(this);
     const QRegion drawn = listed ? QRegion(rect()).subtracted(legendPlace) : QRegion(rect());
+    // the note is for the screen: a picture of the chart shows the range, not how to leave it
+    const bool noted = zoomNote_->isVisible();
+    zoomNote_->hide();
     QWidget::render(&painter, QPoint(), drawn);
+    zoomNote_->setVisible(noted);
     if (listed) legend_->paintAll(painter, legendPlace.topLeft(), legendArea_->viewport()->width());
 }
 
-// A point's label is drawn only while its point lies in the plot, and never outside it.
+// A point's label is drawn only while its point lies in the plot, wholly inside the plot and
+// clear of the other labels and points.
 void AnalysisChart::showMarkerLabelsInView() {
     const QRectF view(QPointF(axisV_->min(), axisLinear_->min()),
                       QPointF(axisV_->max(), axisLinear_->max()));
-    for (QScatterSeries* marker : markers_) {
-        const bool inside = marker->count() == 1 && view.contains(marker->at(0));
-        marker->setPointLabelsVisible(inside);
+    QList<LabelRequest> requests;
+    QList<int> shown;
+    for (int m = 0; m < 3; ++m) {
+        const QScatterSeries* marker = markers_[m];
+        const bool inside = marker->isVisible() && marker->count() == 1 &&
+                            view.contains(marker->at(0)) && !labels_[m]->text().isEmpty();
+        labels_[m]->setVisible(inside);
+        if (!inside) continue;
+        requests << LabelRequest{chart()->mapToPosition(marker->at(0), markers_[m]),
+                                 labels_[m]->boundingRect().size(), labelSides_[m]};
+        shown << m;
     }
+    const QList<QRectF> places = placeLabels(requests, chart()->plotArea(), kLabelClearance);
+    for (int k = 0; k < shown.size(); ++k) labels_[shown[k]]->setPos(places[k].topLeft());
+}
+
+void AnalysisChart::setResetKey(const QKeySequence& key) {
+    resetKey_ = key;
+    setZoomed(zoomed_);
+}
+
+void AnalysisChart::setZoomed(bool zoomed) {
+    zoomed_ = zoomed;
+    zoomNote_->setVisible(zoomed_);
+    if (!zoomed_) return;
+    const QString key = resetKey_.toString(QKeySequence::NativeText);
+    zoomNote_->setText(key.isEmpty() ? tr("拡大した範囲に固定しています")
+                                     : tr("拡大した範囲に固定しています（%1 で戻す）").arg(key));
+    const QRect plot = mapFromScene(chart()->mapToScene(chart()->plotArea())).boundingRect();
+    const int width = std::min(zoomNote_->sizeHint().width(), plot.width() - 2 * kNotePad);
+    zoomNote_->setGeometry(plot.left() + kNotePad, plot.top() + kNotePad, width,
+                           zoomNote_->heightForWidth(width));
+    zoomNote_->raise();
+}
+
+bool AnalysisChart::rangeDiffers() const {
+    const bool log = options_.kind == ChartKind::SemiLog;
+    const double low = log ? axisLog_->min() : axisLinear_->min();
+    const double high = log ? axisLog_->max() : axisLinear_->max();
+    return axisV_->min() != range_.left() || axisV_->max() != range_.right() ||
+           low != range_.top() || high != range_.bottom();
 }
 
 QLineSeries* AnalysisChart::addLine(const QString& name, const QColor& color, qreal width) {
@@ -317,12 +377,14 @@ void AnalysisChart::createSeries() {
         marker->setName(names[i]);
         marker->setColor(kMarkerColour);
         marker->setBorderColor(Qt::white);
-        marker->setMarkerSize(10);
-        marker->setPointLabelsVisible(true);
-        marker->setPointLabelsClipping(true);
-        marker->setPointLabelsFont(analysisFont(12));
-        marker->setPointLabelsColor(kMarkerColour.darker(130));
+        marker->setMarkerSize(kMarkerSize);
         markers_[i] = marker;
+        // drawn by the chart, which places it: Qt's own point label is centred above its point
+        labels_[i] = new QGraphicsSimpleTextItem(c);
+        labels_[i]->setFont(analysisFont(12));
+        labels_[i]->setBrush(kMarkerColour.darker(130));
+        labels_[i]->setZValue(10);
+        labels_[i]->hide();
     }
 
     QList<QAbstractSeries*> linear = {cornerRect_,  maxPowerRect_, referenceCurve_, curve_,
@@ -344,7 +406,7 @@ void AnalysisChart::createSeries() {
 void AnalysisChart::setOptions(const ChartOptions& options) {
     const bool kindChanged = options.kind != options_.kind;
     options_ = options;
-    if (kindChanged) zoomed_ = false;
+    if (kindChanged) setZoomed(false);
     emit viewChanging(options_);
     const bool log = options_.kind == ChartKind::SemiLog;
     axisLinear_->setVisible(!log);
@@ -382,7 +444,7 @@ double AnalysisChart::spanTo(const CellAnalysis& a) const {
 }
 
 void AnalysisChart::resetZoom() {
-    zoomed_ = false;
+    setZoomed(false);
     applyRanges();
 }
 
@@ -396,9 +458,10 @@ void AnalysisChart::addOverlay(QXYSeries* series, bool widensRange) {
 }
 
 void AnalysisChart::mouseReleaseEvent(QMouseEvent* event) {
-    // a rubber band (left button) zooms in and the right button zooms out
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) zoomed_ = true;
+    // a rubber band (left button) zooms in and the right button zooms out; a click without a
+    // band leaves the range as it was, and with it the range follows the data
     QChartView::mouseReleaseEvent(event);
+    if (!zoomed_ && shown_ && rangeDiffers()) setZoomed(true);
 }
 
 void AnalysisChart::refresh() {
@@ -459,20 +522,13 @@ void AnalysisChart::refresh() {
 void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
                                 const QString& label, LabelSide side) {
     QScatterSeries* series = markers_[marker];
+    labelSides_[marker] = side;
     if (!V || !y) {
         series->clear();
+        labels_[marker]->setText({});
         return;
     }
-    // a point's label is centred above it: blanks as wide as the text move it to the left
-    QString text = label;
-    if (side == LabelSide::Left) {
-        const QFontMetricsF metrics(series->pointLabelsFont());
-        const qreal blank = metrics.horizontalAdvance(QLatin1Char(' '));
-        const int blanks =
-            static_cast<int>(std::ceil((metrics.horizontalAdvance(label) + 12) / blank));
-        text += QString(blanks, QLatin1Char(' '));
-    }
-    series->setPointLabelsFormat(text);
+    labels_[marker]->setText(label);
     series->replace(QList<QPointF>{{*V, *y}});
 }
 
@@ -518,10 +574,10 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     placeMarker(IscMarker, 0.0, isc, atOrigin ? tr("%1、%2").arg(vocLabel, iscLabel) : iscLabel,
                 LabelSide::Above);
     placeMarker(VocMarker, f.Voc, atOrigin ? std::nullopt : std::optional(0.0), vocLabel,
-                LabelSide::Left);
+                LabelSide::AboveLeft);
     placeMarker(PmaxMarker, f.Vmax, imax,
                 f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),
-                LabelSide::Left);
+                LabelSide::AboveLeft);
     maxPowerRect_->setName(f.FF ? tr("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
                                 : QStringLiteral("Vmax × Imax"));
 

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QChartView>
+#include <QKeySequence>
 #include <QList>
 #include <QPointF>
 #include <array>
 #include <optional>
 
 #include "chart_legend.h"
+#include "label_placement.h"
 #include "study/cell_analysis.h"
 
 class QAreaSeries;
+class QGraphicsSimpleTextItem;
+class QLabel;
 class QScrollArea;
 class QLineSeries;
 class QLogValueAxis;
@@ -35,7 +39,9 @@ inline double chartCurrentScale(const ChartOptions& options) {
 }
 
 // The analysis chart: the exact curve of one cell in three views, its marked figures, the
-// fill factor's two rectangles, the tangents and the grid's points. A rubber band zooms.
+// fill factor's two rectangles, the tangents and the grid's points. A rubber band zooms; a
+// plain click does not. While zoomed the range stays as the user chose it, and a note on the
+// plot says so and how to return; reset, it follows the data again.
 class AnalysisChart : public QChartView {
     Q_OBJECT
 
@@ -54,6 +60,9 @@ public:
     // Back to the view's own ranges after a zoom.
     void resetZoom();
     bool isZoomed() const { return zoomed_; }
+    // The key the zoom note names for resetZoom.
+    void setResetKey(const QKeySequence& key);
+    QLabel* zoomNote() const { return zoomNote_; }
 
     // Further series (other runs, measured points) drawn over the I–V and P–V axes; the chart
     // takes ownership and keeps them through view changes. Their owner refills them on
@@ -84,6 +93,8 @@ public:
     QLineSeries* referenceCurve() const { return referenceCurve_; }
     QLineSeries* referenceLogCurve() const { return referenceLog_; }
     QScatterSeries* marker(int figure) const { return markers_[figure]; }
+    // A marked figure's label, shown while its point lies in the plot.
+    QGraphicsSimpleTextItem* markerLabel(int figure) const { return labels_[figure]; }
     QCategoryAxis* axisV() const { return axisV_; }
     QCategoryAxis* axisLinear() const { return axisLinear_; }
     QLogValueAxis* axisLog() const { return axisLog_; }
@@ -106,14 +117,16 @@ private:
     void fillPowerVoltage(const CellAnalysis& a);
     void fillSemiLog(const CellAnalysis& a);
     void applyRanges();
-    // The label goes beside the point, on the side away from the curve.
-    enum class LabelSide { Above, Left };
+    // The label goes beside the point, on the side away from the curve where it has room.
     void placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
                      const QString& label, LabelSide side);
     QLineSeries* addLine(const QString& name, const QColor& color, qreal width);
     // Puts the legend under or beside the plot, leaves it room and wraps the title to the width.
     void arrange();
     void showMarkerLabelsInView();
+    void setZoomed(bool zoomed);
+    // Whether the axes show other ranges than the view's own.
+    bool rangeDiffers() const;
     // The voltages the view spans: the shown cell's, widened to the reference cell's.
     double spanFrom(const CellAnalysis& a) const;
     double spanTo(const CellAnalysis& a) const;
@@ -136,6 +149,10 @@ private:
     QLineSeries* referenceCurve_;  // the cell at 1000 W/m² and its T, I–V or P–V
     QLineSeries* referenceLog_;    // its |I|
     std::array<QScatterSeries*, 3> markers_;
+    std::array<QGraphicsSimpleTextItem*, 3> labels_;
+    std::array<LabelSide, 3> labelSides_{};
+    QLabel* zoomNote_;
+    QKeySequence resetKey_;
     std::array<QLineSeries*, 2> tangents_;
     QAreaSeries* maxPowerRect_;
     QAreaSeries* cornerRect_;  // Voc × Isc

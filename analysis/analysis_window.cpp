@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSettings>
 #include <QSplitter>
@@ -69,6 +70,40 @@ nlohmann::json layoutWithoutCell(nlohmann::json layout) {
 // The light panel's conditions as a module layout gives them.
 module::LayoutConditions layoutConditions(const RunConditions& at) {
     return {at.at, at.material, at.values};
+}
+
+// A dock's panel that asks for its whole height, or, squeezed, scrolls in whatever height the
+// dock is given; it asks for the panel's width, where the dock's is wider by far.
+class ScrollingPanel : public QScrollArea {
+public:
+    ScrollingPanel(QWidget* panel, QWidget* parent) : QScrollArea(parent) {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidget(panel);
+    }
+    void setSqueezed(bool squeezed) {
+        squeezed_ = squeezed;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override {
+        const QSize panel = widget()->minimumSizeHint();
+        const QSize scrolling = QScrollArea::minimumSizeHint();
+        return {panel.width(), squeezed_ ? scrolling.height() : panel.height()};
+    }
+
+private:
+    bool squeezed_ = false;
+};
+
+// The height a dock needs to show its panel whole at the dock's width, without scrolling: wrapped
+// texts are reckoned as narrow as a scroll bar would leave them, and a panel that scrolls now
+// at its own height.
+int wholeHeight(const QDockWidget* dock, const QWidget* panel) {
+    const int width = dock->widget()->width() - dock->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int wrapped = panel->hasHeightForWidth() ? panel->heightForWidth(width) : 0;
+    return dock->height() - dock->widget()->height() +
+           std::max({panel->minimumSizeHint().height(), wrapped, panel->height()});
 }
 
 }  // namespace
@@ -251,6 +286,7 @@ QDockWidget* AnalysisWindow::addDock(const QString& title, const QString& name, 
 void AnalysisWindow::createPanels() {
     auto* charts = new QSplitter(Qt::Vertical, this);
     chart_ = new AnalysisChart(charts);
+    chart_->setResetKey(view_.resetZoom->shortcut());
     residuals_ = new ResidualChart(charts);
     charts->addWidget(chart_);
     charts->addWidget(residuals_);
@@ -275,11 +311,13 @@ void AnalysisWindow::createPanels() {
     buttons->addStretch(1);
     inputsLayout->addLayout(buttons);
     QDockWidget* parametersDock =
-        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), inputs, Qt::LeftDockWidgetArea);
+        addDock(tr("パラメータ"), QStringLiteral("parametersDock"), new ScrollingPanel(inputs, this),
+                Qt::LeftDockWidgetArea);
     // a tab beside the seven inputs: both say which cell the chart shows
     light_ = new LightPanel(this);
     QDockWidget* lightDock =
-        addDock(tr("光と温度"), QStringLiteral("lightDock"), light_, Qt::LeftDockWidgetArea);
+        addDock(tr("光と温度"), QStringLiteral("lightDock"), new ScrollingPanel(light_, this),
+                Qt::LeftDockWidgetArea);
     tabifyDockWidget(parametersDock, lightDock);
     parametersDock->raise();
     figures_ = new FiguresTable(this);
@@ -623,12 +661,28 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
 
     sweeps_ = new SweepPanel(store, texts, this);
     sweeps_->setConditionsSource(conditions);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(sweeps_);
-    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), scroll,
+    auto* sweepScroll = new ScrollingPanel(sweeps_, this);
+    sweepScroll->setSqueezed(true);
+    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), sweepScroll,
                          Qt::LeftDockWidgetArea);
+    // the sweep's chart takes the column's height while its tab is in front; the docks above
+    // scroll meanwhile
+    connect(
+        sweepDock_, &QDockWidget::visibilityChanged, this,
+        [this](bool shown) {
+            auto* above = findChild<QDockWidget*>(QStringLiteral("parametersDock"));
+            // the inputs ask for their whole height again once the sweep's tab is left
+            for (const char* name : {"parametersDock", "lightDock"}) {
+                auto* dock = findChild<QDockWidget*>(QString::fromLatin1(name));
+                static_cast<ScrollingPanel*>(dock->widget())->setSqueezed(shown);
+            }
+            if (!shown || above->isFloating() || sweepDock_->isFloating()) return;
+            const int both = above->height() + sweepDock_->height();
+            const int wanted = std::min(wholeHeight(sweepDock_, sweeps_), both);
+            if (sweepDock_->height() < wanted)
+                resizeDocks({above, sweepDock_}, {both - wanted, wanted}, Qt::Vertical);
+        },
+        Qt::QueuedConnection);
     tabifyDockWidget(figuresDock, sweepDock_);
     figuresDock->raise();
     // a sweep from the menu shows its chart, or why it could not be made, in front

@@ -1,9 +1,10 @@
 #include "chart_legend.h"
 
-#include <QFontMetricsF>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,22 @@ constexpr qreal kGap = 6;       // between the swatch and the name
 constexpr qreal kSpacing = 14;  // between entries in a row
 constexpr qreal kPad = 4;
 constexpr qsizetype kKeptRooms = 4;
+
+// A name laid out in lines no wider than `width`: at its words, and inside a word (a file's
+// name, a long formula) only where the word alone is wider.
+void layOutName(QTextLayout& text, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text.setTextOption(option);
+    text.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    text.endLayout();
+}
 
 }  // namespace
 
@@ -67,9 +84,9 @@ qreal ChartLegend::wrappedHeight(const QString& name, qreal room) const {
     auto& heights = wrappedHeights_[room];
     auto known = heights.constFind(name);
     if (known == heights.constEnd()) {
-        const QRectF text = QFontMetricsF(font()).boundingRect(
-            QRectF(0, 0, room - kSwatch - kGap, 1e6), Qt::TextWordWrap, name);
-        known = heights.insert(name, std::ceil(text.height()));
+        QTextLayout text(name, font());
+        layOutName(text, room - kSwatch - kGap);
+        known = heights.insert(name, std::ceil(text.boundingRect().height()));
     }
     return *known;
 }
@@ -138,9 +155,9 @@ void ChartLegend::paintAll(QPainter& painter, QPointF origin, qreal width,
             break;
         }
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRectF(place.left() + kSwatch + kGap, place.top(),
-                                place.width() - kSwatch - kGap + 1, place.height() + 1),
-                         Qt::TextWordWrap, entry.name);
+        QTextLayout text(entry.name, font());
+        layOutName(text, place.width() - kSwatch - kGap + 1);
+        text.draw(&painter, QPointF(place.left() + kSwatch + kGap, place.top()));
     }
     painter.restore();
 }

@@ -195,6 +195,14 @@
         <source>Pmax %1 mW（%2 V）</source>
         <translation>Pmax %1 mW (%2 V)</translation>
     </message>
+    <message>
+        <source>拡大した範囲に固定しています</source>
+        <translation>Zoomed: the range stays fixed</translation>
+    </message>
+    <message>
+        <source>拡大した範囲に固定しています（%1 で戻す）</source>
+        <translation>Zoomed: the range stays fixed (%1 to reset)</translation>
+    </message>
 </context>
 <context>
     <name>helvarin::analysis::AnalysisWindow</name>

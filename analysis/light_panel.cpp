@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kSteps = 1000;
 const ConditionQuantity& kLight = quantity(Condition::Light);
-// 500 and 1000 lie close on the logarithmic scale: 1000 is labelled above the groove.
+// 500 lies close to both others on the logarithmic scale: it is labelled above the groove, 100
+// and 1000 below it.
 constexpr double kMarks[] = {100, 500, 1000};
 constexpr double kCelsiusZero = 273.15;
 
@@ -35,11 +36,35 @@ public:
     explicit MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
         setRange(0, kSteps);
         setPageStep(kSteps / 20);
-        setMinimumWidth(100);
     }
 
     QSize sizeHint() const override { return withLabels(QSlider::sizeHint()); }
     QSize minimumSizeHint() const override { return withLabels(QSlider::minimumSizeHint()); }
+
+    // The width at which the two labels under the groove, 100 and 1000, keep a blank between
+    // them: the logarithmic scale puts them under a third of the groove apart.
+    int widthForLabels() const {
+        const QFontMetrics metrics(markFont());
+        const int apart = (metrics.horizontalAdvance(QString::number(kMarks[0])) +
+                           metrics.horizontalAdvance(QString::number(kMarks[2]))) / 2 +
+                          2 * metrics.horizontalAdvance(QLatin1Char(' '));
+        const int steps = LightPanel::lightPosition(kMarks[2]) - LightPanel::lightPosition(kMarks[0]);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const int handle = style()->pixelMetric(QStyle::PM_SliderLength, &option, this);
+        return handle + (apart * kSteps + steps - 1) / steps;
+    }
+
+    // The marks' numbers, a point smaller than the panel's texts.
+    QFont markFont() const {
+        QFont small = font();
+        if (small.pointSizeF() > 0) {
+            small.setPointSizeF(std::max(small.pointSizeF() - 1, 7.0));
+        } else {
+            small.setPixelSize(std::max(small.pixelSize() - 1, 9));
+        }
+        return small;
+    }
 
     // Where each mark lies across the slider.
     QList<int> markXs() const {
@@ -61,7 +86,7 @@ public:
 
     // Where each mark's label is drawn.
     QList<QRect> labelRects() const {
-        const QFontMetrics metrics(font());
+        const QFontMetrics metrics(markFont());
         const QList<int> xs = markXs();
         QList<QRect> rects;
         for (int k = 0; k < xs.size(); ++k) {
@@ -69,7 +94,7 @@ public:
             const int x = xs[k];
             const QString text = QString::number(mark);
             const int width = metrics.horizontalAdvance(text);
-            const int y = mark == 1000 ? 0 : height() - metrics.height();
+            const int y = mark == 500 ? 0 : height() - metrics.height();
             rects << QRect(std::clamp(x - width / 2, 0, this->width() - width), y, width,
                            metrics.height());
         }
@@ -81,6 +106,7 @@ protected:
         QSlider::paintEvent(event);
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(markFont());
         const QList<QRect> rects = labelRects();
         const QList<int> xs = markXs();
         const int middle = height() / 2;
@@ -96,7 +122,8 @@ protected:
 
 private:
     QSize withLabels(QSize size) const {
-        return {size.width(), size.height() + 2 * QFontMetrics(font()).height()};
+        return {std::max(size.width(), widthForLabels()),
+                size.height() + 2 * QFontMetrics(markFont()).height()};
     }
 };
 
@@ -159,6 +186,10 @@ int refusedBox(const conditions::MaterialValues& v) {
 int LightPanel::lightPosition(double light) {
     const double t = std::log(light / kLight.slider_low) / std::log(kLight.slider_high / kLight.slider_low);
     return static_cast<int>(std::lround(std::clamp(std::isfinite(t) ? t : 0.0, 0.0, 1.0) * kSteps));
+}
+
+QList<QRect> LightPanel::lightMarkRects() const {
+    return static_cast<const MarkedSlider*>(lightSlider_)->labelRects();
 }
 
 double LightPanel::lightAt(int position) {
@@ -233,7 +264,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     });
     connect(temperatureEdit_, &QLineEdit::textEdited, this, &LightPanel::temperatureTyped);
     connect(followsT_, &QCheckBox::toggled, this, [this](bool follows) {
-        temperatureEdit_->setReadOnly(follows);
+        temperatureEdit_->setEnabled(!follows);
         if (follows) {
             conditions_.at.temperature = 0;
         } else if (conditions_.at.temperature == 0) {
@@ -245,7 +276,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     connect(material_, &QComboBox::currentIndexChanged, this, &LightPanel::materialChosen);
     connect(reset_, &QPushButton::clicked, this, &LightPanel::resetToReference);
 
-    temperatureEdit_->setReadOnly(true);
+    temperatureEdit_->setEnabled(false);
     setLight(kReferenceLight);
     showTemperature();
     showMaterialValues();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <string_view>
@@ -47,6 +49,8 @@ public:
 
     QLineEdit* lightEdit() const { return lightEdit_; }
     QSlider* lightSlider() const { return lightSlider_; }
+    // Where the slider's marks 100, 500 and 1000 are labelled, in the slider.
+    QList<QRect> lightMarkRects() const;
     QLineEdit* temperatureEdit() const { return temperatureEdit_; }
     QCheckBox* followsT() const { return followsT_; }
     QLabel* celsius() const { return celsius_; }

@@ -30,6 +30,12 @@
 namespace helvarin::analysis {
 namespace {
 
+constexpr int kChartHeight = 300;
+
+// A unit such as "mV/桁" or "mA/(W/m²)" is never broken at its slash.
+QString unitsKeptWhole(QString text) {
+    return text.replace(QLatin1Char('/'), QStringLiteral("\u2060/\u2060"));
+}
 
 // Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
 void roundTicks(QValueAxis* axis, double low, double high) {
@@ -74,16 +80,16 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     range->addWidget(from_, 1);
     range->addWidget(new QLabel(tr("まで"), this));
     range->addWidget(to_, 1);
+    // the steps and the plotted figure share a row, to leave the chart the dock's height
     auto* steps = new QHBoxLayout;
     steps->addWidget(new QLabel(tr("点数"), this));
     steps->addWidget(steps_);
     steps->addWidget(logarithmic_);
+    steps->addSpacing(8);
+    steps->addWidget(new QLabel(tr("グラフ:"), this));
+    steps->addWidget(figure_);
     steps->addStretch(1);
     steps->addWidget(sweepButton_);
-    auto* plotted = new QHBoxLayout;
-    plotted->addWidget(new QLabel(tr("グラフ:"), this));
-    plotted->addWidget(figure_);
-    plotted->addStretch(1);
 
     auto* c = new QChart;
     c->setFont(analysisFont(11));
@@ -107,17 +113,17 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     lesson_ = new QLabel(this);
     lesson_->setWordWrap(true);
     lesson_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lesson_->setVisible(false);
+    // two lines kept for it, so that the chart does not shrink when a lesson comes
+    lesson_->setMinimumHeight(2 * lesson_->fontMetrics().lineSpacing());
     chartView_ = new QChartView(c, this);
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumHeight(220);
+    chartView_->setMinimumHeight(kChartHeight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(range);
     layout->addLayout(steps);
     layout->addWidget(problem_);
-    layout->addLayout(plotted);
     layout->addWidget(lesson_);
     layout->addWidget(chartView_, 1);
 
@@ -143,7 +149,9 @@ void SweepPanel::parameterChosen(int parameter) {
     }
 }
 
-QString SweepPanel::lessonText() const { return lesson_->isVisible() ? lesson_->text() : QString(); }
+QString SweepPanel::lessonText() const {
+    return lesson_->text().remove(QChar(0x2060));
+}
 
 std::optional<Sweep> SweepPanel::sweep(QString* problem) const {
     Sweep s;
@@ -212,7 +220,6 @@ void SweepPanel::plot() {
     grid_->clear();
     lessonLine_->clear();
     lesson_->clear();
-    lesson_->setVisible(false);
     const int figure = figure_->currentIndex();
     const std::optional<FigureAgainstInput> f =
         figure_against_input(runs, static_cast<ResultBox>(figure));
@@ -234,8 +241,11 @@ void SweepPanel::plot() {
             : QStringLiteral("%1 [%2]").arg(
                   QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].name),
                   QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].unit));
-    // Voc grows with the logarithm of the light: a light sweep is drawn on a logarithmic axis
-    const bool logX = xLow > 0 && (xHigh / xLow >= 100 || (light && xHigh > xLow));
+    // Voc grows with the logarithm of the light: a light sweep is drawn on a logarithmic axis,
+    // but for Isc, which grows in proportion to the light and is a straight line on a linear one
+    const bool proportional = light && static_cast<ResultBox>(figure) == ResultBox::Isc;
+    const bool logX =
+        xLow > 0 && !proportional && (xHigh / xLow >= 100 || (light && xHigh > xLow));
     QAbstractAxis* xAxis = nullptr;
     if (logX) {
         auto* axis = new QLogValueAxis;
@@ -306,7 +316,7 @@ void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
                                       QString::number(lesson->straying * 100, 'f', 2)));
             break;
     }
-    lesson_->setVisible(true);
+    lesson_->setText(unitsKeptWhole(lesson_->text()));
 }
 
 }  // namespace helvarin::analysis

@@ -26,7 +26,9 @@ Input blamed_input(const exact::DiodeCell& cell, const InputValues& v) {
 }
 
 // A cell's own span can be a thousandth of the main window's range (a cell at 1 K has its Voc
-// at 2 mV), so each range gets its own points and the two are merged in voltage order.
+// at 2 mV), so each range gets its own points and the two are merged in voltage order. A span
+// that takes in the main window's range (a module's) gives the same points twice: each is kept
+// once.
 std::vector<exact::CurvePoint> merged(std::vector<exact::CurvePoint> a,
                                       const std::vector<exact::CurvePoint>& b) {
     const auto by_voltage = [](const exact::CurvePoint& p, const exact::CurvePoint& q) {
@@ -34,6 +36,10 @@ std::vector<exact::CurvePoint> merged(std::vector<exact::CurvePoint> a,
     };
     std::vector<exact::CurvePoint> both(a.size() + b.size());
     std::merge(a.begin(), a.end(), b.begin(), b.end(), both.begin(), by_voltage);
+    const auto same_voltage = [](const exact::CurvePoint& p, const exact::CurvePoint& q) {
+        return p.V == q.V;
+    };
+    both.erase(std::unique(both.begin(), both.end(), same_voltage), both.end());
     return both;
 }
 

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QCategoryAxis>
 #include <QDockWidget>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -28,6 +30,7 @@
 #include "common/exceptions.h"
 #include "exact/exact_solution.h"
 #include "figures_table.h"
+#include "label_placement.h"
 #include "parameter_panel.h"
 
 using helvarin::ParameterTexts;
@@ -35,8 +38,11 @@ using helvarin::analysis::AnalysisChart;
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::ChartKind;
 using helvarin::analysis::FiguresTable;
+using helvarin::analysis::LabelRequest;
+using helvarin::analysis::LabelSide;
 
 Q_DECLARE_METATYPE(ParameterTexts)
+Q_DECLARE_METATYPE(QList<LabelRequest>)
 
 namespace {
 
@@ -155,6 +161,30 @@ private slots:
         QVERIFY(!chart()->chart()->legend()->isVisible());
     }
 
+    // However narrow the legend, a name takes the lines it needs: at its words, and inside a
+    // word that alone is wider than the room (a file's name), never cut at the edge.
+    void legendNamesWrapWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("words") << "Vmax × Imax (FF = 0.7814 = ratio of the areas)";
+        QTest::newRow("one long word") << "perovskite_cell_forward_scan_after_light_soaking.csv";
+        QTest::newRow("Japanese") << "接線（Isc で傾き 1/Rsc、Voc で 1/Roc）の長い名前の説明";
+    }
+    void legendNamesWrapWhole() {
+        QFETCH(QString, name);
+        helvarin::analysis::ChartLegend legend;
+        legend.setEntries({{name, QPen(Qt::blue), {}, helvarin::analysis::LegendEntry::Swatch::Line}});
+        legend.setOneColumn(true);
+        const QFontMetricsF metrics(legend.font());
+        for (const int width : {170, 240}) {
+            const QRectF place = legend.layout(width).front();
+            QVERIFY(place.right() <= width);
+            const qreal lines = std::round(place.height() / metrics.lineSpacing());
+            const qreal room = place.width() - 32;  // the swatch and its gap
+            QVERIFY2(lines * room >= metrics.horizontalAdvance(name),
+                     qPrintable(QStringLiteral("%1 lines of %2 at %3").arg(lines).arg(room).arg(width)));
+        }
+    }
+
     // After a zoom a label shows only with its point in the plot, and never outside the plot.
     void pointLabelsStayInThePlot() {
         const QRectF plot = chart()->chart()->plotArea();
@@ -165,9 +195,12 @@ private slots:
         int hidden = 0;
         for (int m = 0; m < 3; ++m) {
             const auto* marker = chart()->marker(m);
-            QVERIFY(marker->pointLabelsClipping());
-            QCOMPARE(marker->pointLabelsVisible(), view.contains(marker->at(0)));
-            hidden += marker->pointLabelsVisible() ? 0 : 1;
+            const auto* label = chart()->markerLabel(m);
+            QVERIFY(!marker->pointLabelsVisible());
+            QCOMPARE(label->isVisible(), view.contains(marker->at(0)));
+            if (label->isVisible())
+                QVERIFY(chart()->chart()->plotArea().contains(label->mapRectToParent(label->boundingRect())));
+            hidden += label->isVisible() ? 0 : 1;
         }
         QVERIFY(hidden >= 2);
         // no label's green is drawn outside the plot area
@@ -182,6 +215,86 @@ private slots:
             }
         }
         QCOMPARE(stray, 0);
+    }
+
+    // Each label lies wholly in the plot and clear of the others and of every point, on its own
+    // side where that has room: at the plot's edges, and where Pmax lies close to Voc.
+    void labelsFindRoomInsideThePlot_data() {
+        QTest::addColumn<QList<LabelRequest>>("labels");
+        QTest::addColumn<bool>("ownSide");  // whether the first label keeps its own side
+        const QSizeF isc(96, 18), voc(88, 18), pmax(104, 18);
+        QTest::newRow("alone in the middle") << QList<LabelRequest>{{{200, 150}, isc, LabelSide::Above}} << true;
+        QTest::newRow("Isc at the left edge") << QList<LabelRequest>{{{3, 150}, isc, LabelSide::Above}} << false;
+        QTest::newRow("Voc at the right edge") << QList<LabelRequest>{{{398, 150}, voc, LabelSide::Left}} << true;
+        QTest::newRow("Pmax at the top") << QList<LabelRequest>{{{200, 2}, pmax, LabelSide::Above}} << false;
+        QTest::newRow("in the bottom left corner") << QList<LabelRequest>{{{1, 299}, isc, LabelSide::Left}} << false;
+        QTest::newRow("Pmax on Voc")
+            << QList<LabelRequest>{{{200, 150}, isc, LabelSide::Above},
+                                   {{330, 160}, voc, LabelSide::Left},
+                                   {{326, 158}, pmax, LabelSide::Left}}
+            << true;
+        QTest::newRow("three at one point")
+            << QList<LabelRequest>{{{100, 100}, isc, LabelSide::Above},
+                                   {{100, 100}, voc, LabelSide::Left},
+                                   {{100, 100}, pmax, LabelSide::Left}}
+            << true;
+        QTest::newRow("a dark cell at the origin, low left")
+            << QList<LabelRequest>{{{4, 296}, isc, LabelSide::Above}, {{4, 296}, voc, LabelSide::Left}}
+            << false;
+    }
+    void labelsFindRoomInsideThePlot() {
+        QFETCH(QList<LabelRequest>, labels);
+        QFETCH(bool, ownSide);
+        const QRectF plot(0, 0, 400, 300);
+        const QList<QRectF> places = helvarin::analysis::placeLabels(labels, plot, 9);
+        QCOMPARE(places.size(), labels.size());
+        for (int k = 0; k < places.size(); ++k) {
+            QVERIFY2(plot.contains(places[k]), qPrintable(QString::number(k)));
+            QCOMPARE(places[k].size(), labels[k].size);
+            for (int j = 0; j < k; ++j) QVERIFY(!places[k].intersects(places[j]));
+            for (const LabelRequest& other : labels) QVERIFY(!places[k].contains(other.point));
+        }
+        const QRectF first = places[0];
+        const QPointF at = labels[0].point;
+        const bool above = first.bottom() <= at.y() && first.center().x() == at.x();
+        const bool left = first.right() <= at.x() && first.center().y() == at.y();
+        QCOMPARE(labels[0].side == LabelSide::Above ? above : left, ownSide);
+    }
+
+    // In the window the labels of the default cell and of a module, in each linear view, lie
+    // in the plot and apart.
+    void chartLabelsNeitherCutNorStacked_data() {
+        QTest::addColumn<ParameterTexts>("texts");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("mainRange");
+        const ParameterTexts module = {"243.36", "0.035", "0.5", "1000", "1e-12", "72", "300"};
+        QTest::newRow("default, I–V") << helvarin::kDefaultTexts << 0 << false;
+        QTest::newRow("default, main range") << helvarin::kDefaultTexts << 0 << true;
+        QTest::newRow("default, P–V") << helvarin::kDefaultTexts << 1 << false;
+        QTest::newRow("module, I–V") << module << 0 << false;
+        QTest::newRow("silicon, I–V") << kSilicon << 0 << false;
+    }
+    void chartLabelsNeitherCutNorStacked() {
+        QFETCH(ParameterTexts, texts);
+        QFETCH(int, view);
+        QFETCH(bool, mainRange);
+        window_->setTexts(texts);
+        auto options = chart()->options();
+        options.kind = static_cast<ChartKind>(view);
+        options.mainRange = mainRange;
+        chart()->setOptions(options);
+        QApplication::processEvents();
+        const QRectF plot = chart()->chart()->plotArea();
+        QList<QRectF> shown;
+        for (int m = 0; m < 3; ++m) {
+            const auto* label = chart()->markerLabel(m);
+            if (!label->isVisible()) continue;
+            const QRectF place = label->mapRectToParent(label->boundingRect());
+            QVERIFY2(plot.contains(place), qPrintable(label->text()));
+            for (const QRectF& other : shown) QVERIFY2(!place.intersects(other), qPrintable(label->text()));
+            shown << place;
+        }
+        QCOMPARE(shown.size(), view == 0 ? 3 : 1);
     }
 
     void parameterChangeUpdatesFiguresAndChart() {
@@ -371,6 +484,34 @@ private slots:
         QCOMPARE(chart()->axisLinear()->max(), 10.0);
         QCOMPARE(chart()->axisV()->min(), -0.2);
         QCOMPARE(chart()->axisV()->max(), 0.8);
+    }
+
+    // A click leaves the range following the data; a drag zooms, and the note says the range is
+    // fixed and how to return; reset, the range follows the data typed meanwhile.
+    void clickAndDragInTheChart_data() {
+        QTest::addColumn<int>("drag");
+        QTest::newRow("click") << 0;
+        QTest::newRow("drag") << 120;
+    }
+    void clickAndDragInTheChart() {
+        QFETCH(int, drag);
+        const QPoint from = chart()->mapFromScene(chart()->chart()->plotArea().center())
+                            - QPoint(60, 40);
+        QTest::mousePress(chart()->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(chart()->viewport(), from + QPoint(drag, drag / 2));
+        QTest::mouseRelease(chart()->viewport(), Qt::LeftButton, {}, from + QPoint(drag, drag / 2));
+        const bool zoomed = drag > 0;
+        QCOMPARE(chart()->isZoomed(), zoomed);
+        QCOMPARE(chart()->zoomNote()->isVisible(), zoomed);
+        if (zoomed) QVERIFY2(chart()->zoomNote()->text().contains("Ctrl+0"), qPrintable(chart()->zoomNote()->text()));
+        const double before = chart()->axisLinear()->min();
+        type(0, "243.36");
+        const double lowest = chart()->marker(AnalysisChart::IscMarker)->at(0).y();
+        QCOMPARE(chart()->axisLinear()->min() < lowest, !zoomed);
+        QCOMPARE(chart()->axisLinear()->min() == before, zoomed);
+        window_->viewActions().resetZoom->trigger();
+        QVERIFY(!chart()->zoomNote()->isVisible());
+        QVERIFY(chart()->axisLinear()->min() < lowest);
     }
 
     void zoomAndReset() {

@@ -249,15 +249,42 @@ private slots:
         slider->setValue(slider->maximum() / 2);
         QCOMPARE(panel()->lightEdit()->text(), QString("44.7"));
 
+        // while it follows T the box is greyed out, not merely deaf to typing
+        QVERIFY(!panel()->temperatureEdit()->isEnabled());
         window_->parameters()->edit(6)->setText("350");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("350"));
         QCOMPARE(panel()->celsius()->text(), QString("76.85 °C"));
         QCOMPARE(panel()->conditions().at.temperature, 0.0);
         typeTemperature("298.15");
+        QVERIFY(panel()->temperatureEdit()->isEnabled());
         QCOMPARE(panel()->celsius()->text(), QString("25.00 °C"));
         window_->parameters()->edit(6)->setText("300");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("298.15"));
         QCOMPARE(panel()->conditions().at.temperature, 298.15);
+        panel()->followsT()->setChecked(true);
+        QVERIFY(!panel()->temperatureEdit()->isEnabled());
+        QCOMPARE(panel()->temperatureEdit()->text(), QString("300"));
+    }
+
+    // The marks' numbers lie apart, a blank between any two on one side of the groove, and
+    // within the slider: in the window as it opens and at the narrowest the layout gives it.
+    void sliderMarksReadApart() {
+        QSlider* slider = panel()->lightSlider();
+        const int blank = slider->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        for (const bool narrowest : {false, true}) {
+            if (narrowest) slider->resize(slider->minimumSizeHint().width(), slider->height());
+            const QList<QRect> marks = panel()->lightMarkRects();
+            QCOMPARE(marks.size(), 3);
+            for (int k = 0; k < marks.size(); ++k) {
+                QVERIFY(slider->rect().contains(marks[k]));
+                for (int j = 0; j < k; ++j) {
+                    if (marks[j].top() != marks[k].top()) continue;
+                    const int gap = std::max(marks[k].left() - marks[j].right(),
+                                             marks[j].left() - marks[k].right());
+                    QVERIFY2(gap > blank, qPrintable(QStringLiteral("%1 px").arg(gap)));
+                }
+            }
+        }
     }
 
     // A box that cannot be read or is out of range turns red with the core's reason, word for
@@ -453,7 +480,7 @@ private slots:
 
     // The pictures in docs/, taken on a real display (Xvfb) by tests/e2e/light_screens.sh:
     // HELVARIN_SCREENSHOTS names the folder, HELVARIN_SCREEN_NAME the screen ("1366x768"). The
-    // window at the size it opens with: the panel at 300 W/m² and 320 K, a temperature sweep
+    // window at the size it opens with: the panel at 200 W/m² and 320 K, a temperature sweep
     // and a light sweep; and the sweep charts of the lesson side by side.
     void screenshots() {
         const QString folder = qEnvironmentVariable("HELVARIN_SCREENSHOTS");
@@ -468,7 +495,7 @@ private slots:
             QVERIFY(shot.save(QStringLiteral("%1/light_%2_%3.png").arg(folder, screen, what)));
         };
         dock("lightDock")->raise();
-        panel()->setLight(300);
+        panel()->setLight(200);
         panel()->setTemperature(320);
         take(QStringLiteral("panel"));
 

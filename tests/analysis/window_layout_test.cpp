@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -95,6 +96,39 @@ private slots:
         }
         const QStringList cut = cutLabels(window_.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // With its tab in front the sweep's chart is at least 300 pixels high and its panel shows
+    // whole, the lesson included; the parameters are whole again with their own tab in front.
+    void sweepChartTakesTheColumn() {
+        // as the window opens, the docks above show whole
+        for (const char* name : {"lightDock", "parametersDock"}) {
+            auto* dock = window_->findChild<QDockWidget*>(QString::fromLatin1(name));
+            dock->raise();
+            const auto* above = qobject_cast<QScrollArea*>(dock->widget());
+            QVERIFY(above != nullptr);
+            QTRY_COMPARE(above->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(above->horizontalScrollBar()->maximum(), 0);
+        }
+        helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
+        const int light = helvarin::kInputs + static_cast<int>(helvarin::Condition::Light);
+        sweeps->parameterBox()->setCurrentIndex(light);
+        emit sweeps->parameterBox()->activated(light);
+        QVERIFY(sweeps->addSweep());
+        sweeps->setFigure(0);
+        window_->sweepDock()->raise();
+        QTRY_VERIFY(sweeps->chartView()->isVisible());
+        QTRY_VERIFY(sweeps->chartView()->height() >= 300);
+        const auto* scroll = qobject_cast<QScrollArea*>(window_->sweepDock()->widget());
+        QVERIFY(scroll != nullptr);
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        const QStringList cut = cutLabels(window_->sweepDock());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        // the sweep's tab left, the inputs have their whole height back
+        window_->findChild<QDockWidget*>(QStringLiteral("figuresDock"))->raise();
+        auto* lightDock = window_->findChild<QDockWidget*>(QStringLiteral("lightDock"));
+        lightDock->raise();
+        QTRY_COMPARE(qobject_cast<QScrollArea*>(lightDock->widget())->verticalScrollBar()->maximum(), 0);
     }
 
     // In the run's language every text of the window's own parts, and in English none left in
