@@ -79,7 +79,7 @@ constexpr Entry kEntries[] = {
      "currents negative while delivering, powers positive while delivered"},
     {"点", "Point"},
     {"ストリング", "String"},
-    {"モジュール", "Module"},
+    {"モジュール", "Module"},  // a column of the CSV, and the name of a module's run
     {"セル", "Cell"},
     {"光", "Light"},
     {"I [A]（発電中は負）", "I [A] (negative while delivering)"},

@@ -7,7 +7,6 @@ namespace {
 constexpr Entry kEntries[] = {
     {"初期値", "Initial values"},
     {"変更なし", "No change"},
-    {"モジュール", "Module"},
     {"掃引する量が正しくありません。", "The swept quantity is not valid."},
     {"掃引の始めと終わりは有限の数にしてください。",
      "The sweep's start and end must be finite numbers."},
