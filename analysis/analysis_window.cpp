@@ -399,7 +399,9 @@ void AnalysisWindow::showRun(const ParameterTexts& texts) {
     setTexts(texts);
 }
 
-void AnalysisWindow::useRun(const ParameterTexts& texts) {
+// The cell and its conditions as they are, put under Ctrl+Z before something replaces them.
+void AnalysisWindow::rememberCell() {
+    if (notebook_ == nullptr) return;
     const ParameterTexts before = parameters_->texts();
     const RunConditions at = light_->conditions();
     const std::optional<ShownRun> shown = shownRun_;
@@ -407,6 +409,10 @@ void AnalysisWindow::useRun(const ParameterTexts& texts) {
         restoreCell(before, at);
         shownRun_ = shown;
     });
+}
+
+void AnalysisWindow::useRun(const ParameterTexts& texts) {
+    rememberCell();
     showRun(texts);
     showStatus(tr("選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）"), false);
 }
@@ -546,11 +552,13 @@ void AnalysisWindow::handoutWithDialog() {
 // A preset is a cell: the light and temperature stay, translated with the cell's own material.
 void AnalysisWindow::choosePreset(const conditions::CellPreset& preset) {
     const conditions::Material* material = conditions::find_material(preset.material);
+    rememberCell();
     {
         const QSignalBlocker blocker(light_);
         light_->setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
     }
     setTexts(conditions::preset_texts(preset));
+    if (notebook_ != nullptr) showStatus(tr("プリセットのセルを入れました（Ctrl+Z で元に戻す）"), false);
 }
 
 void AnalysisWindow::copyFigures() {

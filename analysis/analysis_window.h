@@ -126,6 +126,7 @@ private:
     // stays reckoned against the run's light while its texts stand unchanged.
     void showRun(const ParameterTexts& texts);
     // showRun on the user's command, which Ctrl+Z takes back.
+    void rememberCell();
     void useRun(const ParameterTexts& texts);
     // The cell as typed and the conditions it is seen at, as they were.
     void restoreCell(const ParameterTexts& texts, const RunConditions& at);

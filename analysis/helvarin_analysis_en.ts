@@ -442,6 +442,10 @@
         <source>解析 - %1[*] - Helvarin</source>
         <translation>Analysis - %1[*] - Helvarin</translation>
     </message>
+    <message>
+        <source>プリセットのセルを入れました（Ctrl+Z で元に戻す）</source>
+        <translation>Preset cell set (Ctrl+Z to undo)</translation>
+    </message>
 </context>
 <context>
     <name>helvarin::analysis::FiguresTable</name>

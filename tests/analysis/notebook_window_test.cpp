@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QColor>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -30,6 +31,8 @@
 #include "Unit4.h"
 #include "analysis_window.h"
 #include "app_test.h"
+#include "conditions/cell_presets.h"
+#include "light_panel.h"
 #include "chart_legend.h"
 #include "modal_answer.h"
 #include "notebook/notebook_file.h"
@@ -858,6 +861,27 @@ private slots:
         QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
         QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
         QVERIFY(!undo->isEnabled());
+    }
+
+    // A preset replaces the cell the user typed, and Ctrl+Z brings it back with its material.
+    void presetIsUndone() {
+        NotebookStore store(autosave_);
+        helvarin::analysis::AnalysisWindow window;
+        window.setNotebook(&store);
+        window.parameters()->edit(3)->setText("800");
+        window.light()->setMaterial(2);
+        const helvarin::conditions::CellPreset& preset = helvarin::conditions::kCellPresets[1];
+        const std::string_view label = helvarin::conditions::preset_label(preset);
+        QAction* choose = nullptr;
+        for (QAction* a : window.findChildren<QAction*>()) {
+            if (a->text().endsWith(QString::fromUtf8(label.data(), label.size()))) choose = a;
+        }
+        QVERIFY(choose != nullptr);
+        choose->trigger();
+        QCOMPARE(window.parameters()->texts(), helvarin::conditions::preset_texts(preset));
+        window.notebook()->runActions().undo->trigger();
+        QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
+        QCOMPARE(window.light()->material()->currentIndex(), 2);
     }
 
     void aSecondCopyWritesBesideTheFirst() {
