@@ -727,7 +727,7 @@ private slots:
         QVERIFY(!panel->sweepBox()->isVisible());
     }
 
-    // The README's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb): a module
+    // The user guide's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb): a module
     // measured by a test laboratory, fitted.
     // The panel with three files under different conditions, fitted, at the size the window
     // opens with on the screen it is shown on.

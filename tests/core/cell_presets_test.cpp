@@ -38,7 +38,7 @@ TEST(CellPresets, EachReadsAsACellOfAKnownMaterialWithALabelOfItsOwn) {
     }
 }
 
-// The published figures each preset stands for, as the README cites them.
+// The published figures each preset stands for, as the user guide cites them.
 struct Published {
     const char* preset;
     double Voc;  // V

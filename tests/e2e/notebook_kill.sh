@@ -2,7 +2,7 @@
 # The notebook survives a crash: the real program under Xvfb gets "Go!" with Rs 5 and is killed
 # with SIGKILL right after; the autosave file holds that run. Started again, it has the run
 # back: a second "Go!" leaves two runs in the file. The analysis window then adds a sweep and
-# shows the notebook (its screenshot is the README's); "閉じる" ends the program with exit code 0.
+# shows the notebook (its screenshot is the user guide's); "閉じる" ends the program with exit code 0.
 #   notebook_kill.sh <helvarin executable> [screenshot.png]
 set -euo pipefail
 program=$1
