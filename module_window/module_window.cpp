@@ -53,8 +53,8 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     for (QAction* action : findChildren<QAction*>()) action->setShortcutContext(Qt::WindowShortcut);
     const LayoutPanel::Shape shape = panel_->shape();
     layout_ = module::uniform_layout({{}, shape.breakdown}, shape.cells,
-                                     module::even_bypass_groups(shape.cells, shape.groups), shape.bypassDrop,
-                                     shape.modules, shape.strings);
+                                     module::even_bypass_groups(shape.cells, shape.groups),
+                                     shape.bypassDrop, shape.modules, shape.strings);
     connect(panel_, &LayoutPanel::shapeChanged, this, &ModuleWindow::shapeChanged);
     connect(panel_, &LayoutPanel::shownModuleChanged, this, &ModuleWindow::showOperatingPoint);
     connect(map_, &CellMap::strokeStarted, this, [this] { strokeBefore_ = layout_.light; });
@@ -284,23 +284,17 @@ void ModuleWindow::shapeChanged() {
     solve();
 }
 
-// A new shape keeps the light of every cell that is still there.
 void ModuleWindow::takeShape() {
     const LayoutPanel::Shape shape = panel_->shape();
     if (shape.cells != layout_.cells || shape.modules != layout_.modules ||
         shape.strings != layout_.strings) {
         history_->clear();
     }
-    module::Layout next = module::uniform_layout(
-        {layout_.cell.cell, shape.breakdown}, shape.cells, module::even_bypass_groups(shape.cells, shape.groups),
-        shape.bypassDrop, shape.modules, shape.strings);
-    for (int s = 0; s < std::min(shape.strings, layout_.strings); ++s) {
-        for (int m = 0; m < std::min(shape.modules, layout_.modules); ++m) {
-            for (int c = 0; c < std::min(shape.cells, layout_.cells); ++c) {
-                next.light[next.index(s, m, c)] = layout_.light[layout_.index(s, m, c)];
-            }
-        }
-    }
+    module::Layout next =
+        module::uniform_layout({layout_.cell.cell, shape.breakdown}, shape.cells,
+                               module::even_bypass_groups(shape.cells, shape.groups),
+                               shape.bypassDrop, shape.modules, shape.strings);
+    module::keep_light(layout_, next);
     layout_ = std::move(next);
 }
 

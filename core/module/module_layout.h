@@ -34,6 +34,9 @@ Layout uniform_layout(const ModuleCell& cell, int cells, std::vector<int> bypass
 std::vector<int> even_bypass_groups(int cells, int groups);
 // Whether the layout's groups are split so; a module without bypass diodes is.
 bool has_even_bypass(const Layout& layout);
+// A new shape keeps the light of every cell that is still there: each cell of `to` that has a
+// place of `from` takes its light.
+void keep_light(const Layout& from, Layout& to);
 
 // Limits that keep a layout's solution to a fraction of a second and its memory small.
 constexpr int kMaxCells = 1000;

@@ -2,6 +2,7 @@
 // spot, the even bypass groups, the power colour scale and the CSV table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -69,6 +70,37 @@ TEST(BypassGroups, SplitAsEvenlyAsTheCountAllowsLargerFirst) {
     for (const std::vector<int>& uneven :
          {std::vector<int>{3, 4, 3}, std::vector<int>{3, 3, 4}, std::vector<int>{6, 4}}) {
         EXPECT_FALSE(has_even_bypass(layout({}, 10, uneven)));
+    }
+}
+
+// A new shape keeps each shaded cell that it still has, at its string, module and cell; the
+// cells it adds are in full light.
+TEST(LayoutShape, KeepsTheLightOfTheCellsStillThere) {
+    Layout from = layout({}, 4, {2, 2}, 3, 2);
+    from.light[from.index(0, 0, 0)] = 0.1;
+    from.light[from.index(1, 0, 1)] = 0.2;
+    from.light[from.index(1, 2, 3)] = 0.3;
+    struct Shaded {
+        int string, module, cell;
+        double light;
+    };
+    struct Case {
+        int cells, modules, strings;
+        std::vector<Shaded> kept;
+    };
+    const Shaded first{0, 0, 0, 0.1}, second{1, 0, 1, 0.2}, third{1, 2, 3, 0.3};
+    for (const Case& c :
+         {Case{4, 3, 2, {first, second, third}}, Case{5, 4, 3, {first, second, third}},
+          Case{3, 2, 2, {first, second}}, Case{4, 3, 1, {first}}, Case{1, 1, 1, {first}}}) {
+        Layout to = layout({}, c.cells, {}, c.modules, c.strings);
+        keep_light(from, to);
+        for (const Shaded& k : c.kept) {
+            EXPECT_EQ(to.light[to.index(k.string, k.module, k.cell)], k.light)
+                << c.cells << " × " << c.modules << " × " << c.strings;
+        }
+        EXPECT_EQ(std::count(to.light.begin(), to.light.end(), 1.0),
+                  static_cast<long>(to.light.size() - c.kept.size()))
+            << c.cells << " × " << c.modules << " × " << c.strings;
     }
 }
 
