@@ -15,6 +15,7 @@
 #include "command_front.h"
 #include "module/array_solver.h"
 #include "module/cell_place.h"
+#include "module/hot_spot.h"
 #include "module/module_csv.h"
 #include "module/layout_json.h"
 #include "text/translate.h"
@@ -182,14 +183,13 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
         point(text::arg(text::tr("極大 %1:"), {std::to_string(k + 1)}), f.maxima[k]);
     }
     point(text::tr("動作点"), state.point);
-    // a person reads the places counted from 1, as the window shows them
-    const module::Place hot = module::counted_from_one(module::cell_place(layout, state.hottest));
-    const module::CellState& h = state.cells[state.hottest];
-    if (-h.P > 0) {
+    if (const std::optional<module::HotSpot> hot = module::hot_spot(layout, state)) {
+        // a person reads the places counted from 1, as the window shows them
+        const module::Place p = module::counted_from_one(hot->place);
         std::cout << text::arg(text::tr("最も電力を消費するセル: ストリング %1 モジュール %2 "
                                         "セル %3, %4 V, %5 W"),
-                               {std::to_string(hot.string), std::to_string(hot.module),
-                                std::to_string(hot.index), figure(h.V), figure(-h.P)})
+                               {std::to_string(p.string), std::to_string(p.module),
+                                std::to_string(p.index), figure(hot->V), figure(hot->dissipated)})
                   << "\n";
     } else {
         std::cout << text::tr("電力を消費しているセルはありません") << "\n";

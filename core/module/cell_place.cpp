@@ -15,4 +15,9 @@ Place bypass_place(const Layout& layout, std::size_t k) {
             static_cast<int>(k % groups)};
 }
 
+std::size_t bypass_index(const Layout& layout, int string, int module, int group) {
+    return (static_cast<std::size_t>(string) * layout.modules + module) * layout.bypass.size() +
+           group;
+}
+
 }  // namespace helvarin::module

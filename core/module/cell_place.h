@@ -16,6 +16,8 @@ struct Place {
 Place cell_place(const Layout& layout, std::size_t k);
 // The k-th bypass diode of OperatingState::bypass, counted from 0.
 Place bypass_place(const Layout& layout, std::size_t k);
+// Back from a diode's place, counted from 0, to its index into OperatingState::bypass.
+std::size_t bypass_index(const Layout& layout, int string, int module, int group);
 
 inline Place counted_from_one(Place p) { return {p.string + 1, p.module + 1, p.index + 1}; }
 

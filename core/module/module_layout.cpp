@@ -15,6 +15,28 @@ Layout uniform_layout(const ModuleCell& cell, int cells, std::vector<int> bypass
     return layout;
 }
 
+std::vector<int> even_bypass_groups(int cells, int groups) {
+    std::vector<int> sizes;
+    for (int g = 0; g < groups; ++g) sizes.push_back(cells / groups + (g < cells % groups ? 1 : 0));
+    return sizes;
+}
+
+bool has_even_bypass(const Layout& layout) {
+    return layout.bypass.empty() ||
+           layout.bypass ==
+               even_bypass_groups(layout.cells, static_cast<int>(layout.bypass.size()));
+}
+
+void keep_light(const Layout& from, Layout& to) {
+    for (int s = 0; s < std::min(to.strings, from.strings); ++s) {
+        for (int m = 0; m < std::min(to.modules, from.modules); ++m) {
+            for (int c = 0; c < std::min(to.cells, from.cells); ++c) {
+                to.light[to.index(s, m, c)] = from.light[from.index(s, m, c)];
+            }
+        }
+    }
+}
+
 std::optional<Problem> layout_problem(const Layout& layout) {
     if (auto problem = cell_problem(layout.cell)) return problem;
     if (layout.cells < 1 || layout.cells > kMaxCells) {

@@ -29,6 +29,15 @@ struct Layout {
 Layout uniform_layout(const ModuleCell& cell, int cells, std::vector<int> bypass,
                       double bypass_drop, int modules, int strings);
 
+// Cells split into `groups` bypass groups as evenly as the count allows, the larger groups
+// first; no groups for 0.
+std::vector<int> even_bypass_groups(int cells, int groups);
+// Whether the layout's groups are split so; a module without bypass diodes is.
+bool has_even_bypass(const Layout& layout);
+// A new shape keeps the light of every cell that is still there: each cell of `to` that has a
+// place of `from` takes its light.
+void keep_light(const Layout& from, Layout& to);
+
 // Limits that keep a layout's solution to a fraction of a second and its memory small.
 constexpr int kMaxCells = 1000;
 constexpr int kMaxModules = 1000;

@@ -1,14 +1,17 @@
-// What the module's readers see besides the curve: each cell's place counted from 1, the power
-// colour scale and the CSV table.
+// What the module's readers see besides the curve: each cell's place counted from 1, the hot
+// spot, the even bypass groups, the power colour scale and the CSV table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "module/array_solver.h"
 #include "module/cell_place.h"
+#include "module/hot_spot.h"
 #include "module/module_csv.h"
 #include "module/power_scale.h"
 
@@ -48,6 +51,80 @@ TEST(CellPlace, CountsCellsAndDiodesAsTheLayoutDoesAndPeopleFromOne) {
     EXPECT_EQ(diode.string, 1);
     EXPECT_EQ(diode.module, 1);
     EXPECT_EQ(diode.index, 1);
+    for (std::size_t k = 0; k < 12; ++k) {
+        const Place p = bypass_place(l, k);
+        EXPECT_EQ(bypass_index(l, p.string, p.module, p.index), k);
+    }
+}
+
+TEST(BypassGroups, SplitAsEvenlyAsTheCountAllowsLargerFirst) {
+    struct Case {
+        int cells, groups;
+        std::vector<int> sizes;
+    };
+    for (const Case& c : {Case{60, 3, {20, 20, 20}}, Case{10, 3, {4, 3, 3}}, Case{11, 3, {4, 4, 3}},
+                          Case{2, 2, {1, 1}}, Case{5, 1, {5}}, Case{5, 0, {}}}) {
+        EXPECT_EQ(even_bypass_groups(c.cells, c.groups), c.sizes) << c.cells << " in " << c.groups;
+        EXPECT_TRUE(has_even_bypass(layout({}, c.cells, c.sizes)));
+    }
+    for (const std::vector<int>& uneven :
+         {std::vector<int>{3, 4, 3}, std::vector<int>{3, 3, 4}, std::vector<int>{6, 4}}) {
+        EXPECT_FALSE(has_even_bypass(layout({}, 10, uneven)));
+    }
+}
+
+// A new shape keeps each shaded cell that it still has, at its string, module and cell; the
+// cells it adds are in full light.
+TEST(LayoutShape, KeepsTheLightOfTheCellsStillThere) {
+    Layout from = layout({}, 4, {2, 2}, 3, 2);
+    from.light[from.index(0, 0, 0)] = 0.1;
+    from.light[from.index(1, 0, 1)] = 0.2;
+    from.light[from.index(1, 2, 3)] = 0.3;
+    struct Shaded {
+        int string, module, cell;
+        double light;
+    };
+    struct Case {
+        int cells, modules, strings;
+        std::vector<Shaded> kept;
+    };
+    const Shaded first{0, 0, 0, 0.1}, second{1, 0, 1, 0.2}, third{1, 2, 3, 0.3};
+    for (const Case& c :
+         {Case{4, 3, 2, {first, second, third}}, Case{5, 4, 3, {first, second, third}},
+          Case{3, 2, 2, {first, second}}, Case{4, 3, 1, {first}}, Case{1, 1, 1, {first}}}) {
+        Layout to = layout({}, c.cells, {}, c.modules, c.strings);
+        keep_light(from, to);
+        for (const Shaded& k : c.kept) {
+            EXPECT_EQ(to.light[to.index(k.string, k.module, k.cell)], k.light)
+                << c.cells << " × " << c.modules << " × " << c.strings;
+        }
+        EXPECT_EQ(std::count(to.light.begin(), to.light.end(), 1.0),
+                  static_cast<long>(to.light.size() - c.kept.size()))
+            << c.cells << " × " << c.modules << " × " << c.strings;
+    }
+}
+
+// A leaf on the fourth cell of the second module takes up power when the string draws most of a
+// lit cell's current; in full light no cell does, not even the one that delivers least.
+TEST(HotSpot, TheCellThatTakesUpPowerOrNone) {
+    Layout l = layout({0.002, -15, 3}, 6, {3, 3}, 2);
+    const ArraySolver lit(l);
+    const OperatingState bright = lit.state_at_voltage(lit.figures().mpp.V);
+    EXPECT_FALSE(hot_spot(l, bright));
+
+    const std::size_t leaf = l.index(0, 1, 3);
+    l.light[leaf] = 0.2;
+    const ArraySolver shaded(l);
+    const OperatingState state = shaded.state_at_current(-0.9 * std::abs(*kFigures.Isc));
+    const std::optional<HotSpot> hot = hot_spot(l, state);
+    ASSERT_TRUE(hot);
+    EXPECT_EQ(hot->cell, leaf);
+    EXPECT_EQ(hot->place.string, 0);
+    EXPECT_EQ(hot->place.module, 1);
+    EXPECT_EQ(hot->place.index, 3);
+    EXPECT_EQ(hot->V, state.cells[leaf].V);
+    EXPECT_EQ(hot->dissipated, -state.cells[leaf].P);
+    EXPECT_GT(hot->dissipated, 0);
 }
 
 // The scale's ends come from the cell and the shape: a fully lit cell's power on the delivering

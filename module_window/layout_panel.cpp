@@ -11,12 +11,6 @@
 
 namespace helvarin::modulewindow {
 
-std::vector<int> bypassGroups(int cells, int groups) {
-    std::vector<int> sizes;
-    for (int g = 0; g < groups; ++g) sizes.push_back(cells / groups + (g < cells % groups ? 1 : 0));
-    return sizes;
-}
-
 LayoutPanel::LayoutPanel(QWidget* parent) : QWidget(parent) {
     auto spin = [this](int low, int high, int value) {
         auto* box = new QSpinBox(this);

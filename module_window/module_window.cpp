@@ -21,6 +21,7 @@
 #include "conditions_panel.h"
 #include "layout_file.h"
 #include "module/cell_place.h"
+#include "module/hot_spot.h"
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
 #include "module/module_csv.h"
@@ -52,8 +53,8 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     for (QAction* action : findChildren<QAction*>()) action->setShortcutContext(Qt::WindowShortcut);
     const LayoutPanel::Shape shape = panel_->shape();
     layout_ = module::uniform_layout({{}, shape.breakdown}, shape.cells,
-                                     bypassGroups(shape.cells, shape.groups), shape.bypassDrop,
-                                     shape.modules, shape.strings);
+                                     module::even_bypass_groups(shape.cells, shape.groups),
+                                     shape.bypassDrop, shape.modules, shape.strings);
     connect(panel_, &LayoutPanel::shapeChanged, this, &ModuleWindow::shapeChanged);
     connect(panel_, &LayoutPanel::shownModuleChanged, this, &ModuleWindow::showOperatingPoint);
     connect(map_, &CellMap::strokeStarted, this, [this] { strokeBefore_ = layout_.light; });
@@ -283,23 +284,17 @@ void ModuleWindow::shapeChanged() {
     solve();
 }
 
-// A new shape keeps the light of every cell that is still there.
 void ModuleWindow::takeShape() {
     const LayoutPanel::Shape shape = panel_->shape();
     if (shape.cells != layout_.cells || shape.modules != layout_.modules ||
         shape.strings != layout_.strings) {
         history_->clear();
     }
-    module::Layout next = module::uniform_layout(
-        {layout_.cell.cell, shape.breakdown}, shape.cells, bypassGroups(shape.cells, shape.groups),
-        shape.bypassDrop, shape.modules, shape.strings);
-    for (int s = 0; s < std::min(shape.strings, layout_.strings); ++s) {
-        for (int m = 0; m < std::min(shape.modules, layout_.modules); ++m) {
-            for (int c = 0; c < std::min(shape.cells, layout_.cells); ++c) {
-                next.light[next.index(s, m, c)] = layout_.light[layout_.index(s, m, c)];
-            }
-        }
-    }
+    module::Layout next =
+        module::uniform_layout({layout_.cell.cell, shape.breakdown}, shape.cells,
+                               module::even_bypass_groups(shape.cells, shape.groups),
+                               shape.bypassDrop, shape.modules, shape.strings);
+    module::keep_light(layout_, next);
     layout_ = std::move(next);
 }
 
@@ -363,32 +358,30 @@ void ModuleWindow::showOperatingPoint() {
         picture.current.push_back(state_.cells[first + c].I);
         picture.dissipated.push_back(-state_.cells[first + c].P);
     }
-    const std::size_t groups = layout_.bypass.size();
-    const std::size_t firstDiode = (static_cast<std::size_t>(string) * layout_.modules + module) * groups;
-    for (std::size_t g = 0; g < groups; ++g) {
-        picture.conducting.push_back(state_.bypass[firstDiode + g].conducting);
+    for (int g = 0; g < static_cast<int>(layout_.bypass.size()); ++g) {
+        picture.conducting.push_back(
+            state_.bypass[module::bypass_index(layout_, string, module, g)].conducting);
     }
-    // a cell that delivers is no hot spot, even the one that delivers least
-    const bool dissipating = -state_.cells[state_.hottest].P > 0;
-    if (dissipating && state_.hottest >= first && state_.hottest < first + layout_.cells) {
-        picture.hottest = static_cast<int>(state_.hottest - first);
+    const std::optional<module::HotSpot> hot = module::hot_spot(layout_, state_);
+    if (hot && hot->place.string == string && hot->place.module == module) {
+        picture.hottest = hot->place.index;
     }
     map_->showPicture(std::move(picture));
 
-    const std::size_t hot = state_.hottest;
-    const module::Place place = module::counted_from_one(module::cell_place(layout_, hot));
     QString maxima;
     for (const module::PowerPoint& m : figures_.maxima) {
         maxima += tr("%1%2 W（%3 V）")
                       .arg(maxima.isEmpty() ? QString() : tr("、"), number(m.P), number(m.V));
     }
-    const QString hottest =
-        dissipating ? tr("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費")
-                          .arg(place.string)
-                          .arg(place.module)
-                          .arg(place.index)
-                          .arg(number(state_.cells[hot].V), number(-state_.cells[hot].P))
-                    : tr("電力を消費しているセルはありません");
+    QString hottest = tr("電力を消費しているセルはありません");
+    if (hot) {
+        const module::Place place = module::counted_from_one(hot->place);
+        hottest = tr("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費")
+                      .arg(place.string)
+                      .arg(place.module)
+                      .arg(place.index)
+                      .arg(number(hot->V), number(hot->dissipated));
+    }
     figuresText_->setText(
         tr("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
            "動作点 %7 V、%8 A、%9 W。%10（%11）")
@@ -415,8 +408,7 @@ std::optional<QString> ModuleWindow::readLayout(const std::string& text) {
                                             QString::fromStdString(reading.problem.message));
     }
     const module::Layout& read = *reading.layout;
-    const auto sizes = bypassGroups(read.cells, static_cast<int>(read.bypass.size()));
-    if (sizes != read.bypass && !read.bypass.empty()) {
+    if (!module::has_even_bypass(read)) {
         return tr("bypass: この画面はセルをなるべく等しく分けたグループだけを扱います");
     }
     ParameterTexts texts;

@@ -58,8 +58,4 @@ private:
     bool setting_ = false;
 };
 
-// Cells split into `groups` bypass groups as evenly as the count allows, the larger groups
-// first; no groups for 0.
-std::vector<int> bypassGroups(int cells, int groups);
-
 }  // namespace helvarin::modulewindow
