@@ -331,7 +331,7 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
     // A density column is converted with the area its header declares, else with S.
     measurement::MeasurementFile file;
     try {
-        file = fit::read_session_file(QFile::encodeName(path).toStdString(),
+        file = fit::read_session_file(QFile::encodeName(path).toStdString(), std::nullopt,
                                       typedNumber(parameters_->texts()[index(Input::S)]));
     } catch (const measurement::EMeasurementError& e) {
         refuse(tr("測定データを開けません"),

@@ -1,7 +1,6 @@
 // helvarin-fit: the five parameters of the single-diode model fitted to measured I–V curves;
 // several files are measurements of one cell and fit jointly, under one condition or translated
 // to each file's light and temperature.
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,10 +14,9 @@
 #include "command_front.h"
 #include "conditions/conditions.h"
 #include "fit/fit.h"
-#include "fit/fit_warnings.h"
 #include "fit/fit_session.h"
+#include "fit/fit_warnings.h"
 #include "measurement/measurement.h"
-#include "measurement/measurement_file.h"
 #include "measurement/value_ranges.h"
 #include "text/translate.h"
 
@@ -267,7 +265,7 @@ Measurements read_files(const Options& options) {
     Measurements m;
     for (std::size_t f = 0; f < options.files.size(); ++f) {
         const std::string& name = options.files[f];
-        m.files.push_back({name, measurement::read_measurement_source(name, options.area)});
+        m.files.push_back({name, fit::read_session_file(name, options.area, std::nullopt)});
         const std::size_t first_row = m.rows.size();
         for (fit::ConditionRow& row : fit::condition_rows(m.files, fit::Rows::EachCurve)) {
             if (row.file == f) m.rows.push_back(std::move(row));

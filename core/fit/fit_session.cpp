@@ -29,11 +29,12 @@ Curve curve_of(const std::vector<measurement::MeasuredPoint>& points) {
 }
 
 measurement::MeasurementFile read_session_file(const std::filesystem::path& path,
+                                               std::optional<double> given,
                                                std::optional<double> fallback_area) {
     try {
-        return measurement::read_measurement_source(path, std::nullopt);
+        return measurement::read_measurement_source(path, given);
     } catch (const measurement::EMeasurementError& e) {
-        if (e.Code != "area-required" || !fallback_area) throw;
+        if (e.Code != "area-required" || given || !fallback_area) throw;
     }
     return measurement::read_measurement_source(path, fallback_area);
 }

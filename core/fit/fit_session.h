@@ -29,9 +29,11 @@ struct SessionFile {
     measurement::MeasurementFile file;
 };
 
-// Reads a file with the area its header declares; a density column in a file that declares
-// none is converted with `fallback_area` when there is one. Throws EMeasurementError.
+// Reads a file. A density column is converted with `given` when there is one, else with the
+// area the file's header declares, else with `fallback_area` when there is one. Throws
+// EMeasurementError.
 measurement::MeasurementFile read_session_file(const std::filesystem::path& path,
+                                               std::optional<double> given,
                                                std::optional<double> fallback_area);
 
 // Curves of a file whose light and temperature are set together: all the curves of a file that

@@ -205,7 +205,8 @@ TEST(FitSession, TakesTheTemperatureOfWhatItFitted) {
     }
 }
 
-// A density column is converted with the area the file declares, else with the one given.
+// A density column is converted with the area given, else the one the file declares, else the
+// fallback.
 TEST(ReadSessionFile, TakesTheFallbackAreaOnlyWhereTheFileDeclaresNone) {
     const std::filesystem::path dir = ::testing::TempDir();
     const auto write = [&](const char* name, const std::string& header) {
@@ -216,10 +217,12 @@ TEST(ReadSessionFile, TakesTheFallbackAreaOnlyWhereTheFileDeclaresNone) {
         return path;
     };
     const auto bare = write("session_bare.csv", "");
-    EXPECT_THROW(read_session_file(bare, std::nullopt), measurement::EMeasurementError);
-    EXPECT_DOUBLE_EQ(read_session_file(bare, 2).curves[0].points[0].I, -0.06);
+    EXPECT_THROW(read_session_file(bare, std::nullopt, std::nullopt),
+                 measurement::EMeasurementError);
+    EXPECT_DOUBLE_EQ(read_session_file(bare, std::nullopt, 2).curves[0].points[0].I, -0.06);
     const auto declared = write("session_declared.csv", "Area (cm2),4\n");
-    EXPECT_DOUBLE_EQ(read_session_file(declared, 2).curves[0].points[0].I, -0.12);
+    EXPECT_DOUBLE_EQ(read_session_file(declared, std::nullopt, 2).curves[0].points[0].I, -0.12);
+    EXPECT_DOUBLE_EQ(read_session_file(declared, 3, 2).curves[0].points[0].I, -0.09);
 }
 
 }  // namespace
