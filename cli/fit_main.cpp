@@ -261,22 +261,27 @@ fit::ConditionChoice choice_for(const std::vector<ConditionOption>& given, std::
     return choice;
 }
 
-Measurements read_files(const Options& options) {
+// The files read in turn, the light and temperature of each curve chosen as its file comes, so
+// that a file's statements are weighed before the next file is read.
+Measurements session_of(const Options& options) {
     Measurements m;
     for (std::size_t f = 0; f < options.files.size(); ++f) {
         const std::string& name = options.files[f];
         m.files.push_back({name, fit::read_session_file(name, options.area, std::nullopt)});
-        const std::size_t first_row = m.rows.size();
-        for (fit::ConditionRow& row : fit::condition_rows(m.files, fit::Rows::EachCurve)) {
-            if (row.file == f) m.rows.push_back(std::move(row));
-        }
-        for (std::size_t r = first_row; r < m.rows.size(); ++r) {
+        for (fit::ConditionRow& row : fit::file_rows(m.files, f, fit::Rows::EachCurve)) {
             m.under.push_back(fit::row_conditions(
-                m.files, m.rows[r], choice_for(options.lights, f, helvarin::kReferenceLight),
+                m.files, row, choice_for(options.lights, f, helvarin::kReferenceLight),
                 choice_for(options.temperatures, f, 300.0), m.warnings));
+            m.rows.push_back(std::move(row));
         }
     }
     m.chosen = fit::chosen_curves(m.files, m.rows, m.under, options.sweep);
+    return m;
+}
+
+// Each file's entry: its name, the curves and points the fit takes of it, how it was read and
+// the lines it skipped.
+void add_file_entries(Measurements& m) {
     for (const fit::SessionFile& file : m.files) {
         Json entry = {{"name", file.name}, {"curves", 0}, {"points", 0}};
         entry["format"] = file.file.description;
@@ -294,7 +299,6 @@ Measurements read_files(const Options& options) {
         entry["points"] =
             entry["points"].get<int>() + static_cast<int>(m.chosen.curves[k].size());
     }
-    return m;
 }
 
 // Where each condition came from: "option", "file" or "default".
@@ -460,7 +464,8 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-fit", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
-        Measurements m = read_files(options);
+        Measurements m = session_of(options);
+        add_file_entries(m);
         using measurement::Stated;
         const measurement::Chosen area = fit::cell_condition(
             m.files, Stated::Area, fit::last_statement(m.files, Stated::Area),

@@ -39,24 +39,30 @@ measurement::MeasurementFile read_session_file(const std::filesystem::path& path
     return measurement::read_measurement_source(path, fallback_area);
 }
 
+std::vector<ConditionRow> file_rows(const std::vector<SessionFile>& files, std::size_t f,
+                                    Rows rows) {
+    const auto& curves = files[f].file.curves;
+    const bool alike =
+        rows == Rows::AlikeCurves && std::all_of(curves.begin(), curves.end(), [&](const auto& c) {
+            return c.light == curves[0].light && c.temperature == curves[0].temperature;
+        });
+    std::vector<ConditionRow> out;
+    if (alike) {
+        ConditionRow row{f, {}, curves[0].light, curves[0].temperature};
+        for (std::size_t k = 0; k < curves.size(); ++k) row.curves.push_back(k);
+        out.push_back(std::move(row));
+    } else {
+        for (std::size_t k = 0; k < curves.size(); ++k) {
+            out.push_back({f, {k}, curves[k].light, curves[k].temperature});
+        }
+    }
+    return out;
+}
+
 std::vector<ConditionRow> condition_rows(const std::vector<SessionFile>& files, Rows rows) {
     std::vector<ConditionRow> out;
     for (std::size_t f = 0; f < files.size(); ++f) {
-        const auto& curves = files[f].file.curves;
-        const bool alike =
-            rows == Rows::AlikeCurves &&
-            std::all_of(curves.begin(), curves.end(), [&](const auto& c) {
-                return c.light == curves[0].light && c.temperature == curves[0].temperature;
-            });
-        if (alike) {
-            ConditionRow row{f, {}, curves[0].light, curves[0].temperature};
-            for (std::size_t k = 0; k < curves.size(); ++k) row.curves.push_back(k);
-            out.push_back(std::move(row));
-        } else {
-            for (std::size_t k = 0; k < curves.size(); ++k) {
-                out.push_back({f, {k}, curves[k].light, curves[k].temperature});
-            }
-        }
+        for (ConditionRow& row : file_rows(files, f, rows)) out.push_back(std::move(row));
     }
     return out;
 }

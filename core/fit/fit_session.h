@@ -48,6 +48,9 @@ struct ConditionRow {
     std::optional<double> light, temperature;
 };
 std::vector<ConditionRow> condition_rows(const std::vector<SessionFile>& files, Rows rows);
+// The rows of file `f` alone, as condition_rows gives them.
+std::vector<ConditionRow> file_rows(const std::vector<SessionFile>& files, std::size_t f,
+                                    Rows rows);
 
 // The user's value of one condition for a row: `given` for this row, over what the file states
 // (when `stated` is weighed), then `standing` for rows that state nothing, then `fallback`.
