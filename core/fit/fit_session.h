@@ -57,7 +57,7 @@ std::vector<ConditionRow> file_rows(const std::vector<SessionFile>& files, std::
 struct ConditionChoice {
     bool stated = true;
     std::optional<double> given, standing;
-    double fallback;
+    double fallback = 0;
 };
 
 // The light and temperature a row's curves were measured under, and where each came from.
