@@ -31,9 +31,8 @@
 #include "common/exceptions.h"
 #include "fit/curve_features.h"
 #include "fit/fit_record.h"
+#include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
-#include "fit/joint_fit.h"
-#include "fit/thinned_curves.h"
 #include "measurement/value_ranges.h"
 #include "light_panel.h"
 #include "parameter_panel.h"
@@ -55,13 +54,6 @@ constexpr FittedValue kFittedValues[5] = {{Input::Jph, &fit::Inputs::Jph},
 
 const QColor kMeasuredColour(0, 0, 0);
 const QColor kFittedColour(230, 0, 120);
-
-fit::Curve curveOf(const std::vector<measurement::MeasuredPoint>& points) {
-    fit::Curve curve;
-    curve.reserve(points.size());
-    for (const measurement::MeasuredPoint& p : points) curve.push_back({p.V, p.I});
-    return curve;
-}
 
 // The sweep box's items, in the order of measurement::Sweep.
 const char* const kSweepNames[] = {
@@ -337,21 +329,10 @@ bool MeasurementPanel::addFile(const QString& path) { return loadFile(path, !fil
 
 bool MeasurementPanel::loadFile(const QString& path, bool add) {
     // A density column is converted with the area its header declares, else with S.
-    const std::string encoded = QFile::encodeName(path).toStdString();
     measurement::MeasurementFile file;
     try {
-        try {
-            file = measurement::read_measurement_source(encoded, std::nullopt);
-        } catch (const measurement::EMeasurementError& e) {
-            if (e.Code != "area-required") throw;
-            std::optional<double> area;
-            try {
-                area = read_parameter(parameters_->texts()[index(Input::S)]);
-            } catch (const Exception&) {
-                throw e;
-            }
-            file = measurement::read_measurement_source(encoded, area);
-        }
+        file = fit::read_session_file(QFile::encodeName(path).toStdString(), std::nullopt,
+                                      typedNumber(parameters_->texts()[index(Input::S)]));
     } catch (const measurement::EMeasurementError& e) {
         refuse(tr("測定データを開けません"),
                QStringLiteral("%1\n\n%2")
@@ -363,7 +344,7 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
         path_ = path;
         measured_ = file.curves.front();
     }
-    files_.push_back({path, std::move(file)});
+    files_.push_back({path.toStdString(), std::move(file)});
     const measurement::MeasurementFile* first = &files_.front().file;
     clearResult();
     actions_.fit->setEnabled(true);
@@ -373,7 +354,7 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
     if (first->area) declared << QStringLiteral("S %1 cm²").arg(*first->area);
     if (first->temperature) declared << QStringLiteral("T %1 K").arg(*first->temperature);
     bool statesLight = false;
-    for (const Loaded& loaded : files_) {
+    for (const fit::SessionFile& loaded : files_) {
         for (const measurement::MeasuredCurve& c : loaded.file.curves) statesLight |= c.light.has_value();
     }
     if (statesLight) declared << tr("光");
@@ -416,33 +397,19 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
 
 // One row a file whose curves the file states alike, else one a curve.
 void MeasurementPanel::fillConditions() {
-    rows_.clear();
-    for (std::size_t f = 0; f < files_.size(); ++f) {
-        const auto& curves = files_[f].file.curves;
-        const bool alike = std::all_of(curves.begin(), curves.end(), [&](const auto& c) {
-            return c.light == curves[0].light && c.temperature == curves[0].temperature;
-        });
-        if (alike) {
-            ConditionRow row{f, {}, curves[0].light, curves[0].temperature};
-            for (std::size_t k = 0; k < curves.size(); ++k) row.curves.push_back(k);
-            rows_.push_back(std::move(row));
-        } else {
-            for (std::size_t k = 0; k < curves.size(); ++k) {
-                rows_.push_back({f, {k}, curves[k].light, curves[k].temperature});
-            }
-        }
-    }
+    rows_ = fit::condition_rows(files_, fit::Rows::AlikeCurves);
     const QSignalBlocker quiet(conditions_);
     conditions_->setRowCount(static_cast<int>(rows_.size()));
     for (std::size_t r = 0; r < rows_.size(); ++r) {
-        const ConditionRow& row = rows_[r];
-        QString name = QFileInfo(files_[row.file].path).fileName();
+        const fit::ConditionRow& row = rows_[r];
+        const QString path = QString::fromStdString(files_[row.file].name);
+        QString name = QFileInfo(path).fileName();
         if (row.curves.size() == 1 && files_[row.file].file.curves.size() > 1) {
             name += QStringLiteral(" #%1").arg(row.curves.front() + 1);
         }
         auto* item = new QTableWidgetItem(name);
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        item->setToolTip(files_[row.file].path);
+        item->setToolTip(path);
         conditions_->setItem(static_cast<int>(r), 0, item);
         conditions_->setItem(static_cast<int>(r), 1, new QTableWidgetItem);
         conditions_->setItem(static_cast<int>(r), 2, new QTableWidgetItem);
@@ -468,9 +435,9 @@ void MeasurementPanel::showStatedConditions(bool stated) {
 // The light and temperature of each row; a blank is 1000 W/m² or `temperature`. What the row's
 // file states that cannot be right is weighed as the command line weighs it (into `warnings`,
 // or EMeasurementError).
-std::optional<std::vector<conditions::Conditions>> MeasurementPanel::curveConditions(
+std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions(
     double temperature, QString& problem, std::vector<std::string>& warnings) const {
-    std::vector<conditions::Conditions> at;
+    std::vector<fit::RowConditions> at;
     for (int r = 0; r < conditions_->rowCount(); ++r) {
         std::optional<double> typed[2];
         for (int column : {1, 2}) {
@@ -485,19 +452,10 @@ std::optional<std::vector<conditions::Conditions>> MeasurementPanel::curveCondit
                 return std::nullopt;
             }
         }
-        const ConditionRow& row = rows_[static_cast<std::size_t>(r)];
-        std::vector<measurement::Unusable> unusable;
-        for (std::size_t k : row.curves) {
-            const auto& stated = files_[row.file].file.curves[k].unusable;
-            unusable.insert(unusable.end(), stated.begin(), stated.end());
-        }
-        using measurement::Stated;
-        at.push_back({measurement::choose_condition(Stated::Light, std::nullopt, unusable, typed[0],
-                                                    std::nullopt, kReferenceLight, warnings)
-                          .value,
-                      measurement::choose_condition(Stated::Temperature, std::nullopt, unusable,
-                                                    typed[1], temperature, temperature, warnings)
-                          .value});
+        // the table shows what the files state: its texts are the values
+        at.push_back(fit::row_conditions(files_, rows_[static_cast<std::size_t>(r)],
+                                         {false, typed[0], std::nullopt, kReferenceLight},
+                                         {false, typed[1], temperature, temperature}, warnings));
     }
     return at;
 }
@@ -508,8 +466,7 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(
     QString& problem, std::vector<std::string>& warnings) const {
     const ParameterTexts texts = parameters_->texts();
     fit::Conditions c;
-    const measurement::MeasurementFile* first = files_.empty() ? nullptr : &files_.front().file;
-    const bool fromFile = first && fileValues_->isChecked();
+    const bool fromFile = !files_.empty() && fileValues_->isChecked();
     double area = 0;
     try {
         area = read_parameter(texts[index(Input::S)]);
@@ -524,39 +481,16 @@ std::optional<fit::Conditions> MeasurementPanel::conditions(
         problem = tr("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
-    std::vector<measurement::Unusable> areas, cells;
-    for (const Loaded& loaded : files_) {
-        for (auto& u : measurement::unusable_statements(loaded.file, measurement::Stated::Area)) {
-            areas.push_back(u);
-        }
-        for (auto& u : measurement::unusable_statements(loaded.file, measurement::Stated::Cells)) {
-            cells.push_back(u);
-        }
-    }
-    c.area = measurement::choose_condition(
-                 measurement::Stated::Area, fromFile ? first->area : std::nullopt, areas,
-                 fromFile ? std::nullopt : std::optional(area), area, area, warnings)
+    const std::optional<double> stated = files_.empty() ? std::nullopt : files_.front().file.area;
+    const std::optional<double> typed = fromFile ? std::nullopt : std::optional(area);
+    c.area = fit::cell_condition(files_, measurement::Stated::Area, stated,
+                                 {fromFile, typed, area, area}, warnings)
                  .value;
     if (cellArea_) c.area = *cellArea_;
     c.cells = cells_->value();
-    measurement::choose_condition(measurement::Stated::Cells, std::nullopt, cells, c.cells,
-                                  std::nullopt, c.cells, warnings);
+    fit::cell_condition(files_, measurement::Stated::Cells, std::nullopt,
+                        {false, c.cells, std::nullopt, static_cast<double>(c.cells)}, warnings);
     return c;
-}
-
-std::vector<fit::Curve> MeasurementPanel::chosenCurves(std::vector<std::size_t>* rows) const {
-    std::vector<fit::Curve> curves;
-    const auto sweep = static_cast<measurement::Sweep>(sweep_->currentIndex());
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-        for (std::size_t k : rows_[r].curves) {
-            const measurement::MeasuredCurve& c = files_[rows_[r].file].file.curves[k];
-            for (const auto& points : measurement::sweep_curves(c, sweep)) {
-                curves.push_back(curveOf(points));
-                if (rows) rows->push_back(r);
-            }
-        }
-    }
-    return curves;
 }
 
 bool MeasurementPanel::fit() {
@@ -564,7 +498,7 @@ bool MeasurementPanel::fit() {
     QString problem;
     std::vector<std::string> warnings;
     std::optional<fit::Conditions> c;
-    std::optional<std::vector<conditions::Conditions>> rowsAt;
+    std::optional<std::vector<fit::RowConditions>> rowsAt;
     try {
         c = conditions(problem, warnings);
         if (c) rowsAt = curveConditions(c->temperature, problem, warnings);
@@ -575,61 +509,38 @@ bool MeasurementPanel::fit() {
         refuse(tr("フィットできません"), problem);
         return false;
     }
-    std::vector<std::size_t> rowOf;
-    fittedCurves_ = chosenCurves(&rowOf);
-    std::vector<conditions::Conditions> at;
-    for (std::size_t r : rowOf) at.push_back((*rowsAt)[r]);
+    const fit::ChosenCurves chosen = fit::chosen_curves(
+        files_, rows_, *rowsAt, static_cast<measurement::Sweep>(sweep_->currentIndex()));
+    std::optional<fit::SessionFit> session;
     try {
         // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
         // and the parameters' T, translated with the chosen material's numbers
-        const RunConditions chosen = conditionsSource_ ? conditionsSource_() : RunConditions{};
-        const fit::Reference reference{c->area, c->cells, c->temperature, chosen.values,
-                                       chosen.material};
-        result_ = fit::fit_across_conditions(fittedCurves_, at, reference);
-        fitMaterial_ = LightPanel::materialLabel(chosen.material);
+        const RunConditions material = conditionsSource_ ? conditionsSource_() : RunConditions{};
+        const fit::Reference reference{c->area, c->cells, c->temperature, material.values,
+                                       material.material};
+        session = fit::fit_session(chosen, reference, warnings,
+                                   fit::two_sweeps_of_one_file(files_, chosen));
+        fitMaterial_ = LightPanel::materialLabel(material.material);
     } catch (const fit::Refusal& e) {
         refuse(tr("フィットできません"), QString::fromUtf8(e.what()));
         return false;
     }
-    if (measured_->format.second_sweep && fittedCurves_.size() == 2) {
-        if (auto w = fit::hysteresis_warning(*result_)) result_->warnings.push_back(*w);
-    }
-    result_->warnings.insert(result_->warnings.begin(), warnings.begin(), warnings.end());
+    result_ = session->result;
     // the residuals and the record are of the points the fit used
-    fittedCurves_ = fit::thinned_curves(fittedCurves_, fit::kMostFitPoints);
-    fitConditions_ = *c;
+    fittedCurves_ = session->curves;
+    fitConditions_ = session->conditions;
     areaFromFile_ = !cellArea_ && fileValues_->isChecked() && files_.front().file.area;
-    if (!result_->translated) fitConditions_.temperature = at.front().temperature;
 
-    // one fitted curve a condition, over the voltages its points span
     drawnFits_.clear();
-    std::vector<std::size_t> drawnFor;  // the first curve of each drawn condition
-    for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
-        std::size_t d = 0;
-        while (d < drawnFor.size() && (at[drawnFor[d]].light != at[k].light ||
-                                       at[drawnFor[d]].temperature != at[k].temperature)) {
-            ++d;
-        }
-        if (d == drawnFor.size()) drawnFor.push_back(k);
+    const std::vector<fit::ConditionFit> byCondition = fit::fits_by_condition(*session);
+    for (std::size_t d = 0; d < byCondition.size(); ++d) {
+        const fit::ConditionFit& f = byCondition[d];
+        drawnFits_.push_back(exact::smooth_curve(f.cell, f.from, f.to));
+        fittedSeriesFor(d)->setName(
+            result_->translated ? tr("フィット %1").arg(conditionName(f.at)) : tr("フィット"));
     }
     fit::Curve curve;
     for (const fit::Curve& part : fittedCurves_) curve.insert(curve.end(), part.begin(), part.end());
-    for (std::size_t d = 0; d < drawnFor.size(); ++d) {
-        const conditions::Conditions& under = at[drawnFor[d]];
-        double from = HUGE_VAL, to = -HUGE_VAL;
-        for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
-            if (at[k].light != under.light || at[k].temperature != under.temperature) continue;
-            for (const exact::CurvePoint& p : fittedCurves_[k]) {
-                from = std::min(from, p.V);
-                to = std::max(to, p.V);
-            }
-        }
-        const exact::DiodeCell& cell =
-            result_->translated ? result_->curve_cells[drawnFor[d]] : result_->cell;
-        drawnFits_.push_back(exact::smooth_curve(cell, from, to));
-        fittedSeriesFor(d)->setName(
-            result_->translated ? tr("フィット %1").arg(conditionName(under)) : tr("フィット"));
-    }
     showResult();
     chart_->setOptions(chart_->options());
     emit statusChanged(
@@ -808,7 +719,7 @@ void MeasurementPanel::fillOverlays(const ChartOptions& options) {
     };
     QList<QPointF> points;
     if (measurementShown()) {
-        for (const Loaded& loaded : files_) {
+        for (const fit::SessionFile& loaded : files_) {
             for (const measurement::MeasuredCurve& c : loaded.file.curves) {
                 for (const measurement::MeasuredPoint& p : c.points) points.append(place(p.V, p.I));
             }

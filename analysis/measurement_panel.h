@@ -8,6 +8,7 @@
 
 #include "conditions/conditions.h"
 #include "fit/fit.h"
+#include "fit/fit_session.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
 #include "notebook/notebook.h"
@@ -108,15 +109,13 @@ private:
     bool loadFile(const QString& path, bool add);
     void fillConditions();
     void showStatedConditions(bool stated);
-    std::optional<std::vector<conditions::Conditions>> curveConditions(
+    std::optional<std::vector<fit::RowConditions>> curveConditions(
         double temperature, QString& problem, std::vector<std::string>& warnings) const;
     void clearResult();
     bool askCellArea();
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::Conditions> conditions(QString& problem,
                                               std::vector<std::string>& warnings) const;
-    // The chosen sweeps of every curve, and the row of the conditions table each belongs to.
-    std::vector<fit::Curve> chosenCurves(std::vector<std::size_t>* rows = nullptr) const;
     QLineSeries* fittedSeriesFor(std::size_t k);
 
     Actions actions_{};
@@ -138,20 +137,9 @@ private:
     QScatterSeries* measuredSeries_;
     QLineSeries* fittedSeries_;
 
-    // A file read, and the rows of the conditions table: a file's curves, with what it states.
-    struct Loaded {
-        QString path;
-        measurement::MeasurementFile file;
-    };
-    struct ConditionRow {
-        std::size_t file;
-        std::vector<std::size_t> curves;
-        std::optional<double> light, temperature;
-    };
-
     QString path_;  // the first file's
-    std::vector<Loaded> files_;
-    std::vector<ConditionRow> rows_;
+    std::vector<fit::SessionFile> files_;
+    std::vector<fit::ConditionRow> rows_;  // the rows of the conditions table
     std::optional<measurement::MeasuredCurve> measured_;  // the first file's first curve
     std::optional<fit::Result> result_;
     fit::Conditions fitConditions_;

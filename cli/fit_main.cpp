@@ -1,7 +1,6 @@
 // helvarin-fit: the five parameters of the single-diode model fitted to measured I–V curves;
 // several files are measurements of one cell and fit jointly, under one condition or translated
 // to each file's light and temperature.
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,10 +14,9 @@
 #include "command_front.h"
 #include "conditions/conditions.h"
 #include "fit/fit.h"
+#include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
-#include "fit/joint_fit.h"
 #include "measurement/measurement.h"
-#include "measurement/measurement_file.h"
 #include "measurement/value_ranges.h"
 #include "text/translate.h"
 
@@ -240,92 +238,67 @@ const char* source_name(measurement::Source from) {
     return "default";
 }
 
-// The light and temperature a curve was measured under, and where each came from.
-struct CurveConditions {
-    conditions::Conditions at;
-    const char *light_from, *temperature_from;
-};
-
-// What was read from the files, with what they say of the cell.
+// What was read from the files, the light and temperature of each curve, and the curves chosen.
 struct Measurements {
-    std::vector<fit::Curve> curves;
-    std::vector<CurveConditions> under;  // one per curve
-    std::vector<std::size_t> file_curves;  // how many curves each file gave
-    Json files = Json::array();
-    std::optional<double> area, cells;  // the last file's that states them
-    // what the files state that cannot be right, of the area and the cells
-    std::vector<measurement::Unusable> unusable;
+    std::vector<fit::SessionFile> files;
+    std::vector<fit::ConditionRow> rows;     // one a curve
+    std::vector<fit::RowConditions> under;  // one a row
+    fit::ChosenCurves chosen;
+    Json entries = Json::array();
     // what the fit must say of the files' statements it did not use
     std::vector<std::string> warnings;
-    bool two_sweeps = false;  // the curves are the two sweeps of one file
-
-    bool one_condition() const {
-        return std::all_of(under.begin(), under.end(), [&](const CurveConditions& c) {
-            return c.at.light == under[0].at.light && c.at.temperature == under[0].at.temperature;
-        });
-    }
 };
 
 // The value a file is measured under: an option given right before it overrides what the file
 // states; one given before an earlier file applies where the file states nothing.
-double condition_for(const std::vector<ConditionOption>& given, std::size_t file,
-                     measurement::Stated what, std::optional<double> stated,
-                     const std::vector<measurement::Unusable>& unusable, double fallback,
-                     const char*& source, std::vector<std::string>& warnings) {
-    std::optional<double> fresh, inherited;
+fit::ConditionChoice choice_for(const std::vector<ConditionOption>& given, std::size_t file,
+                                double fallback) {
+    fit::ConditionChoice choice{true, std::nullopt, std::nullopt, fallback};
     for (const ConditionOption& o : given) {
-        if (o.first_file == file) fresh = o.value;
-        if (o.first_file < file) inherited = o.value;
+        if (o.first_file == file) choice.given = o.value;
+        if (o.first_file < file) choice.standing = o.value;
     }
-    const measurement::Chosen chosen =
-        measurement::choose_condition(what, stated, unusable, fresh, inherited, fallback, warnings);
-    source = source_name(chosen.from);
-    return chosen.value;
+    return choice;
 }
 
-fit::Curve curve_of(const std::vector<measurement::MeasuredPoint>& points) {
-    fit::Curve curve;
-    for (const auto& p : points) curve.push_back({p.V, p.I});
-    return curve;
-}
-
-Measurements read_files(const Options& options) {
+// The files read in turn, the light and temperature of each curve chosen as its file comes, so
+// that a file's statements are weighed before the next file is read.
+Measurements session_of(const Options& options) {
     Measurements m;
     for (std::size_t f = 0; f < options.files.size(); ++f) {
         const std::string& name = options.files[f];
-        const auto file = measurement::read_measurement_source(name, options.area);
-        const std::size_t before = m.curves.size();
-        Json entry = {{"name", name}, {"curves", 0}, {"points", 0}};
-        entry["format"] = file.description;
+        m.files.push_back({name, fit::read_session_file(name, options.area, std::nullopt)});
+        for (fit::ConditionRow& row : fit::file_rows(m.files, f, fit::Rows::EachCurve)) {
+            m.under.push_back(fit::row_conditions(
+                m.files, row, choice_for(options.lights, f, helvarin::kReferenceLight),
+                choice_for(options.temperatures, f, 300.0), m.warnings));
+            m.rows.push_back(std::move(row));
+        }
+    }
+    m.chosen = fit::chosen_curves(m.files, m.rows, m.under, options.sweep);
+    return m;
+}
+
+// Each file's entry: its name, the curves and points the fit takes of it, how it was read and
+// the lines it skipped.
+void add_file_entries(Measurements& m) {
+    for (const fit::SessionFile& file : m.files) {
+        Json entry = {{"name", file.name}, {"curves", 0}, {"points", 0}};
+        entry["format"] = file.file.description;
         entry["skipped"] = Json::array();
-        for (const auto& curve : file.curves) {
-            CurveConditions under{};
-            under.at.light = condition_for(options.lights, f, measurement::Stated::Light,
-                                           curve.light, curve.unusable, helvarin::kReferenceLight,
-                                           under.light_from, m.warnings);
-            under.at.temperature = condition_for(
-                options.temperatures, f, measurement::Stated::Temperature, curve.temperature,
-                curve.unusable, 300.0, under.temperature_from, m.warnings);
-            for (const auto& points : measurement::sweep_curves(curve, options.sweep)) {
-                m.curves.push_back(curve_of(points));
-                m.under.push_back(under);
-                entry["curves"] = entry["curves"].get<int>() + 1;
-                entry["points"] = entry["points"].get<int>() + static_cast<int>(points.size());
-            }
+        for (const auto& curve : file.file.curves) {
             for (const auto& s : curve.skipped) {
                 entry["skipped"].push_back({{"line", s.line}, {"text", s.text}});
             }
         }
-        if (file.area) m.area = file.area;
-        if (file.cells) m.cells = file.cells;
-        for (const auto what : {measurement::Stated::Area, measurement::Stated::Cells}) {
-            for (auto& u : measurement::unusable_statements(file, what)) m.unusable.push_back(u);
-        }
-        m.two_sweeps = options.files.size() == 1 && !file.ivcurves && m.curves.size() == 2;
-        m.file_curves.push_back(m.curves.size() - before);
-        m.files.push_back(std::move(entry));
+        m.entries.push_back(std::move(entry));
     }
-    return m;
+    for (std::size_t k = 0; k < m.chosen.curves.size(); ++k) {
+        Json& entry = m.entries[m.rows[m.chosen.rows[k]].file];
+        entry["curves"] = entry["curves"].get<int>() + 1;
+        entry["points"] =
+            entry["points"].get<int>() + static_cast<int>(m.chosen.curves[k].size());
+    }
 }
 
 // Where each condition came from: "option", "file" or "default".
@@ -335,21 +308,24 @@ struct Sources {
 
 // Each file's entry states the conditions of its curves and how far the fit misses them.
 void add_file_conditions(Measurements& m, const fit::Result& r) {
-    std::size_t curve = 0;
-    for (std::size_t f = 0; f < m.file_curves.size(); ++f) {
+    for (std::size_t f = 0; f < m.files.size(); ++f) {
         Json under = Json::array();
         double squares = 0;
         std::size_t points = 0;
-        for (std::size_t k = 0; k < m.file_curves[f]; ++k, ++curve) {
-            const CurveConditions& c = m.under[curve];
+        for (std::size_t k = 0; k < m.chosen.curves.size(); ++k) {
+            const std::size_t row = m.chosen.rows[k];
+            if (m.rows[row].file != f) continue;
+            const fit::RowConditions& c = m.under[row];
             under.push_back({{"light", c.at.light},
                              {"temperature", c.at.temperature},
-                             {"from", {{"light", c.light_from}, {"temperature", c.temperature_from}}}});
-            for (double x : r.residuals[curve]) squares += x * x;
-            points += r.residuals[curve].size();
+                             {"from",
+                              {{"light", source_name(c.light_from)},
+                               {"temperature", source_name(c.temperature_from)}}}});
+            for (double x : r.residuals[k]) squares += x * x;
+            points += r.residuals[k].size();
         }
-        m.files[f]["conditions"] = std::move(under);
-        m.files[f]["rms"] = points > 0 ? std::sqrt(squares / points) : NAN;
+        m.entries[f]["conditions"] = std::move(under);
+        m.entries[f]["rms"] = points > 0 ? std::sqrt(squares / points) : NAN;
     }
 }
 
@@ -364,7 +340,7 @@ struct MaterialUsed {
 Json result_json(const fit::Result& r, const Measurements& m, const fit::Conditions& c,
                  const Sources& from, const MaterialUsed& material) {
     Json out;
-    out["files"] = m.files;
+    out["files"] = m.entries;
     out["conditions"] = {{"area", c.area}, {"temperature", c.temperature}, {"cells", c.cells}};
     if (r.translated) {
         // the inputs are the reference cell's, at the reference light and this temperature
@@ -432,7 +408,7 @@ void print_file_conditions(const Json& file) {
 
 void print_plain(const fit::Result& r, const Measurements& m, const fit::Conditions& c,
                  const Sources& from, const MaterialUsed& material) {
-    for (const auto& file : m.files) {
+    for (const auto& file : m.entries) {
         std::cout << text::arg(text::tr("%1: %2 点, %3"),
                                {file["name"].get<std::string>(),
                                 std::to_string(file["points"].get<int>()),
@@ -488,42 +464,37 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-fit", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
-        Measurements m = read_files(options);
-        const measurement::Chosen area =
-            measurement::choose_condition(measurement::Stated::Area, m.area, m.unusable,
-                                          options.area, std::nullopt, 1.0, m.warnings);
+        Measurements m = session_of(options);
+        add_file_entries(m);
+        using measurement::Stated;
+        const measurement::Chosen area = fit::cell_condition(
+            m.files, Stated::Area, fit::last_statement(m.files, Stated::Area),
+            {true, options.area, std::nullopt, 1.0}, m.warnings);
         const std::optional<double> cells_given =
             options.cells ? std::optional<double>(*options.cells) : std::nullopt;
-        const measurement::Chosen cells =
-            measurement::choose_condition(measurement::Stated::Cells, m.cells, m.unusable,
-                                          cells_given, std::nullopt, 1, m.warnings);
-        Sources from{source_name(area.from), nullptr, source_name(cells.from)};
+        const measurement::Chosen cells = fit::cell_condition(
+            m.files, Stated::Cells, fit::last_statement(m.files, Stated::Cells),
+            {true, cells_given, std::nullopt, 1}, m.warnings);
         const MaterialUsed material{options.material, material_values(options)};
-        fit::Conditions conditions{area.value, 0, static_cast<int>(cells.value), material.name};
+        const fit::Reference reference{area.value, static_cast<int>(cells.value),
+                                       options.reference_temperature, material.values,
+                                       material.name};
         // too much current on the area is the fit's own warning; cells in series are this one
-        if (area.from == measurement::Source::Default && conditions.cells > 1) {
-            m.warnings.push_back(fit::unknown_area_warning(conditions));
+        if (area.from == measurement::Source::Default && reference.cells > 1) {
+            m.warnings.push_back(fit::unknown_area_warning(
+                {reference.area, 0, reference.cells, reference.material_name}));
         }
-        fit::Result result;
-        if (m.one_condition()) {
-            conditions.temperature = m.under[0].at.temperature;
-            from.temperature = m.under[0].temperature_from;
-            result = fit::fit_curves(m.curves, conditions);
-        } else {
-            conditions.temperature = options.reference_temperature;
+        const fit::SessionFit session = fit::fit_session(
+            m.chosen, reference, m.warnings, fit::two_sweeps_of_one_file(m.files, m.chosen));
+        const fit::Result& result = session.result;
+        const fit::Conditions& conditions = session.conditions;
+        Sources from{source_name(area.from), nullptr, source_name(cells.from)};
+        if (result.translated) {
             from.temperature = options.reference_temperature_given ? "option" : "default";
-            std::vector<conditions::Conditions> at;
-            for (const CurveConditions& c : m.under) at.push_back(c.at);
-            result = fit::fit_across_conditions(
-                m.curves, at,
-                {conditions.area, conditions.cells, conditions.temperature, material.values,
-                 material.name});
+        } else {
+            from.temperature = source_name(m.under.front().temperature_from);
         }
-        result.warnings.insert(result.warnings.begin(), m.warnings.begin(), m.warnings.end());
         add_file_conditions(m, result);
-        if (m.two_sweeps) {
-            if (auto w = fit::hysteresis_warning(result)) result.warnings.push_back(*w);
-        }
         if (options.json) {
             std::cout << result_json(result, m, conditions, from, material)
                              .dump(-1, ' ', false, Json::error_handler_t::replace)
