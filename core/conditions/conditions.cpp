@@ -152,8 +152,7 @@ InputValues translate(const InputValues& cell, const Conditions& at,
     const long double T = cell[index(Input::T)];
     const long double TC = at.temperature;
     const long double light = static_cast<long double>(at.light) / kReferenceLight;
-    const long double k_over_q =
-        static_cast<long double>(kBoltzmann) / static_cast<long double>(kElementaryCharge);
+    const long double k_over_q = thermal_voltage<long double>(1, 1);  // V/K
     InputValues out = cell;
     out[index(Input::Jph)] =
         static_cast<double>(cell[index(Input::Jph)] * light * photocurrent_factor(material, T, TC));
