@@ -30,7 +30,8 @@ namespace helvarin::analysis {
 namespace {
 
 constexpr double kMainFrom = kFirstVoltage, kMainTo = kVoltageEdge;
-constexpr double kMainLow = -5.1, kMainHigh = 10.0;  // mA
+const double kMainLow = grid_edge_in_mA(kLowestCurrent);  // mA
+const double kMainHigh = grid_edge_in_mA(kHighestCurrent);
 
 const QColor kCurveColour(0, 0, 160);
 const QColor kDarkColour(110, 110, 110);

@@ -79,7 +79,7 @@ struct Options {
     std::optional<double> area;
     std::vector<ConditionOption> lights, temperatures;
     std::optional<int> cells;
-    double reference_temperature = 298.15;
+    double reference_temperature = helvarin::kReferenceTemperature;
     bool reference_temperature_given = false;
     std::string material = conditions::kMaterials[0].name;
     std::optional<double> band_gap, band_gap_slope, jsc_coefficient;

@@ -11,10 +11,8 @@ namespace helvarin::conditions {
 
 namespace {
 
-constexpr long double kBandGapReference = 298.15L;  // K, where the materials' Eg are given
-
 long double band_gap_at(const MaterialValues& m, long double t) {
-    return m.band_gap * (1 + m.band_gap_slope * (t - kBandGapReference));
+    return m.band_gap * (1 + m.band_gap_slope * (t - kReferenceTemperatureExtended));
 }
 
 // What the photocurrent is multiplied by besides the light: 1 + α·(TC − T).
