@@ -116,12 +116,6 @@ std::optional<std::string> ranged(const std::string& text,
     return std::nullopt;
 }
 
-std::string material_names() {
-    std::string names;
-    for (const auto& m : conditions::kMaterials) names += std::string(m.name) + ", ";
-    return names + conditions::kCustomMaterial;
-}
-
 // The material's three numbers come together and override the named material.
 std::optional<std::string> material_problem(const Options& o) {
     const int given = o.band_gap.has_value() + o.band_gap_slope.has_value() +
@@ -182,7 +176,7 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
                  });
     front.option("--material", [&options](const std::string& text) -> std::optional<std::string> {
         if (text != conditions::kCustomMaterial && !conditions::find_material(text)) {
-            return "wants one of " + material_names() + ", not '" + text + "'";
+            return "wants one of " + conditions::material_names(", ") + ", not '" + text + "'";
         }
         options.material = text;
         return std::nullopt;

@@ -136,7 +136,7 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
                              "--material custom wants --band-gap, --band-gap-slope and "
                              "--jsc-coefficient")
                        : "unknown material '" + *texts.material +
-                             "': silicon, gaas, cdte, cigs, perovskite or custom";
+                             "': " + conditions::material_names(" or ");
         }
         out.material = material->name;
         out.values = material->values;

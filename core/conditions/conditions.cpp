@@ -54,6 +54,13 @@ std::string_view material_label(std::string_view name) {
     return material ? material_label(*material) : text::tr("カスタム");
 }
 
+std::string material_names(std::string_view before_last) {
+    std::string names;
+    for (const Material& m : kMaterials) names += std::string(m.name) + ", ";
+    names.resize(names.size() - 2);
+    return names + std::string(before_last) + kCustomMaterial;
+}
+
 Conditions reference_conditions(const InputValues& cell) {
     return {kReferenceLight, cell[index(Input::T)]};
 }
