@@ -26,6 +26,7 @@
 #include "common/round_step.h"
 #include "notebook/run_figures.h"
 #include "notebook_store.h"
+#include "problem_palette.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -67,7 +68,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     sweepButton_->setToolTip(
         tr("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
     problem_ = new QLabel(this);
-    problem_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    problem_->setStyleSheet(kit::problemStyle());
     problem_->setWordWrap(true);
     figure_ = new QComboBox(this);
     for (const FigureQuantity& q : kFigureQuantities) {
