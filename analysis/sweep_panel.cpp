@@ -41,9 +41,8 @@ QString unitsKeptWhole(QString text) {
 // Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
 void roundTicks(QValueAxis* axis, double low, double high) {
     axis->setRange(low, high);
-    const double rough = (high - low) / 5;
-    if (!(rough > 0) || !std::isfinite(rough)) return;
-    const double step = round_step(rough);
+    const double step = round_ticks(low, high, 5).step;
+    if (step == 0) return;
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);

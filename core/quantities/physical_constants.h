@@ -4,7 +4,7 @@ namespace helvarin {
 
 // The model's constants, as the classic program rounds them.
 inline constexpr double kElementaryCharge = 1.602e-19;  // q, C
-inline constexpr double kBoltzmann = 1.381e-23;          // k, J/K
+inline constexpr double kBoltzmann = 1.381e-23;         // k, J/K
 
 // The exact SI values, for data published with them (the ivcurves reference curves): their
 // thermal voltages must be reckoned as they were made.

@@ -51,7 +51,7 @@ inline constexpr int kConditions = 2;
 inline constexpr double kReferenceLight = 1000;  // W/m²
 // 25 °C, where the materials' band gaps are given and a fit reckons its reference cell. The
 // translation computes in extended precision from the long double; both round alike.
-inline constexpr long double kReferenceTemperatureExtended = 298.15L;                 // K
+inline constexpr long double kReferenceTemperatureExtended = 298.15L;           // K
 inline constexpr double kReferenceTemperature = kReferenceTemperatureExtended;  // K
 static_assert(kReferenceTemperature == 298.15);
 

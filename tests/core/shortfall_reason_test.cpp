@@ -1,10 +1,11 @@
+#include "classic/shortfall_reason.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "classic/shortfall_reason.h"
 #include "text/language.h"
 
 namespace helvarin {
