@@ -762,8 +762,7 @@ void AnalysisWindow::notebookFileChanged() {
                              "次に起動したとき、残った実行をノートに加えるか尋ねます。")
                   .arg(store_->usualAutosavePath(), store_->autosavePath())
             : store_->autosavePath());
-    autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString()
-                                                                 : QStringLiteral("color: #c00000;"));
+    autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString() : kit::problemStyle());
     autosave_->setVisible(!line.isEmpty());
 }
 
