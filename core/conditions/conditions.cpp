@@ -103,9 +103,8 @@ std::optional<std::string> conditions_problem(const Conditions& at,
     if (auto problem = material_problem(material)) return problem;
     if (!(band_gap_at(material, at.temperature) > 0)) {
         return text::arg(
-            text::tr(
-                "セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。"),
-            {number(at.temperature)});
+            text::tr("セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − %2)) が 0 以下になります。"),
+            {number(at.temperature), number(kReferenceTemperature)});
     }
     return std::nullopt;
 }
@@ -120,9 +119,8 @@ std::optional<std::string> translated_problem(const InputValues& cell, const Con
     if (auto problem = conditions_problem(at, material)) return problem;
     if (!(band_gap_at(material, T) > 0)) {
         return text::arg(
-            text::tr(
-                "セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。"),
-            {number(T)});
+            text::tr("セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − %2)) が 0 以下になります。"),
+            {number(T), number(kReferenceTemperature)});
     }
     const long double factor = photocurrent_factor(material, T, at.temperature);
     if (!(factor > 0)) {
