@@ -30,7 +30,8 @@ namespace helvarin::analysis {
 namespace {
 
 constexpr double kMainFrom = kFirstVoltage, kMainTo = kVoltageEdge;
-constexpr double kMainLow = -5.1, kMainHigh = 10.0;  // mA
+const double kMainLow = grid_edge_in_mA(kLowestCurrent);  // mA
+const double kMainHigh = grid_edge_in_mA(kHighestCurrent);
 
 const QColor kCurveColour(0, 0, 160);
 const QColor kDarkColour(110, 110, 110);
@@ -121,16 +122,11 @@ QString formatted(double value) { return QString::number(value, 'g', 4); }
 // "-0.000" where zero is.
 void roundTicks(QCategoryAxis* axis, double low, double high) {
     QList<std::pair<QString, double>> ticks;
-    const double span = high - low;
-    if (span > 0 && std::isfinite(span)) {
-        const double step = round_step(span / 6);
-        const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-        for (double k = std::ceil(low / step); k * step <= high; ++k) {
-            const double value = k * step;
-            if (value <= low) continue;
-            ticks.append(
-                {k == 0 ? QStringLiteral("0") : QString::number(value, 'f', decimals), value});
-        }
+    const RoundTicks round = round_ticks(low, high, 6);
+    for (const double value : round.values) {
+        const QString label =
+            value == 0 ? QStringLiteral("0") : QString::number(value, 'f', round.decimals);
+        ticks.append({label, value});
     }
     // a slider's step seldom moves the ticks: the labels are made anew only when they change
     const QStringList labels = axis->categoriesLabels();

@@ -38,6 +38,7 @@
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
+#include "problem_palette.h"
 #include "program_settings.h"
 #include "residual_chart.h"
 #include "run_overlays.h"
@@ -761,8 +762,7 @@ void AnalysisWindow::notebookFileChanged() {
                              "次に起動したとき、残った実行をノートに加えるか尋ねます。")
                   .arg(store_->usualAutosavePath(), store_->autosavePath())
             : store_->autosavePath());
-    autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString()
-                                                                 : QStringLiteral("color: #c00000;"));
+    autosave_->setStyleSheet(store_->autosaveProblem().isEmpty() ? QString() : kit::problemStyle());
     autosave_->setVisible(!line.isEmpty());
 }
 
@@ -772,7 +772,7 @@ QString AnalysisWindow::autosaveLine() const { return autosave_->text(); }
 
 void AnalysisWindow::showStatus(const QString& text, bool problem) {
     status_->setText(text);
-    status_->setStyleSheet(problem ? QStringLiteral("color: #c00000;") : QString());
+    status_->setStyleSheet(problem ? kit::problemStyle() : QString());
 }
 
 }  // namespace helvarin::analysis

@@ -16,6 +16,7 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "notebook/sweep.h"
+#include "problem_palette.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -26,9 +27,6 @@ const ConditionQuantity& kLight = quantity(Condition::Light);
 // and 1000 below it.
 constexpr double kMarks[] = {100, 500, 1000};
 constexpr double kCelsiusZero = 273.15;
-
-const QColor kProblemBase(255, 214, 214);
-const QColor kProblemText(160, 0, 0);
 
 // A slider with labelled marks at chosen values.
 class MarkedSlider : public QSlider {
@@ -148,25 +146,14 @@ QString materialText(double value) {
     return numberText(value);
 }
 
-void mark(QLineEdit* edit, const QString& problem) {
-    QPalette palette;
-    if (!problem.isEmpty()) {
-        palette = edit->palette();
-        palette.setColor(QPalette::Base, kProblemBase);
-        palette.setColor(QPalette::Text, kProblemText);
-    }
-    edit->setPalette(palette);
-    edit->setToolTip(problem);
-}
-
 // The box's number, or nothing with the box marked.
 std::optional<double> readBox(QLineEdit* edit) {
     try {
         const double value = read_parameter(edit->text().toStdString());
-        mark(edit, {});
+        kit::markProblem(edit, {});
         return value;
     } catch (const Exception& e) {
-        mark(edit, QString::fromStdString(e.Message));
+        kit::markProblem(edit, QString::fromStdString(e.Message));
         return std::nullopt;
     }
 }
@@ -297,7 +284,7 @@ void LightPanel::resetToReference() {
 
 void LightPanel::setLight(double light) {
     lightEdit_->setText(lightText(light));
-    mark(lightEdit_, {});
+    kit::markProblem(lightEdit_, {});
     conditions_.at.light = light;
     {
         const QSignalBlocker blocker(lightSlider_);
@@ -311,7 +298,7 @@ void LightPanel::setTemperature(double kelvin) {
     followsT_->setChecked(false);
     quiet_ = false;
     conditions_.at.temperature = kelvin;
-    mark(temperatureEdit_, {});
+    kit::markProblem(temperatureEdit_, {});
     showTemperature();
     changed();
 }
@@ -333,7 +320,7 @@ void LightPanel::setCustomValues(const conditions::MaterialValues& values) {
     conditions_.values = values;
     showMaterialValues();
     if (const int box = refusedBox(values); box >= 0) {
-        mark(materialEdits_[box], QString::fromStdString(*conditions::material_problem(values)));
+        kit::markProblem(materialEdits_[box], QString::fromStdString(*conditions::material_problem(values)));
     }
     changed();
 }
@@ -347,7 +334,7 @@ void LightPanel::lightTyped() {
     const auto light = readBox(lightEdit_);
     if (!light) return;
     if (const auto problem = conditions::light_problem(*light)) {
-        mark(lightEdit_, QString::fromStdString(*problem));
+        kit::markProblem(lightEdit_, QString::fromStdString(*problem));
         return;
     }
     conditions_.at.light = *light;
@@ -361,7 +348,7 @@ void LightPanel::temperatureTyped() {
     if (!kelvin) return;
     if (const auto problem =
             conditions::conditions_problem({conditions_.at.light, *kelvin}, conditions_.values)) {
-        mark(temperatureEdit_, QString::fromStdString(*problem));
+        kit::markProblem(temperatureEdit_, QString::fromStdString(*problem));
         return;
     }
     conditions_.at.temperature = *kelvin;
@@ -372,7 +359,7 @@ void LightPanel::temperatureTyped() {
 void LightPanel::showTemperature() {
     const double kelvin = followsT_->isChecked() ? cellT_ : conditions_.at.temperature;
     temperatureEdit_->setText(numberText(kelvin));
-    mark(temperatureEdit_, {});
+    kit::markProblem(temperatureEdit_, {});
     celsius_->setText(QStringLiteral("%1 °C").arg(QString::number(kelvin - kCelsiusZero, 'f', 2)));
 }
 
@@ -396,7 +383,7 @@ void LightPanel::showMaterialValues() {
     for (int k = 0; k < 3; ++k) {
         materialEdits_[k]->setText(materialText(values[k]));
         materialEdits_[k]->setReadOnly(!custom);
-        mark(materialEdits_[k], {});
+        kit::markProblem(materialEdits_[k], {});
     }
 }
 
@@ -416,7 +403,7 @@ void LightPanel::materialTyped(int box) {
         problem = conditions::conditions_problem(conditions_.at, values);
     }
     if (problem) {
-        mark(materialEdits_[box], QString::fromStdString(*problem));
+        kit::markProblem(materialEdits_[box], QString::fromStdString(*problem));
         return;
     }
     conditions_.values = values;

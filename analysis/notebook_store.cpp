@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "notebook/notebook_runs.h"
 #include "open_progress.h"
 #include "program_settings.h"
+#include "whole_file.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -93,19 +93,9 @@ QString writeWholeFile(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(info.absolutePath())) {
         return NotebookStore::tr("フォルダ %1 を作れません。").arg(info.absolutePath());
     }
-    QSaveFile file(path);
-    // Unbuffered, so that every write reaches the disk here and no commit puts an incomplete
-    // file in the place of the whole one: a write that fills the disk returns short without an
-    // error and only the next one says why, which the flush of a buffer would not tell.
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    qint64 written = 0;
-    while (opened && written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) break;
-        written += n;
-    }
-    if (written != bytes.size() || !file.commit()) {
-        return NotebookStore::tr("%1 に書き込めません（%2）。").arg(path, file.errorString());
+    QString error;
+    if (!kit::writeWholeFile(path, bytes, &error)) {
+        return NotebookStore::tr("%1 に書き込めません（%2）。").arg(path, error);
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "classic/number_text.h"
+#include "problem_palette.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -37,8 +38,6 @@ QString sliderText(double value) {
 }
 
 // A marked box changes colour only: a frame of its own would change its size and shift the panel.
-const QColor kProblemBase(255, 214, 214);
-const QColor kProblemText(160, 0, 0);
 
 }  // namespace
 
@@ -91,10 +90,7 @@ void ParameterPanel::markProblem(const InputProblem& problem) {
     clearProblem();
     marked_ = problem.box;
     QLineEdit* edit = edits_[problem.box];
-    QPalette marked = edit->palette();
-    marked.setColor(QPalette::Base, kProblemBase);
-    marked.setColor(QPalette::Text, kProblemText);
-    edit->setPalette(marked);
+    edit->setPalette(kit::problemPalette(edit->palette()));
     edit->setToolTip(QString::fromStdString(problem.reason));
 }
 

@@ -26,6 +26,7 @@
 #include "common/round_step.h"
 #include "notebook/run_figures.h"
 #include "notebook_store.h"
+#include "problem_palette.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -40,9 +41,8 @@ QString unitsKeptWhole(QString text) {
 // Ticks at round multiples (1, 2 or 5 times a power of ten) over the range.
 void roundTicks(QValueAxis* axis, double low, double high) {
     axis->setRange(low, high);
-    const double rough = (high - low) / 5;
-    if (!(rough > 0) || !std::isfinite(rough)) return;
-    const double step = round_step(rough);
+    const double step = round_ticks(low, high, 5).step;
+    if (step == 0) return;
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);
@@ -67,7 +67,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     sweepButton_->setToolTip(
         tr("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
     problem_ = new QLabel(this);
-    problem_->setStyleSheet(QStringLiteral("color: #c00000;"));
+    problem_->setStyleSheet(kit::problemStyle());
     problem_->setWordWrap(true);
     figure_ = new QComboBox(this);
     for (const FigureQuantity& q : kFigureQuantities) {

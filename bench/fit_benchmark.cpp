@@ -125,7 +125,8 @@ void three_conditions(benchmark::State& state) {
         curves.push_back(std::move(curve));
         at.push_back({*c.light, *c.temperature});
     }
-    const helvarin::fit::Reference reference{1, 1, 298.15, {1.121, -0.0002677, 0.0005}};
+    const helvarin::fit::Reference reference{
+        1, 1, helvarin::kReferenceTemperature, {1.121, -0.0002677, 0.0005}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             helvarin::fit::fit_across_conditions(curves, at, reference).cell);

@@ -77,7 +77,7 @@ struct Options {
     std::optional<double> area;
     std::vector<ConditionOption> lights, temperatures;
     std::optional<int> cells;
-    double reference_temperature = 298.15;
+    double reference_temperature = helvarin::kReferenceTemperature;
     bool reference_temperature_given = false;
     std::string material = conditions::kMaterials[0].name;
     std::optional<double> band_gap, band_gap_slope, jsc_coefficient;
@@ -112,12 +112,6 @@ std::optional<std::string> ranged(const std::string& text,
         return text + ": " + *why;
     }
     return std::nullopt;
-}
-
-std::string material_names() {
-    std::string names;
-    for (const auto& m : conditions::kMaterials) names += std::string(m.name) + ", ";
-    return names + conditions::kCustomMaterial;
 }
 
 // The material's three numbers come together and override the named material.
@@ -180,7 +174,7 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
                  });
     front.option("--material", [&options](const std::string& text) -> std::optional<std::string> {
         if (text != conditions::kCustomMaterial && !conditions::find_material(text)) {
-            return "wants one of " + material_names() + ", not '" + text + "'";
+            return "wants one of " + conditions::material_names(", ") + ", not '" + text + "'";
         }
         options.material = text;
         return std::nullopt;

@@ -136,7 +136,7 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
                              "--material custom wants --band-gap, --band-gap-slope and "
                              "--jsc-coefficient")
                        : "unknown material '" + *texts.material +
-                             "': silicon, gaas, cdte, cigs, perovskite or custom";
+                             "': " + conditions::material_names(" or ");
         }
         out.material = material->name;
         out.values = material->values;
@@ -144,7 +144,7 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
     out.given = out.light || out.temperature || texts.material || custom == 3;
     if (!out.given) return std::nullopt;
     const conditions::Conditions probe{out.light.value_or(helvarin::kReferenceLight),
-                                       out.temperature.value_or(298.15)};
+                                       out.temperature.value_or(helvarin::kReferenceTemperature)};
     return conditions::conditions_problem(probe, out.values);
 }
 

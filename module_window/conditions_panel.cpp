@@ -13,23 +13,10 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "notebook/sweep.h"
+#include "problem_palette.h"
 
 namespace helvarin::modulewindow {
 namespace {
-
-const QColor kProblemBase(255, 214, 214);
-const QColor kProblemText(160, 0, 0);
-
-void mark(QLineEdit* edit, const QString& problem) {
-    QPalette palette;
-    if (!problem.isEmpty()) {
-        palette = edit->palette();
-        palette.setColor(QPalette::Base, kProblemBase);
-        palette.setColor(QPalette::Text, kProblemText);
-    }
-    edit->setPalette(palette);
-    edit->setToolTip(problem);
-}
 
 // The box's number if it reads and `problem` finds nothing in it; otherwise the box is marked.
 std::optional<double> readBox(QLineEdit* edit,
@@ -37,13 +24,13 @@ std::optional<double> readBox(QLineEdit* edit,
     try {
         const double value = read_parameter(edit->text().toStdString());
         if (const auto why = problem(value)) {
-            mark(edit, QString::fromStdString(*why));
+            kit::markProblem(edit, QString::fromStdString(*why));
             return std::nullopt;
         }
-        mark(edit, {});
+        kit::markProblem(edit, {});
         return value;
     } catch (const Exception& e) {
-        mark(edit, QString::fromStdString(e.Message));
+        kit::markProblem(edit, QString::fromStdString(e.Message));
         return std::nullopt;
     }
 }
@@ -95,11 +82,11 @@ void ConditionsPanel::showConditions(const module::LayoutConditions& at, double 
     // the box just typed in keeps its text ("0.50" stays as typed): it gave these conditions
     if (typing_ != light_) {
         light_->setText(numberText(at.at.light));
-        mark(light_, {});
+        kit::markProblem(light_, {});
     }
     if (typing_ != temperature_) {
         temperature_->setText(numberText(at.at.temperature != 0 ? at.at.temperature : cellT));
-        mark(temperature_, {});
+        kit::markProblem(temperature_, {});
     }
     const std::string_view label = conditions::material_label(at.material);
     material_->setText(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));

@@ -8,13 +8,6 @@
 
 namespace helvarin::modulewindow {
 
-bool writeFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return file.commit();
-}
-
 bool saveWidgetPng(QWidget* widget, const QString& path) {
     QImage image(widget->size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);

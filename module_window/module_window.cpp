@@ -31,9 +31,11 @@
 #include "module_export.h"
 #include "notebook/sweep.h"
 #include "module_handout.h"
+#include "problem_palette.h"
 #include "conditions/cell_presets.h"
 #include "program_settings.h"
 #include "shade_history.h"
+#include "whole_file.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -461,7 +463,7 @@ bool ModuleWindow::openLayoutFile(const QString& path) {
 
 bool ModuleWindow::saveLayoutFile(const QString& path) {
     const std::string json = layoutJson();
-    if (!writeFile(path, json + "\n")) {
+    if (!kit::writeWholeFile(path, QByteArray::fromStdString(json + "\n"))) {
         showStatus(tr("%1 に保存できませんでした").arg(path), true);
         return false;
     }
@@ -499,7 +501,8 @@ bool ModuleWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("svg")) {
         written = saveWidgetSvg(chart_, path);
     } else if (suffix == QLatin1String("csv")) {
-        written = writeFile(path, module::module_csv(layout_, curve_, figures_, state_));
+        written = kit::writeWholeFile(path, QByteArray::fromStdString(module::module_csv(
+                                                     layout_, curve_, figures_, state_)));
     }
     showStatus(
         written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
@@ -538,7 +541,7 @@ QString ModuleWindow::figuresText() const { return figuresText_->text(); }
 
 void ModuleWindow::showStatus(const QString& text, bool problem) {
     status_->setText(text);
-    status_->setStyleSheet(problem ? QStringLiteral("color: #c00000;") : QString());
+    status_->setStyleSheet(problem ? kit::problemStyle() : QString());
 }
 
 }  // namespace helvarin::modulewindow

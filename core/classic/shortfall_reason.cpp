@@ -33,6 +33,13 @@ std::string number(double value) {
     return text;
 }
 
+// A grid edge as the reasons name it: the shortest text that reads back, with a true minus sign.
+std::string edge(double value) {
+    char digits[32];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, std::fabs(value));
+    return (value < 0 ? "\u2212" : "") + std::string(digits, end);
+}
+
 std::string in_display_unit(ResultBox box, double figure) {
     const char* unit = quantity(box).unit;
     return number(figure * display_scale(box)) + (*unit ? std::string(" ") + unit : "");
@@ -53,8 +60,9 @@ std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts&
     const bool open_circuit = box == ResultBox::Roc;
     switch (cause) {
         case Shortfall::NoZeroCurrent:
-            return std::string(
-                text::tr("電流が 0 以上の点が格子に見つからないまま、右端の 0.8 V に達しました。"));
+            return text::arg(
+                text::tr("電流が 0 以上の点が格子に見つからないまま、右端の %1 V に達しました。"),
+                {edge(kVoltageEdge)});
         case Shortfall::ZeroCurrentSkipped:
             return std::string(text::tr(
                 "電流 0 の近く（±0.1 mA 以内）に、曲線上と認められた格子点がありませんでした。"));
@@ -72,8 +80,9 @@ std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts&
             return std::string(
                 text::tr("電力を取り出せる点（V > 0, I < 0）が格子にありませんでした。"));
         case Shortfall::MaxPowerBeyondGrid:
-            return std::string(
-                text::tr("格子の右端 0.8 V まで電力が増え続け、最大電力点は格子の外にあります。"));
+            return text::arg(
+                text::tr("格子の右端 %1 V まで電力が増え続け、最大電力点は格子の外にあります。"),
+                {edge(kVoltageEdge)});
         case Shortfall::NeedsFigures:
             return box == ResultBox::FF
                        ? text::arg(
@@ -109,12 +118,12 @@ std::string what_the_grid_met(ResultBox box, Shortfall cause, const ReasonFacts&
 std::string beyond_the_edge(const std::string& reason, ResultBox box, double figure) {
     const std::string value = in_display_unit(box, figure);
     if (box == ResultBox::Isc && figure < kLowestCurrent) {
-        return text::arg(text::tr("%1厳密な %2 は %3 で、格子の下端 −5.1 mA より下にあります。"),
-                         {reason, figure_name(box), value});
+        return text::arg(text::tr("%1厳密な %2 は %3 で、格子の下端 %4 mA より下にあります。"),
+                         {reason, figure_name(box), value, edge(grid_edge_in_mA(kLowestCurrent))});
     }
     if (box == ResultBox::Isc && figure >= kHighestCurrent) {
-        return text::arg(text::tr("%1厳密な %2 は %3 で、格子の上端 10 mA より上にあります。"),
-                         {reason, figure_name(box), value});
+        return text::arg(text::tr("%1厳密な %2 は %3 で、格子の上端 %4 mA より上にあります。"),
+                         {reason, figure_name(box), value, edge(grid_edge_in_mA(kHighestCurrent))});
     }
     if ((box == ResultBox::Voc || box == ResultBox::Vmax) && figure >= kLastVoltage) {
         return text::arg(text::tr("%1厳密な %2 は %3 で、格子の右端より先にあります。"),

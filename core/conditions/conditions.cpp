@@ -11,10 +11,8 @@ namespace helvarin::conditions {
 
 namespace {
 
-constexpr long double kBandGapReference = 298.15L;  // K, where the materials' Eg are given
-
 long double band_gap_at(const MaterialValues& m, long double t) {
-    return m.band_gap * (1 + m.band_gap_slope * (t - kBandGapReference));
+    return m.band_gap * (1 + m.band_gap_slope * (t - kReferenceTemperatureExtended));
 }
 
 // What the photocurrent is multiplied by besides the light: 1 + α·(TC − T).
@@ -54,6 +52,13 @@ std::string_view material_label(const Material& material) {
 std::string_view material_label(std::string_view name) {
     const Material* material = find_material(name);
     return material ? material_label(*material) : text::tr("カスタム");
+}
+
+std::string material_names(std::string_view before_last) {
+    std::string names;
+    for (const Material& m : kMaterials) names += std::string(m.name) + ", ";
+    names.resize(names.size() - 2);
+    return names + std::string(before_last) + kCustomMaterial;
 }
 
 Conditions reference_conditions(const InputValues& cell) {
@@ -98,9 +103,8 @@ std::optional<std::string> conditions_problem(const Conditions& at,
     if (auto problem = material_problem(material)) return problem;
     if (!(band_gap_at(material, at.temperature) > 0)) {
         return text::arg(
-            text::tr(
-                "セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。"),
-            {number(at.temperature)});
+            text::tr("セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − %2)) が 0 以下になります。"),
+            {number(at.temperature), number(kReferenceTemperature)});
     }
     return std::nullopt;
 }
@@ -115,9 +119,8 @@ std::optional<std::string> translated_problem(const InputValues& cell, const Con
     if (auto problem = conditions_problem(at, material)) return problem;
     if (!(band_gap_at(material, T) > 0)) {
         return text::arg(
-            text::tr(
-                "セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。"),
-            {number(T)});
+            text::tr("セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − %2)) が 0 以下になります。"),
+            {number(T), number(kReferenceTemperature)});
     }
     const long double factor = photocurrent_factor(material, T, at.temperature);
     if (!(factor > 0)) {
@@ -152,8 +155,7 @@ InputValues translate(const InputValues& cell, const Conditions& at,
     const long double T = cell[index(Input::T)];
     const long double TC = at.temperature;
     const long double light = static_cast<long double>(at.light) / kReferenceLight;
-    const long double k_over_q =
-        static_cast<long double>(kBoltzmann) / static_cast<long double>(kElementaryCharge);
+    const long double k_over_q = thermal_voltage<long double>(1, 1);  // V/K
     InputValues out = cell;
     out[index(Input::Jph)] =
         static_cast<double>(cell[index(Input::Jph)] * light * photocurrent_factor(material, T, TC));

@@ -40,6 +40,9 @@ std::string_view material_label(const Material& material);
 // The label of the material called `name`, or "カスタム" for a name no material has (numbers of
 // one's own, kCustomMaterial).
 std::string_view material_label(std::string_view name);
+// The materials' names and then kCustomMaterial's, for a message, `before_last` before the last:
+// "silicon, gaas, cdte, cigs, perovskite or custom".
+std::string material_names(std::string_view before_last);
 
 // The light [W/m²] and the cell temperature [K] a cell is translated to.
 struct Conditions {

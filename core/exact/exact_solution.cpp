@@ -10,11 +10,9 @@ namespace helvarin::exact {
 
 DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double Jo, double n,
                            double T) {
-    const long double q = kElementaryCharge;
-    const long double k = kBoltzmann;
     return DiodeCell{static_cast<double>(static_cast<long double>(Jph) * S),
                      static_cast<double>(static_cast<long double>(Jo) * S), Rs, Rsh,
-                     static_cast<double>(n * k * T / q)};
+                     static_cast<double>(thermal_voltage<long double>(n, T))};
 }
 
 std::optional<std::string> domain_violation(const DiodeCell& cell) {

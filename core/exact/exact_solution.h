@@ -20,7 +20,7 @@ struct DiodeCell {
 };
 
 // The seven inputs of the main window (S cm², Jph A/cm², Rs Ω, Rsh Ω, Jo A/cm², n, T K) as a
-// cell, with the model's own constants q = 1.602e-19 C and k = 1.381e-23 J/K.
+// cell, with the model's own q and k (quantities/physical_constants.h).
 DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double Jo, double n,
                            double T);
 

@@ -19,14 +19,11 @@
 #include "fit/solver_setup.h"
 #include "fit/starting_points.h"
 #include "fit/thinned_curves.h"
+#include "quantities/physical_constants.h"
 #include "text/translate.h"
 
 namespace helvarin::fit {
 namespace {
-
-// The model's own constants, so that n comes out as the window would use it.
-constexpr double kCharge = 1.602e-19;
-constexpr double kBoltzmann = 1.381e-23;
 
 struct Attempt {
     Unknowns x{};
@@ -142,7 +139,7 @@ Result fit_curves(const std::vector<Curve>& given, const Conditions& conditions,
     const std::vector<Curve> curves = thinned_curves(given, most_points);
     const Curve pooled = pooled_points(curves);
     const CurveFeatures features = curve_features(pooled);
-    const double unit_a = conditions.cells * kBoltzmann * conditions.temperature / kCharge;
+    const double unit_a = thermal_voltage<double>(conditions.cells, conditions.temperature);
     const Scales scales{-features.Isc, features.Voc, unit_a, features.Voc / -features.Isc};
 
     Attempt best;

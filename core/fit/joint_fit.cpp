@@ -75,7 +75,7 @@ Joint joint_of(const std::vector<Curve>& curves, const std::vector<conditions::C
         current = std::max(current, -features[k].Isc / translations[k].IL);
         voltage = std::max(voltage, features[k].Voc);
     }
-    const double unit_a = reference.cells * kBoltzmann * reference.temperature / kElementaryCharge;
+    const double unit_a = thermal_voltage<double>(reference.cells, reference.temperature);
     Joint joint{curves, {}, {current, voltage, unit_a, voltage / current}};
     for (std::size_t k = 0; k < curves.size(); ++k) {
         // Each curve's misses are over its own |Isc|, so that a dim curve counts as a bright one.

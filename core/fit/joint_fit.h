@@ -14,7 +14,7 @@ namespace helvarin::fit {
 struct Reference {
     double area = 1;
     int cells = 1;
-    double temperature = 298.15;  // K
+    double temperature = kReferenceTemperature;  // K
     conditions::MaterialValues material = conditions::kMaterials[0].values;
     std::string material_name = conditions::kMaterials[0].name;
 };

@@ -7,6 +7,7 @@
 #include "measurement/field_number.h"
 #include "measurement/ivcurves.h"
 #include "measurement/text_decoding.h"
+#include "quantities/physical_constants.h"
 #include "text/translate.h"
 
 namespace helvarin::measurement {
@@ -178,9 +179,9 @@ std::vector<IvcurvesCurve> read_ivcurves_file(const std::filesystem::path& path)
 
 exact::DiodeCell ivcurves_cell(const IvcurvesParameters& p, int cells_in_series,
                                double temperature) {
-    constexpr double k = 1.380649e-23, q = 1.602176634e-19;
     return {p.photocurrent, p.saturation_current, p.resistance_series, p.resistance_shunt,
-            p.n * cells_in_series * k * temperature / q};
+            thermal_voltage(p.n * cells_in_series, temperature, kCodataBoltzmann,
+                            kCodataElementaryCharge)};
 }
 
 }  // namespace helvarin::measurement

@@ -155,7 +155,7 @@ std::optional<ConditionLesson> condition_lesson(const std::vector<const Notebook
         lesson.slope = line->second * 1000;
         const auto n = parameter_value(*runs.front(), index(Input::n));
         const double t = runs.front()->conditions.at.temperature;
-        lesson.expected = n ? *n * kBoltzmann * t / kElementaryCharge * std::log(10.0) * 1000
+        lesson.expected = n ? thermal_voltage(*n, t) * std::log(10.0) * 1000
                             : std::numeric_limits<double>::quiet_NaN();
         lesson.from = {x_from, line->first + line->second * decades(x_from)};
         lesson.to = {x_to, line->first + line->second * decades(x_to)};

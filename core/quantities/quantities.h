@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace helvarin {
@@ -48,6 +49,11 @@ inline const ParameterTexts kDefaultTexts = [] {
 enum class Condition { Light, Temperature };
 inline constexpr int kConditions = 2;
 inline constexpr double kReferenceLight = 1000;  // W/m²
+// 25 °C, where the materials' band gaps are given and a fit reckons its reference cell. The
+// translation computes in extended precision from the long double; both round alike.
+inline constexpr long double kReferenceTemperatureExtended = 298.15L;           // K
+inline constexpr double kReferenceTemperature = kReferenceTemperatureExtended;  // K
+static_assert(kReferenceTemperature == 298.15);
 
 // The power density [W/cm²] a light [W/m²] brings to the cell, which η is reckoned against. The
 // reference light gives 1000/10000, which rounds to the same double as 0.1: the main window's
@@ -145,6 +151,10 @@ inline constexpr double kVoltageEdge = 0.8;      // V, where the voltages end
 inline constexpr double kLowestCurrent = -0.0051;  // A
 inline constexpr double kCurrentStep = 1e-7;       // A
 inline constexpr double kHighestCurrent = 0.01;    // A, where the currents end
+
+// A current at the grid's edge [A] in mA, as charts and messages give it. The edges are whole µA:
+// rounding there reads −0.0051 A as −5.1 mA, not as the −5.1000000000000005 of a bare product.
+inline double grid_edge_in_mA(double amperes) { return std::round(amperes * 1e6) / 1000; }
 
 // The side of the main window's chart box, in pixels; a run's pixels depend on it.
 inline constexpr int kChartSize = 313;

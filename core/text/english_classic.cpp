@@ -6,8 +6,8 @@ namespace {
 // Why the grid could not give a figure, and where the exact figure lies.
 constexpr Entry kEntries[] = {
     {"・", " and "},
-    {"電流が 0 以上の点が格子に見つからないまま、右端の 0.8 V に達しました。",
-     "The grid reached its right edge at 0.8 V without finding a point with a current of 0 or "
+    {"電流が 0 以上の点が格子に見つからないまま、右端の %1 V に達しました。",
+     "The grid reached its right edge at %1 V without finding a point with a current of 0 or "
      "above."},
     {"電流 0 の近く（±0.1 mA 以内）に、曲線上と認められた格子点がありませんでした。",
      "No grid point accepted as on the curve lies near zero current (within ±0.1 mA)."},
@@ -21,8 +21,8 @@ constexpr Entry kEntries[] = {
      "Without Isc, the maximum power point cannot be searched for."},
     {"電力を取り出せる点（V > 0, I < 0）が格子にありませんでした。",
      "The grid has no point that delivers power (V > 0, I < 0)."},
-    {"格子の右端 0.8 V まで電力が増え続け、最大電力点は格子の外にあります。",
-     "The power keeps rising up to the grid's right edge at 0.8 V: the maximum power point lies "
+    {"格子の右端 %1 V まで電力が増え続け、最大電力点は格子の外にあります。",
+     "The power keeps rising up to the grid's right edge at %1 V: the maximum power point lies "
      "outside the grid."},
     {"%1 が求まらないので、FF も出せません。", "Without %1, FF cannot be given either."},
     {"Pmax が求まらないので、η も出せません。", "Without Pmax, η cannot be given either."},
@@ -45,10 +45,10 @@ constexpr Entry kEntries[] = {
     {"−0.01 V と +0.01 V の電流が格子の同じ行（0.0001 mA 刻み）に入り、傾きが出ません。",
      "The currents at −0.01 V and +0.01 V fall in the same row of the grid (0.0001 mA steps), so "
      "there is no slope."},
-    {"%1厳密な %2 は %3 で、格子の下端 −5.1 mA より下にあります。",
-     "%1 The exact %2 is %3, below the grid's lower edge of −5.1 mA."},
-    {"%1厳密な %2 は %3 で、格子の上端 10 mA より上にあります。",
-     "%1 The exact %2 is %3, above the grid's upper edge of 10 mA."},
+    {"%1厳密な %2 は %3 で、格子の下端 %4 mA より下にあります。",
+     "%1 The exact %2 is %3, below the grid's lower edge of %4 mA."},
+    {"%1厳密な %2 は %3 で、格子の上端 %4 mA より上にあります。",
+     "%1 The exact %2 is %3, above the grid's upper edge of %4 mA."},
     {"%1厳密な %2 は %3 で、格子の右端より先にあります。",
      "%1 The exact %2 is %3, beyond the grid's right edge."},
     {"%1厳密な %2 は %3 です。", "%1 The exact %2 is %3."},

@@ -16,12 +16,12 @@ constexpr Entry kEntries[] = {
     {"光電流の温度係数 α は %1 /K 以上 %2 /K 以下の数です (変換の式が成り立つ範囲)。",
      "The photocurrent's temperature coefficient α is a number from %1 to %2 /K (where the "
      "translation holds)."},
-    {"セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − 298.15)) が 0 以下になります。",
-     "At a cell temperature of %1 K the band gap Eg·(1 + s·(TC − 298.15)) is 0 or below."},
+    {"セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − %2)) が 0 以下になります。",
+     "At a cell temperature of %1 K the band gap Eg·(1 + s·(TC − %2)) is 0 or below."},
     {"変換するセルの T は %1 K 以上 %2 K 以下の数です。",
      "The T of a cell to translate is from %1 K to %2 K."},
-    {"セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − 298.15)) が 0 以下になります。",
-     "At the cell's T of %1 K the band gap Eg·(1 + s·(T − 298.15)) is 0 or below."},
+    {"セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − %2)) が 0 以下になります。",
+     "At the cell's T of %1 K the band gap Eg·(1 + s·(T − %2)) is 0 or below."},
     {"セル温度 %1 K では光電流が 0 以下になります: 1 + α·(TC − T) = %2 (α %3 /K、T %4 K)。",
      "At a cell temperature of %1 K the photocurrent is 0 or below: 1 + α·(TC − T) = %2 "
      "(α %3 /K, T %4 K)."},

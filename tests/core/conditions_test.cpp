@@ -612,5 +612,11 @@ TEST(Materials, NamesFindTheirValuesAndCustomIsNone) {
     EXPECT_EQ(kMaterials[0].values.band_gap_slope, -0.0002677);
 }
 
+// The tools' messages list the materials as the command line takes them.
+TEST(Materials, NamesListEveryMaterialThenCustom) {
+    EXPECT_EQ(material_names(" or "), "silicon, gaas, cdte, cigs, perovskite or custom");
+    EXPECT_EQ(material_names(", "), "silicon, gaas, cdte, cigs, perovskite, custom");
+}
+
 }  // namespace
 }  // namespace helvarin::conditions

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "exact/exact_solution.h"
+#include "quantities/physical_constants.h"
 
 namespace helvarin::exact {
 namespace {
@@ -332,7 +333,7 @@ TEST(ExactCellFromInputs, ScalesTheCurrentsByTheAreaAndTakesTheThermalTerm) {
     EXPECT_EQ(c.I0, 5e-14);
     EXPECT_EQ(c.Rs, 10);
     EXPECT_EQ(c.Rsh, 5000);
-    EXPECT_DOUBLE_EQ(c.a, 1.5 * 1.381e-23 * 300 / 1.602e-19);
+    EXPECT_DOUBLE_EQ(c.a, 1.5 * kBoltzmann * 300 / kElementaryCharge);
 }
 
 TEST(ExactFigures, EfficiencyNeedsAnArea) {
