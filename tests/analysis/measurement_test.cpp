@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QValueAxis>
 #include <QtTest>
+#include <memory>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -103,8 +104,8 @@ QString* catchMessageBox() {
 
 // Answers the next input dialog with `text`, or with the text it offers when `text` is null, and
 // keeps the question it asked.
-QString* answerInput(const QString& text = {}) {
-    auto* asked = new QString;
+std::shared_ptr<QString> answerInput(const QString& text = {}) {
+    auto asked = std::make_shared<QString>();
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, asked, text] {
         if (auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
@@ -242,7 +243,7 @@ private slots:
         panel->cellsBox()->setValue(cells);
         QVERIFY(panel->fit());
         QCOMPARE(warns(panel, QStringLiteral("光電流密度 Jph")), parallel > 1);
-        QString* asked = answer.isNull() ? nullptr : answerInput(answer);
+        const std::shared_ptr<QString> asked = answer.isNull() ? nullptr : answerInput(answer);
         std::unique_ptr<ModalCloser> cancel(answer.isNull() ? new ModalCloser : nullptr);
         panel->actions().use->trigger();
         if (cancel) QCOMPARE(cancel->closed, 1);
@@ -268,7 +269,7 @@ private slots:
         panel->cellsBox()->setValue(cells);
         QVERIFY(panel->fit());
         // cells in series are asked for one cell's area, here the S offered
-        QString* asked = cells > 1 ? answerInput() : nullptr;
+        const std::shared_ptr<QString> asked = cells > 1 ? answerInput() : nullptr;
         panel->actions().use->trigger();
         if (asked) QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
         const helvarin::fit::Inputs& in = panel->result()->inputs;

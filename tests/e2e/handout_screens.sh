@@ -10,7 +10,8 @@ name=handout_screens_$size
 screen=${size}x24
 source "$(dirname "$0")/private_display.sh"
 
-QT_QPA_PLATFORM=xcb LC_ALL=C "$program" "$work" || fail "the handouts were not written"
+QT_QPA_PLATFORM=xcb LC_ALL=C LSAN_OPTIONS="suppressions=$here/lsan.supp:${LSAN_OPTIONS:-}" \
+  "$program" "$work" || fail "the handouts were not written"
 for page in analysis module; do
   info=$(pdfinfo "$work/$page.pdf")
   grep -q '^Pages: *1$' <<<"$info" || fail "$page.pdf is not one page"
