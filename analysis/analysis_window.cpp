@@ -7,14 +7,13 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -42,8 +41,10 @@
 #include "program_settings.h"
 #include "residual_chart.h"
 #include "run_overlays.h"
+#include "status_line.h"
 #include "sweep_panel.h"
 #include "text/translate.h"
+#include "window_frame.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -52,13 +53,6 @@ namespace {
 constexpr int kDockWidth = 440;
 // Raised whenever the docks change, so that an older layout is not restored over them.
 constexpr int kLayoutVersion = 3;
-
-// Every command works wherever the focus is in the window; a text box keeps the keys it edits
-// with (Ctrl+C, Ctrl+Z, Delete, …).
-void keepShortcutsInWindow(QWidget* window) {
-    for (QAction* action : window->findChildren<QAction*>())
-        action->setShortcutContext(Qt::WindowShortcut);
-}
 
 // A module layout as its shade is compared: without its cell and where the cell is seen.
 nlohmann::json layoutWithoutCell(nlohmann::json layout) {
@@ -117,19 +111,13 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createToolBar();
     createPanels();
     createMeasurementPanel();
-    keepShortcutsInWindow(this);
+    kit::keepShortcutsInWindow(this);
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     connect(light_, &LightPanel::conditionsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
-
-QRect AnalysisWindow::openingGeometry(const QRect& available) {
-    QRect frame(QPoint(0, 0), available.size() * 0.9);
-    frame.moveCenter(available.center());
-    return frame;
-}
 
 // The docks all exist by the first show, the notebook's included: only then can a saved layout
 // find each of them.
@@ -147,10 +135,8 @@ void AnalysisWindow::restoreLayout() {
     layoutRestored_ = true;
     QSettings settings = programSettings();
     settings.beginGroup(settingsGroup());
-    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray())) {
-        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-        setGeometry(openingGeometry(shown->availableGeometry()));
-    }
+    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray()))
+        kit::placeOnItsScreen(this);
     const int view = settings.value(QStringLiteral("view"), 0).toInt();
     if (view > 0 && view < 3) view_.kinds[view]->trigger();
     if (!restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion)) {
@@ -324,9 +310,7 @@ void AnalysisWindow::createPanels() {
     figures_ = new FiguresTable(this);
     addDock(tr("特性値"), QStringLiteral("figuresDock"), figures_, Qt::LeftDockWidgetArea);
 
-    status_ = new QLabel(this);
-    // a long message is cut at the window's edge rather than widening the window
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_ = new kit::StatusLine(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(status_, 1);
     autosave_ = new QLabel(this);
@@ -631,7 +615,7 @@ void AnalysisWindow::setNotebook(NotebookStore* store) {
     if (module_) module_->setRecordingEnabled(true);
     createNotebookPanels(store);
     createNotebookMenus();
-    keepShortcutsInWindow(this);
+    kit::keepShortcutsInWindow(this);
     connect(store_, &NotebookStore::changed, this, &AnalysisWindow::notebookFileChanged);
     connect(store_, &NotebookStore::fileChanged, this, &AnalysisWindow::notebookFileChanged);
     notebookFileChanged();
@@ -770,9 +754,6 @@ QString AnalysisWindow::statusLine() const { return status_->text(); }
 
 QString AnalysisWindow::autosaveLine() const { return autosave_->text(); }
 
-void AnalysisWindow::showStatus(const QString& text, bool problem) {
-    status_->setText(text);
-    status_->setStyleSheet(problem ? kit::problemStyle() : QString());
-}
+void AnalysisWindow::showStatus(const QString& text, bool problem) { status_->tell(text, problem); }
 
 }  // namespace helvarin::analysis

@@ -3,13 +3,12 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -28,14 +27,16 @@
 #include "module/power_scale.h"
 #include "language_menu.h"
 #include "module_chart.h"
-#include "module_export.h"
 #include "notebook/sweep.h"
 #include "module_handout.h"
+#include "picture_file.h"
 #include "problem_palette.h"
 #include "conditions/cell_presets.h"
 #include "program_settings.h"
 #include "shade_history.h"
+#include "status_line.h"
 #include "whole_file.h"
+#include "window_frame.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -52,7 +53,7 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     createPanels();
-    for (QAction* action : findChildren<QAction*>()) action->setShortcutContext(Qt::WindowShortcut);
+    kit::keepShortcutsInWindow(this);
     const LayoutPanel::Shape shape = panel_->shape();
     layout_ = module::uniform_layout({{}, shape.breakdown}, shape.cells,
                                      module::even_bypass_groups(shape.cells, shape.groups),
@@ -87,17 +88,10 @@ ModuleWindow::~ModuleWindow() {
     programSettings().setValue(settingsKey(), QString::fromStdString(layoutJson()));
 }
 
-QRect ModuleWindow::openingGeometry(const QRect& available) {
-    QRect frame(QPoint(0, 0), available.size() * 0.9);
-    frame.moveCenter(available.center());
-    return frame;
-}
-
 void ModuleWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-        setGeometry(openingGeometry(shown->availableGeometry()));
+        kit::placeOnItsScreen(this);
     }
     if (analysisPending_) takeAnalysisCell();
     QMainWindow::showEvent(event);
@@ -214,8 +208,7 @@ void ModuleWindow::createPanels() {
     row->addWidget(right, 1);
     setCentralWidget(central);
 
-    status_ = new QLabel(this);
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_ = new kit::StatusLine(this);
     statusBar()->addWidget(status_, 1);
 }
 
@@ -497,9 +490,10 @@ bool ModuleWindow::exportTo(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     bool written = false;
     if (suffix == QLatin1String("png")) {
-        written = saveWidgetPng(chart_, path);
+        written = kit::savePng(kit::widgetImage(chart_), path);
     } else if (suffix == QLatin1String("svg")) {
-        written = saveWidgetSvg(chart_, path);
+        written = kit::saveSvg(
+            chart_->size(), [this](QPainter& painter) { chart_->render(&painter); }, path);
     } else if (suffix == QLatin1String("csv")) {
         written = kit::writeWholeFile(path, QByteArray::fromStdString(module::module_csv(
                                                      layout_, curve_, figures_, state_)));
@@ -513,7 +507,7 @@ bool ModuleWindow::exportTo(const QString& path) {
 bool ModuleWindow::writeHandout(const QString& path) {
     const bool written =
         solver_ && handout::writePage(moduleHandout(texts_, layout_, figuresText(),
-                                                    widgetImage(map_), widgetImage(chart_)),
+                                                    kit::widgetImage(map_), kit::widgetImage(chart_)),
                                       path);
     showStatus(
         written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
@@ -539,9 +533,6 @@ QString ModuleWindow::statusLine() const { return status_->text(); }
 
 QString ModuleWindow::figuresText() const { return figuresText_->text(); }
 
-void ModuleWindow::showStatus(const QString& text, bool problem) {
-    status_->setText(text);
-    status_->setStyleSheet(problem ? kit::problemStyle() : QString());
-}
+void ModuleWindow::showStatus(const QString& text, bool problem) { status_->tell(text, problem); }
 
 }  // namespace helvarin::modulewindow
