@@ -41,6 +41,7 @@
 #include "program_settings.h"
 #include "residual_chart.h"
 #include "run_overlays.h"
+#include "save_dialogs.h"
 #include "status_line.h"
 #include "sweep_panel.h"
 #include "text/translate.h"
@@ -500,16 +501,13 @@ bool AnalysisWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("csv") && analysis_) {
         written = writeWholeFile(path, analysisAsCsv(*analysis_)).isEmpty();
     }
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
 void AnalysisWindow::exportWithDialog() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("エクスポート"), QStringLiteral("helvarin.png"),
-        tr("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（特性値と曲線） (*.csv)"));
+    const QString path = kit::SaveDialogs::exportPath(this, QStringLiteral("helvarin.png"),
+                                                      tr("CSV（特性値と曲線） (*.csv)"));
     if (!path.isEmpty()) exportTo(path);
 }
 
@@ -521,16 +519,12 @@ bool AnalysisWindow::writeHandout(const QString& path) {
                                            light_->atReference(), figures_->rows(),
                                            chartImage(chart_, 2)),
                            path);
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
 void AnalysisWindow::handoutWithDialog() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("配布資料"), QStringLiteral("helvarin-handout.pdf"),
-                                     tr("PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)"));
+    const QString path = kit::SaveDialogs::handoutPath(this, QStringLiteral("helvarin-handout.pdf"));
     if (!path.isEmpty()) writeHandout(path);
 }
 

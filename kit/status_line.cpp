@@ -13,4 +13,9 @@ void StatusLine::tell(const QString& text, bool problem) {
     setStyleSheet(problem ? problemStyle() : QString());
 }
 
+void StatusLine::tellWritten(const QString& path, bool written) {
+    tell(written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
+         !written);
+}
+
 }  // namespace helvarin::kit

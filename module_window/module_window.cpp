@@ -34,6 +34,7 @@
 #include "conditions/cell_presets.h"
 #include "program_settings.h"
 #include "shade_history.h"
+#include "save_dialogs.h"
 #include "status_line.h"
 #include "whole_file.h"
 #include "window_frame.h"
@@ -498,9 +499,7 @@ bool ModuleWindow::exportTo(const QString& path) {
         written = kit::writeWholeFile(path, QByteArray::fromStdString(module::module_csv(
                                                      layout_, curve_, figures_, state_)));
     }
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
@@ -509,23 +508,18 @@ bool ModuleWindow::writeHandout(const QString& path) {
         solver_ && handout::writePage(moduleHandout(texts_, layout_, figuresText(),
                                                     kit::widgetImage(map_), kit::widgetImage(chart_)),
                                       path);
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
 void ModuleWindow::handoutWithDialog() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("配布資料"), QStringLiteral("module-handout.pdf"),
-                                     tr("PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)"));
+    const QString path = kit::SaveDialogs::handoutPath(this, QStringLiteral("module-handout.pdf"));
     if (!path.isEmpty()) writeHandout(path);
 }
 
 void ModuleWindow::exportWithDialog() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("エクスポート"), QStringLiteral("module.png"),
-        tr("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（曲線と極大） (*.csv)"));
+    const QString path = kit::SaveDialogs::exportPath(this, QStringLiteral("module.png"),
+                                                      tr("CSV（曲線と極大） (*.csv)"));
     if (!path.isEmpty()) exportTo(path);
 }
 
