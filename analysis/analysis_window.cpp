@@ -37,6 +37,7 @@
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
+#include "preset_menu.h"
 #include "problem_palette.h"
 #include "program_settings.h"
 #include "residual_chart.h"
@@ -226,16 +227,8 @@ void AnalysisWindow::createMenus() {
     fileMenu_->addAction(handout);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.takeMain);
-    QMenu* presets = fileMenu_->addMenu(tr("セルのプリセット(&K)"));
-    presets->setToolTipsVisible(true);
-    for (std::size_t k = 0; k < conditions::kCellPresets.size(); ++k) {
-        const conditions::CellPreset& preset = conditions::kCellPresets[k];
-        const std::string_view label = conditions::preset_label(preset);
-        QAction* chosen = presets->addAction(
-            QStringLiteral("&%1 %2").arg(k + 1).arg(QString::fromUtf8(label.data(), label.size())));
-        if (*preset.source != '\0') chosen->setToolTip(QString::fromUtf8(preset.source));
-        connect(chosen, &QAction::triggered, this, [this, &preset] { choosePreset(preset); });
-    }
+    kit::addPresetActions(fileMenu_->addMenu(tr("セルのプリセット(&K)")),
+                          [this](const conditions::CellPreset& preset) { choosePreset(preset); });
     fileMenu_->addAction(file_.openModule);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.close);

@@ -30,6 +30,7 @@
 #include "notebook/sweep.h"
 #include "module_handout.h"
 #include "picture_file.h"
+#include "preset_menu.h"
 #include "problem_palette.h"
 #include "conditions/cell_presets.h"
 #include "program_settings.h"
@@ -155,17 +156,10 @@ void ModuleWindow::createMenus() {
     menuBar()->addMenu(tr("編集(&E)"))->addActions({actions_.undo, actions_.redo});
     QMenu* module = menuBar()->addMenu(tr("モジュール(&M)"));
     module->addActions({actions_.clearShade, actions_.toMaximum});
-    QMenu* presets = module->addMenu(tr("セルのプリセット(&C)"));
-    presets->setToolTipsVisible(true);
-    for (std::size_t k = 0; k < conditions::kCellPresets.size(); ++k) {
-        const conditions::CellPreset& preset = conditions::kCellPresets[k];
-        const std::string_view label = conditions::preset_label(preset);
-        QAction* chosen = presets->addAction(
-            QStringLiteral("&%1 %2").arg(k + 1).arg(QString::fromUtf8(label.data(), label.size())));
-        if (*preset.source != '\0') chosen->setToolTip(QString::fromUtf8(preset.source));
-        connect(chosen, &QAction::triggered, this,
-                [this, &preset] { setCell(conditions::preset_texts(preset)); });
-    }
+    kit::addPresetActions(module->addMenu(tr("セルのプリセット(&C)")),
+                          [this](const conditions::CellPreset& preset) {
+                              setCell(conditions::preset_texts(preset));
+                          });
     module->addSeparator();
     module->addAction(actions_.followAnalysis);
     addLanguageMenu(menuBar()->addMenu(tr("表示(&V)")));
