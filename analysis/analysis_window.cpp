@@ -7,14 +7,13 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -38,12 +37,16 @@
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
+#include "preset_menu.h"
 #include "problem_palette.h"
 #include "program_settings.h"
 #include "residual_chart.h"
 #include "run_overlays.h"
+#include "save_dialogs.h"
+#include "status_line.h"
 #include "sweep_panel.h"
 #include "text/translate.h"
+#include "window_frame.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -52,13 +55,6 @@ namespace {
 constexpr int kDockWidth = 440;
 // Raised whenever the docks change, so that an older layout is not restored over them.
 constexpr int kLayoutVersion = 3;
-
-// Every command works wherever the focus is in the window; a text box keeps the keys it edits
-// with (Ctrl+C, Ctrl+Z, Delete, …).
-void keepShortcutsInWindow(QWidget* window) {
-    for (QAction* action : window->findChildren<QAction*>())
-        action->setShortcutContext(Qt::WindowShortcut);
-}
 
 // A module layout as its shade is compared: without its cell and where the cell is seen.
 nlohmann::json layoutWithoutCell(nlohmann::json layout) {
@@ -117,19 +113,13 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
     createToolBar();
     createPanels();
     createMeasurementPanel();
-    keepShortcutsInWindow(this);
+    kit::keepShortcutsInWindow(this);
     connect(parameters_, &ParameterPanel::textsChanged, this, &AnalysisWindow::analyseTexts);
     connect(light_, &LightPanel::conditionsChanged, this, &AnalysisWindow::analyseTexts);
     setTexts(kDefaultTexts);
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
-
-QRect AnalysisWindow::openingGeometry(const QRect& available) {
-    QRect frame(QPoint(0, 0), available.size() * 0.9);
-    frame.moveCenter(available.center());
-    return frame;
-}
 
 // The docks all exist by the first show, the notebook's included: only then can a saved layout
 // find each of them.
@@ -147,10 +137,8 @@ void AnalysisWindow::restoreLayout() {
     layoutRestored_ = true;
     QSettings settings = programSettings();
     settings.beginGroup(settingsGroup());
-    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray())) {
-        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-        setGeometry(openingGeometry(shown->availableGeometry()));
-    }
+    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray()))
+        kit::placeOnItsScreen(this);
     const int view = settings.value(QStringLiteral("view"), 0).toInt();
     if (view > 0 && view < 3) view_.kinds[view]->trigger();
     if (!restoreState(settings.value(QStringLiteral("state")).toByteArray(), kLayoutVersion)) {
@@ -239,16 +227,8 @@ void AnalysisWindow::createMenus() {
     fileMenu_->addAction(handout);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.takeMain);
-    QMenu* presets = fileMenu_->addMenu(tr("セルのプリセット(&K)"));
-    presets->setToolTipsVisible(true);
-    for (std::size_t k = 0; k < conditions::kCellPresets.size(); ++k) {
-        const conditions::CellPreset& preset = conditions::kCellPresets[k];
-        const std::string_view label = conditions::preset_label(preset);
-        QAction* chosen = presets->addAction(
-            QStringLiteral("&%1 %2").arg(k + 1).arg(QString::fromUtf8(label.data(), label.size())));
-        if (*preset.source != '\0') chosen->setToolTip(QString::fromUtf8(preset.source));
-        connect(chosen, &QAction::triggered, this, [this, &preset] { choosePreset(preset); });
-    }
+    kit::addPresetActions(fileMenu_->addMenu(tr("セルのプリセット(&K)")),
+                          [this](const conditions::CellPreset& preset) { choosePreset(preset); });
     fileMenu_->addAction(file_.openModule);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.close);
@@ -324,9 +304,7 @@ void AnalysisWindow::createPanels() {
     figures_ = new FiguresTable(this);
     addDock(tr("特性値"), QStringLiteral("figuresDock"), figures_, Qt::LeftDockWidgetArea);
 
-    status_ = new QLabel(this);
-    // a long message is cut at the window's edge rather than widening the window
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_ = new kit::StatusLine(this);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(status_, 1);
     autosave_ = new QLabel(this);
@@ -516,16 +494,13 @@ bool AnalysisWindow::exportTo(const QString& path) {
     } else if (suffix == QLatin1String("csv") && analysis_) {
         written = writeWholeFile(path, analysisAsCsv(*analysis_)).isEmpty();
     }
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
 void AnalysisWindow::exportWithDialog() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("エクスポート"), QStringLiteral("helvarin.png"),
-        tr("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（特性値と曲線） (*.csv)"));
+    const QString path = kit::SaveDialogs::exportPath(this, QStringLiteral("helvarin.png"),
+                                                      tr("CSV（特性値と曲線） (*.csv)"));
     if (!path.isEmpty()) exportTo(path);
 }
 
@@ -537,16 +512,12 @@ bool AnalysisWindow::writeHandout(const QString& path) {
                                            light_->atReference(), figures_->rows(),
                                            chartImage(chart_, 2)),
                            path);
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
 void AnalysisWindow::handoutWithDialog() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("配布資料"), QStringLiteral("helvarin-handout.pdf"),
-                                     tr("PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)"));
+    const QString path = kit::SaveDialogs::handoutPath(this, QStringLiteral("helvarin-handout.pdf"));
     if (!path.isEmpty()) writeHandout(path);
 }
 
@@ -631,7 +602,7 @@ void AnalysisWindow::setNotebook(NotebookStore* store) {
     if (module_) module_->setRecordingEnabled(true);
     createNotebookPanels(store);
     createNotebookMenus();
-    keepShortcutsInWindow(this);
+    kit::keepShortcutsInWindow(this);
     connect(store_, &NotebookStore::changed, this, &AnalysisWindow::notebookFileChanged);
     connect(store_, &NotebookStore::fileChanged, this, &AnalysisWindow::notebookFileChanged);
     notebookFileChanged();
@@ -770,9 +741,6 @@ QString AnalysisWindow::statusLine() const { return status_->text(); }
 
 QString AnalysisWindow::autosaveLine() const { return autosave_->text(); }
 
-void AnalysisWindow::showStatus(const QString& text, bool problem) {
-    status_->setText(text);
-    status_->setStyleSheet(problem ? kit::problemStyle() : QString());
-}
+void AnalysisWindow::showStatus(const QString& text, bool problem) { status_->tell(text, problem); }
 
 }  // namespace helvarin::analysis

@@ -19,6 +19,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
+namespace helvarin::kit {
+class StatusLine;
+}
+
 namespace helvarin::modulewindow {
 class ModuleWindow;
 }
@@ -99,9 +103,6 @@ public:
     QString autosaveLine() const;
     const std::optional<CellAnalysis>& analysis() const { return analysis_; }
 
-    // 90 % of the screen's available area, centred: the size the window opens with when it
-    // remembers none.
-    static QRect openingGeometry(const QRect& available);
     // Where the window keeps its size, position and docks between runs.
     static QString settingsGroup() { return QStringLiteral("analysisWindow"); }
 
@@ -154,7 +155,7 @@ private:
     FiguresTable* figures_;
     MeasurementPanel* measurement_;
     ResidualChart* residuals_;
-    QLabel* status_;
+    kit::StatusLine* status_;
     QLabel* autosave_;
     std::function<ParameterTexts()> mainTexts_;
     std::optional<CellAnalysis> analysis_;

@@ -339,22 +339,6 @@
         <translation> (the first %1 shown)</translation>
     </message>
     <message>
-        <source>%1 に書き出しました</source>
-        <translation>Exported to %1</translation>
-    </message>
-    <message>
-        <source>%1 に書き出せませんでした</source>
-        <translation>Could not export to %1</translation>
-    </message>
-    <message>
-        <source>エクスポート</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（特性値と曲線） (*.csv)</source>
-        <translation>PNG image (*.png);;SVG image (*.svg);;CSV, figures and curve (*.csv)</translation>
-    </message>
-    <message>
         <source>特性値をクリップボードにコピーしました</source>
         <translation>Figures copied to the clipboard</translation>
     </message>
@@ -427,14 +411,6 @@
         <translation>&amp;Preset Cells</translation>
     </message>
     <message>
-        <source>配布資料</source>
-        <translation>Handout</translation>
-    </message>
-    <message>
-        <source>PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)</source>
-        <translation>PDF (one A4 page) (*.pdf);;PNG image (*.png)</translation>
-    </message>
-    <message>
         <source>選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）</source>
         <translation>The chosen run&apos;s values are in the parameters (Ctrl+Z takes them back)</translation>
     </message>
@@ -445,6 +421,10 @@
     <message>
         <source>プリセットのセルを入れました（Ctrl+Z で元に戻す）</source>
         <translation>Preset cell set (Ctrl+Z to undo)</translation>
+    </message>
+    <message>
+        <source>CSV（特性値と曲線） (*.csv)</source>
+        <translation>CSV, figures and curve (*.csv)</translation>
     </message>
 </context>
 <context>

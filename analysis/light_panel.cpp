@@ -17,11 +17,12 @@
 #include "common/exceptions.h"
 #include "notebook/sweep.h"
 #include "problem_palette.h"
+#include "quantity_slider.h"
 
 namespace helvarin::analysis {
 namespace {
 
-constexpr int kSteps = 1000;
+constexpr int kSteps = kit::kSliderSteps;
 const ConditionQuantity& kLight = quantity(Condition::Light);
 // 500 lies close to both others on the logarithmic scale: it is labelled above the groove, 100
 // and 1000 below it.
@@ -32,8 +33,7 @@ constexpr double kCelsiusZero = 273.15;
 class MarkedSlider : public QSlider {
 public:
     explicit MarkedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-        setRange(0, kSteps);
-        setPageStep(kSteps / 20);
+        kit::setQuantitySteps(this);
     }
 
     QSize sizeHint() const override { return withLabels(QSlider::sizeHint()); }
@@ -171,8 +171,7 @@ int refusedBox(const conditions::MaterialValues& v) {
 }  // namespace
 
 int LightPanel::lightPosition(double light) {
-    const double t = std::log(light / kLight.slider_low) / std::log(kLight.slider_high / kLight.slider_low);
-    return static_cast<int>(std::lround(std::clamp(std::isfinite(t) ? t : 0.0, 0.0, 1.0) * kSteps));
+    return kit::sliderPosition(kLight, light);
 }
 
 QList<QRect> LightPanel::lightMarkRects() const {
@@ -184,8 +183,7 @@ double LightPanel::lightAt(int position) {
     for (const double mark : kMarks) {
         if (position == lightPosition(mark)) return mark;
     }
-    const double t = static_cast<double>(position) / kSteps;
-    return kLight.slider_low * std::pow(kLight.slider_high / kLight.slider_low, t);
+    return kit::sliderValue(kLight, position);
 }
 
 LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {

@@ -5,31 +5,13 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <algorithm>
-#include <cmath>
 
 #include "classic/number_text.h"
 #include "problem_palette.h"
+#include "quantity_slider.h"
 
 namespace helvarin::analysis {
 namespace {
-
-constexpr int kSteps = 1000;
-
-double valueAt(const InputQuantity& q, int position) {
-    const double t = static_cast<double>(position) / kSteps;
-    const double low = q.slider_low, high = q.slider_high;
-    if (q.slider_logarithmic) return low * std::pow(high / low, t);
-    return low + (high - low) * t;
-}
-
-int positionOf(const InputQuantity& q, double value) {
-    const double low = q.slider_low, high = q.slider_high;
-    double t = q.slider_logarithmic ? (value > 0 ? std::log(value / low) / std::log(high / low) : 0)
-                                    : (value - low) / (high - low);
-    if (!std::isfinite(t)) t = 0;
-    return static_cast<int>(std::lround(std::clamp(t, 0.0, 1.0) * kSteps));
-}
 
 // Three significant digits, written with the decimal symbol the boxes read.
 QString sliderText(double value) {
@@ -52,8 +34,7 @@ ParameterPanel::ParameterPanel(QWidget* parent) : QGroupBox(parent) {
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000")));
         caption->setBuddy(edit);
         auto* slider = new QSlider(Qt::Horizontal, this);
-        slider->setRange(0, kSteps);
-        slider->setPageStep(kSteps / 20);
+        kit::setQuantitySteps(slider);
         slider->setMinimumWidth(120);
         slider->setAccessibleName(QString::fromUtf8(s.name));
         grid->addWidget(caption, box, 0);
@@ -104,12 +85,12 @@ void ParameterPanel::clearProblem() {
 void ParameterPanel::followValues(const InputValues& values) {
     for (int box = 0; box < kInputs; ++box) {
         const QSignalBlocker blocker(sliders_[box]);
-        sliders_[box]->setValue(positionOf(kInputQuantities[box], values[box]));
+        sliders_[box]->setValue(kit::sliderPosition(kInputQuantities[box], values[box]));
     }
 }
 
 void ParameterPanel::sliderMoved(int box, int position) {
-    edits_[box]->setText(sliderText(valueAt(kInputQuantities[box], position)));
+    edits_[box]->setText(sliderText(kit::sliderValue(kInputQuantities[box], position)));
 }
 
 }  // namespace helvarin::analysis

@@ -241,22 +241,6 @@ takes up</translation>
         <translation>none</translation>
     </message>
     <message>
-        <source>%1 に書き出しました</source>
-        <translation>Exported to %1</translation>
-    </message>
-    <message>
-        <source>%1 に書き出せませんでした</source>
-        <translation>Could not export to %1</translation>
-    </message>
-    <message>
-        <source>エクスポート</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（曲線と極大） (*.csv)</source>
-        <translation>PNG image (*.png);;SVG image (*.svg);;CSV, curves and maxima (*.csv)</translation>
-    </message>
-    <message>
         <source>最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費</source>
         <translation>Hottest cell: string %1 module %2 cell %3, dissipating %5 W at %4 V</translation>
     </message>
@@ -367,12 +351,8 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
         <translation>Preset &amp;Cells</translation>
     </message>
     <message>
-        <source>配布資料</source>
-        <translation>Handout</translation>
-    </message>
-    <message>
-        <source>PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)</source>
-        <translation>PDF (one A4 page) (*.pdf);;PNG image (*.png)</translation>
+        <source>CSV（曲線と極大） (*.csv)</source>
+        <translation>CSV, curves and maxima (*.csv)</translation>
     </message>
 </context>
 </TS>

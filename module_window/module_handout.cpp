@@ -1,8 +1,6 @@
 #include "module_handout.h"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QWidget>
 
 #include "inputs_line.h"
 
@@ -27,15 +25,6 @@ handout::Page moduleHandout(const ParameterTexts& texts, const module::Layout& l
     page.lines << figures.split(QLatin1Char('\n'));
     page.pictures << cellMap << curves;
     return page;
-}
-
-QImage widgetImage(QWidget* widget) {
-    QImage image(widget->size() * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    widget->render(&painter);
-    return image;
 }
 
 }  // namespace helvarin::modulewindow

@@ -15,7 +15,4 @@ namespace helvarin::modulewindow {
 handout::Page moduleHandout(const ParameterTexts& texts, const module::Layout& layout,
                             const QString& figures, const QImage& cellMap, const QImage& curves);
 
-// The widget as it is on screen, at twice its size, on white.
-QImage widgetImage(QWidget* widget);
-
 }  // namespace helvarin::modulewindow

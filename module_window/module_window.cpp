@@ -3,13 +3,12 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -28,14 +27,18 @@
 #include "module/power_scale.h"
 #include "language_menu.h"
 #include "module_chart.h"
-#include "module_export.h"
 #include "notebook/sweep.h"
 #include "module_handout.h"
+#include "picture_file.h"
+#include "preset_menu.h"
 #include "problem_palette.h"
 #include "conditions/cell_presets.h"
 #include "program_settings.h"
 #include "shade_history.h"
+#include "save_dialogs.h"
+#include "status_line.h"
 #include "whole_file.h"
+#include "window_frame.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -52,7 +55,7 @@ ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
     createActions();
     createMenus();
     createPanels();
-    for (QAction* action : findChildren<QAction*>()) action->setShortcutContext(Qt::WindowShortcut);
+    kit::keepShortcutsInWindow(this);
     const LayoutPanel::Shape shape = panel_->shape();
     layout_ = module::uniform_layout({{}, shape.breakdown}, shape.cells,
                                      module::even_bypass_groups(shape.cells, shape.groups),
@@ -87,17 +90,10 @@ ModuleWindow::~ModuleWindow() {
     programSettings().setValue(settingsKey(), QString::fromStdString(layoutJson()));
 }
 
-QRect ModuleWindow::openingGeometry(const QRect& available) {
-    QRect frame(QPoint(0, 0), available.size() * 0.9);
-    frame.moveCenter(available.center());
-    return frame;
-}
-
 void ModuleWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-        setGeometry(openingGeometry(shown->availableGeometry()));
+        kit::placeOnItsScreen(this);
     }
     if (analysisPending_) takeAnalysisCell();
     QMainWindow::showEvent(event);
@@ -160,17 +156,10 @@ void ModuleWindow::createMenus() {
     menuBar()->addMenu(tr("編集(&E)"))->addActions({actions_.undo, actions_.redo});
     QMenu* module = menuBar()->addMenu(tr("モジュール(&M)"));
     module->addActions({actions_.clearShade, actions_.toMaximum});
-    QMenu* presets = module->addMenu(tr("セルのプリセット(&C)"));
-    presets->setToolTipsVisible(true);
-    for (std::size_t k = 0; k < conditions::kCellPresets.size(); ++k) {
-        const conditions::CellPreset& preset = conditions::kCellPresets[k];
-        const std::string_view label = conditions::preset_label(preset);
-        QAction* chosen = presets->addAction(
-            QStringLiteral("&%1 %2").arg(k + 1).arg(QString::fromUtf8(label.data(), label.size())));
-        if (*preset.source != '\0') chosen->setToolTip(QString::fromUtf8(preset.source));
-        connect(chosen, &QAction::triggered, this,
-                [this, &preset] { setCell(conditions::preset_texts(preset)); });
-    }
+    kit::addPresetActions(module->addMenu(tr("セルのプリセット(&C)")),
+                          [this](const conditions::CellPreset& preset) {
+                              setCell(conditions::preset_texts(preset));
+                          });
     module->addSeparator();
     module->addAction(actions_.followAnalysis);
     addLanguageMenu(menuBar()->addMenu(tr("表示(&V)")));
@@ -214,8 +203,7 @@ void ModuleWindow::createPanels() {
     row->addWidget(right, 1);
     setCentralWidget(central);
 
-    status_ = new QLabel(this);
-    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_ = new kit::StatusLine(this);
     statusBar()->addWidget(status_, 1);
 }
 
@@ -497,41 +485,35 @@ bool ModuleWindow::exportTo(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     bool written = false;
     if (suffix == QLatin1String("png")) {
-        written = saveWidgetPng(chart_, path);
+        written = kit::savePng(kit::widgetImage(chart_), path);
     } else if (suffix == QLatin1String("svg")) {
-        written = saveWidgetSvg(chart_, path);
+        written = kit::saveSvg(
+            chart_->size(), [this](QPainter& painter) { chart_->render(&painter); }, path);
     } else if (suffix == QLatin1String("csv")) {
         written = kit::writeWholeFile(path, QByteArray::fromStdString(module::module_csv(
                                                      layout_, curve_, figures_, state_)));
     }
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
 bool ModuleWindow::writeHandout(const QString& path) {
     const bool written =
         solver_ && handout::writePage(moduleHandout(texts_, layout_, figuresText(),
-                                                    widgetImage(map_), widgetImage(chart_)),
+                                                    kit::widgetImage(map_), kit::widgetImage(chart_)),
                                       path);
-    showStatus(
-        written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-        !written);
+    status_->tellWritten(path, written);
     return written;
 }
 
 void ModuleWindow::handoutWithDialog() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("配布資料"), QStringLiteral("module-handout.pdf"),
-                                     tr("PDF（A4 1 ページ） (*.pdf);;PNG 画像 (*.png)"));
+    const QString path = kit::SaveDialogs::handoutPath(this, QStringLiteral("module-handout.pdf"));
     if (!path.isEmpty()) writeHandout(path);
 }
 
 void ModuleWindow::exportWithDialog() {
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("エクスポート"), QStringLiteral("module.png"),
-        tr("PNG 画像 (*.png);;SVG 画像 (*.svg);;CSV（曲線と極大） (*.csv)"));
+    const QString path = kit::SaveDialogs::exportPath(this, QStringLiteral("module.png"),
+                                                      tr("CSV（曲線と極大） (*.csv)"));
     if (!path.isEmpty()) exportTo(path);
 }
 
@@ -539,9 +521,6 @@ QString ModuleWindow::statusLine() const { return status_->text(); }
 
 QString ModuleWindow::figuresText() const { return figuresText_->text(); }
 
-void ModuleWindow::showStatus(const QString& text, bool problem) {
-    status_->setText(text);
-    status_->setStyleSheet(problem ? kit::problemStyle() : QString());
-}
+void ModuleWindow::showStatus(const QString& text, bool problem) { status_->tell(text, problem); }
 
 }  // namespace helvarin::modulewindow

@@ -12,6 +12,10 @@
 class QAction;
 class QLabel;
 
+namespace helvarin::kit {
+class StatusLine;
+}
+
 namespace helvarin::modulewindow {
 
 class ConditionsPanel;
@@ -84,8 +88,6 @@ public:
     // The figures below the curves: Voc, Isc, the maxima, the operating point, the hottest cell.
     QString figuresText() const;
 
-    // 90 % of the screen's available area, centred.
-    static QRect openingGeometry(const QRect& available);
     // Where the window keeps its layout between runs of the program.
     static QString settingsKey() { return QStringLiteral("moduleWindow/layout"); }
 
@@ -125,7 +127,7 @@ private:
     CellMap* map_;
     ModuleChart* chart_;
     QLabel* figuresText_;
-    QLabel* status_;
+    kit::StatusLine* status_;
     ShadeHistory* history_;
     std::vector<double> strokeBefore_;  // the light when the mouse began a stroke
 

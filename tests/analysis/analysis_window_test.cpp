@@ -32,6 +32,7 @@
 #include "figures_table.h"
 #include "label_placement.h"
 #include "parameter_panel.h"
+#include "window_frame.h"
 
 using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisChart;
@@ -114,7 +115,7 @@ private slots:
 
     void remembersItsSizePositionAndDocks() {
         QCOMPARE(window_->geometry(),
-                 AnalysisWindow::openingGeometry(window_->screen()->availableGeometry()));
+                 helvarin::kit::openingGeometry(window_->screen()->availableGeometry()));
         window_->setGeometry(40, 30, 900, 640);
         window_->findChild<QDockWidget*>(QStringLiteral("figuresDock"))->hide();
         window_->close();

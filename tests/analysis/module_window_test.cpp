@@ -30,6 +30,7 @@
 #include "notebook_store.h"
 #include "parameter_panel.h"
 #include "text/language.h"
+#include "window_frame.h"
 
 using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
@@ -377,7 +378,7 @@ private slots:
     // At the size it opens with: on the screen, nothing overlapping, no text cut.
     void fitsTheScreen() {
         const QRect available = window_->screen()->availableGeometry();
-        QCOMPARE(window_->geometry(), ModuleWindow::openingGeometry(available));
+        QCOMPARE(window_->geometry(), helvarin::kit::openingGeometry(available));
         const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
         QVERIFY2(least.width() <= available.width() && least.height() <= available.height(),
                  qPrintable(QStringLiteral("%1×%2").arg(least.width()).arg(least.height())));

@@ -30,6 +30,7 @@
 #include "residual_chart.h"
 #include "sweep_panel.h"
 #include "text/language.h"
+#include "window_frame.h"
 
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::NotebookStore;
@@ -54,7 +55,7 @@ private slots:
 
     void opensOnTheScreenWithTheChartOwningHalf() {
         const QRect available = window_->screen()->availableGeometry();
-        QCOMPARE(window_->geometry(), AnalysisWindow::openingGeometry(available));
+        QCOMPARE(window_->geometry(), helvarin::kit::openingGeometry(available));
         const QSize chart = window_->chart()->size();
         const int area = window_->width() * window_->height();
         QVERIFY2(2 * chart.width() * chart.height() >= area,

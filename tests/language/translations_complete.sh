@@ -7,7 +7,7 @@ lupdate=$1 lrelease=$2 root=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-for ts in "$root"/{app,analysis,module_window,language}/helvarin_*_en.ts; do
+for ts in "$root"/{app,analysis,module_window,language,kit}/helvarin_*_en.ts; do
     folder=$(dirname "$ts")
     copy="$scratch/$(basename "$ts")"
     cp "$ts" "$copy"
