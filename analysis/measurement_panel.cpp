@@ -30,7 +30,7 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "fit/curve_features.h"
-#include "fit/fit_record.h"
+#include "notebook/fit_record.h"
 #include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
 #include "measurement/value_ranges.h"

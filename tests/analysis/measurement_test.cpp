@@ -31,7 +31,7 @@
 #include "chart_legend.h"
 #include "classic/number_text.h"
 #include "exact/exact_solution.h"
-#include "fit/fit_record.h"
+#include "notebook/fit_record.h"
 #include "light_panel.h"
 #include "measurement_panel.h"
 #include "modal_answer.h"
