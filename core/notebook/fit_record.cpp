@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "classic/number_text.h"
 #include "common/json_number.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
