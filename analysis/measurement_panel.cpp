@@ -55,7 +55,7 @@ constexpr FittedValue kFittedValues[5] = {{Input::Jph, &fit::Inputs::Jph},
 const QColor kMeasuredColour(0, 0, 0);
 const QColor kFittedColour(230, 0, 120);
 
-// The sweep box's items, in the order of measurement::Sweep.
+// The sweep box's items, in the order of measurement::SweepChoice.
 const char* const kSweepNames[] = {
     QT_TRANSLATE_NOOP("helvarin::analysis::MeasurementPanel", "両方 (往復)"),
     QT_TRANSLATE_NOOP("helvarin::analysis::MeasurementPanel", "上り (順方向)"),
@@ -462,10 +462,10 @@ std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions
 
 // S from the parameters, or from the first file while its values are kept; the cells from the
 // panel's box. What the files state of them that cannot be right goes into `warnings`.
-std::optional<fit::Conditions> MeasurementPanel::conditions(
+std::optional<fit::CurveConditions> MeasurementPanel::conditions(
     QString& problem, std::vector<std::string>& warnings) const {
     const ParameterTexts texts = parameters_->texts();
-    fit::Conditions c;
+    fit::CurveConditions c;
     const bool fromFile = !files_.empty() && fileValues_->isChecked();
     double area = 0;
     try {
@@ -497,7 +497,7 @@ bool MeasurementPanel::fit() {
     if (!measured_) return false;
     QString problem;
     std::vector<std::string> warnings;
-    std::optional<fit::Conditions> c;
+    std::optional<fit::CurveConditions> c;
     std::optional<std::vector<fit::RowConditions>> rowsAt;
     try {
         c = conditions(problem, warnings);
@@ -510,7 +510,7 @@ bool MeasurementPanel::fit() {
         return false;
     }
     const fit::ChosenCurves chosen = fit::chosen_curves(
-        files_, rows_, *rowsAt, static_cast<measurement::Sweep>(sweep_->currentIndex()));
+        files_, rows_, *rowsAt, static_cast<measurement::SweepChoice>(sweep_->currentIndex()));
     std::optional<fit::SessionFit> session;
     try {
         // curves of one condition are the cell as measured there; else the cell at 1000 W/m²

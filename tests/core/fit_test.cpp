@@ -136,7 +136,7 @@ class FittedArea : public testing::TestWithParam<AreaCase> {};
 
 TEST_P(FittedArea, IsDoubtedWhereNoCellGivesTheCurrent) {
     const AreaCase& c = GetParam();
-    const Conditions conditions{c.area, kTemperature, c.cells};
+    const CurveConditions conditions{c.area, kTemperature, c.cells};
     const std::vector<Curve> curves{measured({c.cell.physical()}, 0, 7)};
     EXPECT_EQ(area_in_doubt(curves, conditions), c.in_doubt);
     const Result r = fit_curves(curves, conditions);
