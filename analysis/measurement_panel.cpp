@@ -522,7 +522,7 @@ bool MeasurementPanel::fit() {
                                    fit::two_sweeps_of_one_file(files_, chosen));
         fitMaterial_ = LightPanel::materialLabel(material.material);
     } catch (const fit::Refusal& e) {
-        refuse(tr("フィットできません"), QString::fromUtf8(e.what()));
+        refuse(tr("フィットできません"), QString::fromStdString(e.Message));
         return false;
     }
     result_ = session->result;

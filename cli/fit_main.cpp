@@ -499,7 +499,7 @@ int main(int argc, char** argv) {
     } catch (const measurement::EMeasurementError& e) {
         return refuse(options, e.Code, e.Message);
     } catch (const fit::Refusal& e) {
-        return refuse(options, "fit-refused", e.what());
+        return refuse(options, "fit-refused", e.Message);
     }
     return 0;
 }

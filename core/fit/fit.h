@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/exceptions.h"
 #include "conditions/conditions.h"
 #include "exact/exact_solution.h"
 #include "measurement/value_ranges.h"
@@ -68,10 +68,11 @@ struct Result {
     std::vector<exact::DiodeCell> curve_cells;
 };
 
-// The data cannot be fitted at all; what() says why, in Japanese.
-class Refusal : public std::runtime_error {
+// The data cannot be fitted at all; Message says why.
+class Refusal : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Refusal(std::string message) : Exception(std::move(message)) {}
+    const char* ClassName() const override { return "Refusal"; }
 };
 
 // Throws Refusal, in the words of measurement::area_problem, conditions::temperature_problem
