@@ -30,11 +30,11 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "fit/curve_features.h"
-#include "notebook/fit_record.h"
 #include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
 #include "measurement/value_ranges.h"
 #include "light_panel.h"
+#include "notebook/fit_record.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 

@@ -115,7 +115,7 @@ private:
     bool askCellArea();
     void refuse(const QString& title, const QString& reason);
     std::optional<fit::CurveConditions> conditions(QString& problem,
-                                              std::vector<std::string>& warnings) const;
+                                                   std::vector<std::string>& warnings) const;
     QLineSeries* fittedSeriesFor(std::size_t k);
 
     Actions actions_{};

@@ -28,10 +28,10 @@ TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions&
     }
     cell.problem = conditions::translated_problem(values, seen_at, cell.conditions.values);
     if (cell.problem) return cell;
-    const InputValues translated =
-        conditions::translate(values, seen_at, cell.conditions.values);
+    const InputValues translated = conditions::translate(values, seen_at, cell.conditions.values);
     for (int k = 0; k < kInputs; ++k) {
-        if (std::bit_cast<std::uint64_t>(translated[k]) != std::bit_cast<std::uint64_t>(values[k])) {
+        if (std::bit_cast<std::uint64_t>(translated[k]) !=
+            std::bit_cast<std::uint64_t>(values[k])) {
             cell.texts[k] = exact_parameter_text(translated[k]);
         }
     }

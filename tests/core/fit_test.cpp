@@ -332,8 +332,7 @@ TEST_P(Refused, WithAClearReason) {
         fit_curves(GetParam().curves, {1, kTemperature, 1});
         ADD_FAILURE() << "fitted";
     } catch (const Refusal& refusal) {
-        EXPECT_NE(refusal.Message.find(GetParam().reason), std::string::npos)
-            << refusal.Message;
+        EXPECT_NE(refusal.Message.find(GetParam().reason), std::string::npos) << refusal.Message;
     }
 }
 
