@@ -30,11 +30,11 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "fit/curve_features.h"
-#include "fit/fit_record.h"
 #include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
 #include "measurement/value_ranges.h"
 #include "light_panel.h"
+#include "notebook/fit_record.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 
@@ -55,7 +55,7 @@ constexpr FittedValue kFittedValues[5] = {{Input::Jph, &fit::Inputs::Jph},
 const QColor kMeasuredColour(0, 0, 0);
 const QColor kFittedColour(230, 0, 120);
 
-// The sweep box's items, in the order of measurement::Sweep.
+// The sweep box's items, in the order of measurement::SweepChoice.
 const char* const kSweepNames[] = {
     QT_TRANSLATE_NOOP("helvarin::analysis::MeasurementPanel", "両方 (往復)"),
     QT_TRANSLATE_NOOP("helvarin::analysis::MeasurementPanel", "上り (順方向)"),
@@ -462,10 +462,10 @@ std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions
 
 // S from the parameters, or from the first file while its values are kept; the cells from the
 // panel's box. What the files state of them that cannot be right goes into `warnings`.
-std::optional<fit::Conditions> MeasurementPanel::conditions(
+std::optional<fit::CurveConditions> MeasurementPanel::conditions(
     QString& problem, std::vector<std::string>& warnings) const {
     const ParameterTexts texts = parameters_->texts();
-    fit::Conditions c;
+    fit::CurveConditions c;
     const bool fromFile = !files_.empty() && fileValues_->isChecked();
     double area = 0;
     try {
@@ -497,7 +497,7 @@ bool MeasurementPanel::fit() {
     if (!measured_) return false;
     QString problem;
     std::vector<std::string> warnings;
-    std::optional<fit::Conditions> c;
+    std::optional<fit::CurveConditions> c;
     std::optional<std::vector<fit::RowConditions>> rowsAt;
     try {
         c = conditions(problem, warnings);
@@ -510,7 +510,7 @@ bool MeasurementPanel::fit() {
         return false;
     }
     const fit::ChosenCurves chosen = fit::chosen_curves(
-        files_, rows_, *rowsAt, static_cast<measurement::Sweep>(sweep_->currentIndex()));
+        files_, rows_, *rowsAt, static_cast<measurement::SweepChoice>(sweep_->currentIndex()));
     std::optional<fit::SessionFit> session;
     try {
         // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
@@ -522,7 +522,7 @@ bool MeasurementPanel::fit() {
                                    fit::two_sweeps_of_one_file(files_, chosen));
         fitMaterial_ = LightPanel::materialLabel(material.material);
     } catch (const fit::Refusal& e) {
-        refuse(tr("フィットできません"), QString::fromUtf8(e.what()));
+        refuse(tr("フィットできません"), QString::fromStdString(e.Message));
         return false;
     }
     result_ = session->result;

@@ -114,8 +114,8 @@ private:
     void clearResult();
     bool askCellArea();
     void refuse(const QString& title, const QString& reason);
-    std::optional<fit::Conditions> conditions(QString& problem,
-                                              std::vector<std::string>& warnings) const;
+    std::optional<fit::CurveConditions> conditions(QString& problem,
+                                                   std::vector<std::string>& warnings) const;
     QLineSeries* fittedSeriesFor(std::size_t k);
 
     Actions actions_{};
@@ -142,7 +142,7 @@ private:
     std::vector<fit::ConditionRow> rows_;  // the rows of the conditions table
     std::optional<measurement::MeasuredCurve> measured_;  // the first file's first curve
     std::optional<fit::Result> result_;
-    fit::Conditions fitConditions_;
+    fit::CurveConditions fitConditions_;
     bool areaFromFile_ = false;        // the last fit's S is the one the file declares
     std::optional<double> cellArea_;  // the area of one cell just given, for the fit it asked for
     std::vector<fit::Curve> fittedCurves_;  // the points the fit was made to, curve by curve

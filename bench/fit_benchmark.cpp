@@ -17,10 +17,10 @@
 
 namespace {
 
-using helvarin::fit::Conditions;
+using helvarin::fit::CurveConditions;
 using helvarin::ivcurves::TestSet;
 
-Conditions conditions_of(const TestSet& set) { return {1, set.temperature, set.cells}; }
+CurveConditions conditions_of(const TestSet& set) { return {1, set.temperature, set.cells}; }
 
 struct Score {
     double score;   // as the sets' scorer gives it

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classic/chart_frame.h"
+#include "classic/number_text.h"
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"

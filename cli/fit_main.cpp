@@ -81,7 +81,7 @@ struct Options {
     bool reference_temperature_given = false;
     std::string material = conditions::kMaterials[0].name;
     std::optional<double> band_gap, band_gap_slope, jsc_coefficient;
-    measurement::Sweep sweep = measurement::Sweep::Both;
+    measurement::SweepChoice sweep = measurement::SweepChoice::Both;
     bool json = false;
     std::vector<std::string> files;
 };
@@ -194,11 +194,11 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     });
     front.option("--sweep", [&options](const std::string& text) -> std::optional<std::string> {
         if (text == "forward") {
-            options.sweep = measurement::Sweep::Forward;
+            options.sweep = measurement::SweepChoice::Forward;
         } else if (text == "reverse") {
-            options.sweep = measurement::Sweep::Reverse;
+            options.sweep = measurement::SweepChoice::Reverse;
         } else if (text == "both") {
-            options.sweep = measurement::Sweep::Both;
+            options.sweep = measurement::SweepChoice::Both;
         } else {
             return "wants forward, reverse or both, not '" + text + "'";
         }
@@ -331,7 +331,7 @@ struct MaterialUsed {
     conditions::MaterialValues values;
 };
 
-Json result_json(const fit::Result& r, const Measurements& m, const fit::Conditions& c,
+Json result_json(const fit::Result& r, const Measurements& m, const fit::CurveConditions& c,
                  const Sources& from, const MaterialUsed& material) {
     Json out;
     out["files"] = m.entries;
@@ -400,7 +400,7 @@ void print_file_conditions(const Json& file) {
     std::printf(", RMS %.3g %% of |Isc|\n", 100 * file["rms"].get<double>());
 }
 
-void print_plain(const fit::Result& r, const Measurements& m, const fit::Conditions& c,
+void print_plain(const fit::Result& r, const Measurements& m, const fit::CurveConditions& c,
                  const Sources& from, const MaterialUsed& material) {
     for (const auto& file : m.entries) {
         std::cout << text::arg(text::tr("%1: %2 点, %3"),
@@ -481,7 +481,7 @@ int main(int argc, char** argv) {
         const fit::SessionFit session = fit::fit_session(
             m.chosen, reference, m.warnings, fit::two_sweeps_of_one_file(m.files, m.chosen));
         const fit::Result& result = session.result;
-        const fit::Conditions& conditions = session.conditions;
+        const fit::CurveConditions& conditions = session.conditions;
         Sources from{source_name(area.from), nullptr, source_name(cells.from)};
         if (result.translated) {
             from.temperature = options.reference_temperature_given ? "option" : "default";
@@ -499,7 +499,7 @@ int main(int argc, char** argv) {
     } catch (const measurement::EMeasurementError& e) {
         return refuse(options, e.Code, e.Message);
     } catch (const fit::Refusal& e) {
-        return refuse(options, "fit-refused", e.what());
+        return refuse(options, "fit-refused", e.Message);
     }
     return 0;
 }

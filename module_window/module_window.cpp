@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "classic/number_text.h"
 #include "conditions_panel.h"
 #include "layout_file.h"
 #include "module/cell_place.h"

@@ -1,5 +1,8 @@
 #include "classic/number_text.h"
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <langinfo.h>
@@ -80,6 +83,23 @@ std::string exponent_form(const Decimal18& d, std::string_view separator) {
         text += digits.substr(1);
     }
     return text + "E" + std::to_string(exponent);
+}
+
+bool reads_as(const std::string& text, double value) {
+    try {
+        return std::bit_cast<std::uint64_t>(read_parameter(text)) ==
+               std::bit_cast<std::uint64_t>(value);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+std::string with_separator(const char* first, const char* last) {
+    std::string text(first, last);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, decimal_separator());
+    }
+    return text;
 }
 
 }  // namespace
@@ -179,5 +199,27 @@ std::string FormatFloat(Extended value, std::string_view separator) {
 }
 
 std::string FormatFloat(Extended value) { return FormatFloat(value, decimal_separator()); }
+
+std::optional<double> parameter_value(std::string_view text) {
+    try {
+        return read_parameter(text);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string exact_parameter_text(double value) {
+    char text[64];
+    const auto shortest = std::to_chars(text, text + sizeof text, value);
+    std::string candidate = with_separator(text, shortest.ptr);
+    // The boxes read in extended precision and round to double, which for a rare shortest form
+    // lands on the neighbouring double; 21 significant digits always read back exactly.
+    for (int precision = 16; !reads_as(candidate, value) && precision <= 20; ++precision) {
+        const auto longer = std::to_chars(text, text + sizeof text, value,
+                                          std::chars_format::scientific, precision);
+        candidate = with_separator(text, longer.ptr);
+    }
+    return candidate;
+}
 
 }  // namespace helvarin

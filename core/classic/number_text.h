@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ Extended StrToFloat(std::string_view text);
 
 // StrToFloat rounded to the double a parameter is stored in; EOverflow beyond the double range.
 double read_parameter(std::string_view text);
+// read_parameter's value, or nothing for a text it does not read.
+std::optional<double> parameter_value(std::string_view text);
+
+// The text of a value that the input boxes read back as exactly that double in the current
+// locale: its shortest round-trip form with the locale's decimal mark, longer only where
+// reading in extended precision would round it elsewhere.
+std::string exact_parameter_text(double value);
 
 // Formats a figure with the result boxes' pattern ("#0.###" and "##0.###" agree on every value):
 // at most three decimals, halves away from zero, "0" for anything that rounds to zero, and the

@@ -11,7 +11,7 @@ Unknowns unknowns_of(const exact::DiodeCell& cell, const Scales& s) {
             std::log(cell.Rsh / (s.resistance * t.Rsh))};
 }
 
-exact::DiodeCell cell_of(const double* x, const Scales& s) {
+exact::DiodeCell cell_from_unknowns(const double* x, const Scales& s) {
     const Translation& t = s.translation;
     exact::DiodeCell cell;
     cell.IL = x[kIL] * s.current * t.IL;
@@ -31,7 +31,7 @@ CurveResiduals::CurveResiduals(const Curve& points, const std::vector<double>& w
 
 bool CurveResiduals::Evaluate(double const* const* parameters, double* residuals,
                               double** jacobians) const {
-    const exact::DiodeCell cell = cell_of(parameters[0], scales_);
+    const exact::DiodeCell cell = cell_from_unknowns(parameters[0], scales_);
     if (exact::domain_violation(cell)) return false;
     const bool with_jacobian = jacobians != nullptr && jacobians[0] != nullptr;
     for (std::size_t i = 0; i < points_.size(); ++i) {

@@ -29,7 +29,7 @@ using Unknowns = std::array<double, 5>;
 enum Unknown { kIL, kLogI0, kN, kLogRs, kLogRsh };
 
 Unknowns unknowns_of(const exact::DiodeCell& cell, const Scales& scales);
-exact::DiodeCell cell_of(const double* x, const Scales& scales);
+exact::DiodeCell cell_from_unknowns(const double* x, const Scales& scales);
 
 // The model's current at every point and its derivatives with respect to the unknowns (the
 // exact solution's sensitivities, from the implicit derivative of the model). Each residual is

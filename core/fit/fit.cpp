@@ -58,7 +58,8 @@ Attempt solve_from(const exact::DiodeCell& start, const Curve& points, const Sca
         attempt.iterations += static_cast<int>(summary.iterations.size());
         if (!summary.IsSolutionUsable()) return Attempt{};
         attempt.cost = summary.final_cost;
-        const auto misses = point_misses(cell_of(attempt.x.data(), scales), points, scales);
+        const auto misses =
+            point_misses(cell_from_unknowns(attempt.x.data(), scales), points, scales);
         attempt.misfit = 0;
         for (const PointMiss& p : misses) attempt.misfit += p.miss * p.miss;
         attempt.noise = noise_model(misses, curves);
@@ -125,7 +126,7 @@ std::vector<double> unknown_errors(const Curve& points, Attempt& attempt, const 
 
 }  // namespace
 
-void check_conditions(const Conditions& c) {
+void check_conditions(const CurveConditions& c) {
     for (const auto& problem :
          {measurement::area_problem(c.area), conditions::temperature_problem(c.temperature),
           measurement::cells_problem(c.cells)}) {
@@ -133,7 +134,7 @@ void check_conditions(const Conditions& c) {
     }
 }
 
-Result fit_curves(const std::vector<Curve>& given, const Conditions& conditions,
+Result fit_curves(const std::vector<Curve>& given, const CurveConditions& conditions,
                   std::size_t most_points) {
     check_conditions(conditions);
     const std::vector<Curve> curves = thinned_curves(given, most_points);

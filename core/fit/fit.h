@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/exceptions.h"
 #include "conditions/conditions.h"
 #include "exact/exact_solution.h"
 #include "measurement/value_ranges.h"
@@ -18,7 +18,7 @@ using Curve = std::vector<exact::CurvePoint>;
 // What the measurement cannot tell: the cell's area (cm²), its temperature (K), how many cells
 // the curve's voltage spans in series and what they are made of (a name of
 // conditions::kMaterials, or conditions::kCustomMaterial), which the warnings name.
-struct Conditions {
+struct CurveConditions {
     double area = 1;
     double temperature = 300;
     int cells = 1;
@@ -68,22 +68,23 @@ struct Result {
     std::vector<exact::DiodeCell> curve_cells;
 };
 
-// The data cannot be fitted at all; what() says why, in Japanese.
-class Refusal : public std::runtime_error {
+// The data cannot be fitted at all; Message says why.
+class Refusal : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Refusal(std::string message) : Exception(std::move(message)) {}
+    const char* ClassName() const override { return "Refusal"; }
 };
 
 // Throws Refusal, in the words of measurement::area_problem, conditions::temperature_problem
 // and measurement::cells_problem, when the area, the temperature or the cells lie outside their
 // ranges.
-void check_conditions(const Conditions& conditions);
+void check_conditions(const CurveConditions& conditions);
 
 // Fits one set of parameters to every curve at once (repeated measurements of one cell), of at
 // most `most_points` points in all: denser curves are thinned evenly, the residuals are those of
 // the points used and a warning says how many of how many. Throws Refusal when the data hold no
 // illuminated diode curve to fit, or for conditions check_conditions refuses.
-Result fit_curves(const std::vector<Curve>& curves, const Conditions& conditions,
+Result fit_curves(const std::vector<Curve>& curves, const CurveConditions& conditions,
                   std::size_t most_points = kMostFitPoints);
 
 // For a joint fit of the two sweeps of one measurement: "ヒステリシス" and the size of the gap

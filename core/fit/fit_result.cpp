@@ -8,7 +8,7 @@ namespace helvarin::fit {
 
 void set_estimates(Result& result, const Unknowns& x, const Scales& scales,
                    const std::vector<double>& errors, double area) {
-    result.cell = cell_of(x.data(), scales);
+    result.cell = cell_from_unknowns(x.data(), scales);
     const auto error = [&](Unknown k, double factor) {
         return errors.empty() ? NAN : errors[k] * factor;
     };

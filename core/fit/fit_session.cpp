@@ -104,7 +104,8 @@ std::optional<double> last_statement(const std::vector<SessionFile>& files,
 
 ChosenCurves chosen_curves(const std::vector<SessionFile>& files,
                            const std::vector<ConditionRow>& rows,
-                           const std::vector<RowConditions>& under, measurement::Sweep sweep) {
+                           const std::vector<RowConditions>& under,
+                           measurement::SweepChoice sweep) {
     ChosenCurves chosen;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t k : rows[r].curves) {

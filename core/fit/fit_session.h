@@ -91,7 +91,7 @@ struct ChosenCurves {
 };
 ChosenCurves chosen_curves(const std::vector<SessionFile>& files,
                            const std::vector<ConditionRow>& rows,
-                           const std::vector<RowConditions>& under, measurement::Sweep sweep);
+                           const std::vector<RowConditions>& under, measurement::SweepChoice sweep);
 
 // Whether the chosen curves are the two sweeps of one tracer's file, whose gap is worth a word.
 bool two_sweeps_of_one_file(const std::vector<SessionFile>& files, const ChosenCurves& chosen);
@@ -102,7 +102,7 @@ bool two_sweeps_of_one_file(const std::vector<SessionFile>& files, const ChosenC
 // thinned them, with each one's condition.
 struct SessionFit {
     Result result;
-    Conditions conditions;
+    CurveConditions conditions;
     std::vector<Curve> curves;
     std::vector<conditions::Conditions> at;
 };

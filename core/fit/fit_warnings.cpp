@@ -64,7 +64,7 @@ std::string number(const char* format, double value) {
 }
 
 // Two standard errors from the range, so that a value the data hardly fix is not blamed.
-std::optional<std::string> ideality_warning(const Result& r, const Conditions& c) {
+std::optional<std::string> ideality_warning(const Result& r, const CurveConditions& c) {
     const Estimate& n = r.inputs.n;
     const double margin = std::isfinite(n.error) ? 2 * n.error : 0;
     if (n.value + margin >= kLowestPhysicalIdeality && n.value - margin <= kHighestIdeality) {
@@ -81,7 +81,7 @@ std::optional<std::string> ideality_warning(const Result& r, const Conditions& c
          conditions::material_label(c.material)});
 }
 
-std::optional<std::string> density_warning(const Result& r, const Conditions& c) {
+std::optional<std::string> density_warning(const Result& r, const CurveConditions& c) {
     if (!(r.inputs.Jph.value > measurement::kMostPhotocurrentDensity)) return std::nullopt;
     return text::arg(
         text::tr("光電流密度 Jph = %1 A/cm² は、太陽光の下でどの電池も出せない値です "
@@ -92,7 +92,7 @@ std::optional<std::string> density_warning(const Result& r, const Conditions& c)
 
 }  // namespace
 
-bool area_in_doubt(const std::vector<Curve>& curves, const Conditions& conditions) {
+bool area_in_doubt(const std::vector<Curve>& curves, const CurveConditions& conditions) {
     if (conditions.cells > 1) return true;
     for (const Curve& curve : curves) {
         const double Isc = short_circuit_current(pooled_points({curve}));
@@ -101,13 +101,13 @@ bool area_in_doubt(const std::vector<Curve>& curves, const Conditions& condition
     return false;
 }
 
-std::string unknown_area_warning(const Conditions& c) {
+std::string unknown_area_warning(const CurveConditions& c) {
     return text::arg(text::tr("セル 1 個の面積が分からないので、Jph と Jo は S = %1 cm² あたりの"
                               "値です。セル 1 個の面積を指定してください。"),
                      {number("%g", c.area)});
 }
 
-std::vector<std::string> fit_warnings(const Result& r, const Conditions& conditions,
+std::vector<std::string> fit_warnings(const Result& r, const CurveConditions& conditions,
                                       const std::vector<Unknown>& at_bounds, bool no_covariance,
                                       const ResidualStructure& structure,
                                       std::optional<double> step) {

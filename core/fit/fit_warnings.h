@@ -33,13 +33,13 @@ inline constexpr double kPowerMiss = 5e-3;
 // Whether the fitted densities need the area of one cell before they mean anything: the curves
 // span several cells in series, or their |Isc| would give more than
 // measurement::kMostPhotocurrentDensity on `conditions.area`.
-bool area_in_doubt(const std::vector<Curve>& curves, const Conditions& conditions);
+bool area_in_doubt(const std::vector<Curve>& curves, const CurveConditions& conditions);
 
 // Sentences for a student about what the fit cannot vouch for: unknowns that ended at a bound,
 // a photocurrent density no sunlit cell gives, values the data leave undetermined (relative standard error above 50 %, or no covariance at
 // all), an ideality factor no cell has, a step in the curve (at `step` volts), and a model that
 // misses the curve's shape, by how much. The ideality factor's warning names the material.
-std::vector<std::string> fit_warnings(const Result& result, const Conditions& conditions,
+std::vector<std::string> fit_warnings(const Result& result, const CurveConditions& conditions,
                                       const std::vector<Unknown>& at_bounds, bool no_covariance,
                                       const ResidualStructure& structure,
                                       std::optional<double> step);
@@ -52,6 +52,6 @@ std::optional<std::string> power_warning(const std::vector<Curve>& curves,
 
 // For a curve of several cells in series fitted on an area nobody gave: that the densities are
 // per `conditions.area`, and how to give the area of one cell.
-std::string unknown_area_warning(const Conditions& conditions);
+std::string unknown_area_warning(const CurveConditions& conditions);
 
 }  // namespace helvarin::fit

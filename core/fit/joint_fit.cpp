@@ -91,8 +91,8 @@ Joint joint_of(const std::vector<Curve>& curves, const std::vector<conditions::C
 double misfit(const Joint& joint, const Unknowns& x) {
     double sum = 0;
     for (std::size_t k = 0; k < joint.curves.size(); ++k) {
-        for (const PointMiss& p :
-             point_misses(cell_of(x.data(), joint.scales[k]), joint.curves[k], joint.scales[k])) {
+        for (const PointMiss& p : point_misses(cell_from_unknowns(x.data(), joint.scales[k]),
+                                               joint.curves[k], joint.scales[k])) {
             sum += p.miss * p.miss;
         }
     }
@@ -233,7 +233,7 @@ Result fit_across_conditions(const std::vector<Curve>& given,
     result.iterations = iterations;
     set_estimates(result, best.x, joint.reference, errors, reference.area);
     std::vector<exact::DiodeCell> cells;
-    for (const Scales& s : joint.scales) cells.push_back(cell_of(best.x.data(), s));
+    for (const Scales& s : joint.scales) cells.push_back(cell_from_unknowns(best.x.data(), s));
     const auto ordered = set_residuals(result, curves, cells, joint.scales);
     result.curve_cells = std::move(cells);
     std::optional<double> step;

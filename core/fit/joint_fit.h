@@ -9,7 +9,7 @@
 namespace helvarin::fit {
 
 // The cell a fit across conditions returns: at the reference light, at `temperature`, of the
-// given material (its numbers, and its name for the warnings as Conditions::material has it);
+// given material (its numbers, and its name for the warnings as CurveConditions::material has it);
 // `area` and `cells` as for one condition.
 struct Reference {
     double area = 1;

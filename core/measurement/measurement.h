@@ -88,10 +88,10 @@ MeasuredCurve read_measurement(std::string_view text, std::optional<double> area
 // A file larger than kMostFileBytes (value_ranges.h) is refused unread.
 MeasuredCurve read_measurement_file(const std::filesystem::path& path, std::optional<double> area);
 
-enum class Sweep { Both, Forward, Reverse };
+enum class SweepChoice { Both, Forward, Reverse };
 // The points of the sweeps chosen, one curve each: Forward is the sweep of rising voltage. A
 // single sweep is itself whatever the choice.
-std::vector<std::vector<MeasuredPoint>> sweep_curves(const MeasuredCurve& curve, Sweep sweep);
+std::vector<std::vector<MeasuredPoint>> sweep_curves(const MeasuredCurve& curve, SweepChoice sweep);
 
 // One line each, in Japanese, for the window and the command line.
 std::string describe_format(const TextFormat& format);

@@ -314,14 +314,15 @@ std::optional<std::size_t> second_sweep(const std::vector<MeasuredPoint>& points
 
 }  // namespace
 
-std::vector<std::vector<MeasuredPoint>> sweep_curves(const MeasuredCurve& curve, Sweep sweep) {
+std::vector<std::vector<MeasuredPoint>> sweep_curves(const MeasuredCurve& curve,
+                                                     SweepChoice sweep) {
     const auto& points = curve.points;
     if (!curve.format.second_sweep) return {points};
     const auto split = points.begin() + static_cast<std::ptrdiff_t>(*curve.format.second_sweep);
     std::vector<MeasuredPoint> first(points.begin(), split), second(split, points.end());
     const bool first_rises = first.back().V > first.front().V;
-    if (sweep == Sweep::Both) return {first, second};
-    return {(sweep == Sweep::Forward) == first_rises ? first : second};
+    if (sweep == SweepChoice::Both) return {first, second};
+    return {(sweep == SweepChoice::Forward) == first_rises ? first : second};
 }
 
 MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> area) {

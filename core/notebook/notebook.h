@@ -9,21 +9,13 @@
 
 #include "classic/run.h"
 #include "conditions/conditions.h"
+#include "conditions/translated_cell.h"
 #include "exact/exact_solution.h"
 #include "notebook/run_name.h"
 
 namespace helvarin {
 
 using ResultTexts = std::array<std::string, kResultBoxes>;
-
-// The light and cell temperature a run's cell is seen at, and the material that translated it
-// there from the reference light. A cell typed as it is has the reference light and its own T.
-struct RunConditions {
-    // A temperature of 0, which no cell can have, stands for the cell's own T until a run is made.
-    conditions::Conditions at;
-    std::string material = conditions::kMaterials[0].name;
-    conditions::MaterialValues values = conditions::kMaterials[0].values;
-};
 
 // One run kept in the notebook: what was entered, what the grid showed, what the exact solution
 // gives, and how the run is shown.

@@ -1,15 +1,11 @@
 #include "notebook/sweep.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "classic/number_text.h"
-#include "common/exceptions.h"
 #include "common/extended.h"
 #include "notebook/notebook.h"
 #include "text/translate.h"
@@ -24,31 +20,6 @@ double snap(Extended value, Extended step) {
     const double snapped = std::strtod(text, nullptr);
     return std::fabs(snapped - value) <= std::fabs(step) * 1e-6L ? snapped
                                                                  : static_cast<double>(value);
-}
-
-bool reads_as(const std::string& text, double value) {
-    try {
-        return std::bit_cast<std::uint64_t>(read_parameter(text)) ==
-               std::bit_cast<std::uint64_t>(value);
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
-std::string with_separator(const char* first, const char* last) {
-    std::string text(first, last);
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, decimal_separator());
-    }
-    return text;
-}
-
-std::optional<double> number_in(std::string_view text) {
-    try {
-        return read_parameter(text);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -113,50 +84,6 @@ std::vector<double> sweep_values(const Sweep& sweep) {
     return values;
 }
 
-std::string exact_parameter_text(double value) {
-    char text[64];
-    const auto shortest = std::to_chars(text, text + sizeof text, value);
-    std::string candidate = with_separator(text, shortest.ptr);
-    // The boxes read in extended precision and round to double, which for a rare shortest form
-    // lands on the neighbouring double; 21 significant digits always read back exactly.
-    for (int precision = 16; !reads_as(candidate, value) && precision <= 20; ++precision) {
-        const auto longer = std::to_chars(text, text + sizeof text, value,
-                                          std::chars_format::scientific, precision);
-        candidate = with_separator(text, longer.ptr);
-    }
-    return candidate;
-}
-
-TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at) {
-    TranslatedCell cell{texts, at, std::nullopt};
-    const auto own_temperature = number_in(texts[index(Input::T)]);
-    if (at.at.temperature == 0) {
-        cell.conditions.at.temperature =
-            own_temperature.value_or(std::numeric_limits<double>::quiet_NaN());
-    }
-    InputValues values;
-    for (int k = 0; k < kInputs; ++k) {
-        const auto value = number_in(texts[k]);
-        if (!value) return cell;
-        values[k] = *value;
-    }
-    // A cell at its own conditions is itself, whatever its T.
-    const conditions::Conditions& seen_at = cell.conditions.at;
-    if (seen_at.light == kReferenceLight && seen_at.temperature == values[index(Input::T)]) {
-        return cell;
-    }
-    cell.problem = conditions::translated_problem(values, seen_at, cell.conditions.values);
-    if (cell.problem) return cell;
-    const InputValues translated =
-        conditions::translate(values, seen_at, cell.conditions.values);
-    for (int k = 0; k < kInputs; ++k) {
-        if (std::bit_cast<std::uint64_t>(translated[k]) != std::bit_cast<std::uint64_t>(values[k])) {
-            cell.texts[k] = exact_parameter_text(translated[k]);
-        }
-    }
-    return cell;
-}
-
 std::vector<TranslatedCell> sweep_cells(const ParameterTexts& base, const Sweep& sweep,
                                         const RunConditions& at) {
     std::vector<TranslatedCell> cells;
@@ -210,8 +137,8 @@ std::optional<Sweep> parse_sweep(std::string_view text) {
         if (fields[3] != "log") return std::nullopt;
         sweep.logarithmic = true;
     }
-    const auto from = number_in(fields[0]);
-    const auto to = number_in(fields[1]);
+    const auto from = parameter_value(fields[0]);
+    const auto to = parameter_value(fields[1]);
     const std::string_view steps = fields[2];
     const auto [end, error] =
         std::from_chars(steps.data(), steps.data() + steps.size(), sweep.steps);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "classic/run.h"
+#include "conditions/translated_cell.h"
 #include "notebook/notebook.h"
 
 namespace helvarin {
@@ -46,26 +47,6 @@ std::optional<std::string> sweep_problem(const Sweep& sweep);
 // (or equally in their logarithm) and rounded to 15 significant digits, so that a sweep from 0.1
 // to 0.9 steps through 0.2, 0.3, … and not 0.30000000000000004. Expects no sweep_problem.
 std::vector<double> sweep_values(const Sweep& sweep);
-
-// The text of a value that the input boxes read back as exactly that double in the current
-// locale: its shortest round-trip form with the locale's decimal mark, longer only where
-// reading in extended precision would round it elsewhere.
-std::string exact_parameter_text(double value);
-
-// A cell as a run is made of it: its seven texts and the conditions they were translated to.
-struct TranslatedCell {
-    ParameterTexts texts;
-    RunConditions conditions;
-    // Why the cell cannot be seen at its conditions (conditions::translated_problem); its texts
-    // are then as typed, and no run may be made of them.
-    std::optional<std::string> problem;
-};
-
-// The cell `texts` seen at `at`. A text whose value the translation changes becomes the new
-// value's exact text; the others stay as typed, so at the reference conditions nothing changes.
-// A temperature of 0 becomes the cell's own T (NaN when its text cannot be read). Texts that
-// cannot be read stay as they are, for the run to report.
-TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at = {});
 
 // The cells of a sweep over the cell `base` seen at `at`: an input's value replaces its text in
 // `base`, a condition's replaces it in `at`; each cell is then translated.

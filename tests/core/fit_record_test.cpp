@@ -1,4 +1,4 @@
-#include "fit/fit_record.h"
+#include "notebook/fit_record.h"
 
 #include <gtest/gtest.h>
 

@@ -139,7 +139,7 @@ TEST(ChosenCurves, CarryTheirRowAndConditionsSweepBySweep) {
     const std::vector<ConditionRow> rows = condition_rows(files, Rows::AlikeCurves);
     const std::vector<RowConditions> under = {{{800, 310}, Source::File, Source::File},
                                               {{200, 273.15}, Source::File, Source::File}};
-    const ChosenCurves both = chosen_curves(files, rows, under, measurement::Sweep::Both);
+    const ChosenCurves both = chosen_curves(files, rows, under, measurement::SweepChoice::Both);
     ASSERT_EQ(both.curves.size(), 3u);
     EXPECT_EQ(both.rows, (std::vector<std::size_t>{0, 0, 1}));
     EXPECT_EQ(both.curves[0].size(), 3u);
@@ -151,9 +151,9 @@ TEST(ChosenCurves, CarryTheirRowAndConditionsSweepBySweep) {
     const std::vector<SessionFile> one = {files[0]};
     const std::vector<ConditionRow> oneRow = condition_rows(one, Rows::AlikeCurves);
     EXPECT_TRUE(two_sweeps_of_one_file(
-        one, chosen_curves(one, oneRow, {under[0]}, measurement::Sweep::Both)));
+        one, chosen_curves(one, oneRow, {under[0]}, measurement::SweepChoice::Both)));
     EXPECT_FALSE(two_sweeps_of_one_file(
-        one, chosen_curves(one, oneRow, {under[0]}, measurement::Sweep::Forward)));
+        one, chosen_curves(one, oneRow, {under[0]}, measurement::SweepChoice::Forward)));
 }
 
 // Curves 0 and 2 share a condition: one fitted curve over both their voltages, of the cell

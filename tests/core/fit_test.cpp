@@ -136,7 +136,7 @@ class FittedArea : public testing::TestWithParam<AreaCase> {};
 
 TEST_P(FittedArea, IsDoubtedWhereNoCellGivesTheCurrent) {
     const AreaCase& c = GetParam();
-    const Conditions conditions{c.area, kTemperature, c.cells};
+    const CurveConditions conditions{c.area, kTemperature, c.cells};
     const std::vector<Curve> curves{measured({c.cell.physical()}, 0, 7)};
     EXPECT_EQ(area_in_doubt(curves, conditions), c.in_doubt);
     const Result r = fit_curves(curves, conditions);
@@ -332,8 +332,7 @@ TEST_P(Refused, WithAClearReason) {
         fit_curves(GetParam().curves, {1, kTemperature, 1});
         ADD_FAILURE() << "fitted";
     } catch (const Refusal& refusal) {
-        EXPECT_NE(std::string(refusal.what()).find(GetParam().reason), std::string::npos)
-            << refusal.what();
+        EXPECT_NE(refusal.Message.find(GetParam().reason), std::string::npos) << refusal.Message;
     }
 }
 
@@ -367,6 +366,18 @@ TEST(FitConditions, AreCheckedBeforeTheData) {
     EXPECT_THROW(fit_curves({curve}, {1, -1, 1}), Refusal);
     EXPECT_THROW(fit_curves({curve}, {1, kTemperature, 0}), Refusal);
     EXPECT_THROW(fit_curves({curve}, {1, kTemperature, kMostSeriesCells + 1}), Refusal);
+}
+
+// A front end that shows every failure of the core the same way shows a refusal too.
+TEST(FitConditions, RefusedAsAnyFailureOfTheCore) {
+    const Curve curve = measured({Cell{1, 0.035, 0.5, 1000, 1e-12, 1.2}.physical()}, 0, 0);
+    try {
+        fit_curves({curve}, {0, kTemperature, 1});
+        ADD_FAILURE() << "fitted";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.ClassName(), "Refusal");
+        EXPECT_FALSE(e.Message.empty());
+    }
 }
 
 // Curves computed exactly from known parameters: the fit returns them to 1e-10, relative.

@@ -176,7 +176,7 @@ TEST_P(JointRefused, WithAClearReason) {
         fit_across_conditions(curves, GetParam().at, GetParam().reference);
         FAIL() << "no refusal";
     } catch (const Refusal& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().says), std::string::npos) << e.what();
+        EXPECT_NE(e.Message.find(GetParam().says), std::string::npos) << e.Message;
     }
 }
 

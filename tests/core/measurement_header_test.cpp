@@ -260,12 +260,12 @@ TEST(Sweeps, ThereAndBackAreTwoCurves) {
         ASSERT_EQ(curve.format.second_sweep, std::optional<std::size_t>(10)) << up_first;
         EXPECT_NE(describe_format(curve.format).find("往復 2 回の掃引 (2 回目は 11 点目から)"),
                   std::string::npos);
-        const auto forward = sweep_curves(curve, Sweep::Forward);
+        const auto forward = sweep_curves(curve, SweepChoice::Forward);
         ASSERT_EQ(forward.size(), 1u);
         EXPECT_LT(forward[0].front().V, forward[0].back().V);
-        const auto reverse = sweep_curves(curve, Sweep::Reverse);
+        const auto reverse = sweep_curves(curve, SweepChoice::Reverse);
         EXPECT_GT(reverse[0].front().V, reverse[0].back().V);
-        EXPECT_EQ(sweep_curves(curve, Sweep::Both).size(), 2u);
+        EXPECT_EQ(sweep_curves(curve, SweepChoice::Both).size(), 2u);
     }
 }
 
@@ -280,7 +280,7 @@ TEST(Sweeps, JitterAndPointsRepeatedAtVocAreOneSweep) {
     text += "0.59,0.001\n0.58,0\n0.585,0\n";
     const MeasuredCurve curve = read_measurement(text, std::nullopt);
     EXPECT_FALSE(curve.format.second_sweep);
-    EXPECT_EQ(sweep_curves(curve, Sweep::Reverse).front().size(), curve.points.size());
+    EXPECT_EQ(sweep_curves(curve, SweepChoice::Reverse).front().size(), curve.points.size());
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(ThinnedCurves, KeepEvenlySpacedPointsAndBothEnds) {
 // chance in a thousand to fail.
 TEST(ThinnedFit, AgreesWithTheFullFitWithinItsErrors) {
     const std::vector<Curve> curves = {dense_curve(15000, 7)};
-    const Conditions conditions{1, 300, 1};
+    const CurveConditions conditions{1, 300, 1};
     const Result thinned = fit_curves(curves, conditions);
     const Result full = fit_curves(curves, conditions, std::numeric_limits<std::size_t>::max());
     const Estimate Inputs::*inputs[] = {&Inputs::Jph, &Inputs::Jo, &Inputs::n, &Inputs::Rs,

@@ -1,9 +1,10 @@
-#include "fit/fit_record.h"
+#include "notebook/fit_record.h"
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "classic/number_text.h"
 #include "common/json_number.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
@@ -53,7 +54,7 @@ json write_record(const Record& record) {
         for (double r : curve) values.push_back(number(r));
         residuals.push_back(std::move(values));
     }
-    const Conditions& c = record.conditions;
+    const CurveConditions& c = record.conditions;
     return {
         {"source", record.source},
         {"conditions",
@@ -98,7 +99,7 @@ std::optional<Record> read_record(const json& json) {
     }
 }
 
-ParameterTexts fitted_texts(const Result& result, const Conditions& conditions) {
+ParameterTexts fitted_texts(const Result& result, const CurveConditions& conditions) {
     const Inputs& in = result.inputs;
     const double cells = conditions.cells;
     return {exact_parameter_text(conditions.area),

@@ -13,7 +13,7 @@ namespace helvarin::fit {
 struct Record {
     std::string source;  // the measurement file's name
     Curve curve;
-    Conditions conditions;
+    CurveConditions conditions;
     Result result;
 };
 
@@ -26,7 +26,7 @@ std::optional<Record> read_record(const nlohmann::json& json);
 // The seven input texts of one fitted cell, with S and T as given. With several cells in series
 // the curve's Rs and Rsh are shared out evenly (each cell has 1/cells of them) and n is the
 // cell's own, so that the figures, η among them, are those of one cell on its own area.
-ParameterTexts fitted_texts(const Result& result, const Conditions& conditions);
+ParameterTexts fitted_texts(const Result& result, const CurveConditions& conditions);
 
 // A notebook run of the fitted cell with the record as its `fit`, named after the file.
 NotebookRun fitted_run(const Record& record);
