@@ -26,6 +26,7 @@
 #include "notebook_commands.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
+#include "notebook_window_fixture.h"
 #include "parameter_panel.h"
 #include "study/cell_analysis.h"
 #include "sweep_panel.h"
@@ -76,13 +77,10 @@ Shown shown(AnalysisWindow& window) {
 
 }  // namespace
 
-class LightPanelTest : public QObject {
+class LightPanelTest : public QObject, private helvarin::test::NotebookWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<NotebookStore> store_;
-    std::unique_ptr<AnalysisWindow> window_;
-
     LightPanel* panel() const { return window_->light(); }
     void typeLight(const QString& text) {
         panel()->lightEdit()->setText(text);
@@ -96,16 +94,10 @@ private:
 
 private slots:
     void init() {
-        store_ = std::make_unique<NotebookStore>(QString());
-        window_ = std::make_unique<AnalysisWindow>();
-        window_->setNotebook(store_.get());
-        window_->show();
+        openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
-    void cleanup() {
-        window_.reset();
-        store_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // At 1000 W/m² and TC = T the window is the window without the panel, point for point,
     // however the panel got there.

@@ -39,6 +39,7 @@
 #include "notebook/sweep.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
+#include "notebook_window_fixture.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 #include "run_overlays.h"
@@ -120,21 +121,15 @@ QString* answerInput(const QString& text = {}) {
 
 }  // namespace
 
-class MeasurementTest : public QObject {
+class MeasurementTest : public QObject, private helvarin::test::NotebookWindowFixture {
     Q_OBJECT
 
 private slots:
     void init() {
-        store_ = std::make_unique<NotebookStore>(QString());
-        window_ = std::make_unique<AnalysisWindow>();
-        window_->setNotebook(store_.get());
-        window_->show();
+        openWindow();
         QVERIFY(dir_.isValid());
     }
-    void cleanup() {
-        window_.reset();
-        store_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void openShowsThePointsInEachView() {
         MeasurementPanel* panel = window_->measurement();
@@ -773,8 +768,6 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<NotebookStore> store_;
-    std::unique_ptr<AnalysisWindow> window_;
 };
 
 HELVARIN_ANALYSIS_TEST_MAIN(MeasurementTest)

@@ -31,6 +31,7 @@
 #include "notebook_recovery.h"
 #include "notebook_rows.h"
 #include "notebook_store.h"
+#include "notebook_window_fixture.h"
 #include "parameter_panel.h"
 #include "text/language.h"
 
@@ -60,7 +61,7 @@ QStringList japaneseIn(const QStringList& texts) {
 // The measured curves and the runs notebook in the language HELVARIN_LANGUAGE chooses, on the
 // screen HELVARIN_SCREEN gives: their panels whole, and in English their menus, panels,
 // questions, refusals and exports without Japanese.
-class NotebookLanguageTest : public QObject {
+class NotebookLanguageTest : public QObject, private helvarin::test::NotebookWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -71,15 +72,11 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         autosave_ = dir_->filePath(QStringLiteral("notebook.helvarin"));
-        store_ = std::make_unique<NotebookStore>(autosave_);
-        window_ = std::make_unique<AnalysisWindow>();
-        window_->setNotebook(store_.get());
-        window_->show();
+        openWindow(autosave_);
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
     void cleanup() {
-        window_.reset();
-        store_.reset();
+        closeWindow();
         dir_.reset();
     }
 
@@ -286,8 +283,6 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString autosave_;
-    std::unique_ptr<NotebookStore> store_;
-    std::unique_ptr<AnalysisWindow> window_;
 };
 
 HELVARIN_SCREEN_TEST_MAIN(NotebookLanguageTest)
