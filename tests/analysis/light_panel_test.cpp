@@ -82,12 +82,19 @@ class LightPanelTest : public QObject, private helvarin::test::NotebookWindowFix
 
 private:
     LightPanel* panel() const { return window_->light(); }
+    template <class Widget>
+    Widget* part(const char* name) const {
+        return panel()->findChild<Widget*>(QLatin1String(name));
+    }
+    QSlider* lightSlider() const { return part<QSlider>("lightSlider"); }
+    QCheckBox* followsT() const { return part<QCheckBox>("followsT"); }
+    QLabel* celsius() const { return part<QLabel>("celsius"); }
     void typeLight(const QString& text) {
         panel()->lightEdit()->setText(text);
         emit panel()->lightEdit()->textEdited(text);
     }
     void typeTemperature(const QString& text) {
-        panel()->followsT()->setChecked(false);
+        followsT()->setChecked(false);
         panel()->temperatureEdit()->setText(text);
         emit panel()->temperatureEdit()->textEdited(text);
     }
@@ -135,7 +142,7 @@ private slots:
         window_->viewActions().referenceLight->trigger();
         QVERIFY(shown(*window_) == before);
         QCOMPARE(panel()->lightEdit()->text(), QString("1000"));
-        QVERIFY(panel()->followsT()->isChecked());
+        QVERIFY(followsT()->isChecked());
     }
 
     // Away from the reference the figures are the translated cell's and the reference cell is
@@ -229,7 +236,7 @@ private slots:
     // The slider is logarithmic from 1 to 2000 W/m² and reaches its marks exactly; their labels
     // stand apart. The temperature shows °C and follows T until it is set.
     void lightSliderAndTemperatureBoxes() {
-        QSlider* slider = panel()->lightSlider();
+        QSlider* slider = lightSlider();
         for (const double mark : {100.0, 500.0, 1000.0}) {
             slider->setValue(LightPanel::lightPosition(mark));
             QCOMPARE(panel()->conditions().at.light, mark);
@@ -245,15 +252,15 @@ private slots:
         QVERIFY(!panel()->temperatureEdit()->isEnabled());
         window_->parameters()->edit(6)->setText("350");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("350"));
-        QCOMPARE(panel()->celsius()->text(), QString("76.85 °C"));
+        QCOMPARE(celsius()->text(), QString("76.85 °C"));
         QCOMPARE(panel()->conditions().at.temperature, 0.0);
         typeTemperature("298.15");
         QVERIFY(panel()->temperatureEdit()->isEnabled());
-        QCOMPARE(panel()->celsius()->text(), QString("25.00 °C"));
+        QCOMPARE(celsius()->text(), QString("25.00 °C"));
         window_->parameters()->edit(6)->setText("300");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("298.15"));
         QCOMPARE(panel()->conditions().at.temperature, 298.15);
-        panel()->followsT()->setChecked(true);
+        followsT()->setChecked(true);
         QVERIFY(!panel()->temperatureEdit()->isEnabled());
         QCOMPARE(panel()->temperatureEdit()->text(), QString("300"));
     }
@@ -261,7 +268,7 @@ private slots:
     // The marks' numbers lie apart, a blank between any two on one side of the groove, and
     // within the slider: in the window as it opens and at the narrowest the layout gives it.
     void sliderMarksReadApart() {
-        QSlider* slider = panel()->lightSlider();
+        QSlider* slider = lightSlider();
         const int blank = slider->fontMetrics().horizontalAdvance(QLatin1Char(' '));
         for (const bool narrowest : {false, true}) {
             if (narrowest) slider->resize(slider->minimumSizeHint().width(), slider->height());
@@ -323,7 +330,7 @@ private slots:
         QLineEdit* edit = box == 0   ? panel()->lightEdit()
                           : box == 1 ? panel()->temperatureEdit()
                                      : panel()->materialEdit(box - 2);
-        if (box == 1) panel()->followsT()->setChecked(false);
+        if (box == 1) followsT()->setChecked(false);
         edit->setText(text);
         emit edit->textEdited(text);
         QVERIFY(!edit->toolTip().isEmpty());
@@ -339,7 +346,7 @@ private slots:
     // The slider reaches only lights the core translates.
     void sliderStaysWithinTheLightsRange() {
         QVERIFY(!conditions::light_problem(LightPanel::lightAt(0)));
-        QVERIFY(!conditions::light_problem(LightPanel::lightAt(panel()->lightSlider()->maximum())));
+        QVERIFY(!conditions::light_problem(LightPanel::lightAt(lightSlider()->maximum())));
     }
 
     // A cell that its conditions leave no cell (its Jo below the numbers at 10 K) is neither
