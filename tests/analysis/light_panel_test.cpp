@@ -22,6 +22,7 @@
 #include "analysis_window.h"
 #include "figures_table.h"
 #include "layout_checks.h"
+#include "named_widget.h"
 #include "notebook/sweep.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
@@ -39,6 +40,7 @@ using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::FiguresTable;
 using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::test::named;
 namespace conditions = helvarin::conditions;
 
 Q_DECLARE_METATYPE(ParameterTexts)
@@ -82,13 +84,9 @@ class LightPanelTest : public QObject, private helvarin::test::NotebookWindowFix
 
 private:
     LightPanel* panel() const { return window_->light(); }
-    template <class Widget>
-    Widget* part(const char* name) const {
-        return panel()->findChild<Widget*>(QLatin1String(name));
-    }
-    QSlider* lightSlider() const { return part<QSlider>("lightSlider"); }
-    QCheckBox* followsT() const { return part<QCheckBox>("followsT"); }
-    QLabel* celsius() const { return part<QLabel>("celsius"); }
+    QSlider* lightSlider() const { return named<QSlider>(panel(), "lightSlider"); }
+    QCheckBox* followsT() const { return named<QCheckBox>(panel(), "followsT"); }
+    QLabel* celsius() const { return named<QLabel>(panel(), "celsius"); }
     void typeLight(const QString& text) {
         panel()->lightEdit()->setText(text);
         emit panel()->lightEdit()->textEdited(text);

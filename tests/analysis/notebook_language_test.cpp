@@ -23,6 +23,7 @@
 #include "measured_cell.h"
 #include "measurement_panel.h"
 #include "modal_answer.h"
+#include "named_widget.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
@@ -38,6 +39,7 @@
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::MeasurementPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::test::named;
 
 namespace {
 
@@ -127,8 +129,9 @@ private slots:
             QVERIFY(panel->fittedSeries()->name().startsWith(QStringLiteral("Fit")));
             QVERIFY2(!window_->statusLine().contains(japaneseCharacters()),
                      qPrintable(window_->statusLine()));
-            const QStringList values = {panel->valuesTable()->horizontalHeaderItem(0)->text(),
-                                        panel->valuesTable()->horizontalHeaderItem(1)->text()};
+            const QStringList values = {
+                named<QTableWidget>(panel, "fittedValues")->horizontalHeaderItem(0)->text(),
+                named<QTableWidget>(panel, "fittedValues")->horizontalHeaderItem(1)->text()};
             QCOMPARE(values, QStringList({"Fitted value", "Standard error"}));
         }
         for (const char* name : {"measurementDock", "notebookDock"}) {
