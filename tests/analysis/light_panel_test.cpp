@@ -431,10 +431,10 @@ private slots:
         QFETCH(int, figure);
         QFETCH(QString, says);
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        QCOMPARE(sweeps->parameterBox()->count(), helvarin::kSweepParameters);
+        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(), helvarin::kSweepParameters);
         panel()->setLight(parameter == 8 ? 600 : 1000);
-        sweeps->parameterBox()->setCurrentIndex(parameter);
-        emit sweeps->parameterBox()->activated(parameter);
+        named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(parameter);
+        emit named<QComboBox>(sweeps, "sweepParameter")->activated(parameter);
         QVERIFY(sweeps->addSweep());
         sweeps->setFigure(figure);
         const auto& runs = store_->runs();
@@ -461,8 +461,8 @@ private slots:
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
         const int temperature =
             helvarin::kInputs + static_cast<int>(helvarin::Condition::Temperature);
-        sweeps->parameterBox()->setCurrentIndex(temperature);
-        emit sweeps->parameterBox()->activated(temperature);
+        named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(temperature);
+        emit named<QComboBox>(sweeps, "sweepParameter")->activated(temperature);
         QVERIFY(sweeps->addSweep());
         sweeps->setFigure(0);
         QVERIFY(!sweeps->lessonText().isEmpty());
@@ -503,7 +503,7 @@ private slots:
         const auto chart = [&](int figure) {
             sweeps->setFigure(figure);
             QTest::qWait(300);
-            QImage image = sweeps->chartView()->grab().toImage();
+            QImage image = named<QChartView>(sweeps, "sweepChart")->grab().toImage();
             QImage framed(image.width(), image.height() + 64, QImage::Format_RGB32);
             framed.fill(Qt::white);
             QPainter painter(&framed);
