@@ -408,7 +408,7 @@ private slots:
         QVERIFY(chart->wholeSize().height() >= chart->legendArea()->y() + whole);
 
         // a fitted run's long texts are shown whole to six digits, in full in the tooltip
-        const QTableView* table = window_->notebookPanel()->table();
+        const QTableView* table = named<QTableView>(window_->notebookPanel(), "runsTable");
         const QAbstractItemModel* rows = table->model();
         const int limit = window_->notebookPanel()->maximumColumnWidth();
         const int last = rows->rowCount() - 1;
