@@ -190,11 +190,14 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     lightEdit_ = new QLineEdit(this);
     lightEdit_->setObjectName(QStringLiteral("light"));
     lightSlider_ = new MarkedSlider(this);
+    lightSlider_->setObjectName(QStringLiteral("lightSlider"));
     lightSlider_->setAccessibleName(tr("光の強さ"));
     temperatureEdit_ = new QLineEdit(this);
     temperatureEdit_->setObjectName(QStringLiteral("cellTemperature"));
     celsius_ = new QLabel(this);
+    celsius_->setObjectName(QStringLiteral("celsius"));
     followsT_ = new QCheckBox(tr("T と同じ"), this);
+    followsT_->setObjectName(QStringLiteral("followsT"));
     followsT_->setChecked(true);
     followsT_->setToolTip(tr("セル温度をパラメータの T に合わせる"));
     material_ = new QComboBox(this);

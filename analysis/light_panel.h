@@ -48,15 +48,11 @@ public:
     void followCellTemperature(double T);
 
     QLineEdit* lightEdit() const { return lightEdit_; }
-    QSlider* lightSlider() const { return lightSlider_; }
     // Where the slider's marks 100, 500 and 1000 are labelled, in the slider.
     QList<QRect> lightMarkRects() const;
     QLineEdit* temperatureEdit() const { return temperatureEdit_; }
-    QCheckBox* followsT() const { return followsT_; }
-    QLabel* celsius() const { return celsius_; }
     QComboBox* material() const { return material_; }
     QLineEdit* materialEdit(int k) const { return materialEdits_[k]; }
-    QPushButton* resetButton() const { return reset_; }
 
     // The slider's position of a light and back, for the logarithmic scale from 1 to 2000 W/m².
     static int lightPosition(double light);

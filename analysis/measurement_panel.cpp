@@ -173,6 +173,7 @@ void MeasurementPanel::createContents() {
     cellsRow->addWidget(cells_);
     auto* sweepCaption = new QLabel(tr("掃引"), this);
     sweep_ = new QComboBox(this);
+    sweep_->setObjectName(QStringLiteral("measurementSweep"));
     for (const char* name : kSweepNames) sweep_->addItem(tr(name));
     sweep_->setToolTip(tr("電圧を往復したファイルのどちらの掃引をフィットするか"));
     sweepCaption->setBuddy(sweep_);
@@ -190,6 +191,7 @@ void MeasurementPanel::createContents() {
     }
     layout->addLayout(cellsRow);
     fileValues_ = new QCheckBox(this);
+    fileValues_->setObjectName(QStringLiteral("measurementFileValues"));
     fileValues_->setVisible(false);
     fileValues_->setToolTip(tr("外すとパラメータの S と T でフィットします"));
     connect(fileValues_, &QCheckBox::toggled, this, &MeasurementPanel::showStatedConditions);
@@ -241,6 +243,7 @@ void MeasurementPanel::createContents() {
     layout->addWidget(conditions_);
 
     values_ = new QTableWidget(5, 2, this);
+    values_->setObjectName(QStringLiteral("fittedValues"));
     values_->setHorizontalHeaderLabels({tr("フィット値"), tr("標準誤差")});
     for (int row = 0; row < 5; ++row) {
         const InputQuantity& q = quantity(kFittedValues[row].input);
@@ -255,10 +258,13 @@ void MeasurementPanel::createContents() {
     fitTableHeight(values_);
     layout->addWidget(values_);
 
+    // the fit's RMS and what it fitted: the cells in series, the cell across conditions
     rms_ = new QLabel(this);
+    rms_->setObjectName(QStringLiteral("fitRms"));
     rms_->setWordWrap(true);
     layout->addWidget(rms_);
     warnings_ = new QLabel(this);
+    warnings_->setObjectName(QStringLiteral("fitWarnings"));
     warnings_->setWordWrap(true);
     warnings_->setStyleSheet(QStringLiteral("color: #b04000;"));
     layout->addWidget(warnings_);

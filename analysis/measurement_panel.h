@@ -78,14 +78,6 @@ public:
     const std::optional<measurement::MeasuredCurve>& measured() const { return measured_; }
     const std::optional<fit::Result>& result() const { return result_; }
     QSpinBox* cellsBox() const { return cells_; }
-    QComboBox* sweepBox() const { return sweep_; }
-    QCheckBox* fileValuesBox() const { return fileValues_; }
-    QTableWidget* valuesTable() const { return values_; }
-    // One row a file, or a curve of a file whose curves differ: its name, light and temperature.
-    QTableWidget* conditionsTable() const { return conditions_; }
-    // The fit's RMS and what it fitted: the cells in series, the cell across conditions.
-    QLabel* rmsLabel() const { return rms_; }
-    QLabel* warningsLabel() const { return warnings_; }
     QScatterSeries* measuredSeries() const { return measuredSeries_; }
     QLineSeries* fittedSeries() const { return fittedSeries_; }
 

@@ -19,6 +19,7 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
     : QWidget(parent), store_(store) {
     model_ = new NotebookTableModel(store, this);
     table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("runsTable"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -34,6 +35,7 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
         return b;
     };
     recordButton_ = button(tr("記録"), tr("今のパラメータの実行をノートに加える"));
+    recordButton_->setObjectName(QStringLiteral("recordRun"));
     upButton_ = button(QStringLiteral("↑"), tr("選んだ実行を上へ"));
     downButton_ = button(QStringLiteral("↓"), tr("選んだ実行を下へ"));
     colourButton_ = button(tr("色..."), tr("選んだ実行の色を変える"));

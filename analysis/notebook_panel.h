@@ -41,7 +41,6 @@ public:
 
     const Actions& actions() const { return actions_; }
 
-    QTableView* table() const { return table_; }
     std::optional<std::size_t> selectedRun() const;
     void selectRun(std::size_t index);
 
@@ -54,7 +53,6 @@ public:
     // Asks for the selected run's values in the parameters.
     void useSelected();
 
-    QPushButton* recordButton() const { return recordButton_; }
     // The widest a column grows by its texts; the name's may take twice this.
     int maximumColumnWidth() const;
 

@@ -55,6 +55,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
                        QWidget* parent)
     : QWidget(parent), store_(store), baseTexts_(std::move(baseTexts)) {
     parameter_ = new QComboBox(this);
+    parameter_->setObjectName(QStringLiteral("sweepParameter"));
     for (const InputQuantity& q : kInputQuantities) parameter_->addItem(QString::fromUtf8(q.name));
     parameter_->addItem(tr("G（光）"));
     parameter_->addItem(tr("TC（セル温度）"));
@@ -116,6 +117,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     // two lines kept for it, so that the chart does not shrink when a lesson comes
     lesson_->setMinimumHeight(2 * lesson_->fontMetrics().lineSpacing());
     chartView_ = new QChartView(c, this);
+    chartView_->setObjectName(QStringLiteral("sweepChart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(kChartHeight);
 

@@ -49,14 +49,11 @@ public:
     int shownGroup() const { return group_; }
     void setFigure(int figure);
 
-    QChartView* chartView() const { return chartView_; }
     QLineSeries* exactSeries() const { return exact_; }
     QScatterSeries* gridSeries() const { return grid_; }
     QLineSeries* lessonSeries() const { return lessonLine_; }
     // What the fitted line says; empty when the chart has no lesson.
     QString lessonText() const;
-    QComboBox* parameterBox() const { return parameter_; }
-    QPushButton* sweepButton() const { return sweepButton_; }
     // "スイープを追加", for a menu.
     QAction* addSweepAction() const { return addSweepAction_; }
 

@@ -26,13 +26,13 @@
 #include "analysis_test_main.h"
 #include "chart_legend.h"
 #include "classic/chart_frame.h"
-#include "classic/run.h"
 #include "common/exceptions.h"
 #include "exact/exact_solution.h"
 #include "figures_table.h"
 #include "label_placement.h"
 #include "parameter_panel.h"
 #include "window_frame.h"
+#include "recording_window.h"
 
 using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisChart;
@@ -56,24 +56,18 @@ helvarin::exact::Figures exactFigures(const ParameterTexts& t) {
 }
 
 // The points the main window's run accepts, as helvarin-scan --points lists them.
-class PointRecorder final : public helvarin::RunObserver {
-public:
-    void plot_point(double V, double I, int, int) override { points.append({V, I}); }
-    void show_text(helvarin::ResultBox, const std::string&) override {}
-    void report_exp_overflow() override {}
-    QList<QPointF> points;
-};
-
 QList<QPointF> gridRunPoints(const ParameterTexts& texts) {
     helvarin::CalculationState state;
     helvarin::lay_out_chart(state, 313, 313);
-    PointRecorder recorder;
+    helvarin::test::RecordingWindow recorder;
     try {
         helvarin::run_calculation(state, texts, recorder);
     } catch (const helvarin::Exception&) {
         // the points before a fault are the ones the window drew
     }
-    return recorder.points;
+    QList<QPointF> points;
+    for (const auto& p : recorder.points) points.append({p.V, p.I});
+    return points;
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include "analysis_window.h"
 #include "figures_table.h"
 #include "layout_checks.h"
+#include "named_widget.h"
 #include "notebook/sweep.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
+#include "notebook_window_fixture.h"
 #include "parameter_panel.h"
 #include "study/cell_analysis.h"
 #include "sweep_panel.h"
@@ -38,6 +40,7 @@ using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::FiguresTable;
 using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::test::named;
 namespace conditions = helvarin::conditions;
 
 Q_DECLARE_METATYPE(ParameterTexts)
@@ -76,36 +79,30 @@ Shown shown(AnalysisWindow& window) {
 
 }  // namespace
 
-class LightPanelTest : public QObject {
+class LightPanelTest : public QObject, private helvarin::test::NotebookWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<NotebookStore> store_;
-    std::unique_ptr<AnalysisWindow> window_;
-
     LightPanel* panel() const { return window_->light(); }
+    QSlider* lightSlider() const { return named<QSlider>(panel(), "lightSlider"); }
+    QCheckBox* followsT() const { return named<QCheckBox>(panel(), "followsT"); }
+    QLabel* celsius() const { return named<QLabel>(panel(), "celsius"); }
     void typeLight(const QString& text) {
         panel()->lightEdit()->setText(text);
         emit panel()->lightEdit()->textEdited(text);
     }
     void typeTemperature(const QString& text) {
-        panel()->followsT()->setChecked(false);
+        followsT()->setChecked(false);
         panel()->temperatureEdit()->setText(text);
         emit panel()->temperatureEdit()->textEdited(text);
     }
 
 private slots:
     void init() {
-        store_ = std::make_unique<NotebookStore>(QString());
-        window_ = std::make_unique<AnalysisWindow>();
-        window_->setNotebook(store_.get());
-        window_->show();
+        openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
-    void cleanup() {
-        window_.reset();
-        store_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     // At 1000 W/m² and TC = T the window is the window without the panel, point for point,
     // however the panel got there.
@@ -143,7 +140,7 @@ private slots:
         window_->viewActions().referenceLight->trigger();
         QVERIFY(shown(*window_) == before);
         QCOMPARE(panel()->lightEdit()->text(), QString("1000"));
-        QVERIFY(panel()->followsT()->isChecked());
+        QVERIFY(followsT()->isChecked());
     }
 
     // Away from the reference the figures are the translated cell's and the reference cell is
@@ -237,7 +234,7 @@ private slots:
     // The slider is logarithmic from 1 to 2000 W/m² and reaches its marks exactly; their labels
     // stand apart. The temperature shows °C and follows T until it is set.
     void lightSliderAndTemperatureBoxes() {
-        QSlider* slider = panel()->lightSlider();
+        QSlider* slider = lightSlider();
         for (const double mark : {100.0, 500.0, 1000.0}) {
             slider->setValue(LightPanel::lightPosition(mark));
             QCOMPARE(panel()->conditions().at.light, mark);
@@ -253,15 +250,15 @@ private slots:
         QVERIFY(!panel()->temperatureEdit()->isEnabled());
         window_->parameters()->edit(6)->setText("350");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("350"));
-        QCOMPARE(panel()->celsius()->text(), QString("76.85 °C"));
+        QCOMPARE(celsius()->text(), QString("76.85 °C"));
         QCOMPARE(panel()->conditions().at.temperature, 0.0);
         typeTemperature("298.15");
         QVERIFY(panel()->temperatureEdit()->isEnabled());
-        QCOMPARE(panel()->celsius()->text(), QString("25.00 °C"));
+        QCOMPARE(celsius()->text(), QString("25.00 °C"));
         window_->parameters()->edit(6)->setText("300");
         QCOMPARE(panel()->temperatureEdit()->text(), QString("298.15"));
         QCOMPARE(panel()->conditions().at.temperature, 298.15);
-        panel()->followsT()->setChecked(true);
+        followsT()->setChecked(true);
         QVERIFY(!panel()->temperatureEdit()->isEnabled());
         QCOMPARE(panel()->temperatureEdit()->text(), QString("300"));
     }
@@ -269,7 +266,7 @@ private slots:
     // The marks' numbers lie apart, a blank between any two on one side of the groove, and
     // within the slider: in the window as it opens and at the narrowest the layout gives it.
     void sliderMarksReadApart() {
-        QSlider* slider = panel()->lightSlider();
+        QSlider* slider = lightSlider();
         const int blank = slider->fontMetrics().horizontalAdvance(QLatin1Char(' '));
         for (const bool narrowest : {false, true}) {
             if (narrowest) slider->resize(slider->minimumSizeHint().width(), slider->height());
@@ -331,7 +328,7 @@ private slots:
         QLineEdit* edit = box == 0   ? panel()->lightEdit()
                           : box == 1 ? panel()->temperatureEdit()
                                      : panel()->materialEdit(box - 2);
-        if (box == 1) panel()->followsT()->setChecked(false);
+        if (box == 1) followsT()->setChecked(false);
         edit->setText(text);
         emit edit->textEdited(text);
         QVERIFY(!edit->toolTip().isEmpty());
@@ -347,7 +344,7 @@ private slots:
     // The slider reaches only lights the core translates.
     void sliderStaysWithinTheLightsRange() {
         QVERIFY(!conditions::light_problem(LightPanel::lightAt(0)));
-        QVERIFY(!conditions::light_problem(LightPanel::lightAt(panel()->lightSlider()->maximum())));
+        QVERIFY(!conditions::light_problem(LightPanel::lightAt(lightSlider()->maximum())));
     }
 
     // A cell that its conditions leave no cell (its Jo below the numbers at 10 K) is neither
@@ -434,10 +431,10 @@ private slots:
         QFETCH(int, figure);
         QFETCH(QString, says);
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        QCOMPARE(sweeps->parameterBox()->count(), helvarin::kSweepParameters);
+        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(), helvarin::kSweepParameters);
         panel()->setLight(parameter == 8 ? 600 : 1000);
-        sweeps->parameterBox()->setCurrentIndex(parameter);
-        emit sweeps->parameterBox()->activated(parameter);
+        named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(parameter);
+        emit named<QComboBox>(sweeps, "sweepParameter")->activated(parameter);
         QVERIFY(sweeps->addSweep());
         sweeps->setFigure(figure);
         const auto& runs = store_->runs();
@@ -464,8 +461,8 @@ private slots:
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
         const int temperature =
             helvarin::kInputs + static_cast<int>(helvarin::Condition::Temperature);
-        sweeps->parameterBox()->setCurrentIndex(temperature);
-        emit sweeps->parameterBox()->activated(temperature);
+        named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(temperature);
+        emit named<QComboBox>(sweeps, "sweepParameter")->activated(temperature);
         QVERIFY(sweeps->addSweep());
         sweeps->setFigure(0);
         QVERIFY(!sweeps->lessonText().isEmpty());
@@ -506,7 +503,7 @@ private slots:
         const auto chart = [&](int figure) {
             sweeps->setFigure(figure);
             QTest::qWait(300);
-            QImage image = sweeps->chartView()->grab().toImage();
+            QImage image = named<QChartView>(sweeps, "sweepChart")->grab().toImage();
             QImage framed(image.width(), image.height() + 64, QImage::Format_RGB32);
             framed.fill(Qt::white);
             QPainter painter(&framed);

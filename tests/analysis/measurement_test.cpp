@@ -35,11 +35,13 @@
 #include "light_panel.h"
 #include "measurement_panel.h"
 #include "modal_answer.h"
+#include "named_widget.h"
 #include "notebook/fit_record.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
+#include "notebook_window_fixture.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
 #include "run_overlays.h"
@@ -49,6 +51,7 @@ using helvarin::analysis::ChartKind;
 using helvarin::analysis::MeasurementPanel;
 using helvarin::analysis::NotebookPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::test::named;
 
 namespace {
 
@@ -121,21 +124,15 @@ std::shared_ptr<QString> answerInput(const QString& text = {}) {
 
 }  // namespace
 
-class MeasurementTest : public QObject {
+class MeasurementTest : public QObject, private helvarin::test::NotebookWindowFixture {
     Q_OBJECT
 
 private slots:
     void init() {
-        store_ = std::make_unique<NotebookStore>(QString());
-        window_ = std::make_unique<AnalysisWindow>();
-        window_->setNotebook(store_.get());
-        window_->show();
+        openWindow();
         QVERIFY(dir_.isValid());
     }
-    void cleanup() {
-        window_.reset();
-        store_.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void openShowsThePointsInEachView() {
         MeasurementPanel* panel = window_->measurement();
@@ -182,7 +179,8 @@ private slots:
         QVERIFY(near(in.n, 1.2));
         QVERIFY(near(in.Rs, 0.5));
         QVERIFY(near(in.Rsh, 1000));
-        QCOMPARE(panel->valuesTable()->item(2, 0)->text(), QString::number(in.n.value, 'g', 6));
+        QCOMPARE(named<QTableWidget>(panel, "fittedValues")->item(2, 0)->text(),
+                 QString::number(in.n.value, 'g', 6));
         QVERIFY(window_->residuals()->isVisible());
         QCOMPARE(window_->residuals()->points()->count(), kPoints);
         QCOMPARE(window_->residuals()->axisVoltage()->max(), window_->chart()->axisV()->max());
@@ -411,7 +409,7 @@ private slots:
         QVERIFY(chart->wholeSize().height() >= chart->legendArea()->y() + whole);
 
         // a fitted run's long texts are shown whole to six digits, in full in the tooltip
-        const QTableView* table = window_->notebookPanel()->table();
+        const QTableView* table = named<QTableView>(window_->notebookPanel(), "runsTable");
         const QAbstractItemModel* rows = table->model();
         const int limit = window_->notebookPanel()->maximumColumnWidth();
         const int last = rows->rowCount() - 1;
@@ -504,9 +502,11 @@ private slots:
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()->edit(0)->setText(QStringLiteral("0.5"));
         QVERIFY(panel->openFile(testData("measurements/tracer_header.csv")));
-        QVERIFY(panel->fileValuesBox()->isVisible());
-        QVERIFY(panel->fileValuesBox()->isChecked());
-        QVERIFY(panel->fileValuesBox()->text().contains(QStringLiteral("S 4 cm²、T 298.15 K")));
+        QVERIFY(named<QCheckBox>(panel, "measurementFileValues")->isVisible());
+        QVERIFY(named<QCheckBox>(panel, "measurementFileValues")->isChecked());
+        QVERIFY(named<QCheckBox>(panel, "measurementFileValues")
+                    ->text()
+                    .contains(QStringLiteral("S 4 cm²、T 298.15 K")));
         QVERIFY(panel->findChild<QLabel*>(QStringLiteral("measurementSource"))
                     ->text()
                     .contains(QStringLiteral("見出しの面積 4 cm²")));
@@ -516,14 +516,14 @@ private slots:
         QCOMPARE(record->conditions.area, 4.0);
         QCOMPARE(record->conditions.temperature, 298.15);
 
-        panel->fileValuesBox()->setChecked(false);
+        named<QCheckBox>(panel, "measurementFileValues")->setChecked(false);
         QVERIFY(panel->fit());
         QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.304) < 1e-3);
         record = helvarin::fit::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.temperature, 300.0);
 
         // cells in series on the header's area are used with no question, on that area
-        panel->fileValuesBox()->setChecked(true);
+        named<QCheckBox>(panel, "measurementFileValues")->setChecked(true);
         panel->cellsBox()->setValue(2);
         QVERIFY(panel->fit());
         {
@@ -553,7 +553,9 @@ private slots:
             QString::fromStdString(panel->result()->warnings.front()),
             QStringLiteral("ファイルが示すセル温度 -26.85 K は使えません。セル温度は 1 K 以上 "
                            "1000 K 以下の数です。代わりに指定の 300 K を使いました。"));
-        QVERIFY(panel->warningsLabel()->text().contains(QStringLiteral("-26.85 K は使えません")));
+        QVERIFY(named<QLabel>(panel, "fitWarnings")
+                    ->text()
+                    .contains(QStringLiteral("-26.85 K は使えません")));
 
         QVERIFY(panel->openFile(withHeader("dark.csv", "Irradiance (W/m2),0\n")));
         const QString light = QStringLiteral(
@@ -562,7 +564,9 @@ private slots:
         std::unique_ptr<QString> message(catchMessageBox());
         QVERIFY(!panel->fit());
         QCOMPARE(*message, light + QStringLiteral("光の強さを指定してください。"));
-        panel->conditionsTable()->item(0, 1)->setText(QStringLiteral("800"));
+        named<QTableWidget>(panel, "measurementConditions")
+            ->item(0, 1)
+            ->setText(QStringLiteral("800"));
         QVERIFY(panel->fit());
         QCOMPARE(QString::fromStdString(panel->result()->warnings.front()),
                  light + QStringLiteral("代わりに指定の 800 W/m² を使いました。"));
@@ -585,7 +589,7 @@ private slots:
             "(0.5 % を超える差)。1 ダイオードモデルは最大電力点の付近の曲線を表しきれていません。"
             "最大電力と曲線因子は測定から読んでください。");
         QCOMPARE(QString::fromStdString(panel->result()->warnings.back()), said);
-        QVERIFY(panel->warningsLabel()->text().contains(QStringLiteral("⚠ ") + said));
+        QVERIFY(named<QLabel>(panel, "fitWarnings")->text().contains(QStringLiteral("⚠ ") + said));
     }
 
     // A 36-cell module taken for 18 cells: its n per cell above 2 is named against the material
@@ -612,7 +616,7 @@ private slots:
         QVERIFY2(
             warns(panel,
                   QStringLiteral("2 を超えていて、選んだ材料「%1」の電池 1 個には").arg(named)),
-            qPrintable(panel->warningsLabel()->text()));
+            qPrintable(helvarin::test::named<QLabel>(panel, "fitWarnings")->text()));
     }
 
     // Three files of one cell (tests/core/conditions_reference.py) at 1000 W/m² and 25 °C, 500 and
@@ -627,7 +631,7 @@ private slots:
         QVERIFY(panel->actions().add->isEnabled());
         QVERIFY(panel->addFile(testData("measurements/cell_500W_50C.csv")));
         QVERIFY(panel->addFile(testData("measurements/cell_200W_0C.csv")));
-        QTableWidget* rows = panel->conditionsTable();
+        QTableWidget* rows = named<QTableWidget>(panel, "measurementConditions");
         QVERIFY(rows->isVisible());
         QCOMPARE(rows->rowCount(), 3);
         const auto cell = [rows](int row, int column) { return rows->item(row, column)->text(); };
@@ -672,15 +676,15 @@ private slots:
     void curvesOfOneFileHaveRowsOfTheirOwn() {
         MeasurementPanel* panel = window_->measurement();
         QVERIFY(panel->openFile(testData("measurements/three_conditions.json")));
-        QTableWidget* rows = panel->conditionsTable();
+        QTableWidget* rows = named<QTableWidget>(panel, "measurementConditions");
         QCOMPARE(rows->rowCount(), 3);
         QCOMPARE(rows->item(2, 0)->text(), QStringLiteral("three_conditions.json #3"));
         QCOMPARE(rows->item(2, 1)->text(), QStringLiteral("200"));
-        QVERIFY(panel->fileValuesBox()->isVisible());
+        QVERIFY(named<QCheckBox>(panel, "measurementFileValues")->isVisible());
         QVERIFY(panel->fit());
         QVERIFY(panel->result()->translated);
 
-        panel->fileValuesBox()->setChecked(false);
+        named<QCheckBox>(panel, "measurementFileValues")->setChecked(false);
         QVERIFY(!panel->result());
         QCOMPARE(rows->item(2, 1)->text(), QString());
         QVERIFY(panel->fit());
@@ -694,11 +698,12 @@ private slots:
         QVERIFY(panel->openFile(testData("measurements/three_conditions.json")));
         QVERIFY(panel->fit());
         const helvarin::fit::Inputs silicon = panel->result()->inputs;
-        QVERIFY(panel->rmsLabel()->text().contains(QStringLiteral("シリコン (Si)")));
+        QVERIFY(named<QLabel>(panel, "fitRms")->text().contains(QStringLiteral("シリコン (Si)")));
 
         window_->light()->setMaterial(1);
         QVERIFY(panel->fit());
-        QVERIFY(panel->rmsLabel()->text().contains(QStringLiteral("ガリウムヒ素 (GaAs)")));
+        QVERIFY(
+            named<QLabel>(panel, "fitRms")->text().contains(QStringLiteral("ガリウムヒ素 (GaAs)")));
         QVERIFY(panel->result()->inputs.Jo.value != silicon.Jo.value);
 
         window_->light()->setMaterial(0);
@@ -710,22 +715,22 @@ private slots:
     // Forward and reverse sweeps 2 % apart: both together warn of hysteresis, one alone fits.
     void twoSweepsAreChosenAndTheirGapNamed() {
         MeasurementPanel* panel = window_->measurement();
-        QVERIFY(!panel->sweepBox()->isVisible());
+        QVERIFY(!named<QComboBox>(panel, "measurementSweep")->isVisible());
         QVERIFY(panel->openFile(testData("measurements/two_sweeps.csv")));
-        QVERIFY(panel->sweepBox()->isVisible());
+        QVERIFY(named<QComboBox>(panel, "measurementSweep")->isVisible());
         QVERIFY(window_->statusLine().contains(QStringLiteral("往復 2 回の掃引")));
-        QCOMPARE(panel->sweepBox()->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(panel, "measurementSweep")->currentIndex(), 0);
         QVERIFY(panel->fit());
         QVERIFY(warns(panel, QStringLiteral("ヒステリシス: 2 回の掃引の電流が Isc の 1.7 %")));
         QCOMPARE(window_->residuals()->points()->count(), 80);
         for (int sweep : {1, 2}) {
-            panel->sweepBox()->setCurrentIndex(sweep);
+            named<QComboBox>(panel, "measurementSweep")->setCurrentIndex(sweep);
             QVERIFY(panel->fit());
             QVERIFY(!warns(panel, QStringLiteral("ヒステリシス")));
             QCOMPARE(window_->residuals()->points()->count(), 40);
         }
         QVERIFY(panel->openFile(writeMeasurement(dir_)));
-        QVERIFY(!panel->sweepBox()->isVisible());
+        QVERIFY(!named<QComboBox>(panel, "measurementSweep")->isVisible());
     }
 
     // The user guide's picture: HELVARIN_SCREENSHOT=FILE.png, on a real display (Xvfb): a module
@@ -741,10 +746,11 @@ private slots:
         QVERIFY(panel->openFile(testData("measurements/cell_1000W_25C.csv")));
         QVERIFY(panel->addFile(testData("measurements/cell_500W_50C.csv")));
         QVERIFY(panel->addFile(testData("measurements/cell_200W_0C.csv")));
-        panel->conditionsTable()->item(0, 1)->setText(QStringLiteral("1000"));
-        panel->conditionsTable()->item(0, 2)->setText(QStringLiteral("298.15"));
-        panel->conditionsTable()->item(2, 1)->setText(QStringLiteral("200"));
-        panel->conditionsTable()->item(2, 2)->setText(QStringLiteral("273.15"));
+        QTableWidget* rows = named<QTableWidget>(panel, "measurementConditions");
+        rows->item(0, 1)->setText(QStringLiteral("1000"));
+        rows->item(0, 2)->setText(QStringLiteral("298.15"));
+        rows->item(2, 1)->setText(QStringLiteral("200"));
+        rows->item(2, 2)->setText(QStringLiteral("273.15"));
         QVERIFY(panel->fit());
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QTest::qWait(500);
@@ -774,8 +780,6 @@ private slots:
 
 private:
     QTemporaryDir dir_;
-    std::unique_ptr<NotebookStore> store_;
-    std::unique_ptr<AnalysisWindow> window_;
 };
 
 HELVARIN_ANALYSIS_TEST_MAIN(MeasurementTest)

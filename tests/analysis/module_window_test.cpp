@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QtTest>
@@ -26,6 +27,7 @@
 #include "module/array_solver.h"
 #include "module/layout_json.h"
 #include "module_chart.h"
+#include "named_widget.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
@@ -38,6 +40,7 @@ using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookPanel;
 using helvarin::analysis::NotebookStore;
 using helvarin::modulewindow::ModuleWindow;
+using helvarin::test::named;
 
 namespace {
 
@@ -442,7 +445,7 @@ private slots:
         analysis.show();
         auto* notebook = analysis.findChild<NotebookPanel*>();
         QVERIFY(notebook != nullptr);
-        notebook->recordButton()->click();
+        named<QPushButton>(notebook, "recordRun")->click();
         analysis.fileActions().openModule->trigger();
         ModuleWindow* module = analysis.moduleWindow();
         module->paintCell(3);

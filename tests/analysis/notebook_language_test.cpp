@@ -23,6 +23,7 @@
 #include "measured_cell.h"
 #include "measurement_panel.h"
 #include "modal_answer.h"
+#include "named_widget.h"
 #include "notebook/notebook.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
@@ -31,12 +32,14 @@
 #include "notebook_recovery.h"
 #include "notebook_rows.h"
 #include "notebook_store.h"
+#include "notebook_window_fixture.h"
 #include "parameter_panel.h"
 #include "text/language.h"
 
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::MeasurementPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::test::named;
 
 namespace {
 
@@ -60,7 +63,7 @@ QStringList japaneseIn(const QStringList& texts) {
 // The measured curves and the runs notebook in the language HELVARIN_LANGUAGE chooses, on the
 // screen HELVARIN_SCREEN gives: their panels whole, and in English their menus, panels,
 // questions, refusals and exports without Japanese.
-class NotebookLanguageTest : public QObject {
+class NotebookLanguageTest : public QObject, private helvarin::test::NotebookWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -71,15 +74,11 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         autosave_ = dir_->filePath(QStringLiteral("notebook.helvarin"));
-        store_ = std::make_unique<NotebookStore>(autosave_);
-        window_ = std::make_unique<AnalysisWindow>();
-        window_->setNotebook(store_.get());
-        window_->show();
+        openWindow(autosave_);
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
     void cleanup() {
-        window_.reset();
-        store_.reset();
+        closeWindow();
         dir_.reset();
     }
 
@@ -130,8 +129,9 @@ private slots:
             QVERIFY(panel->fittedSeries()->name().startsWith(QStringLiteral("Fit")));
             QVERIFY2(!window_->statusLine().contains(japaneseCharacters()),
                      qPrintable(window_->statusLine()));
-            const QStringList values = {panel->valuesTable()->horizontalHeaderItem(0)->text(),
-                                        panel->valuesTable()->horizontalHeaderItem(1)->text()};
+            const QStringList values = {
+                named<QTableWidget>(panel, "fittedValues")->horizontalHeaderItem(0)->text(),
+                named<QTableWidget>(panel, "fittedValues")->horizontalHeaderItem(1)->text()};
             QCOMPARE(values, QStringList({"Fitted value", "Standard error"}));
         }
         for (const char* name : {"measurementDock", "notebookDock"}) {
@@ -286,8 +286,6 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString autosave_;
-    std::unique_ptr<NotebookStore> store_;
-    std::unique_ptr<AnalysisWindow> window_;
 };
 
 HELVARIN_SCREEN_TEST_MAIN(NotebookLanguageTest)

@@ -31,10 +31,11 @@
 #include "Unit4.h"
 #include "analysis_window.h"
 #include "app_test.h"
+#include "chart_legend.h"
 #include "conditions/cell_presets.h"
 #include "light_panel.h"
-#include "chart_legend.h"
 #include "modal_answer.h"
+#include "named_widget.h"
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/run_figures.h"
@@ -53,6 +54,7 @@ namespace {
 
 using helvarin::analysis::NotebookPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::test::named;
 
 constexpr int kFillFactor = 5;
 
@@ -159,7 +161,8 @@ private slots:
         form.AnalysisWindow1->trigger();
         auto* window = form.analysisWindow();
         QVERIFY(window && window->notebook());
-        const QAbstractItemModel* table = window->notebookPanel()->table()->model();
+        const QAbstractItemModel* table =
+            named<QTableView>(window->notebookPanel(), "runsTable")->model();
         QCOMPARE(table->rowCount(), 3);
         const int ffColumn = NotebookPanel::kFirstFigureColumn + kFillFactor;
         double previous = 2;
@@ -217,13 +220,13 @@ private slots:
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
         NotebookPanel* panel = window.notebookPanel();
-        panel->recordButton()->click();
+        named<QPushButton>(panel, "recordRun")->click();
         window.parameters()->edit(3)->setText("1000");
         window.notebook()->runActions().record->trigger();
         QCOMPARE(store.runs().size(), std::size_t{2});
         QCOMPARE(store.runs()[1].name, std::string("Rsh 5000 → 1000"));
 
-        QAbstractItemModel* table = panel->table()->model();
+        QAbstractItemModel* table = named<QTableView>(panel, "runsTable")->model();
         table->setData(table->index(1, NotebookPanel::NameColumn), "暗い");
         QCOMPARE(store.runs()[1].name, std::string("暗い"));
         table->setData(table->index(0, NotebookPanel::ShownColumn), Qt::Unchecked,
@@ -269,7 +272,7 @@ private slots:
         NotebookPanel panel(&store);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        QTableView* table = panel.table();
+        QTableView* table = named<QTableView>(&panel, "runsTable");
         const int column = NotebookPanel::FirstInputColumn + 1;
         for (int row = 0; row < 2; ++row) {
             const QModelIndex cell = table->model()->index(row, column);
@@ -648,7 +651,8 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[1].split('\t').size(), lines[0].split(',').size());
 
-        QAbstractItemModel* runsTable = window.notebookPanel()->table()->model();
+        QAbstractItemModel* runsTable =
+            named<QTableView>(window.notebookPanel(), "runsTable")->model();
         runsTable->setData(runsTable->index(0, NotebookPanel::ShownColumn), Qt::Unchecked,
                        Qt::CheckStateRole);
         const QString curves = dir_->filePath("curves.csv");
@@ -844,8 +848,8 @@ private slots:
         QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(window.parameters()->edit(2)->text(), QString("2"));
         QCOMPARE(window.parameters()->edit(3)->text(), QString("5000"));
-        panel->table()->model()->setData(
-            panel->table()->model()->index(1, NotebookPanel::NameColumn), "二");
+        QAbstractItemModel* rows = named<QTableView>(panel, "runsTable")->model();
+        rows->setData(rows->index(1, NotebookPanel::NameColumn), "二");
         window.parameters()->edit(3)->setText("700");
 
         panel->actions().remove->trigger();

@@ -1,4 +1,5 @@
 #include <QChartView>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
@@ -25,6 +26,7 @@
 #include "light_panel.h"
 #include "measured_cell.h"
 #include "measurement_panel.h"
+#include "named_widget.h"
 #include "notebook_store.h"
 #include "parameter_panel.h"
 #include "residual_chart.h"
@@ -34,6 +36,7 @@
 
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::NotebookStore;
+using helvarin::test::named;
 
 // The analysis window on the screen this run is given (HELVARIN_SCREEN, 1366x768 by default):
 // every dock open, a measurement and its fit shown, nothing overlapping, no text cut.
@@ -113,13 +116,13 @@ private slots:
         }
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
         const int light = helvarin::kInputs + static_cast<int>(helvarin::Condition::Light);
-        sweeps->parameterBox()->setCurrentIndex(light);
-        emit sweeps->parameterBox()->activated(light);
+        named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(light);
+        emit named<QComboBox>(sweeps, "sweepParameter")->activated(light);
         QVERIFY(sweeps->addSweep());
         sweeps->setFigure(0);
         window_->sweepDock()->raise();
-        QTRY_VERIFY(sweeps->chartView()->isVisible());
-        QTRY_VERIFY(sweeps->chartView()->height() >= 300);
+        QTRY_VERIFY(named<QChartView>(sweeps, "sweepChart")->isVisible());
+        QTRY_VERIFY(named<QChartView>(sweeps, "sweepChart")->height() >= 300);
         const auto* scroll = qobject_cast<QScrollArea*>(window_->sweepDock()->widget());
         QVERIFY(scroll != nullptr);
         QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
@@ -141,8 +144,8 @@ private slots:
         QVERIFY(window_->measurement()->fit());
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
         const int light = helvarin::kInputs + static_cast<int>(helvarin::Condition::Light);
-        sweeps->parameterBox()->setCurrentIndex(light);
-        emit sweeps->parameterBox()->activated(light);
+        named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(light);
+        emit named<QComboBox>(sweeps, "sweepParameter")->activated(light);
         QVERIFY(sweeps->addSweep());
         sweeps->setFigure(0);
         QVERIFY(!sweeps->lessonText().isEmpty());

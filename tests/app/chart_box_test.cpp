@@ -7,6 +7,7 @@
 #include "Unit4.h"
 #include "app_test.h"
 #include "helvarin/colours.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -22,16 +23,12 @@ int count_of(const QImage& image, const QColor& colour) {
 
 // The window's chart box: the frame on its first paint, the curve of each "Go!", kept through
 // repaints until "グラフ消去" draws the bare frame again.
-class ChartBoxTest : public QObject {
+class ChartBoxTest : public QObject, private helvarin::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
+    void init() { QVERIFY(openMainWindow()); }
+    void cleanup() { closeMainWindow(); }
 
     void firstPaintDrawsTheFrameWithABlackOutline() {
         const QImage& chart = form_->PaintBox1->canvas().image();
@@ -59,9 +56,6 @@ private slots:
         QCOMPARE(chart.pixelColor(312, 100), helvarin::clBlue);
         QCOMPARE(chart.pixelColor(100, 312), helvarin::clBlue);
     }
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
 int main(int argc, char** argv) { return runAppTest<ChartBoxTest>(argc, argv); }

@@ -7,6 +7,7 @@
 
 #include "Unit4.h"
 #include "app_test.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -19,16 +20,12 @@ QString executableName() { return QFileInfo(QCoreApplication::applicationFilePat
 
 }  // namespace
 
-class GoButtonTest : public QObject {
+class GoButtonTest : public QObject, private helvarin::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
+    void init() { QVERIFY(openMainWindow()); }
+    void cleanup() { closeMainWindow(); }
 
     void defaultRunShowsTheNineFigures() {
         MessageBoxRecorder recorder;
@@ -192,8 +189,6 @@ private:
     }
     QStringList inputs() const { return texts(inputBoxes()); }
     QStringList results() const { return texts(resultBoxes()); }
-
-    std::unique_ptr<TForm1> form_;
 };
 
 int main(int argc, char** argv) { return runAppTest<GoButtonTest>(argc, argv); }

@@ -17,6 +17,7 @@
 #include "HELP.h"
 #include "Unit4.h"
 #include "app_test.h"
+#include "main_window_fixture.h"
 #include "text/language.h"
 
 // The main window in the language of this run (HELVARIN_LANGUAGE) on the screen it is given
@@ -52,16 +53,12 @@ QRect inClient(const QWidget* w, const QWidget* client) {
 
 }  // namespace
 
-class MainWindowLayoutTest : public QObject {
+class MainWindowLayoutTest : public QObject, private helvarin::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
+    void init() { QVERIFY(openMainWindow()); }
+    void cleanup() { closeMainWindow(); }
 
     // The window keeps its classic place and size, which leave every control on the screen.
     void everyControlIsOnTheScreen() {
@@ -221,9 +218,6 @@ private slots:
                          "\"－\")."));
         QVERIFY(recorder.boxes[1].text.section('\n', 2).startsWith("Voc: "));
     }
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
 int main(int argc, char** argv) { return runAppTest<MainWindowLayoutTest>(argc, argv); }

@@ -11,7 +11,7 @@
 
 #include "classic/calculation_state.h"
 #include "classic/chart_frame.h"
-#include "classic/run.h"
+#include "recording_window.h"
 #include "helvarin/chart_drawing.h"
 #include "helvarin/paint_box.h"
 #include "qt_test_main.h"
@@ -36,19 +36,17 @@ Pixels red_pixels(const QImage& image) {
 }
 
 // The chart box of a window and the calculation that plots on it.
-struct Chart final : helvarin::RunObserver {
+struct Chart final : helvarin::test::RecordingWindow {
     Chart() {
         box.setFont(helvarin::test::window_font());
         box.resize(313, 313);
         box.OnPaint = [this] { draw_frame(); };
     }
 
-    void plot_point(double, double, int x, int y) override {
-        plotted.emplace_back(x, y);
+    void plot_point(double V, double I, int x, int y) override {
+        RecordingWindow::plot_point(V, I, x, y);
         box.canvas().Pixels(x, y, helvarin::clRed);
     }
-    void show_text(helvarin::ResultBox, const std::string&) override {}
-    void report_exp_overflow() override {}
 
     void draw_frame() {
         helvarin::draw_chart_frame(box.canvas(),
@@ -56,19 +54,25 @@ struct Chart final : helvarin::RunObserver {
     }
 
     void go(const helvarin::ParameterTexts& texts) {
-        plotted.clear();
+        points.clear();
         helvarin::run_calculation(state, texts, *this);
+    }
+
+    // The pixels of the points plotted, in the order they came.
+    std::vector<Pixel> plotted() const {
+        std::vector<Pixel> pixels;
+        for (const auto& p : points) pixels.emplace_back(p.x, p.y);
+        return pixels;
     }
 
     Pixels plotted_inside() const {
         Pixels inside;
-        std::ranges::copy_if(plotted, std::inserter(inside, inside.end()), inside_box);
+        std::ranges::copy_if(plotted(), std::inserter(inside, inside.end()), inside_box);
         return inside;
     }
 
     helvarin::PaintBox box;
     helvarin::CalculationState state;
-    std::vector<Pixel> plotted;
 };
 
 }  // namespace
@@ -94,16 +98,17 @@ private slots:
     }
 
     void defaultRunPlotsEveryPointInsideTheBox() {
-        QCOMPARE(chart_.plotted.size(), std::size_t(836));
-        const auto above = std::ranges::count_if(chart_.plotted, [](const Pixel& p) {
+        const std::vector<Pixel> plotted = chart_.plotted();
+        QCOMPARE(plotted.size(), std::size_t(836));
+        const auto above = std::ranges::count_if(plotted, [](const Pixel& p) {
             return 0 <= p.first && p.first < 313 && p.second < 0;
         });
-        QCOMPARE(std::ranges::count_if(chart_.plotted, inside_box), 823);
+        QCOMPARE(std::ranges::count_if(plotted, inside_box), 823);
         QCOMPARE(above, 13);
         QCOMPARE(default_curve_, chart_.plotted_inside());
         QCOMPARE(default_curve_.size(), std::size_t(309));
-        QCOMPARE(chart_.plotted.front(), Pixel(0, 141));
-        QCOMPARE(*std::ranges::find_if(chart_.plotted | std::views::reverse, inside_box),
+        QCOMPARE(plotted.front(), Pixel(0, 141));
+        QCOMPARE(*std::ranges::find_if(plotted | std::views::reverse, inside_box),
                  Pixel(284, 0));
     }
 
@@ -157,7 +162,7 @@ private slots:
         hidden.go(helvarin::kDefaultTexts);
 
         QCOMPARE(hidden.plotted_inside(), (Pixels{{0, 0}}));
-        QCOMPARE(hidden.plotted.size(), std::size_t(836));
+        QCOMPARE(hidden.points.size(), std::size_t(836));
         QCOMPARE(red_pixels(hidden.box.canvas().image()), (Pixels{{0, 0}}));
     }
 };

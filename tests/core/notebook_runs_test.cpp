@@ -5,6 +5,7 @@
 #include "classic/chart_frame.h"
 #include "common/exceptions.h"
 #include "notebook/run_figures.h"
+#include "recording_window.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,21 +29,6 @@ ParameterTexts with(std::size_t box, std::string text) {
     return texts;
 }
 
-// A window that counts the scans it is told of and keeps what its boxes show.
-class CountingWindow final : public RunObserver {
-public:
-    void plot_point(double, double, int, int) override { ++points; }
-    void show_text(ResultBox box, const std::string& text) override {
-        boxes[static_cast<int>(box)] = text;
-    }
-    void report_exp_overflow() override {}
-    void scan_started() override { ++scans; }
-
-    int scans = 0;
-    long points = 0;
-    ResultTexts boxes;
-};
-
 struct GoCase {
     const char* name;
     ParameterTexts texts;
@@ -58,7 +44,7 @@ TEST_P(GoAndRecord, ScansOnceForTheWindowAndTheNotebook) {
     const GoCase& c = GetParam();
     CalculationState state;
     lay_out_chart(state, kChartSize, kChartSize);
-    CountingWindow window;
+    test::RecordingWindow window;
     window.boxes.fill("0");
     std::vector<NotebookRun> kept;
     const auto keep = [&kept](NotebookRun run) { kept.push_back(std::move(run)); };

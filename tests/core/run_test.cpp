@@ -18,6 +18,7 @@
 #include "classic/run.h"
 #include "common/exceptions.h"
 #include "exact/exact_solution.h"
+#include "recording_window.h"
 
 namespace helvarin {
 namespace {
@@ -25,20 +26,14 @@ namespace {
 using Boxes = std::array<std::string, kResultBoxes>;
 const Boxes kZeros = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
 
-struct Plotted {
-    double V, I;
-    int x, y;
-};
+using Plotted = test::PlottedPoint;
 
 // What a window would show after one or more runs.
-struct Window final : RunObserver {
-    void plot_point(double V, double I, int x, int y) override { points.push_back({V, I, x, y}); }
-    void show_text(ResultBox box, const std::string& text) override {
-        boxes[static_cast<int>(box)] = text;
-        ++writes;
-    }
+struct Window final : test::RecordingWindow {
+    Window() { boxes = kZeros; }
+
     void report_exp_overflow() override {
-        ++overflow_reports;
+        RecordingWindow::report_exp_overflow();
         boxes_at_report = boxes;
         state_at_report = state;
     }
@@ -67,10 +62,6 @@ struct Window final : RunObserver {
     }
 
     CalculationState state;
-    std::vector<Plotted> points;
-    Boxes boxes = kZeros;
-    int writes = 0;
-    int overflow_reports = 0;
     Boxes boxes_at_report;
     CalculationState state_at_report;
     std::string message;

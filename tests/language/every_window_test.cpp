@@ -6,19 +6,18 @@
 #include "analysis_window.h"
 #include "app_test.h"
 #include "layout_checks.h"
+#include "main_window_fixture.h"
 #include "text/language.h"
 
 // Every window of the program, opened the way a user opens it, in the language the run chose
 // (HELVARIN_LANGUAGE) and on the screen HELVARIN_SCREEN gives: in English no text a user reads is
 // left in Japanese, and in either language none is cut.
-class EveryWindowTest : public QObject {
+class EveryWindowTest : public QObject, private helvarin::test::MainWindowFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(openMainWindow());
         form_->Button1->click();
         form_->AnalysisWindow1->trigger();
         QVERIFY(form_->analysisWindow() != nullptr);
@@ -51,10 +50,7 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
-    void cleanupTestCase() { form_.reset(); }
-
-private:
-    std::unique_ptr<TForm1> form_;
+    void cleanupTestCase() { closeMainWindow(); }
 };
 
 int main(int argc, char** argv) {
