@@ -357,6 +357,15 @@ void AnalysisWindow::takeMainTexts() {
 
 void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTexts(texts); }
 
+// A known material by its name, any other by its values.
+void AnalysisWindow::showMaterial(const RunConditions& at) {
+    if (const conditions::Material* material = conditions::find_material(at.material)) {
+        light_->setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
+    } else {
+        light_->setCustomValues(at.values);
+    }
+}
+
 // A run holds the cell it was seen as: shown at its own conditions, it is that run again.
 void AnalysisWindow::showRun(const ParameterTexts& texts) {
     const QSignalBlocker blocker(light_);
@@ -365,15 +374,7 @@ void AnalysisWindow::showRun(const ParameterTexts& texts) {
     if (const auto index = notebookPanel_->selectedRun()) {
         const RunConditions& at = store_->runs()[*index].conditions;
         shownRun_ = ShownRun{texts, at.at.light};
-        int material = static_cast<int>(conditions::kMaterials.size());
-        for (std::size_t k = 0; k < conditions::kMaterials.size(); ++k) {
-            if (at.material == conditions::kMaterials[k].name) material = static_cast<int>(k);
-        }
-        if (material < static_cast<int>(conditions::kMaterials.size())) {
-            light_->setMaterial(material);
-        } else {
-            light_->setCustomValues(at.values);
-        }
+        showMaterial(at);
     }
     setTexts(texts);
 }
@@ -402,15 +403,7 @@ void AnalysisWindow::restoreCell(const ParameterTexts& texts, const RunCondition
         light_->resetToReference();
         if (at.at.light != kReferenceLight) light_->setLight(at.at.light);
         if (at.at.temperature != 0) light_->setTemperature(at.at.temperature);
-        int material = static_cast<int>(conditions::kMaterials.size());
-        for (std::size_t k = 0; k < conditions::kMaterials.size(); ++k) {
-            if (at.material == conditions::kMaterials[k].name) material = static_cast<int>(k);
-        }
-        if (material < static_cast<int>(conditions::kMaterials.size())) {
-            light_->setMaterial(material);
-        } else {
-            light_->setCustomValues(at.values);
-        }
+        showMaterial(at);
     }
     setTexts(texts);
 }
