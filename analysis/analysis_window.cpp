@@ -558,7 +558,8 @@ void AnalysisWindow::showModule() {
                 }
                 NotebookRun run = compute_run(cell);
                 run.module = nlohmann::json::parse(layout);
-                run.name_parts = phrase_name(std::string(text::tr_noop("モジュール")));
+                run.name_parts =
+                    phrase_name(std::string(text::translate_noop("run name", "モジュール")));
                 name_unused(store_->notebook(), run);
                 const QString name = QString::fromStdString(run.name);
                 store_->add(std::move(run));

@@ -113,7 +113,7 @@ ParameterTexts fitted_texts(const Result& result, const CurveConditions& conditi
 
 NotebookRun fitted_run(const Record& record) {
     NotebookRun run = compute_run(fitted_texts(record.result, record.conditions));
-    run.name_parts = phrase_name(std::string(text::tr_noop("フィット: %1")),
+    run.name_parts = phrase_name(std::string(text::translate_noop("run name", "フィット: %1")),
                                  std::filesystem::path(record.source).filename().string());
     run.name = name_text(run.name_parts);
     run.fit = write_record(record);

@@ -6,15 +6,8 @@
 
 namespace helvarin::text {
 
-// The English of each topic's texts, one file a topic in this folder.
-extern const std::span<const Entry> kClassicEnglish;
-extern const std::span<const Entry> kCommonEnglish;
-extern const std::span<const Entry> kConditionsEnglish;
-extern const std::span<const Entry> kExactEnglish;
-extern const std::span<const Entry> kFitEnglish;
-extern const std::span<const Entry> kMeasurementEnglish;
-extern const std::span<const Entry> kModuleEnglish;
-extern const std::span<const Entry> kNotebookEnglish;
-extern const std::span<const Entry> kToolsEnglish;
+// The English catalogue, made at build time from translations/helvarin_en.ts, the file Qt
+// Linguist edits and the windows' translation is released from.
+extern const std::span<const Message> kEnglishMessages;
 
 }  // namespace helvarin::text
