@@ -305,9 +305,7 @@ void LightPanel::setTemperature(double kelvin) {
 }
 
 QString LightPanel::materialLabel(std::string_view name) {
-    const conditions::Material* material = conditions::find_material(name);
-    if (material == nullptr) return tr("カスタム");
-    const std::string_view label = conditions::material_label(*material);
+    const std::string_view label = conditions::material_label(name);
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 

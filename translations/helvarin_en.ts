@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>カスタム</source>
-        <translation>custom</translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>光の強さは %1 W/m² 以上 %2 W/m² 以下の数です (暗いセルは Jph 0 で表します)。</source>
@@ -1028,10 +1028,6 @@
     <message>
         <source>セル温度をパラメータの T に合わせる</source>
         <translation>Keeps the cell temperature at the parameters&apos; T</translation>
-    </message>
-    <message>
-        <source>カスタム</source>
-        <translation>Custom</translation>
     </message>
     <message>
         <source>バンドギャップ Eg</source>
