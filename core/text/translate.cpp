@@ -1,8 +1,8 @@
 #include "text/translate.h"
 
+#include <algorithm>
 #include <unordered_map>
 
-#include "text/catalogue.h"
 #include "text/language.h"
 
 namespace helvarin::text {
@@ -75,7 +75,5 @@ std::string arg(std::string_view pattern, std::initializer_list<std::string_view
     }
     return out;
 }
-
-std::span<const Message> english_catalogue() { return kEnglishMessages; }
 
 }  // namespace helvarin::text

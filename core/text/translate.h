@@ -1,21 +1,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 
-namespace helvarin::text {
+#include "text/catalogue.h"
 
-// One message of a language's catalogue: Japanese `source` in its `context` (a topic of the core,
-// a tool or a window's class), told apart by `comment` where one context says the same thing
-// twice, and its translation: one form, or the language's plural forms in their order.
-struct Message {
-    std::string_view context;
-    std::string_view source;
-    std::string_view comment;
-    std::span<const std::string_view> forms;
-};
+namespace helvarin::text {
 
 // The core's texts in the chosen language: `source` itself, or its translation from the
 // catalogue. Every Japanese text of the core and the command-line tools goes through here, with
@@ -35,8 +26,5 @@ constexpr std::string_view translate_noop(std::string_view, std::string_view sou
 
 // `pattern` with "%1"…"%9" replaced by `values`, in order.
 std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values);
-
-// Every message of the English catalogue, for its tests.
-std::span<const Message> english_catalogue();
 
 }  // namespace helvarin::text

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/catalogue.h"
 #include "text/language.h"
 #include "text/translate.h"
 
@@ -117,7 +118,7 @@ std::multiset<std::string> placeholders(std::string_view text) {
 
 TEST(Catalogue, EveryMessageIsEnglishWithTheSamePlaceholders) {
     std::set<std::string> keys;
-    for (const Message& m : english_catalogue()) {
+    for (const Message& m : kEnglishMessages) {
         const std::string key = std::string(m.context) + "/" + std::string(m.source) + "/" +
                                 std::string(m.comment);
         EXPECT_TRUE(keys.insert(key).second) << "twice: " << key;
