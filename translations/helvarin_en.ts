@@ -513,10 +513,6 @@
 <context>
     <name>fit</name>
     <message>
-        <source>測定点が %1 点しかありません。5 つのパラメータを決めるには 6 点以上が必要です。</source>
-        <translation>There are only %1 measured points. Determining the five parameters needs 6 points or more.</translation>
-    </message>
-    <message>
         <source>数でない値 (無限大や NaN) を含む測定点があります。</source>
         <translation>Some measured points hold values that are not numbers (infinity or NaN).</translation>
     </message>
@@ -609,14 +605,6 @@
         <translation>The curve has a step near %1 V. A bypass diode turned on under shading or a mismatch between cells, which the single-diode model cannot describe (residual RMS %2).</translation>
     </message>
     <message>
-        <source>1 ダイオードモデルからの小さな系統的なずれ (Isc の %1) があります (符号の並びが %2 回しか変わらず、偶然なら約 %3 回)。値はこのずれの範囲で曲線を表しています。</source>
-        <translation>There is a small systematic deviation from the single-diode model (%1 of Isc): the residuals change sign only %2 times, against about %3 by chance. The values describe the curve to within this deviation.</translation>
-    </message>
-    <message>
-        <source>残差が曲線に沿って長く同じ符号を続けています (符号の並びが %2 回しか変わらず、偶然なら約 %3 回)。曲線に 1 ダイオードモデルでは表せない形 (Isc の %1 のずれ) があり、フィットは信頼できません。</source>
-        <translation>The residuals keep the same sign along long stretches of the curve: they change sign only %2 times, against about %3 by chance. The curve has a shape the single-diode model cannot describe (a deviation of %1 of Isc), and the fit is not reliable.</translation>
-    </message>
-    <message>
         <source>残差 (RMS %1) が短絡電流の %2 を超えています。測定点のばらつきが大きすぎて、値は信頼できません。</source>
         <translation>The residual (RMS %1) exceeds %2 of the short-circuit current. The measured points scatter too much for the values to be reliable.</translation>
     </message>
@@ -647,6 +635,27 @@
     <message>
         <source>測定点が多いので、%1 点から等間隔に選んだ %2 点でフィットしました。値と標準誤差はこの点からのものです。</source>
         <translation>With so many points, the fit used %2 of the %1, evenly spread; its values and standard errors are those of these points.</translation>
+    </message>
+    <message numerus="yes">
+        <source>1 ダイオードモデルからの小さな系統的なずれ (Isc の %1) があります (符号の並びが %n 回しか変わらず、偶然なら約 %2 回)。値はこのずれの範囲で曲線を表しています。</source>
+        <translation>
+            <numerusform>There is a small systematic deviation from the single-diode model (%1 of Isc): the residuals change sign only %n time, against about %2 by chance. The values describe the curve to within this deviation.</numerusform>
+            <numerusform>There is a small systematic deviation from the single-diode model (%1 of Isc): the residuals change sign only %n times, against about %2 by chance. The values describe the curve to within this deviation.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>残差が曲線に沿って長く同じ符号を続けています (符号の並びが %n 回しか変わらず、偶然なら約 %2 回)。曲線に 1 ダイオードモデルでは表せない形 (Isc の %1 のずれ) があり、フィットは信頼できません。</source>
+        <translation>
+            <numerusform>The residuals keep the same sign along long stretches of the curve: they change sign only %n time, against about %2 by chance. The curve has a shape the single-diode model cannot describe (a deviation of %1 of Isc), and the fit is not reliable.</numerusform>
+            <numerusform>The residuals keep the same sign along long stretches of the curve: they change sign only %n times, against about %2 by chance. The curve has a shape the single-diode model cannot describe (a deviation of %1 of Isc), and the fit is not reliable.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>測定点が %n 点しかありません。5 つのパラメータを決めるには 6 点以上が必要です。</source>
+        <translation>
+            <numerusform>There is only %n measured point. Determining the five parameters needs 6 points or more.</numerusform>
+            <numerusform>There are only %n measured points. Determining the five parameters needs 6 points or more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2117,10 +2126,6 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
         <translation>curve %1 has different numbers of voltages and currents</translation>
     </message>
     <message>
-        <source>曲線 %1 のデータ点が %2 個しかありません</source>
-        <translation>curve %1 has only %2 data points</translation>
-    </message>
-    <message>
         <source>JSON のオブジェクトではありません</source>
         <translation>not a JSON object</translation>
     </message>
@@ -2185,10 +2190,6 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
         <translation>Skipped line %1, which is not data: %2</translation>
     </message>
     <message>
-        <source>ivcurves JSON、曲線 %1 本</source>
-        <translation>ivcurves JSON, %1 curves</translation>
-    </message>
-    <message>
         <source>読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)</source>
         <translation>No data to read (no lines with numbers for voltage and current)</translation>
     </message>
@@ -2199,10 +2200,6 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>電流密度を換算するセルの面積 S が使えません。%1</source>
         <translation>The cell area S to convert the current density with cannot be used. %1</translation>
-    </message>
-    <message>
-        <source>データ点が %1 個しかありません (少なくとも %2 個必要です)</source>
-        <translation>Only %1 data points (at least %2 are needed)</translation>
     </message>
     <message>
         <source>面積</source>
@@ -2263,6 +2260,27 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>直列セル数は 1 から %1 までの整数です。</source>
         <translation>The number of cells in series is a whole number from 1 to %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>データ点が %n 個しかありません (少なくとも %1 個必要です)</source>
+        <translation>
+            <numerusform>Only %n data point (at least %1 are needed)</numerusform>
+            <numerusform>Only %n data points (at least %1 are needed)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>曲線 %1 のデータ点が %n 個しかありません</source>
+        <translation>
+            <numerusform>curve %1 has only %n data point</numerusform>
+            <numerusform>curve %1 has only %n data points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ivcurves JSON、曲線 %n 本</source>
+        <translation>
+            <numerusform>ivcurves JSON, %n curve</numerusform>
+            <numerusform>ivcurves JSON, %n curves</numerusform>
+        </translation>
     </message>
 </context>
 <context>

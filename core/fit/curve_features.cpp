@@ -64,11 +64,10 @@ Curve pooled_points(const std::vector<Curve>& curves) {
 
 CurveFeatures curve_features(const Curve& pooled) {
     if (pooled.size() < 6) {
-        throw Refusal(
-            text::arg(text::translate("fit",
-                                      "測定点が %1 点しかありません。5 つのパラメータを決めるには"
-                                      " 6 点以上が必要です。"),
-                      {std::to_string(pooled.size())}));
+        throw Refusal(text::translate("fit",
+                                      "測定点が %n 点しかありません。5 つのパラメータを決めるには"
+                                      " 6 点以上が必要です。",
+                                      nullptr, pooled.size()));
     }
     for (const auto& p : pooled) {
         if (!std::isfinite(p.V) || !std::isfinite(p.I)) {

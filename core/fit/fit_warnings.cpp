@@ -158,25 +158,27 @@ std::vector<std::string> fit_warnings(const Result& r, const CurveConditions& co
             {number("%.3g", *step), percent(r.rms)}));
     } else if (r.rms > kResolvedRms) {
         if (structure.runs_z < -3 && structure.runs < kFewRuns * structure.expected_runs) {
-            const std::string changes = number("%.0f", structure.runs - 1);
+            const long changes = std::lround(structure.runs - 1);
             const std::string by_chance = number("%.0f", structure.expected_runs - 1);
             if (r.rms < kSmallMisfit) {
                 warnings.push_back(text::arg(
                     text::translate(
                         "fit",
                         "1 ダイオードモデルからの小さな系統的なずれ (Isc の %1) があります "
-                        "(符号の並びが %2 回しか変わらず、偶然なら約 %3 回)。"
-                        "値はこのずれの範囲で曲線を表しています。"),
-                    {percent(r.rms), changes, by_chance}));
+                        "(符号の並びが %n 回しか変わらず、偶然なら約 %2 回)。"
+                        "値はこのずれの範囲で曲線を表しています。",
+                        nullptr, changes),
+                    {percent(r.rms), by_chance}));
             } else {
                 warnings.push_back(text::arg(
                     text::translate(
                         "fit",
                         "残差が曲線に沿って長く同じ符号を続けています "
-                        "(符号の並びが %2 回しか変わらず、偶然なら約 %3 回)。"
+                        "(符号の並びが %n 回しか変わらず、偶然なら約 %2 回)。"
                         "曲線に 1 ダイオードモデルでは表せない形 (Isc の %1 のずれ) があり、"
-                        "フィットは信頼できません。"),
-                    {percent(r.rms), changes, by_chance}));
+                        "フィットは信頼できません。",
+                        nullptr, changes),
+                    {percent(r.rms), by_chance}));
             }
         } else if (r.rms > kScatteredRms) {
             warnings.push_back(

@@ -117,8 +117,9 @@ IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
                          {std::to_string(curve.index)}));
     }
     if (V.size() < static_cast<std::size_t>(minimum_points)) {
-        refuse(text::arg(text::translate("measurement", "曲線 %1 のデータ点が %2 個しかありません"),
-                         {std::to_string(curve.index), std::to_string(V.size())}));
+        refuse(text::arg(text::translate("measurement", "曲線 %1 のデータ点が %n 個しかありません",
+                                         nullptr, V.size()),
+                         {std::to_string(curve.index)}));
     }
     // the test sets count the delivered current as positive
     for (std::size_t k = 0; k < V.size(); ++k) curve.points.push_back({V[k], 0.0 - I[k]});

@@ -385,8 +385,9 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
         throw EMeasurementError(
             "too-few-points",
             text::arg(text::translate("measurement",
-                                      "データ点が %1 個しかありません (少なくとも %2 個必要です)"),
-                      {std::to_string(found), std::to_string(minimum_points)}),
+                                      "データ点が %n 個しかありません (少なくとも %1 個必要です)",
+                                      nullptr, found),
+                      {std::to_string(minimum_points)}),
             found);
     }
     format.sign_flipped = delivered_current_positive(curve.points);
