@@ -1470,10 +1470,6 @@ The open notebook stays as it is.</translation>
         <translation>Runs in no file</translation>
     </message>
     <message>
-        <source>ノートを自動保存できなかったため、%1 件の実行はどのファイルにもありません。終了する前に保存しますか？</source>
-        <translation>The notebook could not be autosaved, so its %1 runs are in no file. Save them before ending?</translation>
-    </message>
-    <message>
         <source>保存(&amp;S)...</source>
         <translation>&amp;Save...</translation>
     </message>
@@ -1488,6 +1484,13 @@ The open notebook stays as it is.</translation>
     <message>
         <source>前回のノートを読めません</source>
         <translation>Cannot read the last notebook</translation>
+    </message>
+    <message numerus="yes">
+        <source>ノートを自動保存できなかったため、%n 件の実行はどのファイルにもありません。終了する前に保存しますか？</source>
+        <translation>
+            <numerusform>The notebook could not be autosaved, so its %n run is in no file. Save it before ending?</numerusform>
+            <numerusform>The notebook could not be autosaved, so its %n runs are in no file. Save them before ending?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
