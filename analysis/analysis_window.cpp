@@ -5,14 +5,20 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -62,6 +68,12 @@ nlohmann::json layoutWithoutCell(nlohmann::json layout) {
         for (const char* key : {"cell", "light", "temperature", "material"}) layout.erase(key);
     }
     return layout;
+}
+
+// The local file a drag carries, if any.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+    return data->urls().front().toLocalFile();
 }
 
 // The light panel's conditions as a module layout gives them.
@@ -313,10 +325,38 @@ void AnalysisWindow::createPanels() {
 }
 
 void AnalysisWindow::createMeasurementPanel() {
-    measurement_ = new MeasurementPanel(parameters_, chart_, residuals_, this);
-    measurement_->acceptDropsOn(this);
+    measurement_ = new MeasurementPanel(this);
+    measurement_->setTextsSource([this] { return parameters_->texts(); });
     measurement_->setConditionsSource([this] { return light_->conditions(); });
     connect(measurement_, &MeasurementPanel::statusChanged, this, &AnalysisWindow::showStatus);
+    const auto drawMeasurement = [this] {
+        chart_->setOverlays(OverlayLayer::Measurement, measurement_->overlays());
+    };
+    connect(measurement_, &MeasurementPanel::overlaysChanged, chart_, drawMeasurement);
+    drawMeasurement();
+    residuals_->followVoltageAxis(chart_->axisV());
+    residuals_->setVisible(false);
+    connect(measurement_, &MeasurementPanel::residualsChanged, residuals_,
+            [this](const std::vector<ResidualChart::Part>& parts, int cells) {
+                if (parts.empty()) {
+                    residuals_->clear();
+                } else {
+                    residuals_->showResiduals(parts, cells);
+                }
+            });
+    connect(measurement_, &MeasurementPanel::residualsShown, residuals_, &QWidget::setVisible);
+    connect(measurement_, &MeasurementPanel::valuesChosen, this, [this](const ParameterTexts& texts) {
+        parameters_->setTexts(texts);
+        // the exact texts are long: show where they begin
+        for (int box = 0; box < kInputs; ++box) parameters_->edit(box)->setCursorPosition(0);
+    });
+    // files dropped anywhere on the window open as measurements; a chart view would take drops
+    // for its scene, which has no use for them
+    for (QGraphicsView* view : findChildren<QGraphicsView*>()) {
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
+    }
+    setAcceptDrops(true);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -343,6 +383,17 @@ void AnalysisWindow::createMeasurementPanel() {
     bar->setObjectName(QStringLiteral("measurementToolBar"));
     bar->setMovable(false);
     bar->addActions({actions.open, actions.fit});
+}
+
+void AnalysisWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void AnalysisWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    measurement_->openFile(path);
 }
 
 void AnalysisWindow::setMainTextsSource(std::function<ParameterTexts()> source) {

@@ -15,6 +15,7 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "material_label.h"
 #include "notebook/sweep.h"
 #include "problem_palette.h"
 #include "quantity_slider.h"
@@ -302,13 +303,6 @@ void LightPanel::setTemperature(double kelvin) {
     kit::markProblem(temperatureEdit_, {});
     showTemperature();
     changed();
-}
-
-QString LightPanel::materialLabel(std::string_view name) {
-    const conditions::Material* material = conditions::find_material(name);
-    if (material == nullptr) return tr("カスタム");
-    const std::string_view label = conditions::material_label(*material);
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
 void LightPanel::setMaterial(int index) { material_->setCurrentIndex(index); }

@@ -29,9 +29,6 @@ class LightPanel : public QWidget {
 public:
     explicit LightPanel(QWidget* parent = nullptr);
 
-    // A material as the panel names it: "シリコン (Si)" for "silicon", "カスタム" for any other.
-    static QString materialLabel(std::string_view name);
-
     // The conditions shown; a temperature of 0 while it follows T.
     const RunConditions& conditions() const { return conditions_; }
     // Whether the cell is seen as it is typed: at 1000 W/m² and its own T.
