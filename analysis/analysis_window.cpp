@@ -39,6 +39,7 @@
 #include "measurement_panel.h"
 #include "module_window.h"
 #include "notebook/notebook_runs.h"
+#include "notebook/run_module.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
@@ -61,14 +62,6 @@ namespace {
 constexpr int kDockWidth = 440;
 // Raised whenever the docks change, so that an older layout is not restored over them.
 constexpr int kLayoutVersion = 3;
-
-// A module layout as its shade is compared: without its cell and where the cell is seen.
-nlohmann::json layoutWithoutCell(nlohmann::json layout) {
-    if (layout.is_object()) {
-        for (const char* key : {"cell", "light", "temperature", "material"}) layout.erase(key);
-    }
-    return layout;
-}
 
 // The local file a drag carries, if any.
 QString droppedFile(const QMimeData* data) {
@@ -418,15 +411,13 @@ void AnalysisWindow::showMaterial(const RunConditions& at) {
 }
 
 // A run holds the cell it was seen as: shown at its own conditions, it is that run again.
-void AnalysisWindow::showRun(const ParameterTexts& texts) {
+void AnalysisWindow::showRun(std::size_t index) {
+    const NotebookRun& run = store_->runs()[index];
+    const ParameterTexts texts = run.inputs;
     const QSignalBlocker blocker(light_);
     light_->resetToReference();
-    shownRun_.reset();
-    if (const auto index = notebookPanel_->selectedRun()) {
-        const RunConditions& at = store_->runs()[*index].conditions;
-        shownRun_ = ShownRun{texts, at.at.light};
-        showMaterial(at);
-    }
+    shownRun_ = ShownRun{texts, run.conditions.at.light};
+    showMaterial(run.conditions);
     setTexts(texts);
 }
 
@@ -442,9 +433,9 @@ void AnalysisWindow::rememberCell() {
     });
 }
 
-void AnalysisWindow::useRun(const ParameterTexts& texts) {
+void AnalysisWindow::useRun(std::size_t index) {
     rememberCell();
-    showRun(texts);
+    showRun(index);
     showStatus(tr("選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）"), false);
 }
 
@@ -621,15 +612,29 @@ void AnalysisWindow::showModule() {
     module_->raise();
 }
 
-// Shade painted in the module window is the user's work: replaced by a run's layout without
-// asking only when some run of the notebook keeps it. `current` is the window's layout without
-// its cell.
-bool AnalysisWindow::mayReplaceModule(const nlohmann::json& current) {
-    const auto shade = current.find("shade");
-    if (shade == current.end() || shade->empty()) return true;
-    for (const NotebookRun& run : store_->runs()) {
-        if (layoutWithoutCell(run.module) == current) return true;
+// A chosen run is drawn bolder; a run of a sweep shows its sweep, and a run with a module inside
+// brings that module back.
+void AnalysisWindow::chooseRun(std::size_t index) {
+    const NotebookRun& run = store_->runs()[index];
+    const int group = run.group;
+    const nlohmann::json chosen = run.module;
+    overlays_->setHighlighted(index);
+    if (group > 0) sweeps_->showGroup(group);
+    if (!chosen.is_null()) showRunModule(chosen);
+}
+
+void AnalysisWindow::showRunModule(const nlohmann::json& chosen) {
+    showModule();
+    const nlohmann::json current = nlohmann::json::parse(module_->layoutJson(), nullptr, false);
+    const ModuleChoice choice = module_choice(chosen, current, store_->runs());
+    if (choice == ModuleChoice::Keep) return;
+    if (choice == ModuleChoice::Ask && !mayReplaceModule()) return;
+    if (!module_->setLayoutJson(chosen.dump())) {
+        showStatus(tr("このランのモジュールの配置は読めません"), true);
     }
+}
+
+bool AnalysisWindow::mayReplaceModule() {
     QMessageBox box(QMessageBox::Question, tr("モジュールの配置"),
                     tr("モジュールウィンドウの今の配置と影は、どのランにも記録されていません。"
                        "選んだランの配置に置き換えますか？"),
@@ -668,20 +673,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
     // a chosen run is shown bolder; its values replace the parameters only when asked
     connect(notebookPanel_, &NotebookPanel::valuesRequested, this, &AnalysisWindow::useRun);
-    // a run with a module inside brings that module back
-    connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
-        const auto index = notebookPanel_->selectedRun();
-        if (!index || store->runs()[*index].module.is_null()) return;
-        const nlohmann::json& chosen = store->runs()[*index].module;
-        showModule();
-        const nlohmann::json current = nlohmann::json::parse(module_->layoutJson(), nullptr, false);
-        // the window holds this layout already: reading it would only solve the module again
-        if (current == chosen) return;
-        if (!mayReplaceModule(layoutWithoutCell(current))) return;
-        if (!module_->setLayoutJson(chosen.dump())) {
-            showStatus(tr("このランのモジュールの配置は読めません"), true);
-        }
-    });
+    connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::chooseRun);
 
     sweeps_ = new SweepPanel(store, texts, this);
     sweeps_->setConditionsSource(conditions);
@@ -714,19 +706,10 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         sweepDock_->show();
         sweepDock_->raise();
     });
-    connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
-        const auto index = notebookPanel_->selectedRun();
-        if (index && store->runs()[*index].group > 0)
-            sweeps_->showGroup(store->runs()[*index].group);
-    });
 
     // the runs follow the chart's view and sign
     overlays_ = new RunOverlays(chart_, store, this);
     connect(overlays_, &RunOverlays::computing, notebook_, &NotebookCommands::updating);
-    connect(viewGroup_, &QActionGroup::triggered, overlays_, &RunOverlays::rebuild);
-    connect(notebookPanel_, &NotebookPanel::runChosen, overlays_,
-            [this] { overlays_->setHighlighted(notebookPanel_->selectedRun()); });
-    connect(view_.generatorSign, &QAction::toggled, overlays_, &RunOverlays::rebuild);
 
     // a fit to a measurement is kept as a run, with the measured curve and the fit inside it;
     // fits of one file are told apart by their number

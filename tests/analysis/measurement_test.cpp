@@ -461,6 +461,44 @@ private slots:
         QVERIFY(store_->runs().empty());
     }
 
+    // The panel reaches for nothing of the window: it takes the parameters' texts from its
+    // source and hands out the curves to draw, the residuals and the fitted values.
+    void thePanelWorksWithoutAWindow() {
+        MeasurementPanel panel;
+        helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+        texts[0] = "1";
+        panel.setTextsSource([&texts] { return texts; });
+        QSignalSpy drawn(&panel, &MeasurementPanel::overlaysChanged);
+        QSignalSpy residuals(&panel, &MeasurementPanel::residualsChanged);
+        QSignalSpy chosen(&panel, &MeasurementPanel::valuesChosen);
+        QVERIFY(panel.openFile(writeMeasurement(dir_, 2)));
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(panel.cellsBox()->value(), 1);
+        panel.cellsBox()->setValue(2);
+        const auto overlays = panel.overlays();
+        QCOMPARE(overlays.size(), std::size_t(2));
+        QCOMPARE(overlays[0].points.size(), std::size_t(kPoints));
+        const auto& p = panel.measured()->points[20];
+        QCOMPARE(overlays[0].points[20].V, p.V / 2);
+        QCOMPARE(overlays[0].points[20].I, p.I);
+        QVERIFY(overlays[1].points.empty());
+
+        QVERIFY(panel.fit());
+        QVERIFY(!residuals.isEmpty());
+        const auto parts =
+            residuals.last().at(0).value<std::vector<helvarin::analysis::ResidualChart::Part>>();
+        QCOMPARE(parts.front().measured.size(), std::size_t(kPoints));
+        QCOMPARE(residuals.last().at(1).toInt(), 2);
+        QVERIFY(panel.overlays()[1].points.size() > 10);
+        const std::shared_ptr<QString> asked = answerInput(QStringLiteral("1"));
+        panel.useFittedValues();
+        QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
+        QCOMPARE(chosen.size(), 1);
+        const auto fitted = chosen.front().at(0).value<helvarin::ParameterTexts>();
+        QCOMPARE(helvarin::read_parameter(fitted[5]), panel.result()->inputs.n.value);
+        QCOMPARE(fitted[6], texts[6]);
+    }
+
     void aDroppedFileOpens() {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(writeMeasurement(dir_))});

@@ -836,7 +836,10 @@ private slots:
         }
         window.parameters()->edit(3)->setText("800");
         NotebookPanel* panel = window.notebookPanel();
+        QSignalSpy chosen(panel, &NotebookPanel::runChosen);
         panel->selectRun(1);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.front().at(0).value<std::size_t>(), std::size_t{1});
         QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
         QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
         const auto& curves = window.chart()->runCurves();
