@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -401,23 +400,15 @@ void AnalysisWindow::takeMainTexts() {
 
 void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTexts(texts); }
 
-// A known material by its name, any other by its values.
-void AnalysisWindow::showMaterial(const RunConditions& at) {
-    if (const conditions::Material* material = conditions::find_material(at.material)) {
-        light_->setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
-    } else {
-        light_->setCustomValues(at.values);
-    }
-}
-
 // A run holds the cell it was seen as: shown at its own conditions, it is that run again.
 void AnalysisWindow::showRun(std::size_t index) {
     const NotebookRun& run = store_->runs()[index];
     const ParameterTexts texts = run.inputs;
-    const QSignalBlocker blocker(light_);
-    light_->resetToReference();
+    // the run's texts are the cell it saw: at 1000 W/m² and its own T, with its material
+    RunConditions seen = run.conditions;
+    seen.at = RunConditions{}.at;
+    light_->showConditions(seen);
     shownRun_ = ShownRun{texts, run.conditions.at.light};
-    showMaterial(run.conditions);
     setTexts(texts);
 }
 
@@ -440,13 +431,7 @@ void AnalysisWindow::useRun(std::size_t index) {
 }
 
 void AnalysisWindow::restoreCell(const ParameterTexts& texts, const RunConditions& at) {
-    {
-        const QSignalBlocker blocker(light_);
-        light_->resetToReference();
-        if (at.at.light != kReferenceLight) light_->setLight(at.at.light);
-        if (at.at.temperature != 0) light_->setTemperature(at.at.temperature);
-        showMaterial(at);
-    }
+    light_->showConditions(at);
     setTexts(texts);
 }
 
@@ -558,12 +543,10 @@ void AnalysisWindow::handoutWithDialog() {
 
 // A preset is a cell: the light and temperature stay, translated with the cell's own material.
 void AnalysisWindow::choosePreset(const conditions::CellPreset& preset) {
-    const conditions::Material* material = conditions::find_material(preset.material);
     rememberCell();
-    {
-        const QSignalBlocker blocker(light_);
-        light_->setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
-    }
+    RunConditions at = light_->conditions();
+    at.material = preset.material;
+    light_->showConditions(at);
     setTexts(conditions::preset_texts(preset));
     if (notebook_ != nullptr) showStatus(tr("プリセットのセルを入れました（Ctrl+Z で元に戻す）"), false);
 }

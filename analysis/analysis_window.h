@@ -138,7 +138,6 @@ private:
     void showRunModule(const nlohmann::json& chosen);
     // The cell as typed and the conditions it is seen at, as they were.
     void restoreCell(const ParameterTexts& texts, const RunConditions& at);
-    void showMaterial(const RunConditions& at);
     // The light [W/m²] the shown cell's efficiency is reckoned against.
     double efficiencyLight(const ParameterTexts& texts) const;
     // Shows the module window with `cell`, or else the parameters' cell.

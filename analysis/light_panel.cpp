@@ -320,6 +320,18 @@ void LightPanel::setCustomValues(const conditions::MaterialValues& values) {
     changed();
 }
 
+void LightPanel::showConditions(const RunConditions& at) {
+    const QSignalBlocker quiet(this);
+    resetToReference();
+    if (at.at.light != kReferenceLight) setLight(at.at.light);
+    if (at.at.temperature != 0) setTemperature(at.at.temperature);
+    if (const conditions::Material* material = conditions::find_material(at.material)) {
+        setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
+    } else {
+        setCustomValues(at.values);
+    }
+}
+
 void LightPanel::followCellTemperature(double T) {
     cellT_ = T;
     if (followsT_->isChecked()) showTemperature();
