@@ -25,6 +25,7 @@
 #include "fit/curve_features.h"
 #include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
+#include "fit/typed_conditions.h"
 #include "material_label.h"
 #include "measurement/value_ranges.h"
 #include "notebook/fit_record.h"
@@ -392,14 +393,13 @@ void MeasurementPanel::showStatedConditions(bool stated) {
 // or EMeasurementError).
 std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions(
     double temperature, QString& problem, std::vector<std::string>& warnings) const {
-    std::vector<fit::RowConditions> at;
+    std::vector<fit::TypedRow> typed(static_cast<std::size_t>(conditions_->rowCount()));
     for (int r = 0; r < conditions_->rowCount(); ++r) {
-        std::optional<double> typed[2];
         for (int column : {1, 2}) {
             const QString text = conditions_->item(r, column)->text().trimmed();
             if (text.isEmpty()) continue;
             try {
-                typed[column - 1] = read_parameter(text.toStdString());
+                typed[static_cast<std::size_t>(r)][column - 1] = read_parameter(text.toStdString());
             } catch (const Exception& e) {
                 problem =
                     (column == 1 ? tr("%1 の光を読めません: %2") : tr("%1 の温度を読めません: %2"))
@@ -407,56 +407,44 @@ std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions
                 return std::nullopt;
             }
         }
-        // the table shows what the files state: its texts are the values
-        at.push_back(fit::row_conditions(files_, rows_[static_cast<std::size_t>(r)],
-                                         {false, typed[0], std::nullopt, kReferenceLight},
-                                         {false, typed[1], temperature, temperature}, warnings));
     }
-    return at;
+    return fit::typed_rows(files_, rows_, typed, temperature, warnings);
 }
 
 // S from the parameters, or from the first file while its values are kept; the cells from the
 // panel's box. What the files state of them that cannot be right goes into `warnings`.
-std::optional<fit::CurveConditions> MeasurementPanel::conditions(
+std::optional<fit::CellConditions> MeasurementPanel::conditions(
     QString& problem, std::vector<std::string>& warnings) const {
     const ParameterTexts texts = this->texts();
-    fit::CurveConditions c;
-    const bool fromFile = !files_.empty() && fileValues_->isChecked();
-    double area = 0;
+    fit::TypedCell typed;
     try {
-        area = read_parameter(texts[index(Input::S)]);
+        typed.area = read_parameter(texts[index(Input::S)]);
     } catch (const Exception& e) {
         problem = tr("S を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     try {
         // the file's own temperature, where kept, is in the conditions table
-        c.temperature = read_parameter(texts[index(Input::T)]);
+        typed.temperature = read_parameter(texts[index(Input::T)]);
     } catch (const Exception& e) {
         problem = tr("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
-    const std::optional<double> stated = files_.empty() ? std::nullopt : files_.front().file.area;
-    const std::optional<double> typed = fromFile ? std::nullopt : std::optional(area);
-    c.area = fit::cell_condition(files_, measurement::Stated::Area, stated,
-                                 {fromFile, typed, area, area}, warnings)
-                 .value;
-    if (cellArea_) c.area = *cellArea_;
-    c.cells = cells_->value();
-    fit::cell_condition(files_, measurement::Stated::Cells, std::nullopt,
-                        {false, c.cells, std::nullopt, static_cast<double>(c.cells)}, warnings);
-    return c;
+    typed.file_values = fileValues_->isChecked();
+    typed.cells = cells_->value();
+    typed.cell_area = cellArea_;
+    return fit::typed_cell(files_, typed, warnings);
 }
 
 bool MeasurementPanel::fit() {
     if (!measured_) return false;
     QString problem;
     std::vector<std::string> warnings;
-    std::optional<fit::CurveConditions> c;
+    std::optional<fit::CellConditions> cell;
     std::optional<std::vector<fit::RowConditions>> rowsAt;
     try {
-        c = conditions(problem, warnings);
-        if (c) rowsAt = curveConditions(c->temperature, problem, warnings);
+        cell = conditions(problem, warnings);
+        if (cell) rowsAt = curveConditions(cell->conditions.temperature, problem, warnings);
     } catch (const measurement::EMeasurementError& e) {
         problem = QString::fromStdString(e.Message);
     }
@@ -471,7 +459,8 @@ bool MeasurementPanel::fit() {
         // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
         // and the parameters' T, translated with the chosen material's numbers
         const RunConditions material = conditionsSource_ ? conditionsSource_() : RunConditions{};
-        const fit::Reference reference{c->area, c->cells, c->temperature, material.values,
+        const fit::CurveConditions& c = cell->conditions;
+        const fit::Reference reference{c.area, c.cells, c.temperature, material.values,
                                        material.material};
         session = fit::fit_session(chosen, reference, warnings,
                                    fit::two_sweeps_of_one_file(files_, chosen));
@@ -484,7 +473,7 @@ bool MeasurementPanel::fit() {
     // the residuals and the record are of the points the fit used
     fittedCurves_ = session->curves;
     fitConditions_ = session->conditions;
-    areaFromFile_ = !cellArea_ && fileValues_->isChecked() && files_.front().file.area;
+    areaFromFile_ = cell->area_from_file;
 
     drawnFits_.clear();
     fitNames_.clear();
@@ -552,14 +541,7 @@ void MeasurementPanel::useFittedValues() {
     if (!areaFromFile_ && fit::area_in_doubt(fittedCurves_, fitConditions_) && !askCellArea()) {
         return;
     }
-    const ParameterTexts fitted = fit::fitted_texts(*result_, fitConditions_);
-    ParameterTexts texts = this->texts();
-    for (const FittedValue& v : kFittedValues) texts[index(v.input)] = fitted[index(v.input)];
-    // S changes only when the fit was made on another area, so that what was typed stays
-    if (typedNumber(texts[index(Input::S)]) != fitConditions_.area) {
-        texts[index(Input::S)] = fitted[index(Input::S)];
-    }
-    emit valuesChosen(texts);
+    emit valuesChosen(fit::texts_with_fit(texts(), *result_, fitConditions_));
 }
 
 // The area of one cell, from the user, and the fit again on it. False when the user gives none

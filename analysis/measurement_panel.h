@@ -11,6 +11,7 @@
 #include "conditions/conditions.h"
 #include "fit/fit.h"
 #include "fit/fit_session.h"
+#include "fit/typed_conditions.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
 #include "notebook/notebook.h"
@@ -112,8 +113,8 @@ private:
     void clearResult();
     bool askCellArea();
     void refuse(const QString& title, const QString& reason);
-    std::optional<fit::CurveConditions> conditions(QString& problem,
-                                                   std::vector<std::string>& warnings) const;
+    std::optional<fit::CellConditions> conditions(QString& problem,
+                                                  std::vector<std::string>& warnings) const;
 
     Actions actions_{};
     std::function<ParameterTexts()> textsSource_;
