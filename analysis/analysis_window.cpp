@@ -690,8 +690,13 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         sweepDock_->raise();
     });
 
-    // the runs follow the chart's view and sign
-    overlays_ = new RunOverlays(chart_, store, this);
+    // the shown runs over the chart, which keeps them in the units of every view
+    overlays_ = new RunOverlays(store, this);
+    connect(overlays_, &RunOverlays::overlaysChanged, chart_,
+            [this](const std::vector<ChartOverlay>& runs) {
+                chart_->setOverlays(OverlayLayer::Runs, runs);
+            });
+    overlays_->rebuild();
     connect(overlays_, &RunOverlays::computing, notebook_, &NotebookCommands::updating);
 
     // a fit to a measurement is kept as a run, with the measured curve and the fit inside it;

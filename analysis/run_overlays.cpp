@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "analysis_chart.h"
 #include "common/parallel.h"
 #include "notebook/run_figures.h"
 #include "notebook_store.h"
@@ -33,10 +32,8 @@ QString curveKey(const NotebookRun& run) {
 
 }  // namespace
 
-RunOverlays::RunOverlays(AnalysisChart* chart, NotebookStore* store, QObject* parent)
-    : QObject(parent), chart_(chart), store_(store) {
+RunOverlays::RunOverlays(NotebookStore* store, QObject* parent) : QObject(parent), store_(store) {
     connect(store_, &NotebookStore::changed, this, &RunOverlays::rebuild);
-    rebuild();
 }
 
 void RunOverlays::rebuild() {
@@ -85,7 +82,7 @@ void RunOverlays::rebuild() {
             overlay.maxPower = ChartOverlay::MaxPower{*run.exact.Vmax, *run.exact.Imax, *run.exact.Pmax};
         overlays.push_back(std::move(overlay));
     }
-    chart_->setOverlays(OverlayLayer::Runs, std::move(overlays));
+    emit overlaysChanged(overlays);
 }
 
 void RunOverlays::setHighlighted(std::optional<std::size_t> index) {

@@ -6,22 +6,22 @@
 #include <optional>
 #include <vector>
 
+#include "analysis_chart.h"
 #include "exact/exact_solution.h"
 
 namespace helvarin::analysis {
 
-class AnalysisChart;
 class NotebookStore;
 
-// The notebook's shown runs handed to the analysis chart as overlays, each in its colour and
-// line style and named, with its maximum power point; the chosen one bolder.
+// The notebook's shown runs as overlays of the analysis chart, each in its colour and line
+// style and named, with its maximum power point; the chosen one bolder.
 class RunOverlays : public QObject {
     Q_OBJECT
 
 public:
-    RunOverlays(AnalysisChart* chart, NotebookStore* store, QObject* parent = nullptr);
+    explicit RunOverlays(NotebookStore* store, QObject* parent = nullptr);
 
-    // Hands the runs to the chart again, after the notebook changed.
+    // Hands out the runs again (overlaysChanged), as it does whenever the notebook changes.
     void rebuild();
 
     // Draws the run at `index` of the notebook bolder than the others; none for nothing.
@@ -30,9 +30,9 @@ public:
 signals:
     // Of the curves a rebuild computes, how many are done; told only where there are many.
     void computing(qsizetype done, qsizetype total);
+    void overlaysChanged(const std::vector<helvarin::analysis::ChartOverlay>& overlays);
 
 private:
-    AnalysisChart* chart_;
     NotebookStore* store_;
     std::optional<std::size_t> highlighted_;
     // Curves by the runs' texts, so that renaming or recolouring a run computes nothing; an
