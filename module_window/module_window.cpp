@@ -364,15 +364,8 @@ void ModuleWindow::showOperatingPoint() {
         maxima += tr("%1%2 W（%3 V）")
                       .arg(maxima.isEmpty() ? QString() : tr("、"), number(m.P), number(m.V));
     }
-    QString hottest = QString::fromUtf8(module::no_heated_cell());
-    if (hot) {
-        const module::Place place = module::counted_from_one(hot->place);
-        hottest = tr("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費")
-                      .arg(place.string)
-                      .arg(place.module)
-                      .arg(place.index)
-                      .arg(number(hot->V), number(hot->dissipated));
-    }
+    const QString hottest = QString::fromStdString(module::hot_spot_sentence(
+        hot, [](double x) { return number(x).toStdString(); }));
     figuresText_->setText(
         tr("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
            "動作点 %7 V、%8 A、%9 W。%10（%11）")

@@ -711,10 +711,6 @@
         <translation>Local maximum %1:</translation>
     </message>
     <message>
-        <source>最も電力を消費するセル: ストリング %1 モジュール %2 セル %3, %4 V, %5 W</source>
-        <translation>Cell dissipating the most power: string %1 module %2 cell %3, %4 V, %5 W</translation>
-    </message>
-    <message>
         <source>導通中のバイパスダイオード: ストリング %1 モジュール %2 グループ %3, %4 A</source>
         <translation>Conducting bypass diode: string %1 module %2 group %3, %4 A</translation>
     </message>
@@ -1988,10 +1984,6 @@ takes up</translation>
         <translation>none</translation>
     </message>
     <message>
-        <source>最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費</source>
-        <translation>Hottest cell: string %1 module %2 cell %3, dissipating %5 W at %4 V</translation>
-    </message>
-    <message>
         <source>影を塗る</source>
         <translation>Shading</translation>
     </message>
@@ -2539,6 +2531,10 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>電力を消費しているセルはありません</source>
         <translation>No cell dissipates power</translation>
+    </message>
+    <message>
+        <source>最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費</source>
+        <translation>Hottest cell: string %1 module %2 cell %3, dissipating %5 W at %4 V</translation>
     </message>
 </context>
 <context>
