@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "module/module_csv.h"
+#include "window_texts.h"
 
 namespace helvarin::modulewindow {
 
@@ -53,7 +54,7 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
     }
 
     voltageAxis_ = new QValueAxis(chart);
-    voltageAxis_->setTitleText(tr("電圧 V [V]"));
+    voltageAxis_->setTitleText(kit::voltageAxisTitle());
     currentAxis_ = new QValueAxis(chart);
     currentAxis_->setTitleText(tr("発電電流 −I [A]"));
     currentAxis_->setLinePenColor(current_->color());
