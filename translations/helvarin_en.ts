@@ -1901,6 +1901,7 @@ takes up</translation>
     </message>
     <message>
         <source>最大電力点</source>
+        <comment>short form of the maximum power point</comment>
         <translation>MPP</translation>
     </message>
 </context>
