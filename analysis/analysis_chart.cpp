@@ -25,6 +25,7 @@
 #include "chart_legend.h"
 #include "common/round_step.h"
 #include "label_placement.h"
+#include "window_texts.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -415,7 +416,7 @@ QLineSeries* AnalysisChart::addLine(const QString& name, const QColor& color, qr
 void AnalysisChart::createSeries() {
     QChart* c = chart();
     axisV_ = new QCategoryAxis(this);
-    axisV_->setTitleText(tr("電圧 V [V]"));
+    axisV_->setTitleText(kit::voltageAxisTitle());
     axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisLinear_ = new QCategoryAxis(this);
     axisLinear_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);

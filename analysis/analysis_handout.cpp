@@ -5,6 +5,7 @@
 #include "analysis_font.h"
 #include "conditions/conditions.h"
 #include "inputs_line.h"
+#include "window_texts.h"
 
 namespace helvarin::analysis {
 handout::Page analysisHandout(const ParameterTexts& texts, const RunConditions& conditions,
@@ -13,8 +14,7 @@ handout::Page analysisHandout(const ParameterTexts& texts, const RunConditions& 
     handout::Page page;
     page.title = QCoreApplication::translate("AnalysisHandout", "太陽電池の I–V 特性 - Helvarin");
     page.fontFamilies = analysisFont(12).families();
-    page.lines << QCoreApplication::translate("AnalysisHandout", "セル: %1")
-                      .arg(handout::inputsLine(texts));
+    page.lines << kit::handoutCellLine(handout::inputsLine(texts));
     const std::string_view label = conditions::material_label(conditions.material);
     const QString material = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     const QString temperature =

@@ -53,6 +53,7 @@
 #include "sweep_panel.h"
 #include "text/translate.h"
 #include "window_frame.h"
+#include "window_texts.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -203,7 +204,7 @@ void AnalysisWindow::createActions() {
     connect(view_.referenceLight, &QAction::triggered, this, [this] { light_->resetToReference(); });
 
     // Ctrl+E and Ctrl+C stay with the text boxes (end of line, copy); Ctrl+S saves the notebook
-    file_.exportChart = new QAction(tr("エクスポート(&E)..."), this);
+    file_.exportChart = new QAction(kit::exportCommandText(), this);
     file_.exportChart->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     connect(file_.exportChart, &QAction::triggered, this, &AnalysisWindow::exportWithDialog);
     file_.copyFigures = new QAction(tr("特性値をコピー(&C)"), this);
@@ -216,16 +217,16 @@ void AnalysisWindow::createActions() {
     file_.openModule = new QAction(tr("モジュール(&U)..."), this);
     file_.openModule->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     connect(file_.openModule, &QAction::triggered, this, &AnalysisWindow::openModule);
-    file_.close = new QAction(tr("閉じる(&W)"), this);
+    file_.close = new QAction(kit::closeCommandText(), this);
     file_.close->setShortcut(QKeySequence::Close);
     connect(file_.close, &QAction::triggered, this, &QWidget::close);
 }
 
 void AnalysisWindow::createMenus() {
-    fileMenu_ = menuBar()->addMenu(tr("ファイル(&F)"));
+    fileMenu_ = menuBar()->addMenu(kit::fileMenuText());
     fileMenu_->addAction(file_.exportChart);
     fileMenu_->addAction(file_.copyFigures);
-    auto* handout = new QAction(tr("配布資料(&H)..."), this);
+    auto* handout = new QAction(kit::handoutCommandText(), this);
     handout->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(handout, &QAction::triggered, this, &AnalysisWindow::handoutWithDialog);
     fileMenu_->addAction(handout);
@@ -236,7 +237,7 @@ void AnalysisWindow::createMenus() {
     fileMenu_->addAction(file_.openModule);
     fileMenu_->addSeparator();
     fileMenu_->addAction(file_.close);
-    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    QMenu* view = menuBar()->addMenu(kit::viewMenuText());
     view->addActions(viewGroup_->actions());
     view->addSeparator();
     view->addActions({view_.gridPoints, view_.generatorSign, view_.tangents, view_.mainRange});
@@ -300,9 +301,8 @@ void AnalysisWindow::createPanels() {
                 Qt::LeftDockWidgetArea);
     // a tab beside the seven inputs: both say which cell the chart shows
     light_ = new LightPanel(this);
-    QDockWidget* lightDock =
-        addDock(tr("光と温度"), QStringLiteral("lightDock"), new ScrollingPanel(light_, this),
-                Qt::LeftDockWidgetArea);
+    QDockWidget* lightDock = addDock(kit::lightAndTemperatureTitle(), QStringLiteral("lightDock"),
+                                     new ScrollingPanel(light_, this), Qt::LeftDockWidgetArea);
     tabifyDockWidget(parametersDock, lightDock);
     parametersDock->raise();
     figures_ = new FiguresTable(this);
@@ -463,9 +463,9 @@ void AnalysisWindow::analyseTexts() {
         }
         const InputReading translated = read_inputs(cell.texts);
         if (translated.problem) {
-            showStatus(tr("この光と温度のセル: %1: %2")
-                           .arg(QString::fromUtf8(kInputQuantities[translated.problem->box].name),
-                                QString::fromStdString(translated.problem->reason)),
+            showStatus(kit::cellAtConditionsProblem(
+                           QString::fromUtf8(kInputQuantities[translated.problem->box].name),
+                           QString::fromStdString(translated.problem->reason)),
                        true);
             return;
         }
@@ -619,12 +619,12 @@ void AnalysisWindow::showRunModule(const nlohmann::json& chosen) {
 }
 
 bool AnalysisWindow::mayReplaceModule() {
-    QMessageBox box(QMessageBox::Question, tr("モジュールの配置"),
+    QMessageBox box(QMessageBox::Question, kit::moduleLayoutTitle(),
                     tr("モジュールウィンドウの今の配置と影は、どのランにも記録されていません。"
                        "選んだランの配置に置き換えますか？"),
                     QMessageBox::Yes | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Yes)->setText(tr("置き換える(&R)"));
-    box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    box.button(QMessageBox::Yes)->setText(kit::replaceButtonText());
+    box.button(QMessageBox::Cancel)->setText(kit::cancelButtonText());
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Yes;
 }

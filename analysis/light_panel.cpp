@@ -19,6 +19,7 @@
 #include "notebook/sweep.h"
 #include "problem_palette.h"
 #include "quantity_slider.h"
+#include "window_texts.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -228,7 +229,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     grid->addWidget(new QLabel(QStringLiteral("K"), this), 1, 2);
     grid->addWidget(celsius_, 1, 3);
     grid->addWidget(followsT_, 2, 1, 1, 3);
-    grid->addWidget(caption(tr("材料"), material_), 3, 0);
+    grid->addWidget(caption(kit::materialCaption(), material_), 3, 0);
     grid->addWidget(material_, 3, 1, 1, 3);
     for (int k = 0; k < 3; ++k) {
         auto* edit = new QLineEdit(this);

@@ -18,6 +18,7 @@
 #include "notebook_store.h"
 #include "open_progress.h"
 #include "problem_box.h"
+#include "window_texts.h"
 
 namespace helvarin::analysis {
 
@@ -47,8 +48,7 @@ void NotebookCommands::createActions() {
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &NotebookCommands::saveAsWithDialog);
     runs_.record =
         action(tr("記録(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Return), &NotebookCommands::record);
-    runs_.undo =
-        action(tr("元に戻す(&U)"), QKeySequence::Undo, &NotebookCommands::undo);
+    runs_.undo = action(kit::undoCommandText(), QKeySequence::Undo, &NotebookCommands::undo);
     runs_.exportTable = action(tr("表を CSV に書き出す(&T)..."), QKeySequence(),
                                [this] { exportWithDialog(false); });
     runs_.copyTable = action(tr("表をコピー(&C)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
@@ -109,7 +109,7 @@ bool NotebookCommands::mayReplace() {
     makeWordsSelectable(&box);
     box.button(QMessageBox::Save)->setText(tr("保存(&S)"));
     box.button(QMessageBox::Discard)->setText(tr("保存しない(&N)"));
-    box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    box.button(QMessageBox::Cancel)->setText(kit::cancelButtonText());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
@@ -173,8 +173,7 @@ void NotebookCommands::updating(qsizetype done, qsizetype total) {
 
 bool NotebookCommands::saveTo(const QString& path) {
     const QString problem = saveNotebookTo(store_, path, dialogParent_);
-    emit statusChanged(problem.isEmpty() ? tr("%1 に保存しました").arg(path) : problem,
-                       !problem.isEmpty());
+    emit statusChanged(problem.isEmpty() ? kit::savedMessage(path) : problem, !problem.isEmpty());
     return problem.isEmpty();
 }
 
@@ -199,14 +198,14 @@ void NotebookCommands::saveAsWithDialog() {
 
 bool NotebookCommands::exportTable(const QString& path) {
     const QString problem = writeWholeFile(path, notebookAsCsv(store_->notebook()));
-    emit statusChanged(problem.isEmpty() ? tr("%1 に書き出しました").arg(path) : problem,
+    emit statusChanged(problem.isEmpty() ? kit::exportedMessage(path) : problem,
                        !problem.isEmpty());
     return problem.isEmpty();
 }
 
 bool NotebookCommands::exportCurves(const QString& path) {
     const QString problem = writeWholeFile(path, shownCurvesAsCsv(store_->notebook()));
-    emit statusChanged(problem.isEmpty() ? tr("%1 に書き出しました").arg(path) : problem,
+    emit statusChanged(problem.isEmpty() ? kit::exportedMessage(path) : problem,
                        !problem.isEmpty());
     return problem.isEmpty();
 }

@@ -9,6 +9,7 @@
 #include "notebook_saving.h"
 #include "notebook_store.h"
 #include "problem_box.h"
+#include "window_texts.h"
 
 namespace helvarin::analysis {
 
@@ -51,7 +52,7 @@ bool NotebookGuard::mayEnd() {
     makeWordsSelectable(&box);
     QPushButton* save = box.addButton(tr("保存(&S)..."), QMessageBox::AcceptRole);
     QPushButton* end = box.addButton(tr("保存せずに終了(&E)"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(tr("キャンセル"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(kit::cancelButtonText(), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

@@ -1,5 +1,7 @@
 #include "open_progress.h"
 
+#include "window_texts.h"
+
 namespace helvarin::analysis {
 namespace {
 
@@ -10,8 +12,8 @@ constexpr int kReadingSteps = 400;
 }  // namespace
 
 OpenProgress::OpenProgress(QWidget* parent, Stage stage, bool cancellable)
-    : dialog_(tr("ノートを読んでいます..."), cancellable ? tr("キャンセル") : QString(), 0, kSteps,
-              parent),
+    : dialog_(tr("ノートを読んでいます..."), cancellable ? kit::cancelButtonText() : QString(), 0,
+              kSteps, parent),
       readingSteps_(stage == Stage::ReadingAlone ? kSteps : kReadingSteps) {
     dialog_.setWindowTitle(tr("ノートを開く"));
     dialog_.setWindowModality(Qt::ApplicationModal);

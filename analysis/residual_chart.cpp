@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "analysis_font.h"
+#include "window_texts.h"
 
 namespace helvarin::analysis {
 
@@ -22,7 +23,7 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     c->setTitleFont(analysisFont(11));
 
     axisV_ = new QCategoryAxis(this);
-    axisV_->setTitleText(tr("電圧 V [V]"));
+    axisV_->setTitleText(kit::voltageAxisTitle());
     axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisResidual_ = new QValueAxis(this);
     axisResidual_->setTitleText(tr("残差 [%]"));

@@ -184,19 +184,7 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
               f.maxima[k]);
     }
     point(module::operating_point_name(), state.point);
-    if (const std::optional<module::HotSpot> hot = module::hot_spot(layout, state)) {
-        // a person reads the places counted from 1, as the window shows them
-        const module::Place p = module::counted_from_one(hot->place);
-        std::cout << text::arg(
-                         text::translate("helvarin-module",
-                                         "最も電力を消費するセル: ストリング %1 モジュール %2 "
-                                         "セル %3, %4 V, %5 W"),
-                         {std::to_string(p.string), std::to_string(p.module),
-                          std::to_string(p.index), figure(hot->V), figure(hot->dissipated)})
-                  << "\n";
-    } else {
-        std::cout << module::no_heated_cell() << "\n";
-    }
+    std::cout << module::hot_spot_sentence(module::hot_spot(layout, state), figure) << "\n";
     for (std::size_t k = 0; k < state.bypass.size(); ++k) {
         if (!state.bypass[k].conducting) continue;
         const module::Place p = module::counted_from_one(module::bypass_place(layout, k));

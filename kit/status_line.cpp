@@ -1,6 +1,7 @@
 #include "status_line.h"
 
 #include "problem_palette.h"
+#include "window_texts.h"
 
 namespace helvarin::kit {
 
@@ -14,8 +15,7 @@ void StatusLine::tell(const QString& text, bool problem) {
 }
 
 void StatusLine::tellWritten(const QString& path, bool written) {
-    tell(written ? tr("%1 に書き出しました").arg(path) : tr("%1 に書き出せませんでした").arg(path),
-         !written);
+    tell(written ? exportedMessage(path) : tr("%1 に書き出せませんでした").arg(path), !written);
 }
 
 }  // namespace helvarin::kit

@@ -14,6 +14,7 @@
 #include "common/exceptions.h"
 #include "notebook/sweep.h"
 #include "problem_palette.h"
+#include "window_texts.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -51,11 +52,11 @@ ConditionsPanel::ConditionsPanel(QWidget* parent) : QWidget(parent) {
            "モジュールのセルもそれに合わせます"));
     follow_->setEnabled(false);
 
-    auto* box = new QGroupBox(tr("光と温度"), this);
+    auto* box = new QGroupBox(kit::lightAndTemperatureTitle(), this);
     auto* form = new QFormLayout(box);
     form->addRow(tr("光の強さ G [W/m²]"), light_);
     form->addRow(tr("セル温度 TC [K]"), temperature_);
-    form->addRow(tr("材料"), material_);
+    form->addRow(kit::materialCaption(), material_);
     form->addRow(follow_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "module/module_csv.h"
+#include "window_texts.h"
 
 namespace helvarin::modulewindow {
 
@@ -33,7 +34,8 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
     maxima_->setColor(QColor(0xdd, 0xaa, 0x33));
     maxima_->setMarkerSize(10);
     global_ = new QScatterSeries(chart);
-    global_->setName(tr("最大電力点"));
+    // the term the figures and the table use; English shortens it to fit the legend
+    global_->setName(tr("最大電力点", "short form of the maximum power point"));
     global_->setColor(QColor(0xcc, 0x33, 0x11));
     global_->setMarkerShape(QScatterSeries::MarkerShapeStar);
     global_->setMarkerSize(18);
@@ -53,7 +55,7 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
     }
 
     voltageAxis_ = new QValueAxis(chart);
-    voltageAxis_->setTitleText(tr("電圧 V [V]"));
+    voltageAxis_->setTitleText(kit::voltageAxisTitle());
     currentAxis_ = new QValueAxis(chart);
     currentAxis_->setTitleText(tr("発電電流 −I [A]"));
     currentAxis_->setLinePenColor(current_->color());

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "inputs_line.h"
+#include "window_texts.h"
 
 namespace helvarin::modulewindow {
 handout::Page moduleHandout(const ParameterTexts& texts, const module::Layout& layout,
@@ -12,8 +13,7 @@ handout::Page moduleHandout(const ParameterTexts& texts, const module::Layout& l
                                              "太陽電池モジュールの影と I–V 特性 - Helvarin");
     page.fontFamilies = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
                          QStringLiteral("Droid Sans Fallback")};
-    page.lines
-        << QCoreApplication::translate("ModuleHandout", "セル: %1").arg(handout::inputsLine(texts));
+    page.lines << kit::handoutCellLine(handout::inputsLine(texts));
     page.lines << QCoreApplication::translate(
                       "ModuleHandout",
                       "配置: モジュールあたり %1 セル、バイパスダイオード %2 個、"

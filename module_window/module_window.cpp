@@ -40,6 +40,7 @@
 #include "status_line.h"
 #include "whole_file.h"
 #include "window_frame.h"
+#include "window_texts.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -111,13 +112,13 @@ void ModuleWindow::createActions() {
     actions_.saveLayout = action(tr("配置を保存(&S)..."), QKeySequence::Save);
     connect(actions_.saveLayout, &QAction::triggered, this, &ModuleWindow::saveWithDialog);
     // the same keys as the analysis window's commands of the same name
-    actions_.exportCurves = action(tr("エクスポート(&E)..."), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
+    actions_.exportCurves = action(kit::exportCommandText(), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
     connect(actions_.exportCurves, &QAction::triggered, this, &ModuleWindow::exportWithDialog);
     actions_.record = action(tr("ノートに記録(&R)"), Qt::CTRL | Qt::Key_Return);
     actions_.record->setEnabled(false);
     connect(actions_.record, &QAction::triggered, this,
             [this] { emit recordRequested(texts_, conditions_, layoutJson()); });
-    actions_.close = action(tr("閉じる(&W)"), QKeySequence::Close);
+    actions_.close = action(kit::closeCommandText(), QKeySequence::Close);
     connect(actions_.close, &QAction::triggered, this, &QWidget::close);
     actions_.clearShade = action(tr("影をすべて消す(&L)"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     connect(actions_.clearShade, &QAction::triggered, this, &ModuleWindow::clearShade);
@@ -137,18 +138,18 @@ void ModuleWindow::createActions() {
             solve();
         },
         this);
-    actions_.undo = history_->stack().createUndoAction(this, tr("元に戻す(&U)"));
+    actions_.undo = history_->stack().createUndoAction(this, kit::undoCommandText());
     actions_.undo->setShortcut(Qt::CTRL | Qt::Key_Z);
     actions_.redo = history_->stack().createRedoAction(this, tr("やり直す(&R)"));
     actions_.redo->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 void ModuleWindow::createMenus() {
-    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(kit::fileMenuText());
     file->addActions({actions_.openLayout, actions_.saveLayout});
     file->addSeparator();
     file->addAction(actions_.exportCurves);
-    auto* handout = new QAction(tr("配布資料(&H)..."), this);
+    auto* handout = new QAction(kit::handoutCommandText(), this);
     handout->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(handout, &QAction::triggered, this, &ModuleWindow::handoutWithDialog);
     file->addActions({handout, actions_.record});
@@ -163,7 +164,7 @@ void ModuleWindow::createMenus() {
                           });
     module->addSeparator();
     module->addAction(actions_.followAnalysis);
-    addLanguageMenu(menuBar()->addMenu(tr("表示(&V)")));
+    addLanguageMenu(menuBar()->addMenu(kit::viewMenuText()));
 }
 
 void ModuleWindow::createPanels() {
@@ -256,9 +257,8 @@ bool ModuleWindow::takeCell(const ParameterTexts& texts, const module::LayoutCon
     }
     const module::InputsAtConditions seen = module::inputs_at(reading.values, at);
     if (seen.problem) {
-        showStatus(tr("この光と温度のセル: %1: %2")
-                       .arg(QString::fromStdString(seen.problem->field),
-                            QString::fromStdString(seen.problem->message)),
+        showStatus(kit::cellAtConditionsProblem(QString::fromStdString(seen.problem->field),
+                                                QString::fromStdString(seen.problem->message)),
                    true);
         return false;
     }
@@ -361,18 +361,12 @@ void ModuleWindow::showOperatingPoint() {
 
     QString maxima;
     for (const module::PowerPoint& m : figures_.maxima) {
-        maxima += tr("%1%2 W（%3 V）")
-                      .arg(maxima.isEmpty() ? QString() : tr("、"), number(m.P), number(m.V));
+        maxima +=
+            tr("%1%2 W（%3 V）")
+                .arg(maxima.isEmpty() ? QString() : kit::listSeparator(), number(m.P), number(m.V));
     }
-    QString hottest = QString::fromUtf8(module::no_heated_cell());
-    if (hot) {
-        const module::Place place = module::counted_from_one(hot->place);
-        hottest = tr("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費")
-                      .arg(place.string)
-                      .arg(place.module)
-                      .arg(place.index)
-                      .arg(number(hot->V), number(hot->dissipated));
-    }
+    const QString hottest = QString::fromStdString(module::hot_spot_sentence(
+        hot, [](double x) { return number(x).toStdString(); }));
     figuresText_->setText(
         tr("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
            "動作点 %7 V、%8 A、%9 W。%10（%11）")
@@ -425,12 +419,12 @@ bool ModuleWindow::mayReplaceShade() {
     const bool shaded = std::any_of(layout_.light.begin(), layout_.light.end(),
                                     [](double light) { return light != 1; });
     if (!shaded || layoutJson() == keptJson_) return true;
-    QMessageBox box(QMessageBox::Question, tr("モジュールの配置"),
+    QMessageBox box(QMessageBox::Question, kit::moduleLayoutTitle(),
                     tr("今の配置と影は、どのファイルにも保存されていません。"
                        "開くファイルの配置に置き換えますか？"),
                     QMessageBox::Yes | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Yes)->setText(tr("置き換える(&R)"));
-    box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
+    box.button(QMessageBox::Yes)->setText(kit::replaceButtonText());
+    box.button(QMessageBox::Cancel)->setText(kit::cancelButtonText());
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Yes;
 }
@@ -458,7 +452,7 @@ bool ModuleWindow::saveLayoutFile(const QString& path) {
     }
     keptJson_ = json;
     filePath_ = path;
-    showStatus(tr("%1 に保存しました").arg(path), false);
+    showStatus(kit::savedMessage(path), false);
     return true;
 }
 

@@ -8,10 +8,6 @@
         <translation>The I–V characteristic of a solar cell - Helvarin</translation>
     </message>
     <message>
-        <source>セル: %1</source>
-        <translation>Cell: %1</translation>
-    </message>
-    <message>
         <source>%1 K（セルの T）</source>
         <translation>%1 K (the cell&apos;s T)</translation>
     </message>
@@ -126,10 +122,6 @@
     <message>
         <source>太陽電池モジュールの影と I–V 特性 - Helvarin</source>
         <translation>Shade and the I–V characteristic of a solar module - Helvarin</translation>
-    </message>
-    <message>
-        <source>セル: %1</source>
-        <translation>Cell: %1</translation>
     </message>
     <message>
         <source>配置: モジュールあたり %1 セル、バイパスダイオード %2 個、ストリングあたり %3 モジュール、並列 %4 ストリング</source>
@@ -272,6 +264,77 @@
     <message>
         <source>解析ウィンドウで見る</source>
         <translation>Show in Analysis Window</translation>
+    </message>
+</context>
+<context>
+    <name>WindowTexts</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>エクスポート(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>配布資料(&amp;H)...</source>
+        <translation>&amp;Handout...</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;W)</source>
+        <translation>Close &amp;Window</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>置き換える(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>モジュールの配置</source>
+        <translation>Module Layout</translation>
+    </message>
+    <message>
+        <source>光と温度</source>
+        <translation>Light and Temperature</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>電圧 V [V]</source>
+        <translation>Voltage V [V]</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>セル: %1</source>
+        <translation>Cell: %1</translation>
+    </message>
+    <message>
+        <source>%1 に保存しました</source>
+        <translation>Saved to %1</translation>
+    </message>
+    <message>
+        <source>%1 に書き出しました</source>
+        <translation>Exported to %1</translation>
+    </message>
+    <message>
+        <source>この光と温度のセル: %1: %2</source>
+        <translation>The cell at this light and temperature: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -711,10 +774,6 @@
         <translation>Local maximum %1:</translation>
     </message>
     <message>
-        <source>最も電力を消費するセル: ストリング %1 モジュール %2 セル %3, %4 V, %5 W</source>
-        <translation>Cell dissipating the most power: string %1 module %2 cell %3, %4 V, %5 W</translation>
-    </message>
-    <message>
         <source>導通中のバイパスダイオード: ストリング %1 モジュール %2 グループ %3, %4 A</source>
         <translation>Conducting bypass diode: string %1 module %2 group %3, %4 A</translation>
     </message>
@@ -725,10 +784,6 @@
 </context>
 <context>
     <name>helvarin::analysis::AnalysisChart</name>
-    <message>
-        <source>電圧 V [V]</source>
-        <translation>Voltage V [V]</translation>
-    </message>
     <message>
         <source>Vmax × Imax（FF = 面積の比）</source>
         <translation>Vmax × Imax (FF = ratio of the areas)</translation>
@@ -861,10 +916,6 @@
         <translation>&amp;Back to Reference Light and Temperature</translation>
     </message>
     <message>
-        <source>エクスポート(&amp;E)...</source>
-        <translation>&amp;Export...</translation>
-    </message>
-    <message>
         <source>特性値をコピー(&amp;C)</source>
         <translation>&amp;Copy Figures</translation>
     </message>
@@ -875,18 +926,6 @@
     <message>
         <source>モジュール(&amp;U)...</source>
         <translation>Mod&amp;ule...</translation>
-    </message>
-    <message>
-        <source>閉じる(&amp;W)</source>
-        <translation>Close &amp;Window</translation>
-    </message>
-    <message>
-        <source>ファイル(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
     </message>
     <message>
         <source>表示</source>
@@ -909,16 +948,8 @@
         <translation>Parameters</translation>
     </message>
     <message>
-        <source>光と温度</source>
-        <translation>Light and Temperature</translation>
-    </message>
-    <message>
         <source>特性値</source>
         <translation>Figures</translation>
-    </message>
-    <message>
-        <source>この光と温度のセル: %1: %2</source>
-        <translation>The cell at this light and temperature: %1: %2</translation>
     </message>
     <message>
         <source>メイン画面の格子が受け入れた点: %1</source>
@@ -977,24 +1008,8 @@
         <translation>&amp;Notebook</translation>
     </message>
     <message>
-        <source>モジュールの配置</source>
-        <translation>Module Layout</translation>
-    </message>
-    <message>
         <source>モジュールウィンドウの今の配置と影は、どのランにも記録されていません。選んだランの配置に置き換えますか？</source>
         <translation>The module window&apos;s layout and shade are kept in no run. Replace them with the chosen run&apos;s layout?</translation>
-    </message>
-    <message>
-        <source>置き換える(&amp;R)</source>
-        <translation>&amp;Replace</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>配布資料(&amp;H)...</source>
-        <translation>&amp;Handout...</translation>
     </message>
     <message>
         <source>セルのプリセット(&amp;K)</source>
@@ -1061,10 +1076,6 @@
     <message>
         <source>セル温度 TC</source>
         <translation>Cell temperature TC</translation>
-    </message>
-    <message>
-        <source>材料</source>
-        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -1375,10 +1386,6 @@ The values are one cell&apos;s (Rs and Rsh are 1/%1 of the whole curve&apos;s). 
         <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>ノートを残せません</source>
         <translation>Cannot keep the notebook</translation>
     </message>
@@ -1403,16 +1410,8 @@ The open notebook stays as it is.</translation>
         <translation>Opened %1 (runs: %2)</translation>
     </message>
     <message>
-        <source>%1 に保存しました</source>
-        <translation>Saved to %1</translation>
-    </message>
-    <message>
         <source>ノートを開く</source>
         <translation>Open Notebook</translation>
-    </message>
-    <message>
-        <source>%1 に書き出しました</source>
-        <translation>Exported to %1</translation>
     </message>
     <message>
         <source>表示中の曲線を書き出す</source>
@@ -1441,10 +1440,6 @@ The open notebook stays as it is.</translation>
     <message>
         <source>（なし）</source>
         <translation>(none)</translation>
-    </message>
-    <message>
-        <source>元に戻す(&amp;U)</source>
-        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>パラメータを元に戻しました</source>
@@ -1476,10 +1471,6 @@ The open notebook stays as it is.</translation>
     <message>
         <source>保存せずに終了(&amp;E)</source>
         <translation>&amp;End Without Saving</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>前回のノートを読めません</source>
@@ -1654,10 +1645,6 @@ The open notebook stays as it is.</translation>
         <translation>Reading the notebook...</translation>
     </message>
     <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>ノートを開く</source>
         <translation>Open Notebook</translation>
     </message>
@@ -1668,10 +1655,6 @@ The open notebook stays as it is.</translation>
 </context>
 <context>
     <name>helvarin::analysis::ResidualChart</name>
-    <message>
-        <source>電圧 V [V]</source>
-        <translation>Voltage V [V]</translation>
-    </message>
     <message>
         <source>残差 [%]</source>
         <translation>Residual [%]</translation>
@@ -1759,10 +1742,6 @@ The open notebook stays as it is.</translation>
 <context>
     <name>helvarin::kit::StatusLine</name>
     <message>
-        <source>%1 に書き出しました</source>
-        <translation>Exported to %1</translation>
-    </message>
-    <message>
         <source>%1 に書き出せませんでした</source>
         <translation>Could not export to %1</translation>
     </message>
@@ -1827,20 +1806,12 @@ takes up</translation>
         <translation>Whenever the analysis window&apos;s parameters, light or temperature change, the module&apos;s cell changes with them</translation>
     </message>
     <message>
-        <source>光と温度</source>
-        <translation>Light and Temperature</translation>
-    </message>
-    <message>
         <source>光の強さ G [W/m²]</source>
         <translation>Irradiance G [W/m²]</translation>
     </message>
     <message>
         <source>セル温度 TC [K]</source>
         <translation>Cell temperature TC [K]</translation>
-    </message>
-    <message>
-        <source>材料</source>
-        <translation>Material</translation>
     </message>
 </context>
 <context>
@@ -1921,20 +1892,17 @@ takes up</translation>
         <translation>Power maxima</translation>
     </message>
     <message>
-        <source>最大電力点</source>
-        <translation>MPP</translation>
-    </message>
-    <message>
-        <source>電圧 V [V]</source>
-        <translation>Voltage V [V]</translation>
-    </message>
-    <message>
         <source>発電電流 −I [A]</source>
         <translation>Generated current −I [A]</translation>
     </message>
     <message>
         <source>電力 P [W]</source>
         <translation>Power P [W]</translation>
+    </message>
+    <message>
+        <source>最大電力点</source>
+        <comment>short form of the maximum power point</comment>
+        <translation>MPP</translation>
     </message>
 </context>
 <context>
@@ -1944,16 +1912,8 @@ takes up</translation>
         <translation>Module - Helvarin</translation>
     </message>
     <message>
-        <source>エクスポート(&amp;E)...</source>
-        <translation>&amp;Export...</translation>
-    </message>
-    <message>
         <source>ノートに記録(&amp;R)</source>
         <translation>&amp;Record in Notebook</translation>
-    </message>
-    <message>
-        <source>閉じる(&amp;W)</source>
-        <translation>Close &amp;Window</translation>
     </message>
     <message>
         <source>影をすべて消す(&amp;L)</source>
@@ -1964,40 +1924,20 @@ takes up</translation>
         <translation>Operating &amp;Point to Maximum Power</translation>
     </message>
     <message>
-        <source>ファイル(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
         <source>モジュール(&amp;M)</source>
         <translation>&amp;Module</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
     </message>
     <message>
         <source>%1%2 W（%3 V）</source>
         <translation>%1%2 W (%3 V)</translation>
     </message>
     <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>なし</source>
         <translation>none</translation>
     </message>
     <message>
-        <source>最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費</source>
-        <translation>Hottest cell: string %1 module %2 cell %3, dissipating %5 W at %4 V</translation>
-    </message>
-    <message>
         <source>影を塗る</source>
         <translation>Shading</translation>
-    </message>
-    <message>
-        <source>元に戻す(&amp;U)</source>
-        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>やり直す(&amp;R)</source>
@@ -2030,28 +1970,12 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
         <translation>Follow the &amp;Analysis Window&apos;s Cell</translation>
     </message>
     <message>
-        <source>この光と温度のセル: %1: %2</source>
-        <translation>The cell at this light and temperature: %1: %2</translation>
-    </message>
-    <message>
         <source>bypass: この画面はセルをなるべく等しく分けたグループだけを扱います</source>
         <translation>bypass: this window handles only groups that split the cells as evenly as possible</translation>
     </message>
     <message>
-        <source>モジュールの配置</source>
-        <translation>Module Layout</translation>
-    </message>
-    <message>
         <source>今の配置と影は、どのファイルにも保存されていません。開くファイルの配置に置き換えますか？</source>
         <translation>The current layout and shade are saved in no file. Replace them with the layout of the file being opened?</translation>
-    </message>
-    <message>
-        <source>置き換える(&amp;R)</source>
-        <translation>&amp;Replace</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1 を開けません: %2</source>
@@ -2064,10 +1988,6 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>%1 に保存できませんでした</source>
         <translation>Could not save to %1</translation>
-    </message>
-    <message>
-        <source>%1 に保存しました</source>
-        <translation>Saved to %1</translation>
     </message>
     <message>
         <source>配置を開く</source>
@@ -2084,10 +2004,6 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>ノートに「%1」として記録しました</source>
         <translation>Recorded in the notebook as “%1”</translation>
-    </message>
-    <message>
-        <source>配布資料(&amp;H)...</source>
-        <translation>&amp;Handout...</translation>
     </message>
     <message>
         <source>セルのプリセット(&amp;C)</source>
@@ -2539,6 +2455,10 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>電力を消費しているセルはありません</source>
         <translation>No cell dissipates power</translation>
+    </message>
+    <message>
+        <source>最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費</source>
+        <translation>Hottest cell: string %1 module %2 cell %3, dissipating %5 W at %4 V</translation>
     </message>
 </context>
 <context>

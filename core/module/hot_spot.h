@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "module/array_solver.h"
 #include "module/cell_place.h"
@@ -20,5 +22,11 @@ struct HotSpot {
 // The hot spot, or nothing while every cell delivers: the cell that delivers least is no hot
 // spot as long as it delivers.
 std::optional<HotSpot> hot_spot(const Layout& layout, const OperatingState& state);
+
+// The hot spot told in the program's language: the cell, counted from 1 as a person counts, the
+// power it takes up and the voltage that makes it; or that no cell takes up power. `figure`
+// writes a number as the front end writes its other figures.
+std::string hot_spot_sentence(const std::optional<HotSpot>& hot,
+                              const std::function<std::string(double)>& figure);
 
 }  // namespace helvarin::module

@@ -25,10 +25,6 @@ std::string_view maximum_power_point_name() { return text::translate("module", "
 
 std::string_view operating_point_name() { return text::translate("module", "動作点"); }
 
-std::string_view no_heated_cell() {
-    return text::translate("module", "電力を消費しているセルはありません");
-}
-
 std::string module_csv(const Layout& layout, const std::vector<exact::CurvePoint>& curve,
                        const ArrayFigures& figures, const OperatingState& state) {
     std::string out = "\xEF\xBB\xBF";

@@ -26,6 +26,7 @@
 #include "modal_answer.h"
 #include "module/array_solver.h"
 #include "module/layout_json.h"
+#include "module/module_csv.h"
 #include "module_chart.h"
 #include "named_widget.h"
 #include "notebook_panel.h"
@@ -120,6 +121,8 @@ private slots:
         QVERIFY(window_->chart()->powerSeries()->points() != before);
         QCOMPARE(window_->chart()->maximaSeries()->count(), 2);
         QCOMPARE(window_->chart()->globalSeries()->at(0).y(), window_->figures().mpp.P);
+        QCOMPARE(window_->chart()->globalSeries()->name(),
+                 QString::fromUtf8(helvarin::module::maximum_power_point_name()));
         const auto& state = window_->operatingState();
         QCOMPARE(state.hottest, std::size_t{3});
         QVERIFY(state.cells[3].P < -1);  // watts taken up, not a trace
@@ -362,6 +365,8 @@ private slots:
         QCOMPARE(bytes.count("\r\nMaximum,"), 2);
         QCOMPARE(bytes.count("\r\nMaximum power point,"), 1);
         QCOMPARE(bytes.count("\r\nOperating point,"), 1);
+        // the chart's legend names the maximum power point by the term's short form
+        QCOMPARE(window_->chart()->globalSeries()->name(), QStringLiteral("MPP"));
         QVERIFY(window_->statusLine().startsWith(QStringLiteral("Exported to ")));
         QVERIFY(!window_->exportTo(QStringLiteral("/nonexistent/folder/module.png")));
         QVERIFY(window_->statusLine().startsWith(QStringLiteral("Could not export to ")));

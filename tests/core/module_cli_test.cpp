@@ -73,7 +73,7 @@ TEST(ModuleTool, PlainText) {
     EXPECT_NE(o.out.find("\nIsc -9.12"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("最大電力点 24.47"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("極大 2: 43.9"), std::string::npos) << o.out;
-    EXPECT_NE(o.out.find("最も電力を消費するセル: ストリング 1 モジュール 1 セル 4, -14.37"),
+    EXPECT_NE(o.out.find("最も熱いセル: ストリング 1 モジュール 1 セル 4、-14.37"),
               std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("導通中のバイパスダイオード: ストリング 1 モジュール 1 グループ 1,"),
@@ -89,7 +89,7 @@ TEST(ModuleTool, WithoutShadeNoCellDissipates) {
     const Output o = run("-", unshaded);
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("電力を消費しているセルはありません\n"), std::string::npos) << o.out;
-    EXPECT_EQ(o.out.find("最も電力を消費するセル"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("最も熱いセル"), std::string::npos) << o.out;
     const json r = json::parse(run("--json -", unshaded).out);
     EXPECT_GT(r["hottest"]["P"].get<double>(), 0);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "module/hot_spot.h"
 #include "module/module_csv.h"
 #include "module/power_scale.h"
+#include "text/language.h"
 
 namespace {
 
 using namespace helvarin::module;
 namespace exact = helvarin::exact;
+namespace text = helvarin::text;
 
 // The layout file's example cell: 60 of them make a 250 W module.
 const exact::DiodeCell kCell = exact::cell_from_inputs(243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15);
@@ -125,6 +128,36 @@ TEST(HotSpot, TheCellThatTakesUpPowerOrNone) {
     EXPECT_EQ(hot->V, state.cells[leaf].V);
     EXPECT_EQ(hot->dissipated, -state.cells[leaf].P);
     EXPECT_GT(hot->dissipated, 0);
+}
+
+// Every front end tells the hot spot in these words: the place counted from 1, the power before
+// the voltage that drives it in English, each figure as the front end writes it.
+TEST(HotSpot, OneSentenceInEachLanguage) {
+    const HotSpot hot{7, Place{0, 1, 3}, -14.37312, 37.41178};
+    auto figure = [](double x) {
+        std::ostringstream out;
+        out.precision(4);
+        out << x;
+        return out.str();
+    };
+    struct Case {
+        text::Language language;
+        std::optional<HotSpot> hot;
+        const char* said;
+    };
+    const Case cases[] = {
+        {text::Language::Japanese, hot,
+         "最も熱いセル: ストリング 1 モジュール 2 セル 4、-14.37 V で 37.41 W を消費"},
+        {text::Language::English, hot,
+         "Hottest cell: string 1 module 2 cell 4, dissipating 37.41 W at -14.37 V"},
+        {text::Language::Japanese, std::nullopt, "電力を消費しているセルはありません"},
+        {text::Language::English, std::nullopt, "No cell dissipates power"},
+    };
+    for (const Case& c : cases) {
+        text::use_language(c.language);
+        EXPECT_EQ(hot_spot_sentence(c.hot, figure), c.said);
+    }
+    text::use_language(text::Language::Japanese);
 }
 
 // The scale's ends come from the cell and the shape: a fully lit cell's power on the delivering

@@ -57,10 +57,9 @@ TEST_F(Translate, EnglishComesFromTheCatalogueByContext) {
     EXPECT_EQ(translate("common", "0 による浮動小数点数除算"), "Floating point division by zero");
     EXPECT_EQ(arg(translate("classic", "%1厳密な %2 は %3 です。"), {"A.", "Voc", "0.7 V"}),
               "A. The exact Voc is 0.7 V.");
-    // one source, two contexts: the module's table names the point in full, its chart's legend
-    // in short
-    EXPECT_EQ(translate("module", "最大電力点"), "Maximum power point");
-    EXPECT_EQ(translate("helvarin::modulewindow::ModuleChart", "最大電力点"), "MPP");
+    // one source, two contexts: the notebook's column says a run is shown, the menu names the view
+    EXPECT_EQ(translate("NotebookRows", "表示"), "Shown");
+    EXPECT_EQ(translate("helvarin::analysis::AnalysisWindow", "表示"), "View");
     // a text the catalogue lacks, or lacks in that context, is shown as it is rather than lost
     EXPECT_EQ(translate("common", "カタログにない文"), "カタログにない文");
     EXPECT_EQ(translate("fit", "0 による浮動小数点数除算"), "0 による浮動小数点数除算");
