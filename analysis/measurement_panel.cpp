@@ -382,10 +382,15 @@ bool MeasurementPanel::fit() {
     if (!measured_) return false;
     const ParameterTexts texts = this->texts();
     const RunConditions material = conditionsSource_ ? conditionsSource_() : RunConditions{};
-    fit::TypedFit typed{texts[index(Input::S)], texts[index(Input::T)], {},
-                        fileValues_->isChecked(), cells_->value(), cellArea_,
-                        static_cast<measurement::SweepChoice>(sweep_->currentIndex()),
-                        material.material, material.values};
+    fit::TypedFit typed{.area = texts[index(Input::S)],
+                        .temperature = texts[index(Input::T)],
+                        .rows = {},
+                        .file_values = fileValues_->isChecked(),
+                        .cells = cells_->value(),
+                        .cell_area = cellArea_,
+                        .sweep = static_cast<measurement::SweepChoice>(sweep_->currentIndex()),
+                        .material_name = material.material,
+                        .material = material.values};
     for (int r = 0; r < conditions_->rowCount(); ++r) {
         typed.rows.push_back({conditions_->item(r, 1)->text().trimmed().toStdString(),
                               conditions_->item(r, 2)->text().trimmed().toStdString()});

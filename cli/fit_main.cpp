@@ -416,10 +416,16 @@ int main(int argc, char** argv) {
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
         const MaterialUsed material{options.material, material_values(options)};
-        const fit::GivenSession s = fit::fit_given({options.files, options.area, options.cells,
-                                                    options.lights, options.temperatures,
-                                                    options.sweep, options.reference_temperature,
-                                                    material.name, material.values});
+        const fit::GivenSession s =
+            fit::fit_given({.files = options.files,
+                            .area = options.area,
+                            .cells = options.cells,
+                            .lights = options.lights,
+                            .temperatures = options.temperatures,
+                            .sweep = options.sweep,
+                            .reference_temperature = options.reference_temperature,
+                            .material_name = material.name,
+                            .material = material.values});
         const fit::Result& result = s.fit.result;
         Sources from{source_name(s.area.from), nullptr, source_name(s.cells.from)};
         if (result.translated) {

@@ -32,7 +32,8 @@ TypedSession fit_typed(const std::vector<SessionFile>& files, const std::vector<
     for (std::size_t r = 0; r < typed.rows.size(); ++r) {
         for (std::size_t k = 0; k < 2; ++k) {
             if (typed.rows[r][k].empty()) continue;
-            rowValues[r][k] = read_box(typed.rows[r][k], k == 0 ? Box::Light : Box::RowTemperature, r);
+            rowValues[r][k] =
+                read_box(typed.rows[r][k], k == 0 ? Box::Light : Box::RowTemperature, r);
         }
     }
     const std::vector<RowConditions> under =

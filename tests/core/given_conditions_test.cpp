@@ -44,7 +44,8 @@ std::string curve_file(const char* name, double temperature) {
     std::ofstream out(path);
     out << "V,I\n";
     const auto cell = exact::cell_from_inputs(1, 0.035, 0.5, 1000, 1e-12, 1.2, temperature);
-    for (const exact::CurvePoint& p : exact::curve(cell, 0, 0.7, 60)) out << p.V << "," << p.I << "\n";
+    for (const exact::CurvePoint& p : exact::curve(cell, 0, 0.7, 60))
+        out << p.V << "," << p.I << "\n";
     return path.string();
 }
 

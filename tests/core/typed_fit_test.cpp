@@ -18,7 +18,8 @@ SessionFile two_conditions() {
     for (double T : {298.15, 323.15}) {
         measurement::MeasuredCurve c;
         const auto cell = exact::cell_from_inputs(1, 0.035, 0.5, 1000, 1e-12, 1.2, T);
-        for (const exact::CurvePoint& p : exact::curve(cell, 0, 0.7, 60)) c.points.push_back({p.V, p.I});
+        for (const exact::CurvePoint& p : exact::curve(cell, 0, 0.7, 60))
+            c.points.push_back({p.V, p.I});
         c.temperature = T;
         f.file.curves.push_back(c);
     }
