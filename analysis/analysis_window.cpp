@@ -35,6 +35,7 @@
 #include "figures_table.h"
 #include "language_menu.h"
 #include "light_panel.h"
+#include "material_label.h"
 #include "measurement_panel.h"
 #include "module_window.h"
 #include "notebook/notebook_runs.h"
@@ -473,7 +474,7 @@ void AnalysisWindow::analyseTexts() {
         reference = analyse_curves(reading.values);
         const RunConditions& at = cell.conditions;
         conditionParts = {QStringLiteral("G %1 W/m²").arg(at.at.light),
-                          light_->material()->currentText()};
+                          materialLabel(at.material)};
     }
     if (module_) module_->setAnalysisCell(texts, layoutConditions(light_->conditions()));
     chart_->setReference(std::move(reference), conditionParts);

@@ -21,14 +21,12 @@
 #include <cmath>
 
 #include "classic/number_text.h"
-#include "common/exceptions.h"
 #include "fit/curve_features.h"
 #include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
-#include "fit/typed_conditions.h"
 #include "material_label.h"
-#include "measurement/value_ranges.h"
 #include "notebook/fit_record.h"
+#include "notebook/typed_fit.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -65,14 +63,6 @@ QString conditionName(const conditions::Conditions& c) {
     return MeasurementPanel::tr("%1 W/m²、%2 K")
         .arg(c.light, 0, 'g', 6)
         .arg(c.temperature, 0, 'g', 6);
-}
-
-std::optional<double> typedNumber(const std::string& text) {
-    try {
-        return read_parameter(text);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -288,7 +278,7 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
     measurement::MeasurementFile file;
     try {
         file = fit::read_session_file(QFile::encodeName(path).toStdString(), std::nullopt,
-                                      typedNumber(texts()[index(Input::S)]));
+                                      parameter_value(texts()[index(Input::S)]));
     } catch (const measurement::EMeasurementError& e) {
         refuse(tr("測定データを開けません"),
                QStringLiteral("%1\n\n%2")
@@ -388,96 +378,47 @@ void MeasurementPanel::showStatedConditions(bool stated) {
     if (result_) clearResult();
 }
 
-// The light and temperature of each row; a blank is 1000 W/m² or `temperature`. What the row's
-// file states that cannot be right is weighed as the command line weighs it (into `warnings`,
-// or EMeasurementError).
-std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions(
-    double temperature, QString& problem, std::vector<std::string>& warnings) const {
-    std::vector<fit::TypedRow> typed(static_cast<std::size_t>(conditions_->rowCount()));
-    for (int r = 0; r < conditions_->rowCount(); ++r) {
-        for (int column : {1, 2}) {
-            const QString text = conditions_->item(r, column)->text().trimmed();
-            if (text.isEmpty()) continue;
-            try {
-                typed[static_cast<std::size_t>(r)][column - 1] = read_parameter(text.toStdString());
-            } catch (const Exception& e) {
-                problem =
-                    (column == 1 ? tr("%1 の光を読めません: %2") : tr("%1 の温度を読めません: %2"))
-                        .arg(conditions_->item(r, 0)->text(), QString::fromStdString(e.Message));
-                return std::nullopt;
-            }
-        }
-    }
-    return fit::typed_rows(files_, rows_, typed, temperature, warnings);
-}
-
-// S from the parameters, or from the first file while its values are kept; the cells from the
-// panel's box. What the files state of them that cannot be right goes into `warnings`.
-std::optional<fit::CellConditions> MeasurementPanel::conditions(
-    QString& problem, std::vector<std::string>& warnings) const {
-    const ParameterTexts texts = this->texts();
-    fit::TypedCell typed;
-    try {
-        typed.area = read_parameter(texts[index(Input::S)]);
-    } catch (const Exception& e) {
-        problem = tr("S を読めません: %1").arg(QString::fromStdString(e.Message));
-        return std::nullopt;
-    }
-    try {
-        // the file's own temperature, where kept, is in the conditions table
-        typed.temperature = read_parameter(texts[index(Input::T)]);
-    } catch (const Exception& e) {
-        problem = tr("T を読めません: %1").arg(QString::fromStdString(e.Message));
-        return std::nullopt;
-    }
-    typed.file_values = fileValues_->isChecked();
-    typed.cells = cells_->value();
-    typed.cell_area = cellArea_;
-    return fit::typed_cell(files_, typed, warnings);
-}
-
 bool MeasurementPanel::fit() {
     if (!measured_) return false;
-    QString problem;
-    std::vector<std::string> warnings;
-    std::optional<fit::CellConditions> cell;
-    std::optional<std::vector<fit::RowConditions>> rowsAt;
-    try {
-        cell = conditions(problem, warnings);
-        if (cell) rowsAt = curveConditions(cell->conditions.temperature, problem, warnings);
-    } catch (const measurement::EMeasurementError& e) {
-        problem = QString::fromStdString(e.Message);
+    const ParameterTexts texts = this->texts();
+    const RunConditions material = conditionsSource_ ? conditionsSource_() : RunConditions{};
+    fit::TypedFit typed{.area = texts[index(Input::S)],
+                        .temperature = texts[index(Input::T)],
+                        .rows = {},
+                        .file_values = fileValues_->isChecked(),
+                        .cells = cells_->value(),
+                        .cell_area = cellArea_,
+                        .sweep = static_cast<measurement::SweepChoice>(sweep_->currentIndex()),
+                        .material_name = material.material,
+                        .material = material.values};
+    for (int r = 0; r < conditions_->rowCount(); ++r) {
+        typed.rows.push_back({conditions_->item(r, 1)->text().trimmed().toStdString(),
+                              conditions_->item(r, 2)->text().trimmed().toStdString()});
     }
-    if (!rowsAt) {
-        refuse(tr("フィットできません"), problem);
+    std::optional<fit::TypedSession> session;
+    try {
+        session = fit::fit_typed(files_, rows_, typed);
+    } catch (const fit::UnreadableText& e) {
+        refuse(tr("フィットできません"), unreadable(e));
         return false;
-    }
-    const fit::ChosenCurves chosen = fit::chosen_curves(
-        files_, rows_, *rowsAt, static_cast<measurement::SweepChoice>(sweep_->currentIndex()));
-    std::optional<fit::SessionFit> session;
-    try {
-        // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
-        // and the parameters' T, translated with the chosen material's numbers
-        const RunConditions material = conditionsSource_ ? conditionsSource_() : RunConditions{};
-        const fit::CurveConditions& c = cell->conditions;
-        const fit::Reference reference{c.area, c.cells, c.temperature, material.values,
-                                       material.material};
-        session = fit::fit_session(chosen, reference, warnings,
-                                   fit::two_sweeps_of_one_file(files_, chosen));
-        fitMaterial_ = materialLabel(material.material);
+    } catch (const measurement::EMeasurementError& e) {
+        refuse(tr("フィットできません"), QString::fromStdString(e.Message));
+        return false;
     } catch (const fit::Refusal& e) {
         refuse(tr("フィットできません"), QString::fromStdString(e.Message));
         return false;
     }
-    result_ = session->result;
+    fitMaterial_ = materialLabel(material.material);
+    const fit::SessionFit& fitted = session->fit;
+    result_ = fitted.result;
     // the residuals and the record are of the points the fit used
-    fittedCurves_ = session->curves;
-    fitConditions_ = session->conditions;
-    areaFromFile_ = cell->area_from_file;
+    fittedCurves_ = fitted.curves;
+    fitConditions_ = fitted.conditions;
+    areaFromFile_ = session->area_from_file;
 
     drawnFits_.clear();
     fitNames_.clear();
-    for (const fit::ConditionFit& f : fit::fits_by_condition(*session)) {
+    for (const fit::ConditionFit& f : fitted.by_condition) {
         drawnFits_.push_back(exact::smooth_curve(f.cell, f.from, f.to));
         fitNames_ << (result_->translated ? tr("フィット %1").arg(conditionName(f.at)) : tr("フィット"));
     }
@@ -492,6 +433,24 @@ bool MeasurementPanel::fit() {
     recordedFit_ = run.fit;
     emit fitRecorded(run);
     return true;
+}
+
+// Which box could not be read, and why.
+QString MeasurementPanel::unreadable(const fit::UnreadableText& e) const {
+    const QString why = QString::fromStdString(e.Message);
+    using Box = fit::UnreadableText::Box;
+    switch (e.box) {
+        case Box::Area:
+            return tr("S を読めません: %1").arg(why);
+        case Box::Temperature:
+            return tr("T を読めません: %1").arg(why);
+        case Box::Light:
+        case Box::RowTemperature:
+            break;
+    }
+    const QString row = conditions_->item(static_cast<int>(e.row), 0)->text();
+    return (e.box == Box::Light ? tr("%1 の光を読めません: %2") : tr("%1 の温度を読めません: %2"))
+        .arg(row, why);
 }
 
 void MeasurementPanel::removeMeasurement() {
@@ -562,18 +521,12 @@ bool MeasurementPanel::askCellArea() {
         why + tr("\nJph と Jo は面積あたりの値です。曲線を測ったセル 1 個の面積 [cm²]:"),
         QLineEdit::Normal, QString::number(fitConditions_.area, 'g', 10), &given);
     if (!given) return false;
-    double area = 0;
     try {
-        area = read_parameter(text.trimmed().toStdString());
-    } catch (const Exception& e) {
+        cellArea_ = fit::read_cell_area(text.trimmed().toStdString());
+    } catch (const fit::UnreadableText& e) {
         refuse(tr("セルの面積"), QString::fromStdString(e.Message));
         return false;
     }
-    if (const auto problem = measurement::area_problem(area)) {
-        refuse(tr("セルの面積"), QString::fromStdString(*problem));
-        return false;
-    }
-    cellArea_ = area;
     const bool fitted = fit();
     cellArea_.reset();
     return fitted;

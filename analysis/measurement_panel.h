@@ -11,10 +11,10 @@
 #include "conditions/conditions.h"
 #include "fit/fit.h"
 #include "fit/fit_session.h"
-#include "fit/typed_conditions.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
 #include "notebook/notebook.h"
+#include "notebook/typed_fit.h"
 #include "residual_chart.h"
 
 class QAction;
@@ -108,13 +108,10 @@ private:
     bool loadFile(const QString& path, bool add);
     void fillConditions();
     void showStatedConditions(bool stated);
-    std::optional<std::vector<fit::RowConditions>> curveConditions(
-        double temperature, QString& problem, std::vector<std::string>& warnings) const;
     void clearResult();
     bool askCellArea();
     void refuse(const QString& title, const QString& reason);
-    std::optional<fit::CellConditions> conditions(QString& problem,
-                                                  std::vector<std::string>& warnings) const;
+    QString unreadable(const fit::UnreadableText& e) const;
 
     Actions actions_{};
     std::function<ParameterTexts()> textsSource_;

@@ -15,7 +15,7 @@
 #include "conditions/conditions.h"
 #include "fit/fit.h"
 #include "fit/fit_session.h"
-#include "fit/fit_warnings.h"
+#include "fit/given_conditions.h"
 #include "measurement/measurement.h"
 #include "measurement/value_ranges.h"
 #include "text/translate.h"
@@ -67,15 +67,9 @@ constexpr const char* kHelp =
     "Exit status: 0 after a fit, 1 when the data cannot be read or fitted, 2 for a "
     "usage error.\n";
 
-// A --light or --temperature: it applies to the files from `first_file` on.
-struct ConditionOption {
-    std::size_t first_file;
-    double value;
-};
-
 struct Options {
     std::optional<double> area;
-    std::vector<ConditionOption> lights, temperatures;
+    std::vector<fit::ConditionOption> lights, temperatures;
     std::optional<int> cells;
     double reference_temperature = helvarin::kReferenceTemperature;
     bool reference_temperature_given = false;
@@ -151,7 +145,7 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     };
     // A condition applies to the files named after it: the operands read so far say where.
     const auto condition = [&front](std::optional<std::string> (*problem)(double),
-                                    std::vector<ConditionOption>& target) {
+                                    std::vector<fit::ConditionOption>& target) {
         return [&front, problem, &target](const std::string& text) -> std::optional<std::string> {
             std::optional<double> value;
             if (auto why = ranged(text, problem, value)) return why;
@@ -232,51 +226,11 @@ const char* source_name(measurement::Source from) {
     return "default";
 }
 
-// What was read from the files, the light and temperature of each curve, and the curves chosen.
-struct Measurements {
-    std::vector<fit::SessionFile> files;
-    std::vector<fit::ConditionRow> rows;     // one a curve
-    std::vector<fit::RowConditions> under;  // one a row
-    fit::ChosenCurves chosen;
-    Json entries = Json::array();
-    // what the fit must say of the files' statements it did not use
-    std::vector<std::string> warnings;
-};
-
-// The value a file is measured under: an option given right before it overrides what the file
-// states; one given before an earlier file applies where the file states nothing.
-fit::ConditionChoice choice_for(const std::vector<ConditionOption>& given, std::size_t file,
-                                double fallback) {
-    fit::ConditionChoice choice{true, std::nullopt, std::nullopt, fallback};
-    for (const ConditionOption& o : given) {
-        if (o.first_file == file) choice.given = o.value;
-        if (o.first_file < file) choice.standing = o.value;
-    }
-    return choice;
-}
-
-// The files read in turn, the light and temperature of each curve chosen as its file comes, so
-// that a file's statements are weighed before the next file is read.
-Measurements session_of(const Options& options) {
-    Measurements m;
-    for (std::size_t f = 0; f < options.files.size(); ++f) {
-        const std::string& name = options.files[f];
-        m.files.push_back({name, fit::read_session_file(name, options.area, std::nullopt)});
-        for (fit::ConditionRow& row : fit::file_rows(m.files, f, fit::Rows::EachCurve)) {
-            m.under.push_back(fit::row_conditions(
-                m.files, row, choice_for(options.lights, f, helvarin::kReferenceLight),
-                choice_for(options.temperatures, f, 300.0), m.warnings));
-            m.rows.push_back(std::move(row));
-        }
-    }
-    m.chosen = fit::chosen_curves(m.files, m.rows, m.under, options.sweep);
-    return m;
-}
-
 // Each file's entry: its name, the curves and points the fit takes of it, how it was read and
 // the lines it skipped.
-void add_file_entries(Measurements& m) {
-    for (const fit::SessionFile& file : m.files) {
+Json file_entries(const fit::GivenSession& s) {
+    Json entries = Json::array();
+    for (const fit::SessionFile& file : s.files) {
         Json entry = {{"name", file.name}, {"curves", 0}, {"points", 0}};
         entry["format"] = file.file.description;
         entry["skipped"] = Json::array();
@@ -285,14 +239,15 @@ void add_file_entries(Measurements& m) {
                 entry["skipped"].push_back({{"line", s.line}, {"text", s.text}});
             }
         }
-        m.entries.push_back(std::move(entry));
+        entries.push_back(std::move(entry));
     }
-    for (std::size_t k = 0; k < m.chosen.curves.size(); ++k) {
-        Json& entry = m.entries[m.rows[m.chosen.rows[k]].file];
+    const fit::ChosenCurves& chosen = s.fit.chosen;
+    for (std::size_t k = 0; k < chosen.curves.size(); ++k) {
+        Json& entry = entries[s.rows[chosen.rows[k]].file];
         entry["curves"] = entry["curves"].get<int>() + 1;
-        entry["points"] =
-            entry["points"].get<int>() + static_cast<int>(m.chosen.curves[k].size());
+        entry["points"] = entry["points"].get<int>() + static_cast<int>(chosen.curves[k].size());
     }
+    return entries;
 }
 
 // Where each condition came from: "option", "file" or "default".
@@ -301,15 +256,17 @@ struct Sources {
 };
 
 // Each file's entry states the conditions of its curves and how far the fit misses them.
-void add_file_conditions(Measurements& m, const fit::Result& r) {
-    for (std::size_t f = 0; f < m.files.size(); ++f) {
+void add_file_conditions(Json& entries, const fit::GivenSession& s) {
+    const fit::Result& r = s.fit.result;
+    const fit::ChosenCurves& chosen = s.fit.chosen;
+    for (std::size_t f = 0; f < s.files.size(); ++f) {
         Json under = Json::array();
         double squares = 0;
         std::size_t points = 0;
-        for (std::size_t k = 0; k < m.chosen.curves.size(); ++k) {
-            const std::size_t row = m.chosen.rows[k];
-            if (m.rows[row].file != f) continue;
-            const fit::RowConditions& c = m.under[row];
+        for (std::size_t k = 0; k < chosen.curves.size(); ++k) {
+            const std::size_t row = chosen.rows[k];
+            if (s.rows[row].file != f) continue;
+            const fit::RowConditions& c = s.under[row];
             under.push_back({{"light", c.at.light},
                              {"temperature", c.at.temperature},
                              {"from",
@@ -318,8 +275,8 @@ void add_file_conditions(Measurements& m, const fit::Result& r) {
             for (double x : r.residuals[k]) squares += x * x;
             points += r.residuals[k].size();
         }
-        m.entries[f]["conditions"] = std::move(under);
-        m.entries[f]["rms"] = points > 0 ? std::sqrt(squares / points) : NAN;
+        entries[f]["conditions"] = std::move(under);
+        entries[f]["rms"] = points > 0 ? std::sqrt(squares / points) : NAN;
     }
 }
 
@@ -331,10 +288,10 @@ struct MaterialUsed {
     conditions::MaterialValues values;
 };
 
-Json result_json(const fit::Result& r, const Measurements& m, const fit::CurveConditions& c,
+Json result_json(const fit::Result& r, const Json& entries, const fit::CurveConditions& c,
                  const Sources& from, const MaterialUsed& material) {
     Json out;
-    out["files"] = m.entries;
+    out["files"] = entries;
     out["conditions"] = {{"area", c.area}, {"temperature", c.temperature}, {"cells", c.cells}};
     if (r.translated) {
         // the inputs are the reference cell's, at the reference light and this temperature
@@ -401,9 +358,9 @@ void print_file_conditions(const Json& file) {
     std::printf(", RMS %.3g %% of |Isc|\n", 100 * file["rms"].get<double>());
 }
 
-void print_plain(const fit::Result& r, const Measurements& m, const fit::CurveConditions& c,
+void print_plain(const fit::Result& r, const Json& entries, const fit::CurveConditions& c,
                  const Sources& from, const MaterialUsed& material) {
-    for (const auto& file : m.entries) {
+    for (const auto& file : entries) {
         std::cout << text::arg(text::translate("helvarin-fit", "%1: %2 点, %3"),
                                {file["name"].get<std::string>(),
                                 std::to_string(file["points"].get<int>()),
@@ -461,43 +418,32 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-fit", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
-        Measurements m = session_of(options);
-        add_file_entries(m);
-        using measurement::Stated;
-        const measurement::Chosen area = fit::cell_condition(
-            m.files, Stated::Area, fit::last_statement(m.files, Stated::Area),
-            {true, options.area, std::nullopt, 1.0}, m.warnings);
-        const std::optional<double> cells_given =
-            options.cells ? std::optional<double>(*options.cells) : std::nullopt;
-        const measurement::Chosen cells = fit::cell_condition(
-            m.files, Stated::Cells, fit::last_statement(m.files, Stated::Cells),
-            {true, cells_given, std::nullopt, 1}, m.warnings);
         const MaterialUsed material{options.material, material_values(options)};
-        const fit::Reference reference{area.value, static_cast<int>(cells.value),
-                                       options.reference_temperature, material.values,
-                                       material.name};
-        // too much current on the area is the fit's own warning; cells in series are this one
-        if (area.from == measurement::Source::Default && reference.cells > 1) {
-            m.warnings.push_back(fit::unknown_area_warning(
-                {reference.area, 0, reference.cells, reference.material_name}));
-        }
-        const fit::SessionFit session = fit::fit_session(
-            m.chosen, reference, m.warnings, fit::two_sweeps_of_one_file(m.files, m.chosen));
-        const fit::Result& result = session.result;
-        const fit::CurveConditions& conditions = session.conditions;
-        Sources from{source_name(area.from), nullptr, source_name(cells.from)};
+        const fit::GivenSession s =
+            fit::fit_given({.files = options.files,
+                            .area = options.area,
+                            .cells = options.cells,
+                            .lights = options.lights,
+                            .temperatures = options.temperatures,
+                            .sweep = options.sweep,
+                            .reference_temperature = options.reference_temperature,
+                            .material_name = material.name,
+                            .material = material.values});
+        const fit::Result& result = s.fit.result;
+        Sources from{source_name(s.area.from), nullptr, source_name(s.cells.from)};
         if (result.translated) {
             from.temperature = options.reference_temperature_given ? "option" : "default";
         } else {
-            from.temperature = source_name(m.under.front().temperature_from);
+            from.temperature = source_name(s.under.front().temperature_from);
         }
-        add_file_conditions(m, result);
+        Json entries = file_entries(s);
+        add_file_conditions(entries, s);
         if (options.json) {
-            std::cout << result_json(result, m, conditions, from, material)
+            std::cout << result_json(result, entries, s.fit.conditions, from, material)
                              .dump(-1, ' ', false, Json::error_handler_t::replace)
                       << "\n";
         } else {
-            print_plain(result, m, conditions, from, material);
+            print_plain(result, entries, s.fit.conditions, from, material);
         }
     } catch (const measurement::EMeasurementError& e) {
         return refuse(options, e.Code, e.Message);

@@ -160,4 +160,14 @@ std::vector<ConditionFit> fits_by_condition(const SessionFit& fit) {
     return out;
 }
 
+SessionFit fit_rows(const std::vector<SessionFile>& files, const std::vector<ConditionRow>& rows,
+                    const std::vector<RowConditions>& under, measurement::SweepChoice sweep,
+                    const Reference& reference, const std::vector<std::string>& warnings) {
+    ChosenCurves chosen = chosen_curves(files, rows, under, sweep);
+    SessionFit s = fit_session(chosen, reference, warnings, two_sweeps_of_one_file(files, chosen));
+    s.chosen = std::move(chosen);
+    s.by_condition = fits_by_condition(s);
+    return s;
+}
+
 }  // namespace helvarin::fit

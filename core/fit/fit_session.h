@@ -96,6 +96,13 @@ ChosenCurves chosen_curves(const std::vector<SessionFile>& files,
 // Whether the chosen curves are the two sweeps of one tracer's file, whose gap is worth a word.
 bool two_sweeps_of_one_file(const std::vector<SessionFile>& files, const ChosenCurves& chosen);
 
+// The fitted cell under one condition, to be drawn over the voltages its curves span.
+struct ConditionFit {
+    conditions::Conditions at;
+    exact::DiodeCell cell;
+    double from, to;
+};
+
 // A fit of the chosen curves: the result with `warnings` before its own and, for two sweeps of
 // one file, the hysteresis warning after them; the conditions it is of (the reference's
 // temperature when translated, else the one condition's); the points it used, thinned as it
@@ -105,18 +112,22 @@ struct SessionFit {
     CurveConditions conditions;
     std::vector<Curve> curves;
     std::vector<conditions::Conditions> at;
+    // of a fit_rows: the curves as chosen, before thinning, and the fitted cell of each condition
+    ChosenCurves chosen;
+    std::vector<ConditionFit> by_condition;
 };
 // Throws Refusal as fit_across_conditions does.
 SessionFit fit_session(const ChosenCurves& chosen, const Reference& reference,
                        const std::vector<std::string>& warnings, bool two_sweeps);
 
-// The fitted cell under one condition, to be drawn over the voltages its curves span.
-struct ConditionFit {
-    conditions::Conditions at;
-    exact::DiodeCell cell;
-    double from, to;
-};
 // One a condition, in the order the conditions first come.
 std::vector<ConditionFit> fits_by_condition(const SessionFit& fit);
+
+// The whole fit of the files' rows under their conditions, whichever front end chose them: the
+// chosen sweeps of the rows' curves fitted by fit_session, with the hysteresis warning when they
+// are the two sweeps of one file, and the fitted cell of each condition. Throws Refusal.
+SessionFit fit_rows(const std::vector<SessionFile>& files, const std::vector<ConditionRow>& rows,
+                    const std::vector<RowConditions>& under, measurement::SweepChoice sweep,
+                    const Reference& reference, const std::vector<std::string>& warnings);
 
 }  // namespace helvarin::fit

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "classic/number_text.h"
-#include "common/exceptions.h"
 #include "common/json_number.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
@@ -17,14 +16,6 @@ namespace {
 using nlohmann::json;
 
 json number(double x) { return json_number(x); }
-
-std::optional<double> typed_number(const std::string& text) {
-    try {
-        return read_parameter(text);
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-}
 
 double number_of(const json& value) {
     if (const auto x = number_from_json(value)) return *x;
@@ -126,7 +117,7 @@ ParameterTexts texts_with_fit(const ParameterTexts& typed, const Result& result,
     ParameterTexts texts = typed;
     for (Input input : {Input::Jph, Input::Jo, Input::n, Input::Rs, Input::Rsh})
         texts[index(input)] = fitted[index(input)];
-    if (typed_number(typed[index(Input::S)]) != conditions.area)
+    if (parameter_value(typed[index(Input::S)]) != conditions.area)
         texts[index(Input::S)] = fitted[index(Input::S)];
     return texts;
 }

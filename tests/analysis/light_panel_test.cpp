@@ -22,6 +22,7 @@
 #include "analysis_window.h"
 #include "figures_table.h"
 #include "layout_checks.h"
+#include "material_label.h"
 #include "named_widget.h"
 #include "notebook/sweep.h"
 #include "notebook_commands.h"
@@ -185,6 +186,15 @@ private slots:
         QVERIFY(window_->chart()->axisV()->max() >= *reference.figures.Voc);
         QVERIFY(window_->chart()->axisV()->max() >= *expected.figures.Voc);
         QVERIFY(window_->chart()->chart()->title().contains(QStringLiteral("W/m²")));
+        // the title names the material the cell was translated with, whatever the box shows
+        const QString label = helvarin::analysis::materialLabel(conditions::kMaterials[material].name);
+        {
+            const QSignalBlocker quiet(panel()->material());
+            panel()->material()->setCurrentIndex(material == 0 ? 1 : 0);
+        }
+        window_->setTexts(kSilicon);
+        QVERIFY(window_->chart()->chart()->title().contains(label));
+        panel()->setMaterial(material);
 
         window_->viewActions().kinds[2]->trigger();
         QVERIFY(!dashed->isVisible());

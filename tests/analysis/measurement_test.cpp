@@ -707,6 +707,11 @@ private slots:
         std::unique_ptr<QString> message(catchMessageBox());
         QVERIFY(!panel->fit());
         QVERIFY(message->contains(QStringLiteral("cell_1000W_25C.csv の光を読めません")));
+        rows->item(0, 1)->setText(QStringLiteral("1000"));
+        rows->item(2, 2)->setText(QStringLiteral("warm"));
+        message.reset(catchMessageBox());
+        QVERIFY(!panel->fit());
+        QVERIFY(message->contains(rows->item(2, 0)->text() + QStringLiteral(" の温度を読めません")));
     }
 
     // An ivcurves file whose curves differ gives a row a curve; set aside, the file's values

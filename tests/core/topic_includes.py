@@ -28,6 +28,7 @@ USES = {
 OWN_LIBRARIES = {
     "conditions/translated_cell": {"classic"},
     "notebook/fit_record": {"fit"},
+    "notebook/typed_fit": {"fit", "measurement"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/', re.M)
 
