@@ -26,6 +26,9 @@
 #include "common/round_step.h"
 #include "label_placement.h"
 
+using helvarin::study::CellAnalysis;
+using helvarin::study::GridPoint;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -48,6 +48,12 @@
 #include "text/translate.h"
 #include "window_frame.h"
 
+using helvarin::study::CellAnalysis;
+using helvarin::study::InputReading;
+using helvarin::study::analyse_cell;
+using helvarin::study::analyse_curves;
+using helvarin::study::read_inputs;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -101,7 +101,7 @@ public:
     // Which autosave file the notebook goes to, when it is not the usual one, and why it could
     // not be written; empty when all is well.
     QString autosaveLine() const;
-    const std::optional<CellAnalysis>& analysis() const { return analysis_; }
+    const std::optional<study::CellAnalysis>& analysis() const { return analysis_; }
 
     // Where the window keeps its size, position and docks between runs.
     static QString settingsGroup() { return QStringLiteral("analysisWindow"); }
@@ -159,7 +159,7 @@ private:
     kit::StatusLine* status_;
     QLabel* autosave_;
     std::function<ParameterTexts()> mainTexts_;
-    std::optional<CellAnalysis> analysis_;
+    std::optional<study::CellAnalysis> analysis_;
     // The texts of the run last chosen in the notebook, and the light it was recorded at.
     struct ShownRun {
         ParameterTexts texts;

@@ -10,6 +10,8 @@
 #include "problem_palette.h"
 #include "quantity_slider.h"
 
+using helvarin::study::InputProblem;
+
 namespace helvarin::analysis {
 namespace {
 

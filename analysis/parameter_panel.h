@@ -24,7 +24,7 @@ public:
 
     // Colours the box red with the reason as its tooltip; nothing else is marked and nothing
     // moves.
-    void markProblem(const InputProblem& problem);
+    void markProblem(const study::InputProblem& problem);
     void clearProblem();
     // Puts the sliders where the values lie, without touching the boxes.
     void followValues(const InputValues& values);

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     installTranslations(app, helvarin::text::language());
     std::setlocale(LC_NUMERIC, "");
 
-    const helvarin::InputReading reading = helvarin::read_inputs(options.texts);
+    const helvarin::study::InputReading reading = helvarin::study::read_inputs(options.texts);
     if (reading.problem) {
         front.complain(std::string(helvarin::kInputQuantities[reading.problem->box].name) + ": " +
                        reading.problem->reason);
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     helvarin::analysis::AnalysisChart chart;
     chart.resize(900, 620);
     chart.setOptions(options.chart);
-    chart.showAnalysis(helvarin::analyse_cell(reading.values));
+    chart.showAnalysis(helvarin::study::analyse_cell(reading.values));
     chart.show();
     QCoreApplication::processEvents();
 

@@ -41,6 +41,10 @@
 #include "whole_file.h"
 #include "window_frame.h"
 
+using helvarin::study::InputReading;
+using helvarin::study::cell_of;
+using helvarin::study::read_inputs;
+
 namespace helvarin::modulewindow {
 namespace {
 

@@ -11,6 +11,10 @@
 #include "exact/exact_solution.h"
 #include "study/grid_run.h"
 
+using helvarin::study::GridRun;
+using helvarin::study::NoWindow;
+using helvarin::study::record_run;
+
 namespace helvarin {
 namespace {
 

@@ -11,6 +11,10 @@
 #include "common/exceptions.h"
 #include "study/cell_analysis.h"
 
+using helvarin::study::InputReading;
+using helvarin::study::cell_of;
+using helvarin::study::read_inputs;
+
 namespace helvarin {
 namespace {
 

@@ -8,7 +8,7 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
-namespace helvarin {
+namespace helvarin::study {
 namespace {
 
 constexpr int kLogPoints = 300;
@@ -123,4 +123,4 @@ CellAnalysis analyse_curves(const InputValues& values, double light) {
     return a;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::study

@@ -8,7 +8,7 @@
 #include "quantities/quantities.h"
 #include "study/grid_run.h"
 
-namespace helvarin {
+namespace helvarin::study {
 
 // An input the analysis cannot draw from: the box it belongs to and why, in Japanese.
 struct InputProblem {
@@ -54,4 +54,4 @@ CellAnalysis analyse_cell(const InputValues& values, double light = kReferenceLi
 // The same without the grid run, for a cell drawn beside another one.
 CellAnalysis analyse_curves(const InputValues& values, double light = kReferenceLight);
 
-}  // namespace helvarin
+}  // namespace helvarin::study

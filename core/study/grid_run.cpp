@@ -2,7 +2,7 @@
 
 #include "common/exceptions.h"
 
-namespace helvarin {
+namespace helvarin::study {
 namespace {
 
 // Records what a run shows and passes every call on to the window.
@@ -59,4 +59,4 @@ RunResult record_run(CalculationState& state, const InputValues& values, RunObse
     return record(state, values, window, run, max_points, light);
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::study

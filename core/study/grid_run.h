@@ -9,7 +9,7 @@
 #include "classic/run.h"
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::study {
 
 struct GridPoint {
     double V, I;
@@ -41,4 +41,4 @@ public:
     void report_exp_overflow() override {}
 };
 
-}  // namespace helvarin
+}  // namespace helvarin::study

@@ -52,7 +52,7 @@ const ParameterTexts kSilicon = {"1", "0.035", "0.5", "1000", "1e-12", "1.2", "3
 constexpr conditions::MaterialValues kSteepMaterial = {1.5, 0.004, 0.0005};
 
 InputValues valuesOf(const ParameterTexts& texts) {
-    const helvarin::InputReading reading = helvarin::read_inputs(texts);
+    const helvarin::study::InputReading reading = helvarin::study::read_inputs(texts);
     if (reading.problem) qFatal("unreadable test cell");
     return reading.values;
 }
@@ -167,14 +167,14 @@ private slots:
         at.at = {light, temperature > 0 ? temperature : 300.0};
         at.values = conditions::kMaterials[material].values;
         const InputValues seen = conditions::translate(valuesOf(kSilicon), at.at, at.values);
-        const helvarin::CellAnalysis expected = helvarin::analyse_cell(seen);
+        const helvarin::study::CellAnalysis expected = helvarin::study::analyse_cell(seen);
         QCOMPARE(window_->analysis()->inputs, seen);
         QCOMPARE(window_->figures()->item(0, FiguresTable::ExactColumn)->text(),
                  QString::number(*expected.figures.Voc, 'g', 6));
         QCOMPARE(window_->figures()->item(0, FiguresTable::GridColumn)->text(),
                  QString::fromStdString(expected.grid.texts[0]));
 
-        const helvarin::CellAnalysis reference = helvarin::analyse_curves(valuesOf(kSilicon));
+        const helvarin::study::CellAnalysis reference = helvarin::study::analyse_curves(valuesOf(kSilicon));
         QLineSeries* dashed = window_->chart()->referenceCurve();
         QVERIFY(dashed->isVisible());
         QCOMPARE(dashed->pen().style(), Qt::DashLine);

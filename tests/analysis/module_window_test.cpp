@@ -53,9 +53,9 @@ QPoint cellCentre(ModuleWindow& window, int cell) {
 
 // The cell a layout file with these inputs and conditions is solved with.
 helvarin::exact::DiodeCell cellSeenAt(const ParameterTexts& texts, double light, double kelvin) {
-    const helvarin::InputValues values = helvarin::read_inputs(texts).values;
+    const helvarin::InputValues values = helvarin::study::read_inputs(texts).values;
     const auto seen = helvarin::module::inputs_at(values, {{light, kelvin}});
-    return helvarin::cell_of(seen.values);
+    return helvarin::study::cell_of(seen.values);
 }
 
 QByteArray fileBytes(const QString& path) {

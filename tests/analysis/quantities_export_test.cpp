@@ -14,6 +14,10 @@
 #include "quantities/quantities.h"
 #include "study/cell_analysis.h"
 
+using helvarin::study::CellAnalysis;
+using helvarin::study::analyse_cell;
+using helvarin::study::read_inputs;
+
 namespace {
 
 using namespace helvarin;

@@ -7,6 +7,11 @@
 
 #include "quantities/quantities.h"
 
+using helvarin::study::CellAnalysis;
+using helvarin::study::InputReading;
+using helvarin::study::analyse_curves;
+using helvarin::study::read_inputs;
+
 namespace helvarin {
 namespace {
 

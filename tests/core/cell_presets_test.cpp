@@ -12,6 +12,9 @@
 #include "exact/exact_solution.h"
 #include "study/cell_analysis.h"
 
+using helvarin::study::InputReading;
+using helvarin::study::read_inputs;
+
 namespace helvarin::conditions {
 namespace {
 

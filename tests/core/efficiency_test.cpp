@@ -18,6 +18,8 @@
 #include "study/grid_run.h"
 #include "tool_output.h"
 
+using helvarin::study::NoWindow;
+
 namespace helvarin {
 namespace {
 
