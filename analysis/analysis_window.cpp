@@ -48,6 +48,10 @@
 #include "text/translate.h"
 #include "window_frame.h"
 
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::name_unused;
+using helvarin::notebook::phrase_name;
 using helvarin::study::CellAnalysis;
 using helvarin::study::InputReading;
 using helvarin::study::analyse_cell;

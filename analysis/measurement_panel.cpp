@@ -38,6 +38,8 @@
 #include "parameter_panel.h"
 #include "residual_chart.h"
 
+using helvarin::notebook::NotebookRun;
+
 namespace helvarin::analysis {
 namespace {
 
@@ -552,7 +554,7 @@ bool MeasurementPanel::fit() {
     emit statusChanged(
         tr("フィットしました（残差の RMS は |Isc| の %1 %）").arg(valueText(100 * result_->rms, 3)),
         false);
-    const NotebookRun run = fit::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
+    const NotebookRun run = notebook::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
     recordedFit_ = run.fit;
     emit fitRecorded(run);
     return true;
@@ -618,7 +620,7 @@ void MeasurementPanel::useFittedValues() {
     if (!areaFromFile_ && fit::area_in_doubt(fittedCurves_, fitConditions_) && !askCellArea()) {
         return;
     }
-    const ParameterTexts fitted = fit::fitted_texts(*result_, fitConditions_);
+    const ParameterTexts fitted = notebook::fitted_texts(*result_, fitConditions_);
     ParameterTexts texts = parameters_->texts();
     for (const FittedValue& v : kFittedValues) texts[index(v.input)] = fitted[index(v.input)];
     // S changes only when the fit was made on another area, so that what was typed stays

@@ -68,7 +68,7 @@ public:
     bool measurementShown() const;
     // The notebook's runs changed: the run this panel's fit made hides or shows the measurement
     // with it, and removing that run removes the measurement.
-    void followNotebook(const std::vector<NotebookRun>& runs);
+    void followNotebook(const std::vector<notebook::NotebookRun>& runs);
     // Lets files dropped anywhere on `window` open as measurements.
     void acceptDropsOn(QWidget* window);
     // Where the material that translates the cell between conditions comes from; without a
@@ -87,7 +87,7 @@ signals:
     void statusChanged(const QString& text, bool problem);
     void measurementOpened();
     // A fit ended: the measurement and the fit as a run of the notebook.
-    void fitRecorded(const helvarin::NotebookRun& run);
+    void fitRecorded(const helvarin::notebook::NotebookRun& run);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,6 +19,11 @@
 #include "open_progress.h"
 #include "problem_box.h"
 
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::conditions_name;
+
 namespace helvarin::analysis {
 
 NotebookCommands::NotebookCommands(NotebookStore* store, std::function<ParameterTexts()> texts,

@@ -5,6 +5,11 @@
 #include "common/csv.h"
 #include "notebook/run_figures.h"
 
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::exact_figure;
+using helvarin::notebook::run_curve;
+
 namespace helvarin::analysis {
 namespace {
 

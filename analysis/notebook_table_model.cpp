@@ -6,6 +6,9 @@
 #include "notebook_rows.h"
 #include "notebook_store.h"
 
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::shown_input;
+
 namespace helvarin::analysis {
 
 NotebookTableModel::NotebookTableModel(NotebookStore* store, QObject* parent)

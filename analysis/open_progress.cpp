@@ -1,5 +1,7 @@
 #include "open_progress.h"
 
+using helvarin::notebook::NotebookProgress;
+
 namespace helvarin::analysis {
 namespace {
 

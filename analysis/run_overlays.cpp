@@ -13,6 +13,11 @@
 #include "notebook_store.h"
 #include "run_curves_item.h"
 
+using helvarin::notebook::LineStyle;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::line_styles;
+using helvarin::notebook::run_curve;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -28,6 +28,16 @@
 #include "notebook_store.h"
 #include "problem_palette.h"
 
+using helvarin::notebook::ConditionLesson;
+using helvarin::notebook::FigureAgainstInput;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::condition_lesson;
+using helvarin::notebook::figure_against_input;
+using helvarin::notebook::sweep_cells_problem;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::sweep_problem;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -39,8 +39,8 @@ public:
     void setConditionsSource(std::function<RunConditions()> conditions);
 
     // The sweep the boxes describe, or why there is none.
-    std::optional<Sweep> sweep(QString* problem) const;
-    void setSweep(const Sweep& sweep);
+    std::optional<notebook::Sweep> sweep(QString* problem) const;
+    void setSweep(const notebook::Sweep& sweep);
     // Adds the sweep to the notebook; false (and the reason below the boxes) when it cannot.
     bool addSweep();
 
@@ -59,7 +59,7 @@ public:
 
 private:
     void plot();
-    void showLesson(const std::vector<const NotebookRun*>& runs, const FigureAgainstInput& f);
+    void showLesson(const std::vector<const notebook::NotebookRun*>& runs, const notebook::FigureAgainstInput& f);
     // Typical ranges for the light and the temperature, when one of them is chosen.
     void parameterChosen(int parameter);
 

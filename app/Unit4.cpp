@@ -104,10 +104,10 @@ void TForm1::Button1Click() {
     const helvarin::ParameterTexts texts = inputTexts();
     // One scan draws the run here and records it for the notebook, which gets it even when a
     // fault ends the run.
-    const auto keep = [this](helvarin::NotebookRun run) {
+    const auto keep = [this](helvarin::notebook::NotebookRun run) {
         if (notebook_ != nullptr) notebook_->add(std::move(run));
     };
-    if (showUndeterminedFigures(helvarin::go_and_record(state_, texts, *this, keep))) {
+    if (showUndeterminedFigures(helvarin::notebook::go_and_record(state_, texts, *this, keep))) {
         showAnalysisWindow(texts);
     }
 }

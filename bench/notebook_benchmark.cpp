@@ -14,6 +14,17 @@
 #include "notebook/sweep.h"
 #include "peak_memory.h"
 
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::add_sweep;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::compute_runs;
+using helvarin::notebook::go_and_record;
+using helvarin::notebook::kRunColours;
+using helvarin::notebook::read_notebook;
+using helvarin::notebook::values_name;
+using helvarin::notebook::write_notebook;
+
 namespace {
 
 using namespace helvarin;

@@ -38,7 +38,7 @@ void sweep(benchmark::State& state) {
     AnalysisWindow window;
     show(window, store);
     auto* sweeps = window.sweeps();
-    sweeps->setSweep(helvarin::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
+    sweeps->setSweep(helvarin::notebook::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
     for (auto _ : state) {
         sweeps->addSweep();
         QCoreApplication::processEvents();
@@ -56,7 +56,7 @@ void open(benchmark::State& state) {
     {
         NotebookStore maker(QString{});
         maker.addSweep(helvarin::kDefaultTexts,
-                       helvarin::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
+                       helvarin::notebook::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
         maker.saveAs(file);
     }
     NotebookStore store(dir.filePath("notebook.helvarin"));

@@ -302,18 +302,18 @@ int run_many(const Options& options, const helvarin::cli::CommandFront& front,
         }
         return helvarin_scan::print_batch(file, runs, std::cout);
     }
-    const auto sweep = helvarin::parse_sweep(*options.sweep);
+    const auto sweep = helvarin::notebook::parse_sweep(*options.sweep);
     if (!sweep) {
         front.complain(
             "--sweep wants PARAM=FROM:TO:STEPS[:log], PARAM one of S, Jph, Rs, Rsh, Jo, "
             "n, T, light, temperature");
         return helvarin::cli::kUsageError;
     }
-    if (const auto problem = helvarin::sweep_problem(*sweep)) {
+    if (const auto problem = helvarin::notebook::sweep_problem(*sweep)) {
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
-    if (const auto problem = helvarin::sweep_cells_problem(options.texts, *sweep,
+    if (const auto problem = helvarin::notebook::sweep_cells_problem(options.texts, *sweep,
                                                            options.conditions.run_conditions())) {
         front.complain(*problem);
         return helvarin::cli::kUsageError;

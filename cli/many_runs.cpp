@@ -133,12 +133,12 @@ std::vector<std::string> batch_line_fields(std::string_view line) {
     return fields;
 }
 
-int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
+int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
                 const ManyRuns& runs, std::ostream& out) {
     const std::vector<helvarin::TranslatedCell> cells =
-        helvarin::sweep_cells(base, sweep, runs.conditions.run_conditions());
-    const std::vector<double> values = helvarin::sweep_values(sweep);
-    const bool translated = runs.conditions.given || helvarin::swept_condition(sweep);
+        helvarin::notebook::sweep_cells(base, sweep, runs.conditions.run_conditions());
+    const std::vector<double> values = helvarin::notebook::sweep_values(sweep);
+    const bool translated = runs.conditions.given || helvarin::notebook::swept_condition(sweep);
     std::vector<std::string> lines(cells.size());
     std::atomic<bool> faulted = false;
     helvarin::for_each_in_parallel(cells.size(), [&](std::size_t k) {
@@ -173,7 +173,7 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         }
         out << "]\n";
     } else {
-        out << helvarin::sweep_parameter_name(sweep.parameter);
+        out << helvarin::notebook::sweep_parameter_name(sweep.parameter);
         for (const auto& figure : helvarin::kFigureQuantities) out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";

@@ -10,7 +10,12 @@
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
-namespace helvarin::fit {
+using helvarin::fit::CurveConditions;
+using helvarin::fit::Estimate;
+using helvarin::fit::Inputs;
+using helvarin::fit::Result;
+
+namespace helvarin::notebook {
 namespace {
 
 using nlohmann::json;
@@ -120,4 +125,4 @@ NotebookRun fitted_run(const Record& record) {
     return run;
 }
 
-}  // namespace helvarin::fit
+}  // namespace helvarin::notebook

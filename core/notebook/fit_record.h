@@ -7,14 +7,14 @@
 #include "fit/fit.h"
 #include "notebook/notebook.h"
 
-namespace helvarin::fit {
+namespace helvarin::notebook {
 
 // A measured curve and the fit made to it, as a notebook run keeps them.
 struct Record {
     std::string source;  // the measurement file's name
-    Curve curve;
-    CurveConditions conditions;
-    Result result;
+    fit::Curve curve;
+    fit::CurveConditions conditions;
+    fit::Result result;
 };
 
 // The record as the run's `fit` member holds it. Every double reads back to the same double; a
@@ -26,9 +26,9 @@ std::optional<Record> read_record(const nlohmann::json& json);
 // The seven input texts of one fitted cell, with S and T as given. With several cells in series
 // the curve's Rs and Rsh are shared out evenly (each cell has 1/cells of them) and n is the
 // cell's own, so that the figures, η among them, are those of one cell on its own area.
-ParameterTexts fitted_texts(const Result& result, const CurveConditions& conditions);
+ParameterTexts fitted_texts(const fit::Result& result, const fit::CurveConditions& conditions);
 
 // A notebook run of the fitted cell with the record as its `fit`, named after the file.
 NotebookRun fitted_run(const Record& record);
 
-}  // namespace helvarin::fit
+}  // namespace helvarin::notebook

@@ -14,7 +14,7 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 std::optional<double> value_of(const std::string& text) {
@@ -285,4 +285,4 @@ bool Notebook::undo_removal() {
     return true;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

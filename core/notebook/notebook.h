@@ -13,7 +13,7 @@
 #include "exact/exact_solution.h"
 #include "notebook/run_name.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 using ResultTexts = std::array<std::string, kResultBoxes>;
 
@@ -128,4 +128,4 @@ std::string unused_name(const Notebook& notebook, const std::string& name);
 // unused_name for the run's name; a phrase's name is numbered as what it says.
 void name_unused(const Notebook& notebook, NotebookRun& run);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

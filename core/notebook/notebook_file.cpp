@@ -21,7 +21,7 @@
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 using nlohmann::json;
@@ -485,4 +485,4 @@ std::size_t runs_not_in(const Notebook& notebook, std::string_view saved) {
     return missing;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

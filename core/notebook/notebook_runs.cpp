@@ -15,7 +15,7 @@ using helvarin::study::GridRun;
 using helvarin::study::NoWindow;
 using helvarin::study::record_run;
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 void add_exact_figures(NotebookRun& run) {
@@ -105,4 +105,4 @@ int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep
     return group;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -7,7 +7,7 @@
 #include "notebook/notebook.h"
 #include "notebook/sweep.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // One "Go!" of a window on its own state: told to `window` as it happens, and handed to `keep`
 // as the notebook keeps it, with the exact figures of the same cell and its own conditions, at
@@ -35,4 +35,4 @@ std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts);
 int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep,
               const RunConditions& at = {});
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -15,7 +15,7 @@ using helvarin::study::InputReading;
 using helvarin::study::cell_of;
 using helvarin::study::read_inputs;
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 constexpr int kCurvePoints = 200;
@@ -184,4 +184,4 @@ std::optional<ConditionLesson> condition_lesson(const std::vector<const Notebook
     return std::nullopt;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -6,7 +6,7 @@
 #include "exact/exact_solution.h"
 #include "notebook/notebook.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // A run's exact figure in its box's unit (mA, mW, %); nothing where the cell has none.
 std::optional<double> exact_figure(const NotebookRun& run, ResultBox box);
@@ -60,4 +60,4 @@ std::optional<ConditionLesson> condition_lesson(const std::vector<const Notebook
                                                 const FigureAgainstInput& against,
                                                 ResultBox figure);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

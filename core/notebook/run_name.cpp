@@ -9,7 +9,7 @@
 #include "quantities/quantities.h"
 #include "text/translate.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 // The value rounded to `digits` significant digits, in the shorter of its plain and its
@@ -99,4 +99,4 @@ RunNameParts values_name(std::vector<RunNameParts::Part> parts) {
     return name;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -10,7 +10,7 @@
 #include "notebook/notebook.h"
 #include "text/translate.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 // The value rounded to 15 significant digits, when that moves it by a negligible part of a step.
@@ -150,4 +150,4 @@ std::optional<Sweep> parse_sweep(std::string_view text) {
     return sweep;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

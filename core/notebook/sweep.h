@@ -9,7 +9,7 @@
 #include "conditions/translated_cell.h"
 #include "notebook/notebook.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // One input or condition stepped from `from` to `to` in `steps` values, both ends included.
 struct Sweep {
@@ -66,4 +66,4 @@ std::vector<ParameterTexts> sweep_texts(const ParameterTexts& base, const Sweep&
 // judges the values.
 std::optional<Sweep> parse_sweep(std::string_view text);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -393,7 +393,7 @@ private slots:
         const Shown translated = shown(*window_);
         window_->notebook()->runActions().record->trigger();
         QCOMPARE(store_->runs().size(), std::size_t(1));
-        const helvarin::NotebookRun& run = store_->runs()[0];
+        const helvarin::notebook::NotebookRun& run = store_->runs()[0];
         QCOMPARE(run.conditions.at.light, 250.0);
         QCOMPARE(run.conditions.at.temperature, 300.0);
         QCOMPARE(run.conditions.material, std::string(conditions::kMaterials[3].name));
@@ -431,7 +431,7 @@ private slots:
         QFETCH(int, figure);
         QFETCH(QString, says);
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(), helvarin::kSweepParameters);
+        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(), helvarin::notebook::kSweepParameters);
         panel()->setLight(parameter == 8 ? 600 : 1000);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(parameter);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(parameter);
@@ -439,7 +439,7 @@ private slots:
         sweeps->setFigure(figure);
         const auto& runs = store_->runs();
         QCOMPARE(runs.size(), parameter == 7 ? std::size_t(10) : std::size_t(6));
-        for (const helvarin::NotebookRun& run : runs) {
+        for (const helvarin::notebook::NotebookRun& run : runs) {
             QCOMPARE(run.conditions.at.light == 600, parameter == 8);
         }
         QCOMPARE(sweeps->exactSeries()->count(), static_cast<int>(runs.size()));

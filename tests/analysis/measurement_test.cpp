@@ -191,9 +191,9 @@ private slots:
         QVERIFY(panel->actions().use->isEnabled());
 
         QCOMPARE(store_->runs().size(), std::size_t(1));
-        const helvarin::NotebookRun& run = store_->runs().front();
+        const helvarin::notebook::NotebookRun& run = store_->runs().front();
         QCOMPARE(QString::fromStdString(run.name), QStringLiteral("フィット: cell.csv"));
-        const auto record = helvarin::fit::read_record(run.fit);
+        const auto record = helvarin::notebook::read_record(run.fit);
         QVERIFY(record);
         QCOMPARE(record->curve.size(), std::size_t(kPoints));
         QCOMPARE(record->result.inputs.Rsh.value, in.Rsh.value);
@@ -376,7 +376,7 @@ private slots:
         for (int k = 0; k < 25; ++k) {
             helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
             texts[2] = std::to_string(2 * k);
-            store_->add(helvarin::compute_run(texts));
+            store_->add(helvarin::notebook::compute_run(texts));
         }
         window_->parameters()->edit(0)->setText(QStringLiteral("1"));
         QVERIFY(window_->measurement()->openFile(writeMeasurement(dir_)));
@@ -512,14 +512,14 @@ private slots:
                     .contains(QStringLiteral("見出しの面積 4 cm²")));
         QVERIFY(panel->fit());
         QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.038) < 1e-4);
-        auto record = helvarin::fit::read_record(store_->runs().back().fit);
+        auto record = helvarin::notebook::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.area, 4.0);
         QCOMPARE(record->conditions.temperature, 298.15);
 
         named<QCheckBox>(panel, "measurementFileValues")->setChecked(false);
         QVERIFY(panel->fit());
         QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.304) < 1e-3);
-        record = helvarin::fit::read_record(store_->runs().back().fit);
+        record = helvarin::notebook::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.temperature, 300.0);
 
         // cells in series on the header's area are used with no question, on that area
@@ -660,7 +660,7 @@ private slots:
         }
         QCOMPARE(names.size(), 3);
         QVERIFY(names.join(QLatin1Char(' ')).contains(QStringLiteral("200 W/m²、273.15 K")));
-        auto record = helvarin::fit::read_record(store_->runs().back().fit);
+        auto record = helvarin::notebook::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.temperature, 298.15);
 
         // a changed condition makes the fit stale; an unreadable one is refused

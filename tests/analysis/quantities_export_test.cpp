@@ -14,6 +14,8 @@
 #include "quantities/quantities.h"
 #include "study/cell_analysis.h"
 
+using helvarin::notebook::Notebook;
+using helvarin::notebook::compute_run;
 using helvarin::study::CellAnalysis;
 using helvarin::study::analyse_cell;
 using helvarin::study::read_inputs;

@@ -18,6 +18,13 @@
 #include "study/grid_run.h"
 #include "tool_output.h"
 
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::add_sweep;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::sweep_values;
 using helvarin::study::NoWindow;
 
 namespace helvarin {

@@ -10,6 +10,15 @@
 #include "classic/number_text.h"
 #include "notebook/notebook_file.h"
 
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::Record;
+using helvarin::notebook::fitted_run;
+using helvarin::notebook::read_notebook;
+using helvarin::notebook::read_record;
+using helvarin::notebook::write_notebook;
+using helvarin::notebook::write_record;
+
 namespace helvarin::fit {
 namespace {
 

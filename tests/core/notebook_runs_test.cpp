@@ -15,6 +15,21 @@
 #include <string>
 #include <vector>
 
+using helvarin::notebook::ConditionLesson;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::ResultTexts;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::add_sweep;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::compute_runs;
+using helvarin::notebook::condition_lesson;
+using helvarin::notebook::figure_against_input;
+using helvarin::notebook::go_and_record;
+using helvarin::notebook::sweep_cells;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::swept_parameter;
+
 namespace helvarin {
 namespace {
 

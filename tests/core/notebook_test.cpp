@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+using helvarin::notebook::LineStyle;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::kRunColours;
+using helvarin::notebook::line_styles;
+using helvarin::notebook::shown_input;
+using helvarin::notebook::unused_name;
+
 namespace helvarin {
 namespace {
 

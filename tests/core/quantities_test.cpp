@@ -15,6 +15,11 @@
 #include "notebook/notebook_runs.h"
 #include "quantities/quantities.h"
 
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::write_notebook;
+
 namespace helvarin {
 namespace {
 

@@ -14,6 +14,19 @@
 #include "classic/number_text.h"
 #include "conditions/conditions.h"
 
+using helvarin::notebook::Sweep;
+using helvarin::notebook::kMaxSweepSteps;
+using helvarin::notebook::kSweepParameters;
+using helvarin::notebook::parameter_index;
+using helvarin::notebook::parse_sweep;
+using helvarin::notebook::sweep_cells;
+using helvarin::notebook::sweep_cells_problem;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::sweep_parameter_name;
+using helvarin::notebook::sweep_problem;
+using helvarin::notebook::sweep_texts;
+using helvarin::notebook::sweep_values;
+
 namespace helvarin {
 namespace {
 
