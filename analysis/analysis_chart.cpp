@@ -26,6 +26,8 @@
 #include "common/round_step.h"
 #include "label_placement.h"
 
+using helvarin::common::RoundTicks;
+using helvarin::common::round_ticks;
 using helvarin::study::CellAnalysis;
 using helvarin::study::GridPoint;
 

@@ -6,6 +6,8 @@
 #include "conditions/conditions.h"
 #include "inputs_line.h"
 
+using helvarin::conditions::RunConditions;
+
 namespace helvarin::analysis {
 handout::Page analysisHandout(const ParameterTexts& texts, const RunConditions& conditions,
                               bool atReference, const std::vector<FigureRow>& rows,

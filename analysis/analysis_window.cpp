@@ -48,6 +48,9 @@
 #include "text/translate.h"
 #include "window_frame.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::TranslatedCell;
+using helvarin::conditions::translated_cell;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::compute_run;
 using helvarin::notebook::name_unused;

@@ -130,8 +130,8 @@ private:
     void rememberCell();
     void useRun(const ParameterTexts& texts);
     // The cell as typed and the conditions it is seen at, as they were.
-    void restoreCell(const ParameterTexts& texts, const RunConditions& at);
-    void showMaterial(const RunConditions& at);
+    void restoreCell(const ParameterTexts& texts, const conditions::RunConditions& at);
+    void showMaterial(const conditions::RunConditions& at);
     // The light [W/m²] the shown cell's efficiency is reckoned against.
     double efficiencyLight(const ParameterTexts& texts) const;
     // Shows the module window with `cell`, or else the parameters' cell.

@@ -9,6 +9,8 @@
 #include "common/csv.h"
 #include "common/exceptions.h"
 
+using helvarin::common::Exception;
+using helvarin::common::csv_line;
 using helvarin::study::CellAnalysis;
 
 namespace helvarin::analysis {

@@ -19,6 +19,8 @@
 #include "problem_palette.h"
 #include "quantity_slider.h"
 
+using helvarin::common::Exception;
+
 namespace helvarin::analysis {
 namespace {
 

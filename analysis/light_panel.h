@@ -33,7 +33,7 @@ public:
     static QString materialLabel(std::string_view name);
 
     // The conditions shown; a temperature of 0 while it follows T.
-    const RunConditions& conditions() const { return conditions_; }
+    const conditions::RunConditions& conditions() const { return conditions_; }
     // Whether the cell is seen as it is typed: at 1000 W/m² and its own T.
     bool atReference() const;
     // Back to 1000 W/m² and T, the material kept.
@@ -70,7 +70,7 @@ private:
     void showMaterialValues();
     void changed();
 
-    RunConditions conditions_;
+    conditions::RunConditions conditions_;
     double cellT_ = 300;
     QLineEdit* lightEdit_;
     QSlider* lightSlider_;

@@ -38,6 +38,8 @@
 #include "parameter_panel.h"
 #include "residual_chart.h"
 
+using helvarin::common::Exception;
+using helvarin::conditions::RunConditions;
 using helvarin::notebook::NotebookRun;
 
 namespace helvarin::analysis {

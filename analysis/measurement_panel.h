@@ -73,7 +73,7 @@ public:
     void acceptDropsOn(QWidget* window);
     // Where the material that translates the cell between conditions comes from; without a
     // source, silicon.
-    void setConditionsSource(std::function<RunConditions()> conditions);
+    void setConditionsSource(std::function<conditions::RunConditions()> conditions);
 
     const std::optional<measurement::MeasuredCurve>& measured() const { return measured_; }
     const std::optional<fit::Result>& result() const { return result_; }
@@ -111,7 +111,7 @@ private:
     QLineSeries* fittedSeriesFor(std::size_t k);
 
     Actions actions_{};
-    std::function<RunConditions()> conditionsSource_;
+    std::function<conditions::RunConditions()> conditionsSource_;
     // the material the last fit across conditions translated with, as the panel names it
     QString fitMaterial_;
     ParameterPanel* parameters_;

@@ -19,6 +19,9 @@
 #include "open_progress.h"
 #include "problem_box.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::TranslatedCell;
+using helvarin::conditions::translated_cell;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::compute_run;

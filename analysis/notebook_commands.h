@@ -43,7 +43,7 @@ public:
 
     // Where the current cell is seen: light, temperature and material; without a source, as
     // it is typed.
-    void setConditionsSource(std::function<RunConditions()> conditions);
+    void setConditionsSource(std::function<conditions::RunConditions()> conditions);
     // The current cell as a run, as the main window's "Go!" would give it, translated to its
     // conditions, which the run keeps.
     void record();
@@ -85,7 +85,7 @@ private:
     NotebookStore* store_;
     OpenProgress* opening_ = nullptr;  // while an opened notebook replaces the old one
     std::function<ParameterTexts()> texts_;
-    std::function<RunConditions()> conditions_;
+    std::function<conditions::RunConditions()> conditions_;
     QWidget* dialogParent_;
     FileActions file_{};
     RunActions runs_{};

@@ -5,6 +5,7 @@
 #include "common/csv.h"
 #include "notebook/run_figures.h"
 
+using helvarin::common::csv_field;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::exact_figure;

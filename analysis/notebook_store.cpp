@@ -17,6 +17,7 @@
 #include "program_settings.h"
 #include "whole_file.h"
 
+using helvarin::conditions::RunConditions;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookProgress;
 using helvarin::notebook::NotebookReading;

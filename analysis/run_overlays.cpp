@@ -13,6 +13,7 @@
 #include "notebook_store.h"
 #include "run_curves_item.h"
 
+using helvarin::common::for_each_in_parallel;
 using helvarin::notebook::LineStyle;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::line_styles;

@@ -28,6 +28,9 @@
 #include "notebook_store.h"
 #include "problem_palette.h"
 
+using helvarin::common::Exception;
+using helvarin::common::round_ticks;
+using helvarin::conditions::RunConditions;
 using helvarin::notebook::ConditionLesson;
 using helvarin::notebook::FigureAgainstInput;
 using helvarin::notebook::NotebookRun;

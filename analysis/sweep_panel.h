@@ -36,7 +36,7 @@ public:
                QWidget* parent = nullptr);
 
     // Where the current cell is seen; without a source, as it is typed.
-    void setConditionsSource(std::function<RunConditions()> conditions);
+    void setConditionsSource(std::function<conditions::RunConditions()> conditions);
 
     // The sweep the boxes describe, or why there is none.
     std::optional<notebook::Sweep> sweep(QString* problem) const;
@@ -65,7 +65,7 @@ private:
 
     NotebookStore* store_;
     std::function<ParameterTexts()> baseTexts_;
-    std::function<RunConditions()> conditions_;
+    std::function<conditions::RunConditions()> conditions_;
     QComboBox *parameter_, *figure_;
     QLineEdit *from_, *to_;
     QSpinBox* steps_;

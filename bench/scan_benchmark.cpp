@@ -17,6 +17,8 @@
 #include "classic/scan_fast.h"
 #include "common/exceptions.h"
 
+using helvarin::common::Exception;
+
 namespace {
 
 using namespace helvarin;

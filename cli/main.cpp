@@ -99,7 +99,7 @@ std::optional<std::string> read_option(const std::optional<std::string>& text, c
     try {
         value = helvarin::read_parameter(*text);
         return std::nullopt;
-    } catch (const helvarin::Exception&) {
+    } catch (const helvarin::common::Exception&) {
         return std::string(option) + " wants a number, got '" + *text + "'";
     }
 }
@@ -249,12 +249,12 @@ void print_plain(const RunRecord& r, bool with_exact) {
 }
 
 // The conditions and the translated inputs the run was made with, in front of its figures.
-void print_conditions(const helvarin::TranslatedCell& cell) {
+void print_conditions(const helvarin::conditions::TranslatedCell& cell) {
     const auto shortest = [](double value) {
         char text[32];
         return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
     };
-    const helvarin::RunConditions& c = cell.conditions;
+    const helvarin::conditions::RunConditions& c = cell.conditions;
     std::cout << "conditions " << shortest(c.at.light) << " W/m² " << shortest(c.at.temperature)
               << " K " << c.material << "\n";
     std::cout << "inputs";
@@ -263,7 +263,7 @@ void print_conditions(const helvarin::TranslatedCell& cell) {
 }
 
 void report(const RunRecord& r, const Options& options,
-            const helvarin::TranslatedCell* translated) {
+            const helvarin::conditions::TranslatedCell* translated) {
     if (options.json) {
         const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
@@ -332,9 +332,9 @@ int main(int argc, char** argv) {
     const auto method =
         options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
     if (options.sweep || options.batch) return run_many(options, front, method);
-    std::optional<helvarin::TranslatedCell> translated;
+    std::optional<helvarin::conditions::TranslatedCell> translated;
     if (options.conditions.given) {
-        translated = helvarin::translated_cell(options.texts, options.conditions.run_conditions());
+        translated = helvarin::conditions::translated_cell(options.texts, options.conditions.run_conditions());
         if (translated->problem) {
             front.complain(*translated->problem);
             return helvarin::cli::kUsageError;

@@ -34,7 +34,7 @@ ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
 
 // One run's object: the conditions when the cell was translated, its inputs, then the single
 // run's object.
-ordered_json run_object(const helvarin::TranslatedCell& cell, const RunRecord& record,
+ordered_json run_object(const helvarin::conditions::TranslatedCell& cell, const RunRecord& record,
                         const ManyRuns& runs, bool translated) {
     ordered_json out = ordered_json::object();
     if (translated) out["conditions"] = conditions_json(cell.conditions);
@@ -68,7 +68,7 @@ bool is_header(const std::vector<std::string>& fields) {
 
 // A batch line's cell, translated when the options or the line's own columns ask for it.
 struct BatchCell {
-    helvarin::TranslatedCell cell;
+    helvarin::conditions::TranslatedCell cell;
     bool translated = false;
     std::string error;  // why the line cannot be run
 };
@@ -86,7 +86,7 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
     for (std::size_t k = helvarin::kInputs; k < fields.size(); ++k) {
         try {
             columns[k - helvarin::kInputs] = helvarin::read_parameter(fields[k]);
-        } catch (const helvarin::Exception&) {
+        } catch (const helvarin::common::Exception&) {
             out.error = "column " + std::to_string(k + 1) + " (" +
                         helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name +
                         ") is not a number";
@@ -98,7 +98,7 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
     out.cell.texts = texts;
     out.translated = conditions.given || fields.size() > helvarin::kInputs;
     if (!out.translated) return out;
-    out.cell = helvarin::translated_cell(texts, conditions.run_conditions(columns[0], columns[1]));
+    out.cell = helvarin::conditions::translated_cell(texts, conditions.run_conditions(columns[0], columns[1]));
     if (out.cell.problem) out.error = *out.cell.problem;
     return out;
 }
@@ -135,14 +135,14 @@ std::vector<std::string> batch_line_fields(std::string_view line) {
 
 int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
                 const ManyRuns& runs, std::ostream& out) {
-    const std::vector<helvarin::TranslatedCell> cells =
+    const std::vector<helvarin::conditions::TranslatedCell> cells =
         helvarin::notebook::sweep_cells(base, sweep, runs.conditions.run_conditions());
     const std::vector<double> values = helvarin::notebook::sweep_values(sweep);
     const bool translated = runs.conditions.given || helvarin::notebook::swept_condition(sweep);
     std::vector<std::string> lines(cells.size());
     std::atomic<bool> faulted = false;
-    helvarin::for_each_in_parallel(cells.size(), [&](std::size_t k) {
-        const helvarin::TranslatedCell& cell = cells[k];
+    helvarin::common::for_each_in_parallel(cells.size(), [&](std::size_t k) {
+        const helvarin::conditions::TranslatedCell& cell = cells[k];
         const std::string swept = helvarin::exact_parameter_text(values[k]);
         if (runs.exact_only) {
             const ExactOnly exact = exact_only(cell.texts, cell.conditions.at.light);
@@ -193,7 +193,7 @@ int print_batch(std::istream& in, const ManyRuns& runs, std::ostream& out) {
     const auto flush = [&] {
         objects.assign(block.size(), {});
         std::atomic<bool> block_failed = false;
-        helvarin::for_each_in_parallel(block.size(), [&](std::size_t k) {
+        helvarin::common::for_each_in_parallel(block.size(), [&](std::size_t k) {
             const BatchCell line = batch_cell(block[k].text, runs.conditions);
             if (!line.error.empty()) {
                 objects[k] = bad_line(block[k].number, block[k].text, line.error);

@@ -33,8 +33,8 @@ RunRecord record_run(const helvarin::ParameterTexts& texts, const helvarin::RunO
         for (const std::string& text : texts) helvarin::read_parameter(text);
         record.parameters_read = true;
         record.result = helvarin::run_calculation(record.state, texts, record, options);
-    } catch (const helvarin::Exception& e) {
-        record.error = RunError{e.ClassName(), e.Message, helvarin::displayed_message(e)};
+    } catch (const helvarin::common::Exception& e) {
+        record.error = RunError{e.ClassName(), e.Message, helvarin::common::displayed_message(e)};
     }
     return record;
 }

@@ -18,10 +18,10 @@ Outcome read(const std::string& text, double& value) {
     try {
         value = helvarin::read_parameter(text);
         return Outcome::Value;
-    } catch (const helvarin::EConvertError& e) {
+    } catch (const helvarin::common::EConvertError& e) {
         if (e.Message != "'" + text + "' は浮動小数点数ではありません") std::abort();
         return Outcome::ConvertError;
-    } catch (const helvarin::EOverflow&) {
+    } catch (const helvarin::common::EOverflow&) {
         return Outcome::Overflow;
     }
 }

@@ -51,7 +51,7 @@ bool readable(const helvarin::ParameterTexts& texts, helvarin::CalculationState&
             cell.*helvarin::kParameters[box] = helvarin::read_parameter(texts[box]);
         }
         return true;
-    } catch (const helvarin::Exception&) {
+    } catch (const helvarin::common::Exception&) {
         return false;
     }
 }
@@ -85,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Checker checker;
     try {
         helvarin::run_calculation(state, texts, checker);
-    } catch (const helvarin::EConvertError&) {
-    } catch (const helvarin::EZeroDivide&) {
-    } catch (const helvarin::EInvalidOp&) {
-    } catch (const helvarin::EOverflow&) {
+    } catch (const helvarin::common::EConvertError&) {
+    } catch (const helvarin::common::EZeroDivide&) {
+    } catch (const helvarin::common::EInvalidOp&) {
+    } catch (const helvarin::common::EOverflow&) {
     }
     return 0;
 }

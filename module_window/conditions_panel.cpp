@@ -15,6 +15,8 @@
 #include "notebook/sweep.h"
 #include "problem_palette.h"
 
+using helvarin::common::Exception;
+
 namespace helvarin::modulewindow {
 namespace {
 

@@ -4,6 +4,9 @@
 
 #include "common/extended.h"
 
+using helvarin::common::Extended;
+using helvarin::common::store;
+
 namespace helvarin {
 namespace {
 

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+using helvarin::common::Extended;
+using helvarin::common::Fault;
+using helvarin::common::try_divide;
+using helvarin::common::try_store;
+
 namespace helvarin {
 
 Extended runtime_exp(double x, bool& overflowed) {

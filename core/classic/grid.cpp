@@ -5,6 +5,8 @@
 
 #include "common/extended.h"
 
+using helvarin::common::Extended;
+
 namespace helvarin {
 namespace {
 

@@ -10,6 +10,11 @@
 
 #include "common/exceptions.h"
 
+using helvarin::common::EConvertError;
+using helvarin::common::Exception;
+using helvarin::common::Extended;
+using helvarin::common::store;
+
 namespace helvarin {
 namespace {
 

@@ -13,6 +13,13 @@
 #include "common/extended.h"
 #include "exact/exact_solution.h"
 
+using helvarin::common::Exception;
+using helvarin::common::Extended;
+using helvarin::common::Fault;
+using helvarin::common::divide;
+using helvarin::common::store;
+using helvarin::common::try_store;
+
 namespace helvarin {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "classic/grid.h"
 #include "classic/scan_range.h"
 
+using helvarin::common::Fault;
+
 namespace helvarin {
 namespace {
 

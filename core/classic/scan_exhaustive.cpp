@@ -2,6 +2,9 @@
 #include "classic/grid.h"
 #include "classic/scan.h"
 
+using helvarin::common::Fault;
+using helvarin::common::raise;
+
 namespace helvarin {
 
 bool evaluate_point(CalculationState& state, ScanSink& sink) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+using helvarin::common::Extended;
+using helvarin::common::Fault;
+
 namespace helvarin {
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "classic/number_text.h"
 
-namespace helvarin {
+namespace helvarin::conditions {
 
 TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at) {
     TranslatedCell cell{texts, at, std::nullopt};
@@ -38,4 +38,4 @@ TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions&
     return cell;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::conditions

@@ -6,7 +6,7 @@
 #include "conditions/conditions.h"
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::conditions {
 
 // The light and cell temperature a run's cell is seen at, and the material that translated it
 // there from the reference light. A cell typed as it is has the reference light and its own T.
@@ -32,4 +32,4 @@ struct TranslatedCell {
 // cannot be read stay as they are, for the run to report.
 TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at = {});
 
-}  // namespace helvarin
+}  // namespace helvarin::conditions

@@ -10,6 +10,8 @@
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
+using helvarin::common::json_number;
+using helvarin::common::number_from_json;
 using helvarin::fit::CurveConditions;
 using helvarin::fit::Estimate;
 using helvarin::fit::Inputs;

@@ -14,6 +14,9 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
+using helvarin::common::Exception;
+using helvarin::conditions::RunConditions;
+
 namespace helvarin::notebook {
 namespace {
 

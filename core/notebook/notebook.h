@@ -35,7 +35,7 @@ struct NotebookRun {
     RunNameParts name_parts;
     int group = 0;  // runs of one sweep share a group above zero
     // Where the inputs above were translated to; their T is the conditions' temperature.
-    RunConditions conditions;
+    conditions::RunConditions conditions;
     // The measured curve and the fit made to it, for the fitting to fill in: null for none. The
     // file keeps whatever JSON it holds as it is.
     nlohmann::json fit;
@@ -63,7 +63,7 @@ std::string describe_change(const ParameterTexts& before, const ParameterTexts& 
 
 // The name of a run seen away from the cell as typed: "G = 300 W/m², TC = 320 K", each value
 // to at most six digits.
-RunNameParts conditions_name(const RunConditions& conditions);
+RunNameParts conditions_name(const conditions::RunConditions& conditions);
 
 // An input's text as the notebook's table shows it: as typed, or, when it is longer than
 // twelve characters and reads as a number, that number to six significant digits. The whole

@@ -21,6 +21,12 @@
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
+using helvarin::common::for_each_in_parallel;
+using helvarin::common::json_number;
+using helvarin::common::number_from_json;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+
 namespace helvarin::notebook {
 namespace {
 

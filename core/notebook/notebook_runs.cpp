@@ -11,6 +11,11 @@
 #include "exact/exact_solution.h"
 #include "study/grid_run.h"
 
+using helvarin::common::Exception;
+using helvarin::common::for_each_in_parallel;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::TranslatedCell;
+using helvarin::conditions::translated_cell;
 using helvarin::study::GridRun;
 using helvarin::study::NoWindow;
 using helvarin::study::record_run;

@@ -16,7 +16,7 @@ RunResult go_and_record(CalculationState& state, const ParameterTexts& texts, Ru
                         const std::function<void(NotebookRun)>& keep);
 // The same for a translated cell: the run keeps the cell's conditions, and both efficiencies are
 // reckoned against the light it is seen at. Expects a cell without a problem.
-RunResult go_and_record(CalculationState& state, const TranslatedCell& cell, RunObserver& window,
+RunResult go_and_record(CalculationState& state, const conditions::TranslatedCell& cell, RunObserver& window,
                         const std::function<void(NotebookRun)>& keep);
 
 // One "Go!" on a freshly opened main window, with the exact figures of the same cell, taken at
@@ -25,7 +25,7 @@ RunResult go_and_record(CalculationState& state, const TranslatedCell& cell, Run
 NotebookRun compute_run(const ParameterTexts& texts);
 // The same for a translated cell, whose run keeps the cell's conditions and whose efficiencies
 // are reckoned against its light. Expects a cell without a problem.
-NotebookRun compute_run(const TranslatedCell& cell);
+NotebookRun compute_run(const conditions::TranslatedCell& cell);
 
 // compute_run for each set of texts, on every core, in the order given.
 std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts);
@@ -33,6 +33,6 @@ std::vector<NotebookRun> compute_runs(const std::vector<ParameterTexts>& texts);
 // Adds the runs of a sweep over the cell `base` seen at `at` (sweep_cells) to the notebook as
 // one new group; returns the group. Expects no sweep_problem and no sweep_cells_problem.
 int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep,
-              const RunConditions& at = {});
+              const conditions::RunConditions& at = {});
 
 }  // namespace helvarin::notebook

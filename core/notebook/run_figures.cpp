@@ -11,6 +11,7 @@
 #include "common/exceptions.h"
 #include "study/cell_analysis.h"
 
+using helvarin::common::Exception;
 using helvarin::study::InputReading;
 using helvarin::study::cell_of;
 using helvarin::study::read_inputs;

@@ -10,6 +10,11 @@
 #include "notebook/notebook.h"
 #include "text/translate.h"
 
+using helvarin::common::Extended;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::TranslatedCell;
+using helvarin::conditions::translated_cell;
+
 namespace helvarin::notebook {
 namespace {
 

@@ -50,12 +50,12 @@ std::vector<double> sweep_values(const Sweep& sweep);
 
 // The cells of a sweep over the cell `base` seen at `at`: an input's value replaces its text in
 // `base`, a condition's replaces it in `at`; each cell is then translated.
-std::vector<TranslatedCell> sweep_cells(const ParameterTexts& base, const Sweep& sweep,
-                                        const RunConditions& at = {});
+std::vector<conditions::TranslatedCell> sweep_cells(const ParameterTexts& base, const Sweep& sweep,
+                                        const conditions::RunConditions& at = {});
 
 // The first problem of the sweep's cells (sweep_cells), or nothing when every one translates.
 std::optional<std::string> sweep_cells_problem(const ParameterTexts& base, const Sweep& sweep,
-                                               const RunConditions& at = {});
+                                               const conditions::RunConditions& at = {});
 
 // The texts of sweep_cells at the cell's own conditions: for an input, `base` with the swept
 // text replaced by each value's exact text.

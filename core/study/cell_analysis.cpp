@@ -8,6 +8,8 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
+using helvarin::common::Exception;
+
 namespace helvarin::study {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "common/exceptions.h"
 
+using helvarin::common::Exception;
+
 namespace helvarin::study {
 namespace {
 

@@ -62,7 +62,7 @@ QList<QPointF> gridRunPoints(const ParameterTexts& texts) {
     helvarin::test::RecordingWindow recorder;
     try {
         helvarin::run_calculation(state, texts, recorder);
-    } catch (const helvarin::Exception&) {
+    } catch (const helvarin::common::Exception&) {
         // the points before a fault are the ones the window drew
     }
     QList<QPointF> points;

@@ -35,11 +35,11 @@
 
 using helvarin::InputValues;
 using helvarin::ParameterTexts;
-using helvarin::RunConditions;
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::FiguresTable;
 using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::conditions::RunConditions;
 using helvarin::test::named;
 namespace conditions = helvarin::conditions;
 
@@ -398,7 +398,7 @@ private slots:
         QCOMPARE(run.conditions.at.temperature, 300.0);
         QCOMPARE(run.conditions.material, std::string(conditions::kMaterials[3].name));
         QCOMPARE(run.name, std::string("G = 250 W/m², TC = 300 K"));
-        QCOMPARE(run.inputs, helvarin::translated_cell(kSilicon, panel()->conditions()).texts);
+        QCOMPARE(run.inputs, helvarin::conditions::translated_cell(kSilicon, panel()->conditions()).texts);
         QCOMPARE(QString::fromStdString(run.results[0]),
                  window_->figures()->item(0, FiguresTable::GridColumn)->text());
 

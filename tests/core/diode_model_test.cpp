@@ -5,6 +5,8 @@
 
 #include "classic/diode_model.h"
 
+using helvarin::common::Fault;
+
 namespace helvarin {
 namespace {
 

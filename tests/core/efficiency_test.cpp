@@ -18,6 +18,9 @@
 #include "study/grid_run.h"
 #include "tool_output.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::TranslatedCell;
+using helvarin::conditions::translated_cell;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::Sweep;

@@ -5,6 +5,8 @@
 
 #include "classic/number_text.h"
 
+using helvarin::common::Extended;
+
 namespace helvarin {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "fit/joint_fit.h"
 #include "ivcurves_sets.h"
 
+using helvarin::common::Exception;
+
 namespace helvarin::fit {
 namespace {
 

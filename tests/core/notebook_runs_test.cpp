@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using helvarin::common::Exception;
 using helvarin::notebook::ConditionLesson;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;

@@ -10,6 +10,10 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 
+using helvarin::common::EConvertError;
+using helvarin::common::EOverflow;
+using helvarin::common::Extended;
+
 namespace helvarin {
 namespace {
 

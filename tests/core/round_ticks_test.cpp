@@ -5,6 +5,9 @@
 
 #include "common/round_step.h"
 
+using helvarin::common::RoundTicks;
+using helvarin::common::round_ticks;
+
 namespace helvarin {
 namespace {
 

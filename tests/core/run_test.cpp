@@ -20,6 +20,9 @@
 #include "exact/exact_solution.h"
 #include "recording_window.h"
 
+using helvarin::common::Exception;
+using helvarin::common::displayed_message;
+
 namespace helvarin {
 namespace {
 

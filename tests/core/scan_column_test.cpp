@@ -21,6 +21,8 @@
 
 #include "scan_recording.h"
 
+using helvarin::common::Fault;
+
 namespace helvarin {
 namespace {
 

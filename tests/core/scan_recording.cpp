@@ -12,6 +12,8 @@
 #include "classic/scan_fast.h"
 #include "common/exceptions.h"
 
+using helvarin::common::Exception;
+
 namespace helvarin {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "classic/number_text.h"
 #include "conditions/conditions.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::TranslatedCell;
+using helvarin::conditions::translated_cell;
 using helvarin::notebook::Sweep;
 using helvarin::notebook::kMaxSweepSteps;
 using helvarin::notebook::kSweepParameters;
