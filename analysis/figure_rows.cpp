@@ -9,6 +9,7 @@
 #include "common/csv.h"
 #include "common/exceptions.h"
 
+using helvarin::classic::StrToFloat;
 using helvarin::common::Exception;
 using helvarin::common::csv_line;
 using helvarin::study::CellAnalysis;

@@ -19,6 +19,9 @@
 #include "problem_palette.h"
 #include "quantity_slider.h"
 
+using helvarin::classic::decimal_separator;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 
 namespace helvarin::analysis {

@@ -38,6 +38,7 @@
 #include "parameter_panel.h"
 #include "residual_chart.h"
 
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::conditions::RunConditions;
 using helvarin::notebook::NotebookRun;

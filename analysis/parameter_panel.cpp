@@ -10,6 +10,7 @@
 #include "problem_palette.h"
 #include "quantity_slider.h"
 
+using helvarin::classic::decimal_separator;
 using helvarin::study::InputProblem;
 
 namespace helvarin::analysis {

@@ -28,6 +28,8 @@
 #include "notebook_store.h"
 #include "problem_palette.h"
 
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::common::round_ticks;
 using helvarin::conditions::RunConditions;

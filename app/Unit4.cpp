@@ -153,7 +153,7 @@ void TForm1::PaintBox1Paint() { DrawChart(); }
 void TForm1::DrawChart() {
     helvarin::draw_chart_frame(
         PaintBox1->canvas(),
-        helvarin::lay_out_chart(state_, PaintBox1->width(), PaintBox1->height()));
+        helvarin::classic::lay_out_chart(state_, PaintBox1->width(), PaintBox1->height()));
 }
 
 void TForm1::plot_point(double, double, int x, int y) {

@@ -14,6 +14,11 @@
 #include "notebook/sweep.h"
 #include "peak_memory.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::RunObserver;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::run_calculation;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::add_sweep;

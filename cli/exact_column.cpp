@@ -4,7 +4,7 @@
 
 namespace helvarin_scan {
 
-ExactColumn exact_column(const helvarin::CalculationState& s, double light) {
+ExactColumn exact_column(const helvarin::classic::CalculationState& s, double light) {
     namespace exact = helvarin::exact;
     ExactColumn column;
     const exact::DiodeCell cell = exact::cell_from_inputs(s.S, s.Jph, s.Rs, s.Rsh, s.Jo, s.n, s.T);

@@ -17,6 +17,6 @@ struct ExactColumn {
     std::array<std::optional<double>, helvarin::kResultBoxes> figures;
 };
 
-ExactColumn exact_column(const helvarin::CalculationState& cell, double light);
+ExactColumn exact_column(const helvarin::classic::CalculationState& cell, double light);
 
 }  // namespace helvarin_scan

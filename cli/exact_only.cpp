@@ -39,7 +39,7 @@ ExactOnly exact_only(const helvarin::ParameterTexts& texts, double light) {
     ExactOnly out;
     helvarin::InputValues v;
     try {
-        for (int k = 0; k < helvarin::kInputs; ++k) v[k] = helvarin::read_parameter(texts[k]);
+        for (int k = 0; k < helvarin::kInputs; ++k) v[k] = helvarin::classic::read_parameter(texts[k]);
     } catch (const helvarin::common::Exception& e) {
         out.error = ExactOnly::Error{e.ClassName(), e.Message};
         return out;

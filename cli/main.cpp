@@ -97,7 +97,7 @@ std::optional<std::string> read_option(const std::optional<std::string>& text, c
                                        std::optional<double>& value) {
     if (!text) return std::nullopt;
     try {
-        value = helvarin::read_parameter(*text);
+        value = helvarin::classic::read_parameter(*text);
         return std::nullopt;
     } catch (const helvarin::common::Exception&) {
         return std::string(option) + " wants a number, got '" + *text + "'";
@@ -221,7 +221,7 @@ std::string exact_text(const std::optional<double>& figure) {
         std::to_chars(digits, digits + sizeof digits, *figure, std::chars_format::general, 6);
     std::string text(digits, end);
     if (const auto point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, helvarin::decimal_separator());
+        text.replace(point, 1, helvarin::classic::decimal_separator());
     }
     return text;
 }
@@ -242,7 +242,7 @@ void print_plain(const RunRecord& r, bool with_exact) {
         }
         std::cout << "\n";
     }
-    for (const helvarin::UndeterminedFigure& figure : r.result.undetermined) {
+    for (const helvarin::classic::UndeterminedFigure& figure : r.result.undetermined) {
         std::cout << box_name(static_cast<int>(figure.box)) << ": " << figure.reason << "\n";
     }
     if (exact && exact->outside) std::cout << "exact: " << *exact->outside << "\n";
@@ -288,7 +288,7 @@ void report(const RunRecord& r, const Options& options,
 }
 
 int run_many(const Options& options, const helvarin::cli::CommandFront& front,
-             helvarin::ScanMethod method) {
+             helvarin::classic::ScanMethod method) {
     const helvarin_scan::ManyRuns runs{.json = {.exact = options.exact},
                                        .method = method,
                                        .exact_only = options.exact_only,
@@ -330,7 +330,7 @@ int main(int argc, char** argv) {
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
 
     const auto method =
-        options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
+        options.exhaustive ? helvarin::classic::ScanMethod::Exhaustive : helvarin::classic::ScanMethod::Fast;
     if (options.sweep || options.batch) return run_many(options, front, method);
     std::optional<helvarin::conditions::TranslatedCell> translated;
     if (options.conditions.given) {

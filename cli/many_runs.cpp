@@ -85,7 +85,7 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
     std::optional<double> columns[helvarin::kConditions];
     for (std::size_t k = helvarin::kInputs; k < fields.size(); ++k) {
         try {
-            columns[k - helvarin::kInputs] = helvarin::read_parameter(fields[k]);
+            columns[k - helvarin::kInputs] = helvarin::classic::read_parameter(fields[k]);
         } catch (const helvarin::common::Exception&) {
             out.error = "column " + std::to_string(k + 1) + " (" +
                         helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name +
@@ -112,7 +112,7 @@ std::string bad_line(long number, std::string_view text, const std::string& erro
 }  // namespace
 
 std::vector<std::string> batch_line_fields(std::string_view line) {
-    const bool comma_separates = helvarin::decimal_separator() != ",";
+    const bool comma_separates = helvarin::classic::decimal_separator() != ",";
     const bool delimited = line.find(';') != std::string_view::npos ||
                            (comma_separates && line.find(',') != std::string_view::npos);
     const auto separates = [&](char c) {
@@ -143,7 +143,7 @@ int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::Paramete
     std::atomic<bool> faulted = false;
     helvarin::common::for_each_in_parallel(cells.size(), [&](std::size_t k) {
         const helvarin::conditions::TranslatedCell& cell = cells[k];
-        const std::string swept = helvarin::exact_parameter_text(values[k]);
+        const std::string swept = helvarin::classic::exact_parameter_text(values[k]);
         if (runs.exact_only) {
             const ExactOnly exact = exact_only(cell.texts, cell.conditions.at.light);
             if (exact.error) faulted = true;

@@ -16,7 +16,7 @@ namespace helvarin_scan {
 // How each of many runs is made and printed.
 struct ManyRuns {
     JsonOptions json;
-    helvarin::ScanMethod method = helvarin::ScanMethod::Fast;
+    helvarin::classic::ScanMethod method = helvarin::classic::ScanMethod::Fast;
     // Without the grid: the exact figures alone, for studies of many cells.
     bool exact_only = false;
     ConditionOptions conditions;

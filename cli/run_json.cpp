@@ -38,7 +38,7 @@ nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options
         out["error"] = nullptr;
     }
     nlohmann::ordered_json undetermined = nlohmann::ordered_json::object();
-    for (const helvarin::UndeterminedFigure& figure : run.result.undetermined) {
+    for (const helvarin::classic::UndeterminedFigure& figure : run.result.undetermined) {
         undetermined[box_name(static_cast<int>(figure.box))] = figure.reason;
     }
     out["undetermined"] = undetermined;

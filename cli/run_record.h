@@ -24,7 +24,7 @@ struct RunError {
 
 // What one "Go!" run on a fresh window, whose 313 × 313 chart has been painted once, leaves
 // behind. A run may accept millions of points, so they are kept only when asked for.
-class RunRecord final : public helvarin::RunObserver {
+class RunRecord final : public helvarin::classic::RunObserver {
 public:
     RunRecord(bool keep_points, double light);
 
@@ -32,7 +32,7 @@ public:
     void show_text(helvarin::ResultBox box, const std::string& text) override;
     void report_exp_overflow() override { exp_overflow = true; }
 
-    helvarin::CalculationState state;
+    helvarin::classic::CalculationState state;
     double light;  // W/m², which both efficiencies are reckoned against
     std::vector<Point> points;
     long accepted = 0;
@@ -41,7 +41,7 @@ public:
     std::string boxes[helvarin::kResultBoxes] = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
     bool exp_overflow = false;
     bool parameters_read = false;
-    helvarin::RunResult result;
+    helvarin::classic::RunResult result;
     std::optional<RunError> error;
 
 private:
@@ -50,7 +50,7 @@ private:
 };
 
 // Runs the seven texts; a fault ends the run and is kept in the record rather than thrown.
-RunRecord record_run(const helvarin::ParameterTexts& texts, const helvarin::RunOptions& options,
+RunRecord record_run(const helvarin::ParameterTexts& texts, const helvarin::classic::RunOptions& options,
                      bool keep_points);
 
 }  // namespace helvarin_scan

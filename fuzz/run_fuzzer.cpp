@@ -25,7 +25,7 @@ bool is_figure_text(const std::string& text) {
     return text != "-0" && (std::regex_match(text, fixed) || std::regex_match(text, exponent));
 }
 
-class Checker final : public helvarin::RunObserver {
+class Checker final : public helvarin::classic::RunObserver {
 public:
     void plot_point(double, double, int, int) override {}
     void show_text(helvarin::ResultBox, const std::string& text) override {
@@ -45,10 +45,10 @@ helvarin::ParameterTexts split(std::string_view input) {
     return texts;
 }
 
-bool readable(const helvarin::ParameterTexts& texts, helvarin::CalculationState& cell) {
+bool readable(const helvarin::ParameterTexts& texts, helvarin::classic::CalculationState& cell) {
     try {
         for (std::size_t box = 0; box < texts.size(); ++box) {
-            cell.*helvarin::kParameters[box] = helvarin::read_parameter(texts[box]);
+            cell.*helvarin::classic::kParameters[box] = helvarin::classic::read_parameter(texts[box]);
         }
         return true;
     } catch (const helvarin::common::Exception&) {
@@ -56,11 +56,11 @@ bool readable(const helvarin::ParameterTexts& texts, helvarin::CalculationState&
     }
 }
 
-void compare_column(const helvarin::CalculationState& cell, std::size_t pick) {
-    const double V = helvarin::voltage_grid()[pick % helvarin::kColumns];
-    const helvarin::ColumnEvents every_row = helvarin::scan_column_rows(cell, V, true);
-    const helvarin::ColumnEvents searched =
-        helvarin::search_column(cell, V, true, {}, helvarin::kRows);
+void compare_column(const helvarin::classic::CalculationState& cell, std::size_t pick) {
+    const double V = helvarin::classic::voltage_grid()[pick % helvarin::kColumns];
+    const helvarin::classic::ColumnEvents every_row = helvarin::classic::scan_column_rows(cell, V, true);
+    const helvarin::classic::ColumnEvents searched =
+        helvarin::classic::search_column(cell, V, true, {}, helvarin::kRows);
     if (searched.fault_row != every_row.fault_row || searched.accepted != every_row.accepted ||
         searched.overflow_row != every_row.overflow_row) {
         std::abort();
@@ -76,15 +76,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto texts = split({reinterpret_cast<const char*>(data), size});
-    helvarin::CalculationState cell;
+    helvarin::classic::CalculationState cell;
     if (readable(texts, cell))
         compare_column(cell,
                        std::hash<std::string_view>()({reinterpret_cast<const char*>(data), size}));
-    helvarin::CalculationState state;
-    helvarin::lay_out_chart(state, 313, 313);
+    helvarin::classic::CalculationState state;
+    helvarin::classic::lay_out_chart(state, 313, 313);
     Checker checker;
     try {
-        helvarin::run_calculation(state, texts, checker);
+        helvarin::classic::run_calculation(state, texts, checker);
     } catch (const helvarin::common::EConvertError&) {
     } catch (const helvarin::common::EZeroDivide&) {
     } catch (const helvarin::common::EInvalidOp&) {

@@ -15,6 +15,8 @@
 #include "notebook/sweep.h"
 #include "problem_palette.h"
 
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 
 namespace helvarin::modulewindow {

@@ -41,6 +41,7 @@
 #include "whole_file.h"
 #include "window_frame.h"
 
+using helvarin::classic::exact_parameter_text;
 using helvarin::study::InputReading;
 using helvarin::study::cell_of;
 using helvarin::study::read_inputs;

@@ -2,7 +2,7 @@
 
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The numeric state of the main window, in its fixed order: cell parameters, figures,
 // maximum-power candidates, scan variables and intermediates, light power density, chart
@@ -22,4 +22,4 @@ inline constexpr double CalculationState::* kParameters[kInputs] = {
     &CalculationState::S,  &CalculationState::Jph, &CalculationState::Rs, &CalculationState::Rsh,
     &CalculationState::Jo, &CalculationState::n,   &CalculationState::T};
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -7,7 +7,7 @@
 using helvarin::common::Extended;
 using helvarin::common::store;
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 int pixel(Extended coordinate) { return static_cast<int>(std::trunc(coordinate)); }
@@ -63,4 +63,4 @@ ChartFrame lay_out_chart(CalculationState& s, int width, int height) {
     return frame;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -7,7 +7,7 @@ using helvarin::common::Fault;
 using helvarin::common::try_divide;
 using helvarin::common::try_store;
 
-namespace helvarin {
+namespace helvarin::classic {
 
 Extended runtime_exp(double x, bool& overflowed) {
     if (x >= 709.7822265625) {
@@ -59,4 +59,4 @@ PointEvaluation evaluate_model(const CalculationState& cell, double V, double I)
     return r;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

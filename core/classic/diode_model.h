@@ -4,7 +4,7 @@
 #include "common/extended.h"
 #include "quantities/physical_constants.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 inline constexpr double kTolerance = 5e-8;               // A, half a current step
 
@@ -32,4 +32,4 @@ struct PointEvaluation {
 
 PointEvaluation evaluate_model(const CalculationState& cell, double V, double I);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

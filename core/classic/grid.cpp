@@ -7,7 +7,7 @@
 
 using helvarin::common::Extended;
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 template <std::size_t N>
@@ -45,4 +45,4 @@ std::span<const double> current_grid() { return kCurrents.values; }
 double voltage_after_grid() { return kVoltages.after; }
 double current_after_grid() { return kCurrents.after; }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

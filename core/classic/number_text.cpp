@@ -15,7 +15,7 @@ using helvarin::common::Exception;
 using helvarin::common::Extended;
 using helvarin::common::store;
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -227,4 +227,4 @@ std::string exact_parameter_text(double value) {
     return candidate;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

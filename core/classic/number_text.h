@@ -6,7 +6,7 @@
 
 #include "common/extended.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The first character of the current LC_NUMERIC locale's decimal symbol, in UTF-8 ("." when it
 // names none). Read afresh on every call, so a locale change while the program runs takes effect
@@ -36,4 +36,4 @@ std::string exact_parameter_text(double value);
 std::string FormatFloat(common::Extended value, std::string_view separator);
 std::string FormatFloat(common::Extended value);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -20,7 +20,7 @@ using helvarin::common::divide;
 using helvarin::common::store;
 using helvarin::common::try_store;
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 // A secant resistance ΔV/ΔI between the latest accepted points of this run on either side of
@@ -355,4 +355,4 @@ RunResult run_calculation(CalculationState& state, const InputValues& values, Ru
     return scan_and_show(state, observer, options);
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

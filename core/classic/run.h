@@ -7,7 +7,7 @@
 #include "classic/calculation_state.h"
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 struct UndeterminedFigure {
     ResultBox box;
@@ -56,4 +56,4 @@ RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
 RunResult run_calculation(CalculationState& state, const InputValues& values, RunObserver& observer,
                           const RunOptions& options = {});
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -10,7 +10,7 @@
 
 using helvarin::common::Fault;
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 // A range spanning no more rows than this is evaluated row by row.
@@ -274,4 +274,4 @@ ColumnEvents search_column(const CalculationState& cell, double V, bool want_ove
     return events;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -9,7 +9,7 @@
 #include "classic/grid.h"
 #include "classic/scan_column.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 // Past this many evaluations a column is cheaper to evaluate row by row on two threads.
@@ -142,4 +142,4 @@ void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats) {
     state.V = voltage_after_grid();
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -6,7 +6,7 @@
 using helvarin::common::Extended;
 using helvarin::common::Fault;
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 // The exponential overflows from this argument on, and is 0 at and below the other (see
@@ -138,4 +138,4 @@ RangeVerdict judge_range(const ColumnTerms& column, const RowProbe& low, const R
     return found;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

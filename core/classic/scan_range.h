@@ -4,7 +4,7 @@
 #include "classic/diode_model.h"
 #include "common/extended.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The model evaluated at one row of a column, with the shunt current Vd ÷ Rsh that bounds need.
 struct RowProbe {
@@ -48,4 +48,4 @@ struct ColumnTerms {
 RangeVerdict judge_range(const ColumnTerms& column, const RowProbe& low, const RowProbe& high,
                          bool overflow_matters);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

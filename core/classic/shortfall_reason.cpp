@@ -6,7 +6,7 @@
 
 #include "text/translate.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 namespace {
 
 // A number as the reasons print it: locale-free, with a true minus sign, three decimals, and a
@@ -143,4 +143,4 @@ std::string shortfall_reason(ResultBox box, Shortfall cause, const ReasonFacts& 
                      {reason, figure_name(box)});
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

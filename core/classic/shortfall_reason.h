@@ -7,7 +7,7 @@
 #include "exact/exact_solution.h"
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The grid's Voc and the voltages from the first to the last accepted point within ±0.1 mA.
 struct VocBand {
@@ -26,4 +26,4 @@ struct ReasonFacts {
 // exact figure where there is one.
 std::string shortfall_reason(ResultBox box, Shortfall cause, const ReasonFacts& facts);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -6,6 +6,9 @@
 
 #include "classic/number_text.h"
 
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::parameter_value;
+
 namespace helvarin::conditions {
 
 TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at) {

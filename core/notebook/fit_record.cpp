@@ -10,6 +10,7 @@
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
+using helvarin::classic::exact_parameter_text;
 using helvarin::common::json_number;
 using helvarin::common::number_from_json;
 using helvarin::fit::CurveConditions;

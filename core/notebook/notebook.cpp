@@ -14,6 +14,8 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
+using helvarin::classic::decimal_separator;
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::conditions::RunConditions;
 

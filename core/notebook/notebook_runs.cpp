@@ -11,6 +11,11 @@
 #include "exact/exact_solution.h"
 #include "study/grid_run.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::RunObserver;
+using helvarin::classic::RunResult;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::common::for_each_in_parallel;
 using helvarin::conditions::RunConditions;

@@ -11,6 +11,7 @@
 #include "common/exceptions.h"
 #include "study/cell_analysis.h"
 
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::study::InputReading;
 using helvarin::study::cell_of;

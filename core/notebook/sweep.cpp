@@ -10,6 +10,7 @@
 #include "notebook/notebook.h"
 #include "text/translate.h"
 
+using helvarin::classic::exact_parameter_text;
 using helvarin::common::Extended;
 using helvarin::conditions::RunConditions;
 using helvarin::conditions::TranslatedCell;
@@ -142,8 +143,8 @@ std::optional<Sweep> parse_sweep(std::string_view text) {
         if (fields[3] != "log") return std::nullopt;
         sweep.logarithmic = true;
     }
-    const auto from = parameter_value(fields[0]);
-    const auto to = parameter_value(fields[1]);
+    const auto from = classic::parameter_value(fields[0]);
+    const auto to = classic::parameter_value(fields[1]);
     const std::string_view steps = fields[2];
     const auto [end, error] =
         std::from_chars(steps.data(), steps.data() + steps.size(), sweep.steps);

@@ -8,6 +8,9 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 
 namespace helvarin::study {

@@ -2,6 +2,11 @@
 
 #include "common/exceptions.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::RunObserver;
+using helvarin::classic::RunResult;
+using helvarin::classic::UndeterminedFigure;
+using helvarin::classic::run_calculation;
 using helvarin::common::Exception;
 
 namespace helvarin::study {

@@ -28,13 +28,13 @@ struct GridRun {
 // Runs "Go!" on `state` as run_calculation does at the light `light` [W/m²], telling `window`
 // everything as it happens, and records it in `run`, keeping at most `max_points` points. A fault
 // is recorded, then thrown on from where it happened.
-RunResult record_run(CalculationState& state, const ParameterTexts& texts, RunObserver& window,
+classic::RunResult record_run(classic::CalculationState& state, const ParameterTexts& texts, classic::RunObserver& window,
                      GridRun& run, std::size_t max_points = 0, double light = kReferenceLight);
-RunResult record_run(CalculationState& state, const InputValues& values, RunObserver& window,
+classic::RunResult record_run(classic::CalculationState& state, const InputValues& values, classic::RunObserver& window,
                      GridRun& run, std::size_t max_points = 0, double light = kReferenceLight);
 
 // Watches a run without showing it anywhere.
-class NoWindow final : public RunObserver {
+class NoWindow final : public classic::RunObserver {
 public:
     void plot_point(double, double, int, int) override {}
     void show_text(ResultBox, const std::string&) override {}

@@ -57,11 +57,11 @@ helvarin::exact::Figures exactFigures(const ParameterTexts& t) {
 
 // The points the main window's run accepts, as helvarin-scan --points lists them.
 QList<QPointF> gridRunPoints(const ParameterTexts& texts) {
-    helvarin::CalculationState state;
-    helvarin::lay_out_chart(state, 313, 313);
+    helvarin::classic::CalculationState state;
+    helvarin::classic::lay_out_chart(state, 313, 313);
     helvarin::test::RecordingWindow recorder;
     try {
-        helvarin::run_calculation(state, texts, recorder);
+        helvarin::classic::run_calculation(state, texts, recorder);
     } catch (const helvarin::common::Exception&) {
         // the points before a fault are the ones the window drew
     }

@@ -197,7 +197,7 @@ private slots:
         QVERIFY(record);
         QCOMPARE(record->curve.size(), std::size_t(kPoints));
         QCOMPARE(record->result.inputs.Rsh.value, in.Rsh.value);
-        QCOMPARE(helvarin::read_parameter(run.inputs[3]), in.Rsh.value);
+        QCOMPARE(helvarin::classic::read_parameter(run.inputs[3]), in.Rsh.value);
 
         // a second fit of the same file is a run of its own name
         QVERIFY(panel->fit());
@@ -253,8 +253,8 @@ private slots:
             QCOMPARE(texts[1], before);
             return;
         }
-        QVERIFY(std::fabs(helvarin::read_parameter(texts[1]) / Jph - 1) < 0.02);
-        QCOMPARE(panel->result()->inputs.Jph.value, helvarin::read_parameter(texts[1]));
+        QVERIFY(std::fabs(helvarin::classic::read_parameter(texts[1]) / Jph - 1) < 0.02);
+        QCOMPARE(panel->result()->inputs.Jph.value, helvarin::classic::read_parameter(texts[1]));
     }
 
     // The live curve is then one cell's: Rs and Rsh shared out among the cells in series, and the
@@ -277,8 +277,8 @@ private slots:
         const auto texts = window_->parameters()->texts();
         QCOMPARE(QString::fromStdString(texts[0]), QStringLiteral("1.0"));
         for (int box = 1; box < 6; ++box) {
-            QCOMPARE(helvarin::read_parameter(texts[box]), fitted[box]);
-            QCOMPARE(texts[box], helvarin::exact_parameter_text(fitted[box]));
+            QCOMPARE(helvarin::classic::read_parameter(texts[box]), fitted[box]);
+            QCOMPARE(texts[box], helvarin::classic::exact_parameter_text(fitted[box]));
             QCOMPARE(window_->analysis()->inputs[box], fitted[box]);
         }
         const double Voc = helvarin::exact::voltage_at(kCell, 0);
@@ -531,7 +531,7 @@ private slots:
             panel->actions().use->trigger();
             QCOMPARE(unasked.closed, 0);
         }
-        QCOMPARE(helvarin::read_parameter(window_->parameters()->texts()[0]), 4.0);
+        QCOMPARE(helvarin::classic::read_parameter(window_->parameters()->texts()[0]), 4.0);
     }
 
     // A header value that cannot be right: the parameters' T goes on with a warning, a light

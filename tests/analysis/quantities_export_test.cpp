@@ -14,6 +14,7 @@
 #include "quantities/quantities.h"
 #include "study/cell_analysis.h"
 
+using helvarin::classic::StrToFloat;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::compute_run;
 using helvarin::study::CellAnalysis;

@@ -50,12 +50,12 @@ struct Chart final : helvarin::test::RecordingWindow {
 
     void draw_frame() {
         helvarin::draw_chart_frame(box.canvas(),
-                                   helvarin::lay_out_chart(state, box.width(), box.height()));
+                                   helvarin::classic::lay_out_chart(state, box.width(), box.height()));
     }
 
     void go(const helvarin::ParameterTexts& texts) {
         points.clear();
-        helvarin::run_calculation(state, texts, *this);
+        helvarin::classic::run_calculation(state, texts, *this);
     }
 
     // The pixels of the points plotted, in the order they came.
@@ -72,7 +72,7 @@ struct Chart final : helvarin::test::RecordingWindow {
     }
 
     helvarin::PaintBox box;
-    helvarin::CalculationState state;
+    helvarin::classic::CalculationState state;
 };
 
 }  // namespace

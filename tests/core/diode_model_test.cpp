@@ -5,6 +5,10 @@
 
 #include "classic/diode_model.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::PointEvaluation;
+using helvarin::classic::evaluate_model;
+using helvarin::classic::runtime_exp;
 using helvarin::common::Fault;
 
 namespace helvarin {

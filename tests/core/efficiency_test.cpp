@@ -18,6 +18,11 @@
 #include "study/grid_run.h"
 #include "tool_output.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::read_parameter;
+using helvarin::classic::run_calculation;
 using helvarin::conditions::RunConditions;
 using helvarin::conditions::TranslatedCell;
 using helvarin::conditions::translated_cell;

@@ -5,6 +5,7 @@
 
 #include "classic/number_text.h"
 
+using helvarin::classic::FormatFloat;
 using helvarin::common::Extended;
 
 namespace helvarin {

@@ -10,6 +10,7 @@
 #include "classic/number_text.h"
 #include "notebook/notebook_file.h"
 
+using helvarin::classic::read_parameter;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::Record;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::lay_out_chart;
 using helvarin::common::Exception;
 using helvarin::notebook::ConditionLesson;
 using helvarin::notebook::Notebook;

@@ -20,6 +20,13 @@
 #include "exact/exact_solution.h"
 #include "recording_window.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::FormatFloat;
+using helvarin::classic::RunResult;
+using helvarin::classic::UndeterminedFigure;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::run_calculation;
+using helvarin::classic::voltage_grid;
 using helvarin::common::Exception;
 using helvarin::common::displayed_message;
 

@@ -12,6 +12,11 @@
 #include "classic/scan_fast.h"
 #include "common/exceptions.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::ScanSink;
+using helvarin::classic::current_grid;
+using helvarin::classic::evaluate_model;
+using helvarin::classic::scan_fast;
 using helvarin::common::Exception;
 
 namespace helvarin {

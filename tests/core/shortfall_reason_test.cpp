@@ -8,6 +8,8 @@
 
 #include "text/language.h"
 
+using helvarin::classic::shortfall_reason;
+
 namespace helvarin {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "classic/number_text.h"
 #include "conditions/conditions.h"
 
+using helvarin::classic::decimal_separator;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
 using helvarin::conditions::RunConditions;
 using helvarin::conditions::TranslatedCell;
 using helvarin::conditions::translated_cell;

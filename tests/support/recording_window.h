@@ -17,7 +17,7 @@ struct PlottedPoint {
 // A window that keeps what runs show it: every accepted point, what each result box holds and
 // how often a box was written, the scans begun and the overflow reports. A test that must also
 // act on one of these overrides it and calls this class's.
-class RecordingWindow : public RunObserver {
+class RecordingWindow : public classic::RunObserver {
 public:
     void plot_point(double V, double I, int x, int y) override { points.push_back({V, I, x, y}); }
     void show_text(ResultBox box, const std::string& text) override {
