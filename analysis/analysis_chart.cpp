@@ -28,6 +28,11 @@
 
 using helvarin::common::RoundTicks;
 using helvarin::common::round_ticks;
+using helvarin::quantities::grid_edge_in_mA;
+using helvarin::quantities::kFirstVoltage;
+using helvarin::quantities::kHighestCurrent;
+using helvarin::quantities::kLowestCurrent;
+using helvarin::quantities::kVoltageEdge;
 using helvarin::study::CellAnalysis;
 using helvarin::study::GridPoint;
 

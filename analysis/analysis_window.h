@@ -59,9 +59,9 @@ public:
     ~AnalysisWindow() override;
 
     // Where "メイン画面の値を取り込む" takes its texts from; without one the button is hidden.
-    void setMainTextsSource(std::function<ParameterTexts()> source);
+    void setMainTextsSource(std::function<quantities::ParameterTexts()> source);
     void takeMainTexts();
-    void setTexts(const ParameterTexts& texts);
+    void setTexts(const quantities::ParameterTexts& texts);
 
     // Writes the chart (.png at twice the screen resolution, .svg) or the figures and the
     // curve (.csv), by the file's suffix; false when the file could not be written.
@@ -125,15 +125,15 @@ private:
     void analyseTexts();
     // The chosen run's texts, seen as they are typed, with the run's material; its efficiency
     // stays reckoned against the run's light while its texts stand unchanged.
-    void showRun(const ParameterTexts& texts);
+    void showRun(const quantities::ParameterTexts& texts);
     // showRun on the user's command, which Ctrl+Z takes back.
     void rememberCell();
-    void useRun(const ParameterTexts& texts);
+    void useRun(const quantities::ParameterTexts& texts);
     // The cell as typed and the conditions it is seen at, as they were.
-    void restoreCell(const ParameterTexts& texts, const conditions::RunConditions& at);
+    void restoreCell(const quantities::ParameterTexts& texts, const conditions::RunConditions& at);
     void showMaterial(const conditions::RunConditions& at);
     // The light [W/m²] the shown cell's efficiency is reckoned against.
-    double efficiencyLight(const ParameterTexts& texts) const;
+    double efficiencyLight(const quantities::ParameterTexts& texts) const;
     // Shows the module window with `cell`, or else the parameters' cell.
     void showModule();
     bool mayReplaceModule(const nlohmann::json& current);
@@ -158,11 +158,11 @@ private:
     ResidualChart* residuals_;
     kit::StatusLine* status_;
     QLabel* autosave_;
-    std::function<ParameterTexts()> mainTexts_;
+    std::function<quantities::ParameterTexts()> mainTexts_;
     std::optional<study::CellAnalysis> analysis_;
     // The texts of the run last chosen in the notebook, and the light it was recorded at.
     struct ShownRun {
-        ParameterTexts texts;
+        quantities::ParameterTexts texts;
         double light;
     };
     std::optional<ShownRun> shownRun_;

@@ -12,6 +12,11 @@
 using helvarin::classic::StrToFloat;
 using helvarin::common::Exception;
 using helvarin::common::csv_line;
+using helvarin::quantities::FigureQuantity;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::physical_figure;
 using helvarin::study::CellAnalysis;
 
 namespace helvarin::analysis {

@@ -23,6 +23,10 @@ using helvarin::classic::decimal_separator;
 using helvarin::classic::exact_parameter_text;
 using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
+using helvarin::quantities::Condition;
+using helvarin::quantities::ConditionQuantity;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::quantity;
 
 namespace helvarin::analysis {
 namespace {

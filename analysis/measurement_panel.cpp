@@ -42,6 +42,14 @@ using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::conditions::RunConditions;
 using helvarin::notebook::NotebookRun;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::index;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::quantity;
+using helvarin::quantities::with_unit;
 
 namespace helvarin::analysis {
 namespace {

@@ -26,6 +26,7 @@ using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::compute_run;
 using helvarin::notebook::conditions_name;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::analysis {
 

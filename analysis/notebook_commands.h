@@ -33,7 +33,7 @@ public:
         QAction *record, *undo, *exportTable, *copyTable, *exportCurves;
     };
 
-    NotebookCommands(NotebookStore* store, std::function<ParameterTexts()> texts,
+    NotebookCommands(NotebookStore* store, std::function<quantities::ParameterTexts()> texts,
                      QWidget* dialogParent);
 
     const FileActions& fileActions() const { return file_; }
@@ -84,7 +84,7 @@ private:
 
     NotebookStore* store_;
     OpenProgress* opening_ = nullptr;  // while an opened notebook replaces the old one
-    std::function<ParameterTexts()> texts_;
+    std::function<quantities::ParameterTexts()> texts_;
     std::function<conditions::RunConditions()> conditions_;
     QWidget* dialogParent_;
     FileActions file_{};

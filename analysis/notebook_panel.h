@@ -58,9 +58,9 @@ public:
 
 signals:
     // A run was chosen to be looked at: its texts.
-    void runChosen(const helvarin::ParameterTexts& texts);
+    void runChosen(const helvarin::quantities::ParameterTexts& texts);
     // The chosen run's values are to replace the parameters.
-    void valuesRequested(const helvarin::ParameterTexts& texts);
+    void valuesRequested(const helvarin::quantities::ParameterTexts& texts);
     void recordRequested();
 
 private:

@@ -28,6 +28,7 @@ using helvarin::notebook::notebook_size_refusal;
 using helvarin::notebook::read_notebook;
 using helvarin::notebook::runs_not_in;
 using helvarin::notebook::write_notebook;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::analysis {
 namespace {

@@ -8,6 +8,7 @@
 
 using helvarin::notebook::NotebookRun;
 using helvarin::notebook::shown_input;
+using helvarin::quantities::kResultBoxes;
 
 namespace helvarin::analysis {
 

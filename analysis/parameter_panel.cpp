@@ -11,6 +11,11 @@
 #include "quantity_slider.h"
 
 using helvarin::classic::decimal_separator;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
 using helvarin::study::InputProblem;
 
 namespace helvarin::analysis {

@@ -42,6 +42,16 @@ using helvarin::notebook::figure_against_input;
 using helvarin::notebook::sweep_cells_problem;
 using helvarin::notebook::sweep_parameter;
 using helvarin::notebook::sweep_problem;
+using helvarin::quantities::Condition;
+using helvarin::quantities::FigureQuantity;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::kConditionQuantities;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::with_unit;
 
 namespace helvarin::analysis {
 namespace {

@@ -32,7 +32,7 @@ class SweepPanel : public QWidget {
     Q_OBJECT
 
 public:
-    SweepPanel(NotebookStore* store, std::function<ParameterTexts()> baseTexts,
+    SweepPanel(NotebookStore* store, std::function<quantities::ParameterTexts()> baseTexts,
                QWidget* parent = nullptr);
 
     // Where the current cell is seen; without a source, as it is typed.
@@ -64,7 +64,7 @@ private:
     void parameterChosen(int parameter);
 
     NotebookStore* store_;
-    std::function<ParameterTexts()> baseTexts_;
+    std::function<quantities::ParameterTexts()> baseTexts_;
     std::function<conditions::RunConditions()> conditions_;
     QComboBox *parameter_, *figure_;
     QLineEdit *from_, *to_;

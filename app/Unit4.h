@@ -57,14 +57,14 @@ private:
     void AnalysisWindow1Click();
     void PaintBox1Paint();
     void DrawChart();
-    helvarin::ParameterTexts inputTexts() const;
-    void showAnalysisWindow(const helvarin::ParameterTexts& texts);
+    helvarin::quantities::ParameterTexts inputTexts() const;
+    void showAnalysisWindow(const helvarin::quantities::ParameterTexts& texts);
 
     void plot_point(double V, double I, int x, int y) override;
-    void show_text(helvarin::ResultBox box, const std::string& text) override;
+    void show_text(helvarin::quantities::ResultBox box, const std::string& text) override;
     void report_exp_overflow() override;
 
-    QLineEdit* resultBox(helvarin::ResultBox box) const;
+    QLineEdit* resultBox(helvarin::quantities::ResultBox box) const;
 
     QScrollArea* scrollArea_;
     QWidget* client_;

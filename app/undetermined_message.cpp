@@ -12,7 +12,7 @@ namespace {
 QString undeterminedFiguresText(const helvarin::classic::RunResult& result) {
     QStringList lines;
     for (const helvarin::classic::UndeterminedFigure& figure : result.undetermined) {
-        lines.append(QString::fromUtf8(helvarin::figure_name(figure.box)) + QStringLiteral(": ") +
+        lines.append(QString::fromUtf8(helvarin::quantities::figure_name(figure.box)) + QStringLiteral(": ") +
                      QString::fromStdString(figure.reason));
     }
     return QCoreApplication::translate(

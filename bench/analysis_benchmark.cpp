@@ -9,9 +9,11 @@
 #include "analysis_window.h"
 #include "classic/run.h"
 
+using helvarin::quantities::ParameterTexts;
+
 namespace {
 
-using helvarin::ParameterTexts;
+using helvarin::quantities::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
 
 const ParameterTexts kDefault = {"0.5", "0.01", "10", "5000", "1e-13", "1", "300"};

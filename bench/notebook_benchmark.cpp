@@ -29,6 +29,10 @@ using helvarin::notebook::kRunColours;
 using helvarin::notebook::read_notebook;
 using helvarin::notebook::values_name;
 using helvarin::notebook::write_notebook;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kDefaultTexts;
 
 namespace {
 

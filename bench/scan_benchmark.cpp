@@ -28,6 +28,10 @@ using helvarin::classic::scan_exhaustive;
 using helvarin::classic::scan_fast;
 using helvarin::classic::voltage_grid;
 using helvarin::common::Exception;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kRows;
 
 namespace {
 
@@ -35,7 +39,7 @@ using namespace helvarin;
 
 struct Regime {
     const char* name;
-    std::array<double, helvarin::kInputs> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
+    std::array<double, helvarin::quantities::kInputs> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
 };
 
 constexpr Regime kRegimes[] = {

@@ -77,7 +77,7 @@ struct Options {
     std::optional<double> area;
     std::vector<ConditionOption> lights, temperatures;
     std::optional<int> cells;
-    double reference_temperature = helvarin::kReferenceTemperature;
+    double reference_temperature = helvarin::quantities::kReferenceTemperature;
     bool reference_temperature_given = false;
     std::string material = conditions::kMaterials[0].name;
     std::optional<double> band_gap, band_gap_slope, jsc_coefficient;
@@ -264,7 +264,7 @@ Measurements session_of(const Options& options) {
         m.files.push_back({name, fit::read_session_file(name, options.area, std::nullopt)});
         for (fit::ConditionRow& row : fit::file_rows(m.files, f, fit::Rows::EachCurve)) {
             m.under.push_back(fit::row_conditions(
-                m.files, row, choice_for(options.lights, f, helvarin::kReferenceLight),
+                m.files, row, choice_for(options.lights, f, helvarin::quantities::kReferenceLight),
                 choice_for(options.temperatures, f, 300.0), m.warnings));
             m.rows.push_back(std::move(row));
         }
@@ -338,7 +338,7 @@ Json result_json(const fit::Result& r, const Measurements& m, const fit::CurveCo
     out["conditions"] = {{"area", c.area}, {"temperature", c.temperature}, {"cells", c.cells}};
     if (r.translated) {
         // the inputs are the reference cell's, at the reference light and this temperature
-        out["conditions"]["light"] = helvarin::kReferenceLight;
+        out["conditions"]["light"] = helvarin::quantities::kReferenceLight;
         out["conditions"]["material"] = {{"name", material.name},
                                          {"band_gap", material.values.band_gap},
                                          {"band_gap_slope", material.values.band_gap_slope},
@@ -420,7 +420,7 @@ void print_plain(const fit::Result& r, const Measurements& m, const fit::CurveCo
     if (r.translated) {
         std::cout << text::arg(
                          text::tr("基準のセル: 光 %1 W/m², 材料 %2 (Eg %3 eV, s %4 /K, α %5 /K)"),
-                         {shortest(helvarin::kReferenceLight), material.name,
+                         {shortest(helvarin::quantities::kReferenceLight), material.name,
                           shortest(material.values.band_gap),
                           shortest(material.values.band_gap_slope),
                           shortest(material.values.jsc_coefficient)})

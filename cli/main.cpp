@@ -83,7 +83,7 @@ struct Options {
     helvarin_scan::ConditionOptions conditions;
     std::optional<std::string> sweep;
     std::optional<std::string> batch;
-    helvarin::ParameterTexts texts;
+    helvarin::quantities::ParameterTexts texts;
 };
 
 // The conditions' options as typed.
@@ -143,8 +143,8 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
     }
     out.given = out.light || out.temperature || texts.material || custom == 3;
     if (!out.given) return std::nullopt;
-    const conditions::Conditions probe{out.light.value_or(helvarin::kReferenceLight),
-                                       out.temperature.value_or(helvarin::kReferenceTemperature)};
+    const conditions::Conditions probe{out.light.value_or(helvarin::quantities::kReferenceLight),
+                                       out.temperature.value_or(helvarin::quantities::kReferenceTemperature)};
     return conditions::conditions_problem(probe, out.values);
 }
 
@@ -215,7 +215,7 @@ void print_points(const RunRecord& r) {
 
 // The exact figure in the second column, with the same decimal separator as the boxes.
 std::string exact_text(const std::optional<double>& figure) {
-    if (!figure) return helvarin::kUndeterminedText;
+    if (!figure) return helvarin::quantities::kUndeterminedText;
     char digits[32];
     const auto [end, ec] =
         std::to_chars(digits, digits + sizeof digits, *figure, std::chars_format::general, 6);
@@ -230,11 +230,11 @@ void print_plain(const RunRecord& r, bool with_exact) {
     std::optional<helvarin_scan::ExactColumn> exact;
     if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state, r.light);
     const bool column = exact && !exact->outside;
-    for (int i = 0; i < helvarin::kResultBoxes; ++i) {
-        const char* unit = helvarin::kFigureQuantities[i].unit;
+    for (int i = 0; i < helvarin::quantities::kResultBoxes; ++i) {
+        const char* unit = helvarin::quantities::kFigureQuantities[i].unit;
         const bool has_unit = *unit != '\0';
         std::cout << box_name(i) << " " << r.boxes[i];
-        if (has_unit && r.boxes[i] != helvarin::kUndeterminedText) std::cout << " " << unit;
+        if (has_unit && r.boxes[i] != helvarin::quantities::kUndeterminedText) std::cout << " " << unit;
         if (column) {
             const std::string text = exact_text(exact->figures[i]);
             std::cout << "\t" << text;
@@ -270,8 +270,8 @@ void report(const RunRecord& r, const Options& options,
         if (translated) {
             object["conditions"] = helvarin_scan::conditions_json(translated->conditions);
             nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
-            for (int k = 0; k < helvarin::kInputs; ++k) {
-                inputs[helvarin::kInputQuantities[k].name] = translated->texts[k];
+            for (int k = 0; k < helvarin::quantities::kInputs; ++k) {
+                inputs[helvarin::quantities::kInputQuantities[k].name] = translated->texts[k];
             }
             object["inputs"] = inputs;
         }
@@ -340,7 +340,7 @@ int main(int argc, char** argv) {
             return helvarin::cli::kUsageError;
         }
     }
-    const double light = translated ? translated->conditions.at.light : helvarin::kReferenceLight;
+    const double light = translated ? translated->conditions.at.light : helvarin::quantities::kReferenceLight;
     const RunRecord record =
         helvarin_scan::record_run(translated ? translated->texts : options.texts,
                                   {.method = method, .light = light}, options.points);

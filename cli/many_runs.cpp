@@ -25,10 +25,10 @@ using nlohmann::ordered_json;
 constexpr std::size_t kBlockPerCore = 64;
 constexpr std::size_t kExactOnlyBlockPerCore = 4096;
 
-ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
+ordered_json inputs_json(const helvarin::quantities::ParameterTexts& texts) {
     ordered_json inputs = ordered_json::object();
-    for (int k = 0; k < helvarin::kInputs; ++k)
-        inputs[helvarin::kInputQuantities[k].name] = texts[k];
+    for (int k = 0; k < helvarin::quantities::kInputs; ++k)
+        inputs[helvarin::quantities::kInputQuantities[k].name] = texts[k];
     return inputs;
 }
 
@@ -56,11 +56,11 @@ std::size_t block_size(bool exact_only) {
 }
 
 bool is_header(const std::vector<std::string>& fields) {
-    if (fields.size() < helvarin::kInputs) return false;
+    if (fields.size() < helvarin::quantities::kInputs) return false;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        const char* name = k < helvarin::kInputs
-                               ? helvarin::kInputQuantities[k].name
-                               : helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name;
+        const char* name = k < helvarin::quantities::kInputs
+                               ? helvarin::quantities::kInputQuantities[k].name
+                               : helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs].ascii_name;
         if (fields[k] != name) return false;
     }
     return true;
@@ -76,27 +76,27 @@ struct BatchCell {
 BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) {
     BatchCell out;
     std::vector<std::string> fields = batch_line_fields(line);
-    const std::size_t most = helvarin::kInputs + helvarin::kConditions;
-    if (fields.size() < helvarin::kInputs || fields.size() > most) {
-        out.error = "expected " + std::to_string(helvarin::kInputs) + " values, got " +
+    const std::size_t most = helvarin::quantities::kInputs + helvarin::quantities::kConditions;
+    if (fields.size() < helvarin::quantities::kInputs || fields.size() > most) {
+        out.error = "expected " + std::to_string(helvarin::quantities::kInputs) + " values, got " +
                     std::to_string(fields.size());
         return out;
     }
-    std::optional<double> columns[helvarin::kConditions];
-    for (std::size_t k = helvarin::kInputs; k < fields.size(); ++k) {
+    std::optional<double> columns[helvarin::quantities::kConditions];
+    for (std::size_t k = helvarin::quantities::kInputs; k < fields.size(); ++k) {
         try {
-            columns[k - helvarin::kInputs] = helvarin::classic::read_parameter(fields[k]);
+            columns[k - helvarin::quantities::kInputs] = helvarin::classic::read_parameter(fields[k]);
         } catch (const helvarin::common::Exception&) {
             out.error = "column " + std::to_string(k + 1) + " (" +
-                        helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name +
+                        helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs].ascii_name +
                         ") is not a number";
             return out;
         }
     }
-    helvarin::ParameterTexts texts;
-    std::move(fields.begin(), fields.begin() + helvarin::kInputs, texts.begin());
+    helvarin::quantities::ParameterTexts texts;
+    std::move(fields.begin(), fields.begin() + helvarin::quantities::kInputs, texts.begin());
     out.cell.texts = texts;
-    out.translated = conditions.given || fields.size() > helvarin::kInputs;
+    out.translated = conditions.given || fields.size() > helvarin::quantities::kInputs;
     if (!out.translated) return out;
     out.cell = helvarin::conditions::translated_cell(texts, conditions.run_conditions(columns[0], columns[1]));
     if (out.cell.problem) out.error = *out.cell.problem;
@@ -133,7 +133,7 @@ std::vector<std::string> batch_line_fields(std::string_view line) {
     return fields;
 }
 
-int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
+int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::quantities::ParameterTexts& base, bool json,
                 const ManyRuns& runs, std::ostream& out) {
     const std::vector<helvarin::conditions::TranslatedCell> cells =
         helvarin::notebook::sweep_cells(base, sweep, runs.conditions.run_conditions());
@@ -174,7 +174,7 @@ int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::Paramete
         out << "]\n";
     } else {
         out << helvarin::notebook::sweep_parameter_name(sweep.parameter);
-        for (const auto& figure : helvarin::kFigureQuantities) out << "\t" << figure.ascii_name;
+        for (const auto& figure : helvarin::quantities::kFigureQuantities) out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";
     }

@@ -40,7 +40,7 @@ constexpr const char* kHelp =
 struct Options {
     helvarin::analysis::ChartOptions chart;
     std::string out;
-    helvarin::ParameterTexts texts;
+    helvarin::quantities::ParameterTexts texts;
 };
 
 helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
     const helvarin::study::InputReading reading = helvarin::study::read_inputs(options.texts);
     if (reading.problem) {
-        front.complain(std::string(helvarin::kInputQuantities[reading.problem->box].name) + ": " +
+        front.complain(std::string(helvarin::quantities::kInputQuantities[reading.problem->box].name) + ": " +
                        reading.problem->reason);
         return 1;
     }

@@ -4,6 +4,8 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 
+using helvarin::quantities::kChartSize;
+
 namespace helvarin_scan {
 
 RunRecord::RunRecord(bool keep_points, double light) : light(light), keep_points_(keep_points) {
@@ -21,11 +23,11 @@ void RunRecord::plot_point(double V, double I, int x, int y) {
     }
 }
 
-void RunRecord::show_text(helvarin::ResultBox box, const std::string& text) {
+void RunRecord::show_text(helvarin::quantities::ResultBox box, const std::string& text) {
     boxes[static_cast<int>(box)] = text;
 }
 
-RunRecord record_run(const helvarin::ParameterTexts& texts, const helvarin::classic::RunOptions& options,
+RunRecord record_run(const helvarin::quantities::ParameterTexts& texts, const helvarin::classic::RunOptions& options,
                      bool keep_points) {
     RunRecord record(keep_points, options.light);
     try {

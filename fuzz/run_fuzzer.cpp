@@ -19,7 +19,7 @@
 namespace {
 
 bool is_figure_text(const std::string& text) {
-    if (text == helvarin::kUndeterminedText) return true;
+    if (text == helvarin::quantities::kUndeterminedText) return true;
     static const std::regex fixed(R"(-?[0-9]+(\.[0-9]{0,2}[1-9])?)");
     static const std::regex exponent(R"(-?[1-9](\.[0-9]{0,13}[1-9])?E[1-9][0-9]*)");
     return text != "-0" && (std::regex_match(text, fixed) || std::regex_match(text, exponent));
@@ -28,14 +28,14 @@ bool is_figure_text(const std::string& text) {
 class Checker final : public helvarin::classic::RunObserver {
 public:
     void plot_point(double, double, int, int) override {}
-    void show_text(helvarin::ResultBox, const std::string& text) override {
+    void show_text(helvarin::quantities::ResultBox, const std::string& text) override {
         if (!is_figure_text(text)) std::abort();
     }
     void report_exp_overflow() override {}
 };
 
-helvarin::ParameterTexts split(std::string_view input) {
-    helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+helvarin::quantities::ParameterTexts split(std::string_view input) {
+    helvarin::quantities::ParameterTexts texts = helvarin::quantities::kDefaultTexts;
     for (std::string& text : texts) {
         if (input.empty()) break;
         const std::size_t end = input.find('\n');
@@ -45,7 +45,7 @@ helvarin::ParameterTexts split(std::string_view input) {
     return texts;
 }
 
-bool readable(const helvarin::ParameterTexts& texts, helvarin::classic::CalculationState& cell) {
+bool readable(const helvarin::quantities::ParameterTexts& texts, helvarin::classic::CalculationState& cell) {
     try {
         for (std::size_t box = 0; box < texts.size(); ++box) {
             cell.*helvarin::classic::kParameters[box] = helvarin::classic::read_parameter(texts[box]);
@@ -57,10 +57,10 @@ bool readable(const helvarin::ParameterTexts& texts, helvarin::classic::Calculat
 }
 
 void compare_column(const helvarin::classic::CalculationState& cell, std::size_t pick) {
-    const double V = helvarin::classic::voltage_grid()[pick % helvarin::kColumns];
+    const double V = helvarin::classic::voltage_grid()[pick % helvarin::quantities::kColumns];
     const helvarin::classic::ColumnEvents every_row = helvarin::classic::scan_column_rows(cell, V, true);
     const helvarin::classic::ColumnEvents searched =
-        helvarin::classic::search_column(cell, V, true, {}, helvarin::kRows);
+        helvarin::classic::search_column(cell, V, true, {}, helvarin::quantities::kRows);
     if (searched.fault_row != every_row.fault_row || searched.accepted != every_row.accepted ||
         searched.overflow_row != every_row.overflow_row) {
         std::abort();

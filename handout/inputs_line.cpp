@@ -2,6 +2,11 @@
 
 #include <QStringList>
 
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+
 namespace helvarin::handout {
 
 QString inputsLine(const ParameterTexts& texts) {

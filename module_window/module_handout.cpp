@@ -4,6 +4,8 @@
 
 #include "inputs_line.h"
 
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::modulewindow {
 handout::Page moduleHandout(const ParameterTexts& texts, const module::Layout& layout,
                             const QString& figures, const QImage& cellMap, const QImage& curves) {

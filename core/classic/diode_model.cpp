@@ -6,6 +6,8 @@ using helvarin::common::Extended;
 using helvarin::common::Fault;
 using helvarin::common::try_divide;
 using helvarin::common::try_store;
+using helvarin::quantities::kBoltzmann;
+using helvarin::quantities::kElementaryCharge;
 
 namespace helvarin::classic {
 

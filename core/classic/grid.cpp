@@ -6,6 +6,14 @@
 #include "common/extended.h"
 
 using helvarin::common::Extended;
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kCurrentStep;
+using helvarin::quantities::kFirstVoltage;
+using helvarin::quantities::kHighestCurrent;
+using helvarin::quantities::kLowestCurrent;
+using helvarin::quantities::kRows;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::kVoltageStep;
 
 namespace helvarin::classic {
 namespace {

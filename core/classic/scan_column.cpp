@@ -9,6 +9,7 @@
 #include "classic/scan_range.h"
 
 using helvarin::common::Fault;
+using helvarin::quantities::kRows;
 
 namespace helvarin::classic {
 namespace {

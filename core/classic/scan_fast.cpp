@@ -9,6 +9,9 @@
 #include "classic/grid.h"
 #include "classic/scan_column.h"
 
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kRows;
+
 namespace helvarin::classic {
 namespace {
 

@@ -6,6 +6,17 @@
 
 #include "text/translate.h"
 
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
+using helvarin::quantities::display_scale;
+using helvarin::quantities::figure_name;
+using helvarin::quantities::grid_edge_in_mA;
+using helvarin::quantities::kHighestCurrent;
+using helvarin::quantities::kLastVoltage;
+using helvarin::quantities::kLowestCurrent;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::quantity;
+
 namespace helvarin::classic {
 namespace {
 

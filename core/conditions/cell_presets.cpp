@@ -2,6 +2,9 @@
 
 #include "text/translate.h"
 
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kInputs;
+
 namespace helvarin::conditions {
 
 ParameterTexts preset_texts(const CellPreset& preset) {

@@ -17,6 +17,7 @@ using helvarin::fit::CurveConditions;
 using helvarin::fit::Estimate;
 using helvarin::fit::Inputs;
 using helvarin::fit::Result;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::notebook {
 namespace {

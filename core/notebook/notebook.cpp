@@ -18,6 +18,11 @@ using helvarin::classic::decimal_separator;
 using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::conditions::RunConditions;
+using helvarin::quantities::Condition;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
 
 namespace helvarin::notebook {
 namespace {

@@ -15,12 +15,12 @@
 
 namespace helvarin::notebook {
 
-using ResultTexts = std::array<std::string, kResultBoxes>;
+using ResultTexts = std::array<std::string, quantities::kResultBoxes>;
 
 // One run kept in the notebook: what was entered, what the grid showed, what the exact solution
 // gives, and how the run is shown.
 struct NotebookRun {
-    ParameterTexts inputs;
+    quantities::ParameterTexts inputs;
     ResultTexts results;
     // Why a result box shows "－"; empty for a figure the grid determined.
     ResultTexts reasons;
@@ -59,7 +59,7 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 
 // What changed from `before` to `after`, as "Rs 10 → 20, T 300 → 350"; empty when nothing did.
 // Texts that read as the same number count as unchanged.
-std::string describe_change(const ParameterTexts& before, const ParameterTexts& after);
+std::string describe_change(const quantities::ParameterTexts& before, const quantities::ParameterTexts& after);
 
 // The name of a run seen away from the cell as typed: "G = 300 W/m², TC = 320 K", each value
 // to at most six digits.

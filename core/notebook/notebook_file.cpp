@@ -26,6 +26,10 @@ using helvarin::common::json_number;
 using helvarin::common::number_from_json;
 using helvarin::conditions::RunConditions;
 using helvarin::conditions::translated_cell;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kResultBoxes;
 
 namespace helvarin::notebook {
 namespace {

@@ -13,6 +13,13 @@
 
 using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
+using helvarin::quantities::Condition;
+using helvarin::quantities::Input;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::index;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::thermal_voltage;
 using helvarin::study::InputReading;
 using helvarin::study::cell_of;
 using helvarin::study::read_inputs;

@@ -9,9 +9,9 @@
 namespace helvarin::notebook {
 
 // A run's exact figure in its box's unit (mA, mW, %); nothing where the cell has none.
-std::optional<double> exact_figure(const NotebookRun& run, ResultBox box);
+std::optional<double> exact_figure(const NotebookRun& run, quantities::ResultBox box);
 // The grid's text of a run read as a number; nothing for "－" and the like.
-std::optional<double> grid_figure(const NotebookRun& run, ResultBox box);
+std::optional<double> grid_figure(const NotebookRun& run, quantities::ResultBox box);
 
 // A run's exact curve over the voltages the analysis chart spans, equally spaced in voltage;
 // nothing when its texts cannot be read or the cell lies outside the exact solution's domain.
@@ -39,7 +39,7 @@ struct FigureAgainstInput {
 // Nothing unless two runs or more differ. A run whose swept text cannot be read is left out;
 // so is a figure it does not have.
 std::optional<FigureAgainstInput> figure_against_input(const std::vector<const NotebookRun*>& runs,
-                                                       ResultBox figure);
+                                                       quantities::ResultBox figure);
 
 // What a sweep of the light or the temperature shows of a figure, fitted to its exact points.
 struct ConditionLesson {
@@ -58,6 +58,6 @@ struct ConditionLesson {
 // Nothing for any other figure or parameter, or fewer than two exact points.
 std::optional<ConditionLesson> condition_lesson(const std::vector<const NotebookRun*>& runs,
                                                 const FigureAgainstInput& against,
-                                                ResultBox figure);
+                                                quantities::ResultBox figure);
 
 }  // namespace helvarin::notebook

@@ -9,6 +9,10 @@
 #include "quantities/quantities.h"
 #include "text/translate.h"
 
+using helvarin::quantities::kConditionQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+
 namespace helvarin::notebook {
 namespace {
 

@@ -15,6 +15,11 @@ using helvarin::common::Extended;
 using helvarin::conditions::RunConditions;
 using helvarin::conditions::TranslatedCell;
 using helvarin::conditions::translated_cell;
+using helvarin::quantities::Condition;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kConditionQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
 
 namespace helvarin::notebook {
 namespace {

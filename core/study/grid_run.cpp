@@ -8,6 +8,9 @@ using helvarin::classic::RunResult;
 using helvarin::classic::UndeterminedFigure;
 using helvarin::classic::run_calculation;
 using helvarin::common::Exception;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
 
 namespace helvarin::study {
 namespace {

@@ -33,13 +33,13 @@
 #include "sweep_panel.h"
 #include "text/language.h"
 
-using helvarin::InputValues;
-using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::FiguresTable;
 using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookStore;
 using helvarin::conditions::RunConditions;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::ParameterTexts;
 using helvarin::test::named;
 namespace conditions = helvarin::conditions;
 
@@ -108,7 +108,7 @@ private slots:
     // however the panel got there.
     void atTheReferenceNothingChanges_data() {
         QTest::addColumn<ParameterTexts>("texts");
-        QTest::newRow("default") << helvarin::kDefaultTexts;
+        QTest::newRow("default") << helvarin::quantities::kDefaultTexts;
         QTest::newRow("silicon") << kSilicon;
         QTest::newRow("warm, odd texts")
             << ParameterTexts{"0.50", "1E-2", "10.0", "5e3", "1e-13", "1", "3.5e2"};
@@ -203,11 +203,11 @@ private slots:
     void showsTheEfficiencyAtItsLight() {
         QFETCH(double, light);
         QFETCH(QString, grid);
-        window_->setTexts(helvarin::kDefaultTexts);
+        window_->setTexts(helvarin::quantities::kDefaultTexts);
         panel()->setLight(light);
         const FiguresTable* table = window_->figures();
-        const int eta = static_cast<int>(helvarin::ResultBox::Eta);
-        const int pmax = static_cast<int>(helvarin::ResultBox::Pmax);
+        const int eta = static_cast<int>(helvarin::quantities::ResultBox::Eta);
+        const int pmax = static_cast<int>(helvarin::quantities::ResultBox::Pmax);
         QCOMPARE(table->item(eta, FiguresTable::GridColumn)->text(), grid);
         const auto& exact = window_->analysis()->figures;
         QVERIFY(exact.Eta && exact.Pmax);
@@ -403,7 +403,7 @@ private slots:
                  window_->figures()->item(0, FiguresTable::GridColumn)->text());
 
         panel()->setLight(1000);
-        window_->setTexts(helvarin::kDefaultTexts);
+        window_->setTexts(helvarin::quantities::kDefaultTexts);
         window_->notebookPanel()->selectRun(0);
         window_->notebookPanel()->actions().useValues->trigger();
         QVERIFY(panel()->atReference());
@@ -460,7 +460,7 @@ private slots:
         typeLight("400");
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
         const int temperature =
-            helvarin::kInputs + static_cast<int>(helvarin::Condition::Temperature);
+            helvarin::quantities::kInputs + static_cast<int>(helvarin::quantities::Condition::Temperature);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(temperature);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(temperature);
         QVERIFY(sweeps->addSweep());

@@ -374,7 +374,7 @@ private slots:
     // exported picture holds every entry.
     void manyRunsKeepEveryEntryAndTheFit() {
         for (int k = 0; k < 25; ++k) {
-            helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+            helvarin::quantities::ParameterTexts texts = helvarin::quantities::kDefaultTexts;
             texts[2] = std::to_string(2 * k);
             store_->add(helvarin::notebook::compute_run(texts));
         }
@@ -539,7 +539,7 @@ private slots:
     void headerValuesThatCannotBeRightAreSaidAsTheToolSaysThem() {
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::T))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
             ->setText(QStringLiteral("300"));
         const auto withHeader = [this](const char* name, const std::string& header) {
             const QString path = dir_.filePath(QString::fromUtf8(name));
@@ -577,10 +577,10 @@ private slots:
     void aMissedMaximumPowerIsSaidAsTheToolSaysIt() {
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::S))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::S))
             ->setText(QStringLiteral("1"));
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::T))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
             ->setText(QStringLiteral("298.15"));
         QVERIFY(panel->openFile(testData("real_curves/sdle_outdoor_cell.csv")));
         QVERIFY(panel->fit());
@@ -607,7 +607,7 @@ private slots:
         QFETCH(QString, named);
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::T))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
             ->setText(QStringLiteral("298.15"));
         window_->light()->setMaterial(material);
         QVERIFY(panel->openFile(testData("real_curves/pvlib_ivtools_numdiff.csv")));
@@ -624,8 +624,8 @@ private slots:
     // temperature, and the fit gives the cell at 1000 W/m² and the parameters' T.
     void filesUnderDifferentConditionsFitOneCell() {
         MeasurementPanel* panel = window_->measurement();
-        window_->parameters()->edit(helvarin::index(helvarin::Input::S))->setText(QStringLiteral("1"));
-        window_->parameters()->edit(helvarin::index(helvarin::Input::T))->setText(QStringLiteral("298.15"));
+        window_->parameters()->edit(helvarin::quantities::index(helvarin::quantities::Input::S))->setText(QStringLiteral("1"));
+        window_->parameters()->edit(helvarin::quantities::index(helvarin::quantities::Input::T))->setText(QStringLiteral("298.15"));
         QVERIFY(!panel->actions().add->isEnabled());
         QVERIFY(panel->openFile(testData("measurements/cell_1000W_25C.csv")));
         QVERIFY(panel->actions().add->isEnabled());

@@ -265,7 +265,7 @@ private slots:
         NotebookStore store(QString{});
         for (const char* jph : {"0.0123456789012345678", "0.01234567890123"}) {
             helvarin::notebook::NotebookRun run;
-            run.inputs = helvarin::kDefaultTexts;
+            run.inputs = helvarin::quantities::kDefaultTexts;
             run.inputs[1] = jph;
             store.add(run);
         }
@@ -795,7 +795,7 @@ private slots:
         const QString path = dir_->filePath("large.helvarin");
         {
             NotebookStore maker(QString{});
-            maker.addSweep(helvarin::kDefaultTexts, helvarin::notebook::Sweep{2, 0, 50, 600, false});
+            maker.addSweep(helvarin::quantities::kDefaultTexts, helvarin::notebook::Sweep{2, 0, 50, 600, false});
             QCOMPARE(maker.saveAs(path), QString());
         }
         NotebookStore store(autosave_);
@@ -899,9 +899,9 @@ private slots:
         window.setNotebook(&second);
         QVERIFY2(window.autosaveLine().contains("notebook-2.helvarin"),
                  qPrintable(window.autosaveLine()));
-        first.add(helvarin::notebook::compute_run(helvarin::kDefaultTexts));
+        first.add(helvarin::notebook::compute_run(helvarin::quantities::kDefaultTexts));
         window.notebook()->record();
-        first.add(helvarin::notebook::compute_run(helvarin::kDefaultTexts));
+        first.add(helvarin::notebook::compute_run(helvarin::quantities::kDefaultTexts));
         NotebookStore reread(dir_->filePath("reread.helvarin"));
         QCOMPARE(reread.open(autosave_), QString());
         QCOMPARE(reread.runs().size(), std::size_t{2});
@@ -923,8 +923,8 @@ private slots:
         {
             NotebookStore first(autosave_);
             NotebookStore second(autosave_);
-            first.add(helvarin::notebook::compute_run(helvarin::kDefaultTexts));
-            second.addSweep(helvarin::kDefaultTexts, helvarin::notebook::Sweep{2, 0, 50, 3, false});
+            first.add(helvarin::notebook::compute_run(helvarin::quantities::kDefaultTexts));
+            second.addSweep(helvarin::quantities::kDefaultTexts, helvarin::notebook::Sweep{2, 0, 50, 3, false});
         }
         const QString left = dir_->filePath("notebook-2.helvarin");
         const QByteArray leftBytes = readAll(left);

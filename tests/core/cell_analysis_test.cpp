@@ -7,6 +7,10 @@
 
 #include "quantities/quantities.h"
 
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kFirstVoltage;
+using helvarin::quantities::kVoltageEdge;
 using helvarin::study::CellAnalysis;
 using helvarin::study::InputReading;
 using helvarin::study::analyse_curves;

@@ -33,6 +33,12 @@ using helvarin::notebook::add_sweep;
 using helvarin::notebook::compute_run;
 using helvarin::notebook::sweep_parameter;
 using helvarin::notebook::sweep_values;
+using helvarin::quantities::Condition;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kUndeterminedText;
 using helvarin::study::NoWindow;
 
 namespace helvarin {

@@ -25,6 +25,7 @@ using helvarin::notebook::notebook_size_refusal;
 using helvarin::notebook::phrase_name;
 using helvarin::notebook::read_notebook;
 using helvarin::notebook::write_notebook;
+using helvarin::quantities::kDefaultTexts;
 
 namespace helvarin {
 namespace {

@@ -32,6 +32,15 @@ using helvarin::notebook::go_and_record;
 using helvarin::notebook::sweep_cells;
 using helvarin::notebook::sweep_parameter;
 using helvarin::notebook::swept_parameter;
+using helvarin::quantities::Condition;
+using helvarin::quantities::Input;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::index;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::kUndeterminedText;
 
 namespace helvarin {
 namespace {

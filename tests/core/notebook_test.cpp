@@ -13,6 +13,8 @@ using helvarin::notebook::kRunColours;
 using helvarin::notebook::line_styles;
 using helvarin::notebook::shown_input;
 using helvarin::notebook::unused_name;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kDefaultTexts;
 
 namespace helvarin {
 namespace {

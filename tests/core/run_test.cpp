@@ -29,6 +29,16 @@ using helvarin::classic::run_calculation;
 using helvarin::classic::voltage_grid;
 using helvarin::common::Exception;
 using helvarin::common::displayed_message;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
+using helvarin::quantities::figure_name;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::kUndeterminedText;
+using helvarin::quantities::kVoltageStep;
 
 namespace helvarin {
 namespace {

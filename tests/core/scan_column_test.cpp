@@ -32,6 +32,8 @@ using helvarin::classic::evaluate_model;
 using helvarin::classic::search_column;
 using helvarin::classic::voltage_grid;
 using helvarin::common::Fault;
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kRows;
 
 namespace helvarin {
 namespace {

@@ -18,6 +18,7 @@ using helvarin::classic::current_grid;
 using helvarin::classic::evaluate_model;
 using helvarin::classic::scan_fast;
 using helvarin::common::Exception;
+using helvarin::quantities::kRows;
 
 namespace helvarin {
 namespace {

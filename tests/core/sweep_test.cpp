@@ -32,6 +32,11 @@ using helvarin::notebook::sweep_parameter_name;
 using helvarin::notebook::sweep_problem;
 using helvarin::notebook::sweep_texts;
 using helvarin::notebook::sweep_values;
+using helvarin::quantities::Condition;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputs;
 
 namespace helvarin {
 namespace {

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     sweep.from = 0;
     sweep.to = 48;
     sweep.steps = 25;
-    helvarin::notebook::add_sweep(notebook, helvarin::kDefaultTexts, sweep);
+    helvarin::notebook::add_sweep(notebook, helvarin::quantities::kDefaultTexts, sweep);
     std::ofstream out(argv[1], std::ios::binary);
     out << helvarin::notebook::write_notebook(notebook);
     return out.good() ? 0 : 1;
