@@ -24,7 +24,7 @@ std::optional<int> swept_parameter(const std::vector<const NotebookRun*>& runs);
 
 // A run's value of a sweep parameter: an input read from its text, or a condition; nothing
 // for a text that cannot be read.
-std::optional<double> parameter_value(const NotebookRun& run, int parameter);
+std::optional<double> run_parameter_value(const NotebookRun& run, int parameter);
 
 // A figure of a sweep's runs against the swept parameter, the exact figures and the grid's.
 struct FigureAgainstInput {
