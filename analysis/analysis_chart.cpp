@@ -26,8 +26,8 @@
 #include "common/round_step.h"
 #include "label_placement.h"
 
-using helvarin::common::RoundTicks;
 using helvarin::common::round_ticks;
+using helvarin::common::RoundTicks;
 using helvarin::quantities::grid_edge_in_mA;
 using helvarin::quantities::kFirstVoltage;
 using helvarin::quantities::kHighestCurrent;

@@ -35,7 +35,8 @@ struct ChartOptions {
 
 // Amperes to the chart's milliamperes, in the chosen sign.
 inline double chartCurrentScale(const ChartOptions& options) {
-    return (options.generatorSign ? -1 : 1) * quantities::quantity(quantities::ResultBox::Isc).scale;
+    return (options.generatorSign ? -1 : 1) *
+           quantities::quantity(quantities::ResultBox::Isc).scale;
 }
 
 // The analysis chart: the exact curve of one cell in three views, its marked figures, the

@@ -7,10 +7,10 @@
 #include "inputs_line.h"
 
 using helvarin::conditions::RunConditions;
-using helvarin::quantities::Input;
-using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::index;
+using helvarin::quantities::Input;
 using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::analysis {
 handout::Page analysisHandout(const ParameterTexts& texts, const RunConditions& conditions,

@@ -10,13 +10,13 @@
 #include "common/exceptions.h"
 
 using helvarin::classic::StrToFloat;
-using helvarin::common::Exception;
 using helvarin::common::csv_line;
+using helvarin::common::Exception;
 using helvarin::quantities::FigureQuantity;
-using helvarin::quantities::ResultBox;
 using helvarin::quantities::kFigureQuantities;
 using helvarin::quantities::kResultBoxes;
 using helvarin::quantities::physical_figure;
+using helvarin::quantities::ResultBox;
 using helvarin::study::CellAnalysis;
 
 namespace helvarin::analysis {

@@ -42,12 +42,12 @@ using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::conditions::RunConditions;
 using helvarin::notebook::NotebookRun;
+using helvarin::quantities::index;
 using helvarin::quantities::Input;
 using helvarin::quantities::InputQuantity;
-using helvarin::quantities::ParameterTexts;
-using helvarin::quantities::index;
 using helvarin::quantities::kInputs;
 using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::quantity;
 using helvarin::quantities::with_unit;
 
@@ -565,7 +565,8 @@ bool MeasurementPanel::fit() {
     emit statusChanged(
         tr("フィットしました（残差の RMS は |Isc| の %1 %）").arg(valueText(100 * result_->rms, 3)),
         false);
-    const NotebookRun run = notebook::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
+    const NotebookRun run =
+        notebook::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
     recordedFit_ = run.fit;
     emit fitRecorded(run);
     return true;

@@ -20,12 +20,12 @@
 #include "problem_box.h"
 
 using helvarin::conditions::RunConditions;
-using helvarin::conditions::TranslatedCell;
 using helvarin::conditions::translated_cell;
-using helvarin::notebook::Notebook;
-using helvarin::notebook::NotebookRun;
+using helvarin::conditions::TranslatedCell;
 using helvarin::notebook::compute_run;
 using helvarin::notebook::conditions_name;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
 using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::analysis {

@@ -20,7 +20,6 @@ QStringList notebookRow(const notebook::NotebookRun& run);
 // A figure cell's tooltip: the exact figure in the box's unit and the grid's reason for "－".
 QString figureTooltip(const notebook::NotebookRun& run, int figure);
 
-
 // Every run with the exact figures too, as CSV (UTF-8 with a byte-order mark) or as
 // tab-separated text for the clipboard.
 QByteArray notebookAsCsv(const notebook::Notebook& notebook);

@@ -40,7 +40,8 @@ public:
     // Appends another notebook's runs as they are; their sweeps become new groups.
     void addRuns(std::vector<notebook::NotebookRun> runs);
     // The runs of a sweep over `base`, computed on every core, as one new group.
-    int addSweep(const quantities::ParameterTexts& base, const notebook::Sweep& sweep, const conditions::RunConditions& at = {});
+    int addSweep(const quantities::ParameterTexts& base, const notebook::Sweep& sweep,
+                 const conditions::RunConditions& at = {});
     void rename(std::size_t index, const QString& name);
     void recolour(std::size_t index, const QString& colour);
     void setShown(std::size_t index, bool shown);

@@ -13,9 +13,9 @@
 using helvarin::classic::decimal_separator;
 using helvarin::quantities::InputQuantity;
 using helvarin::quantities::InputValues;
-using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::kInputQuantities;
 using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
 using helvarin::study::InputProblem;
 
 namespace helvarin::analysis {

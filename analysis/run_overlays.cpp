@@ -14,9 +14,9 @@
 #include "run_curves_item.h"
 
 using helvarin::common::for_each_in_parallel;
+using helvarin::notebook::line_styles;
 using helvarin::notebook::LineStyle;
 using helvarin::notebook::NotebookRun;
-using helvarin::notebook::line_styles;
 using helvarin::notebook::run_curve;
 
 namespace helvarin::analysis {

@@ -59,7 +59,8 @@ public:
 
 private:
     void plot();
-    void showLesson(const std::vector<const notebook::NotebookRun*>& runs, const notebook::FigureAgainstInput& f);
+    void showLesson(const std::vector<const notebook::NotebookRun*>& runs,
+                    const notebook::FigureAgainstInput& f);
     // Typical ranges for the light and the temperature, when one of them is chosen.
     void parameterChosen(int parameter);
 

@@ -93,7 +93,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (int i = 0; i < helvarin::quantities::kInputs; ++i) {
         (*edits[i])->setText(QString::fromStdString(helvarin::quantities::kDefaultTexts[i]));
     }
-    for (int i = helvarin::quantities::kInputs; i < 16; ++i) (*edits[i])->setText(QStringLiteral("0"));
+    for (int i = helvarin::quantities::kInputs; i < 16; ++i)
+        (*edits[i])->setText(QStringLiteral("0"));
     Edit1->setFocus();
 
     move(kLeft, kTop);
@@ -169,7 +170,7 @@ void TForm1::report_exp_overflow() {
 }
 
 QLineEdit* TForm1::resultBox(helvarin::quantities::ResultBox box) const {
-    QLineEdit* const boxes[helvarin::quantities::kResultBoxes] = {Edit8,  Edit9,  Edit10, Edit11, Edit12,
-                                                      Edit13, Edit14, Edit15, Edit16};
+    QLineEdit* const boxes[helvarin::quantities::kResultBoxes] = {
+        Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16};
     return boxes[static_cast<int>(box)];
 }

@@ -12,8 +12,8 @@ namespace {
 QString undeterminedFiguresText(const helvarin::classic::RunResult& result) {
     QStringList lines;
     for (const helvarin::classic::UndeterminedFigure& figure : result.undetermined) {
-        lines.append(QString::fromUtf8(helvarin::quantities::figure_name(figure.box)) + QStringLiteral(": ") +
-                     QString::fromStdString(figure.reason));
+        lines.append(QString::fromUtf8(helvarin::quantities::figure_name(figure.box)) +
+                     QStringLiteral(": ") + QString::fromStdString(figure.reason));
     }
     return QCoreApplication::translate(
                "UndeterminedFigures",

@@ -55,8 +55,9 @@ void open(benchmark::State& state) {
     const QString file = dir.filePath("large.helvarin");
     {
         NotebookStore maker(QString{});
-        maker.addSweep(helvarin::quantities::kDefaultTexts,
-                       helvarin::notebook::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
+        maker.addSweep(
+            helvarin::quantities::kDefaultTexts,
+            helvarin::notebook::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
         maker.saveAs(file);
     }
     NotebookStore store(dir.filePath("notebook.helvarin"));

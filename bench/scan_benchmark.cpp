@@ -18,20 +18,20 @@
 #include "common/exceptions.h"
 
 using helvarin::classic::CalculationState;
-using helvarin::classic::RunObserver;
-using helvarin::classic::ScanSink;
-using helvarin::classic::ScanStats;
 using helvarin::classic::current_grid;
 using helvarin::classic::kParameters;
 using helvarin::classic::run_calculation;
+using helvarin::classic::RunObserver;
 using helvarin::classic::scan_exhaustive;
 using helvarin::classic::scan_fast;
+using helvarin::classic::ScanSink;
+using helvarin::classic::ScanStats;
 using helvarin::classic::voltage_grid;
 using helvarin::common::Exception;
-using helvarin::quantities::ParameterTexts;
-using helvarin::quantities::ResultBox;
 using helvarin::quantities::kColumns;
 using helvarin::quantities::kRows;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
 
 namespace {
 

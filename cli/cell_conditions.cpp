@@ -2,8 +2,8 @@
 
 namespace helvarin_scan {
 
-helvarin::conditions::RunConditions ConditionOptions::run_conditions(std::optional<double> light_here,
-                                                         std::optional<double> temperature_here) const {
+helvarin::conditions::RunConditions ConditionOptions::run_conditions(
+    std::optional<double> light_here, std::optional<double> temperature_here) const {
     helvarin::conditions::RunConditions out;
     out.at.light = light_here.value_or(light.value_or(helvarin::quantities::kReferenceLight));
     out.at.temperature = temperature_here.value_or(temperature.value_or(0));

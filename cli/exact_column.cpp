@@ -12,7 +12,8 @@ ExactColumn exact_column(const helvarin::classic::CalculationState& s, double li
     if (column.outside) return column;
     const exact::Figures f = exact::exact_figures(cell, s.S, light);
     for (int box = 0; box < helvarin::quantities::kResultBoxes; ++box) {
-        column.figures[box] = exact::box_figure(f, static_cast<helvarin::quantities::ResultBox>(box));
+        column.figures[box] =
+            exact::box_figure(f, static_cast<helvarin::quantities::ResultBox>(box));
     }
     return column;
 }

@@ -39,7 +39,8 @@ ExactOnly exact_only(const helvarin::quantities::ParameterTexts& texts, double l
     ExactOnly out;
     helvarin::quantities::InputValues v;
     try {
-        for (int k = 0; k < helvarin::quantities::kInputs; ++k) v[k] = helvarin::classic::read_parameter(texts[k]);
+        for (int k = 0; k < helvarin::quantities::kInputs; ++k)
+            v[k] = helvarin::classic::read_parameter(texts[k]);
     } catch (const helvarin::common::Exception& e) {
         out.error = ExactOnly::Error{e.ClassName(), e.Message};
         return out;
@@ -54,8 +55,8 @@ ExactOnly exact_only(const helvarin::quantities::ParameterTexts& texts, double l
     return out;
 }
 
-std::string exact_only_object(const helvarin::quantities::ParameterTexts& texts, const ExactOnly& exact,
-                              const std::string& conditions) {
+std::string exact_only_object(const helvarin::quantities::ParameterTexts& texts,
+                              const ExactOnly& exact, const std::string& conditions) {
     std::string out = "{";
     if (!conditions.empty()) out += "\"conditions\":" + conditions + ",";
     out += "\"inputs\":{";

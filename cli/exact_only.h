@@ -26,8 +26,8 @@ ExactOnly exact_only(const helvarin::quantities::ParameterTexts& texts, double l
 // object's text) only when it is not empty, and "error" in place of "exact" for texts that
 // cannot be read. Written by hand: a million cells would spend most of their time in a general
 // JSON writer.
-std::string exact_only_object(const helvarin::quantities::ParameterTexts& texts, const ExactOnly& exact,
-                              const std::string& conditions);
+std::string exact_only_object(const helvarin::quantities::ParameterTexts& texts,
+                              const ExactOnly& exact, const std::string& conditions);
 
 // The nine figures with every digit, each after a tab ("－" for one that does not exist), then a
 // tab and the error or the reason the cell lies outside.

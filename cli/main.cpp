@@ -143,8 +143,9 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
     }
     out.given = out.light || out.temperature || texts.material || custom == 3;
     if (!out.given) return std::nullopt;
-    const conditions::Conditions probe{out.light.value_or(helvarin::quantities::kReferenceLight),
-                                       out.temperature.value_or(helvarin::quantities::kReferenceTemperature)};
+    const conditions::Conditions probe{
+        out.light.value_or(helvarin::quantities::kReferenceLight),
+        out.temperature.value_or(helvarin::quantities::kReferenceTemperature)};
     return conditions::conditions_problem(probe, out.values);
 }
 
@@ -234,7 +235,8 @@ void print_plain(const RunRecord& r, bool with_exact) {
         const char* unit = helvarin::quantities::kFigureQuantities[i].unit;
         const bool has_unit = *unit != '\0';
         std::cout << box_name(i) << " " << r.boxes[i];
-        if (has_unit && r.boxes[i] != helvarin::quantities::kUndeterminedText) std::cout << " " << unit;
+        if (has_unit && r.boxes[i] != helvarin::quantities::kUndeterminedText)
+            std::cout << " " << unit;
         if (column) {
             const std::string text = exact_text(exact->figures[i]);
             std::cout << "\t" << text;
@@ -313,8 +315,8 @@ int run_many(const Options& options, const helvarin::cli::CommandFront& front,
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
-    if (const auto problem = helvarin::notebook::sweep_cells_problem(options.texts, *sweep,
-                                                           options.conditions.run_conditions())) {
+    if (const auto problem = helvarin::notebook::sweep_cells_problem(
+            options.texts, *sweep, options.conditions.run_conditions())) {
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
@@ -329,18 +331,20 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-scan", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
 
-    const auto method =
-        options.exhaustive ? helvarin::classic::ScanMethod::Exhaustive : helvarin::classic::ScanMethod::Fast;
+    const auto method = options.exhaustive ? helvarin::classic::ScanMethod::Exhaustive
+                                           : helvarin::classic::ScanMethod::Fast;
     if (options.sweep || options.batch) return run_many(options, front, method);
     std::optional<helvarin::conditions::TranslatedCell> translated;
     if (options.conditions.given) {
-        translated = helvarin::conditions::translated_cell(options.texts, options.conditions.run_conditions());
+        translated = helvarin::conditions::translated_cell(options.texts,
+                                                           options.conditions.run_conditions());
         if (translated->problem) {
             front.complain(*translated->problem);
             return helvarin::cli::kUsageError;
         }
     }
-    const double light = translated ? translated->conditions.at.light : helvarin::quantities::kReferenceLight;
+    const double light =
+        translated ? translated->conditions.at.light : helvarin::quantities::kReferenceLight;
     const RunRecord record =
         helvarin_scan::record_run(translated ? translated->texts : options.texts,
                                   {.method = method, .light = light}, options.points);

@@ -58,9 +58,11 @@ std::size_t block_size(bool exact_only) {
 bool is_header(const std::vector<std::string>& fields) {
     if (fields.size() < helvarin::quantities::kInputs) return false;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        const char* name = k < helvarin::quantities::kInputs
-                               ? helvarin::quantities::kInputQuantities[k].name
-                               : helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs].ascii_name;
+        const char* name =
+            k < helvarin::quantities::kInputs
+                ? helvarin::quantities::kInputQuantities[k].name
+                : helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs]
+                      .ascii_name;
         if (fields[k] != name) return false;
     }
     return true;
@@ -85,11 +87,14 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
     std::optional<double> columns[helvarin::quantities::kConditions];
     for (std::size_t k = helvarin::quantities::kInputs; k < fields.size(); ++k) {
         try {
-            columns[k - helvarin::quantities::kInputs] = helvarin::classic::read_parameter(fields[k]);
+            columns[k - helvarin::quantities::kInputs] =
+                helvarin::classic::read_parameter(fields[k]);
         } catch (const helvarin::common::Exception&) {
-            out.error = "column " + std::to_string(k + 1) + " (" +
-                        helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs].ascii_name +
-                        ") is not a number";
+            out.error =
+                "column " + std::to_string(k + 1) + " (" +
+                helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs]
+                    .ascii_name +
+                ") is not a number";
             return out;
         }
     }
@@ -98,7 +103,8 @@ BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) 
     out.cell.texts = texts;
     out.translated = conditions.given || fields.size() > helvarin::quantities::kInputs;
     if (!out.translated) return out;
-    out.cell = helvarin::conditions::translated_cell(texts, conditions.run_conditions(columns[0], columns[1]));
+    out.cell = helvarin::conditions::translated_cell(
+        texts, conditions.run_conditions(columns[0], columns[1]));
     if (out.cell.problem) out.error = *out.cell.problem;
     return out;
 }
@@ -133,8 +139,9 @@ std::vector<std::string> batch_line_fields(std::string_view line) {
     return fields;
 }
 
-int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::quantities::ParameterTexts& base, bool json,
-                const ManyRuns& runs, std::ostream& out) {
+int print_sweep(const helvarin::notebook::Sweep& sweep,
+                const helvarin::quantities::ParameterTexts& base, bool json, const ManyRuns& runs,
+                std::ostream& out) {
     const std::vector<helvarin::conditions::TranslatedCell> cells =
         helvarin::notebook::sweep_cells(base, sweep, runs.conditions.run_conditions());
     const std::vector<double> values = helvarin::notebook::sweep_values(sweep);
@@ -174,7 +181,8 @@ int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::quantiti
         out << "]\n";
     } else {
         out << helvarin::notebook::sweep_parameter_name(sweep.parameter);
-        for (const auto& figure : helvarin::quantities::kFigureQuantities) out << "\t" << figure.ascii_name;
+        for (const auto& figure : helvarin::quantities::kFigureQuantities)
+            out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";
     }

@@ -30,8 +30,9 @@ std::vector<std::string> batch_line_fields(std::string_view line);
 // Prints the sweep's runs over `base`, computed on every core: one JSON array of run objects
 // with `json`, else a tab-separated table. Returns the exit status: 1 if a run ended in a fault.
 // Expects conditions that translate every swept cell.
-int print_sweep(const helvarin::notebook::Sweep& sweep, const helvarin::quantities::ParameterTexts& base, bool json,
-                const ManyRuns& runs, std::ostream& out);
+int print_sweep(const helvarin::notebook::Sweep& sweep,
+                const helvarin::quantities::ParameterTexts& base, bool json, const ManyRuns& runs,
+                std::ostream& out);
 
 // Runs every line of a batch file on every core and prints one JSON object per line, in order.
 // A line holds the seven values, optionally followed by the light and the cell temperature.

@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
 
     const helvarin::study::InputReading reading = helvarin::study::read_inputs(options.texts);
     if (reading.problem) {
-        front.complain(std::string(helvarin::quantities::kInputQuantities[reading.problem->box].name) + ": " +
-                       reading.problem->reason);
+        front.complain(
+            std::string(helvarin::quantities::kInputQuantities[reading.problem->box].name) + ": " +
+            reading.problem->reason);
         return 1;
     }
     helvarin::analysis::AnalysisChart chart;

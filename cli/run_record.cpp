@@ -27,8 +27,8 @@ void RunRecord::show_text(helvarin::quantities::ResultBox box, const std::string
     boxes[static_cast<int>(box)] = text;
 }
 
-RunRecord record_run(const helvarin::quantities::ParameterTexts& texts, const helvarin::classic::RunOptions& options,
-                     bool keep_points) {
+RunRecord record_run(const helvarin::quantities::ParameterTexts& texts,
+                     const helvarin::classic::RunOptions& options, bool keep_points) {
     RunRecord record(keep_points, options.light);
     try {
         // the same reading the run starts with, to tell a text it cannot read from a fault

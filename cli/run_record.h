@@ -38,7 +38,8 @@ public:
     long accepted = 0;
     long plotted = 0;
     int pixels = 0;
-    std::string boxes[helvarin::quantities::kResultBoxes] = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    std::string boxes[helvarin::quantities::kResultBoxes] = {"0", "0", "0", "0", "0",
+                                                             "0", "0", "0", "0"};
     bool exp_overflow = false;
     bool parameters_read = false;
     helvarin::classic::RunResult result;
@@ -46,11 +47,12 @@ public:
 
 private:
     bool keep_points_;
-    std::vector<char> lit_ = std::vector<char>(helvarin::quantities::kChartSize * helvarin::quantities::kChartSize);  // pixels set
+    std::vector<char> lit_ = std::vector<char>(helvarin::quantities::kChartSize *
+                                               helvarin::quantities::kChartSize);  // pixels set
 };
 
 // Runs the seven texts; a fault ends the run and is kept in the record rather than thrown.
-RunRecord record_run(const helvarin::quantities::ParameterTexts& texts, const helvarin::classic::RunOptions& options,
-                     bool keep_points);
+RunRecord record_run(const helvarin::quantities::ParameterTexts& texts,
+                     const helvarin::classic::RunOptions& options, bool keep_points);
 
 }  // namespace helvarin_scan

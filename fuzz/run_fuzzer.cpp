@@ -45,10 +45,12 @@ helvarin::quantities::ParameterTexts split(std::string_view input) {
     return texts;
 }
 
-bool readable(const helvarin::quantities::ParameterTexts& texts, helvarin::classic::CalculationState& cell) {
+bool readable(const helvarin::quantities::ParameterTexts& texts,
+              helvarin::classic::CalculationState& cell) {
     try {
         for (std::size_t box = 0; box < texts.size(); ++box) {
-            cell.*helvarin::classic::kParameters[box] = helvarin::classic::read_parameter(texts[box]);
+            cell.*helvarin::classic::kParameters[box] =
+                helvarin::classic::read_parameter(texts[box]);
         }
         return true;
     } catch (const helvarin::common::Exception&) {
@@ -58,7 +60,8 @@ bool readable(const helvarin::quantities::ParameterTexts& texts, helvarin::class
 
 void compare_column(const helvarin::classic::CalculationState& cell, std::size_t pick) {
     const double V = helvarin::classic::voltage_grid()[pick % helvarin::quantities::kColumns];
-    const helvarin::classic::ColumnEvents every_row = helvarin::classic::scan_column_rows(cell, V, true);
+    const helvarin::classic::ColumnEvents every_row =
+        helvarin::classic::scan_column_rows(cell, V, true);
     const helvarin::classic::ColumnEvents searched =
         helvarin::classic::search_column(cell, V, true, {}, helvarin::quantities::kRows);
     if (searched.fault_row != every_row.fault_row || searched.accepted != every_row.accepted ||

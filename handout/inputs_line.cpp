@@ -3,9 +3,9 @@
 #include <QStringList>
 
 using helvarin::quantities::InputQuantity;
-using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::kInputQuantities;
 using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::handout {
 

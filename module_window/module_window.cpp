@@ -42,14 +42,14 @@
 #include "window_frame.h"
 
 using helvarin::classic::exact_parameter_text;
-using helvarin::quantities::Input;
-using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::index;
+using helvarin::quantities::Input;
 using helvarin::quantities::kDefaultTexts;
 using helvarin::quantities::kInputQuantities;
 using helvarin::quantities::kInputs;
-using helvarin::study::InputReading;
+using helvarin::quantities::ParameterTexts;
 using helvarin::study::cell_of;
+using helvarin::study::InputReading;
 using helvarin::study::read_inputs;
 
 namespace helvarin::modulewindow {

@@ -46,7 +46,8 @@ public:
     // The analysis window's cell: its seven texts and the conditions it is seen at. Taken at
     // once while the window follows it (when next shown, while it is hidden), kept for when the
     // window is told to follow it again.
-    void setAnalysisCell(const quantities::ParameterTexts& texts, const module::LayoutConditions& at);
+    void setAnalysisCell(const quantities::ParameterTexts& texts,
+                         const module::LayoutConditions& at);
     // Follows the analysis window's cell from now on, taking it at once, or keeps its own.
     void setFollowing(bool follow);
     bool following() const { return following_; }
@@ -92,8 +93,8 @@ public:
     static QString settingsKey() { return QStringLiteral("moduleWindow/layout"); }
 
 signals:
-    void recordRequested(const quantities::ParameterTexts& texts, const module::LayoutConditions& at,
-                         const std::string& layoutJson);
+    void recordRequested(const quantities::ParameterTexts& texts,
+                         const module::LayoutConditions& at, const std::string& layoutJson);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,7 +18,7 @@ struct CalculationState {
 };
 
 // The seven parameters in the order of their input boxes, Edit1 to Edit7.
-inline constexpr double CalculationState::* kParameters[quantities::kInputs] = {
+inline constexpr double CalculationState::*kParameters[quantities::kInputs] = {
     &CalculationState::S,  &CalculationState::Jph, &CalculationState::Rs, &CalculationState::Rsh,
     &CalculationState::Jo, &CalculationState::n,   &CalculationState::T};
 

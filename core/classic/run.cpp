@@ -13,20 +13,20 @@
 #include "common/extended.h"
 #include "exact/exact_solution.h"
 
+using helvarin::common::divide;
 using helvarin::common::Exception;
 using helvarin::common::Extended;
 using helvarin::common::Fault;
-using helvarin::common::divide;
 using helvarin::common::store;
 using helvarin::common::try_store;
 using helvarin::quantities::InputValues;
-using helvarin::quantities::ParameterTexts;
-using helvarin::quantities::ResultBox;
-using helvarin::quantities::Shortfall;
 using helvarin::quantities::kResultBoxes;
 using helvarin::quantities::kUndeterminedText;
 using helvarin::quantities::kVoltageStep;
 using helvarin::quantities::light_power_density;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
 
 namespace helvarin::classic {
 namespace {

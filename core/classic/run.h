@@ -53,7 +53,7 @@ struct RunOptions {
 RunResult run_calculation(CalculationState& state, const quantities::ParameterTexts& texts,
                           RunObserver& observer, const RunOptions& options = {});
 // The same run for values already read from the texts.
-RunResult run_calculation(CalculationState& state, const quantities::InputValues& values, RunObserver& observer,
-                          const RunOptions& options = {});
+RunResult run_calculation(CalculationState& state, const quantities::InputValues& values,
+                          RunObserver& observer, const RunOptions& options = {});
 
 }  // namespace helvarin::classic

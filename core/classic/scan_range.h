@@ -11,7 +11,7 @@ struct RowProbe {
     int row = 0;
     double I = 0;
     PointEvaluation point;
-    common::Extended shunt = 0;      // only meaningful when the evaluation did not fault
+    common::Extended shunt = 0;  // only meaningful when the evaluation did not fault
     bool own_column = true;  // false for a row of another column standing in for this one's
 };
 
@@ -35,9 +35,9 @@ struct ColumnTerms {
     double Rs = 0;
     double Rsh = 0;
     common::Extended photocurrent = 0;  // Jph·S
-    common::Extended slope = 0;         // 1 + Rs ÷ Rsh: how fast I − (V − Rs·I) ÷ Rsh grows with I
-    common::Extended offset = 0;        // V ÷ Rsh
-    common::Extended line_error = 0;    // bounds the rounding of Vd ÷ Rsh and of the line in I
+    common::Extended slope = 0;   // 1 + Rs ÷ Rsh: how fast I − (V − Rs·I) ÷ Rsh grows with I
+    common::Extended offset = 0;  // V ÷ Rsh
+    common::Extended line_error = 0;  // bounds the rounding of Vd ÷ Rsh and of the line in I
 };
 
 // Bounds every step of the model over the rows from `low` to `high` (low.row <= high.row) from

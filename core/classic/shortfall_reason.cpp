@@ -6,8 +6,6 @@
 
 #include "text/translate.h"
 
-using helvarin::quantities::ResultBox;
-using helvarin::quantities::Shortfall;
 using helvarin::quantities::display_scale;
 using helvarin::quantities::figure_name;
 using helvarin::quantities::grid_edge_in_mA;
@@ -16,6 +14,8 @@ using helvarin::quantities::kLastVoltage;
 using helvarin::quantities::kLowestCurrent;
 using helvarin::quantities::kVoltageEdge;
 using helvarin::quantities::quantity;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
 
 namespace helvarin::classic {
 namespace {

@@ -24,6 +24,7 @@ struct ReasonFacts {
 
 // Why the grid could not give the figure in `box`, for a student: what the grid met, then the
 // exact figure where there is one.
-std::string shortfall_reason(quantities::ResultBox box, quantities::Shortfall cause, const ReasonFacts& facts);
+std::string shortfall_reason(quantities::ResultBox box, quantities::Shortfall cause,
+                             const ReasonFacts& facts);
 
 }  // namespace helvarin::classic

@@ -2,8 +2,8 @@
 
 #include "text/translate.h"
 
-using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::conditions {
 

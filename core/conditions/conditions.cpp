@@ -7,9 +7,9 @@
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 
+using helvarin::quantities::index;
 using helvarin::quantities::Input;
 using helvarin::quantities::InputValues;
-using helvarin::quantities::index;
 using helvarin::quantities::kInputQuantities;
 using helvarin::quantities::kReferenceLight;
 using helvarin::quantities::kReferenceTemperature;

@@ -83,14 +83,14 @@ std::optional<std::string> conditions_problem(const Conditions& at, const Materi
 // T, a photocurrent that the translation makes 0 or negative, or a translated Jph, Jo or Rsh beyond
 // the double range or below its normal numbers, where the figures would be those of no cell.
 // Nothing when it can.
-std::optional<std::string> translated_problem(const quantities::InputValues& cell, const Conditions& at,
-                                              const MaterialValues& material);
+std::optional<std::string> translated_problem(const quantities::InputValues& cell,
+                                              const Conditions& at, const MaterialValues& material);
 
 // The seven inputs of the cell under other conditions, after De Soto et al. (2006): Jph in
 // proportion to the light and growing by α per kelvin, Jo after the band gap's change, Rsh in
 // inverse proportion to the light, S, Rs and n unchanged; T becomes the cell temperature.
 // At the reference conditions the inputs come back unchanged, bit for bit.
 quantities::InputValues translate(const quantities::InputValues& cell, const Conditions& at,
-                      const MaterialValues& material);
+                                  const MaterialValues& material);
 
 }  // namespace helvarin::conditions

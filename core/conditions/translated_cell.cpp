@@ -8,12 +8,12 @@
 
 using helvarin::classic::exact_parameter_text;
 using helvarin::classic::parameter_value;
+using helvarin::quantities::index;
 using helvarin::quantities::Input;
 using helvarin::quantities::InputValues;
-using helvarin::quantities::ParameterTexts;
-using helvarin::quantities::index;
 using helvarin::quantities::kInputs;
 using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::conditions {
 

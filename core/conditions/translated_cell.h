@@ -30,6 +30,7 @@ struct TranslatedCell {
 // value's exact text; the others stay as typed, so at the reference conditions nothing changes.
 // A temperature of 0 becomes the cell's own T (NaN when its text cannot be read). Texts that
 // cannot be read stay as they are, for the run to report.
-TranslatedCell translated_cell(const quantities::ParameterTexts& texts, const RunConditions& at = {});
+TranslatedCell translated_cell(const quantities::ParameterTexts& texts,
+                               const RunConditions& at = {});
 
 }  // namespace helvarin::conditions

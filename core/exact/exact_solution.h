@@ -65,9 +65,9 @@ struct Figures {
     std::optional<double> Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc;
 };
 // Where each result box's figure lives, in SI units.
-inline constexpr std::optional<double> Figures::* kFigureMembers[quantities::kResultBoxes] = {
-    &Figures::Voc,  &Figures::Isc, &Figures::Pmax, &Figures::Vmax, &Figures::Imax,
-    &Figures::FF,   &Figures::Eta, &Figures::Roc,  &Figures::Rsc};
+inline constexpr std::optional<double> Figures::*kFigureMembers[quantities::kResultBoxes] = {
+    &Figures::Voc, &Figures::Isc, &Figures::Pmax, &Figures::Vmax, &Figures::Imax,
+    &Figures::FF,  &Figures::Eta, &Figures::Roc,  &Figures::Rsc};
 inline const std::optional<double>& figure(const Figures& figures, quantities::ResultBox box) {
     return figures.*kFigureMembers[static_cast<int>(box)];
 }
@@ -78,7 +78,8 @@ inline std::optional<double> box_figure(const Figures& figures, quantities::Resu
     return *value * quantities::display_scale(box);
 }
 // `area` is S in cm² and `light` the light [W/m²] the cell is seen at, for the efficiency.
-Figures exact_figures(const DiodeCell& cell, double area, double light = quantities::kReferenceLight);
+Figures exact_figures(const DiodeCell& cell, double area,
+                      double light = quantities::kReferenceLight);
 
 struct CurvePoint {
     double V, I;

@@ -10,9 +10,9 @@
 #include "module/layout_members.h"
 #include "text/translate.h"
 
+using helvarin::quantities::index;
 using helvarin::quantities::Input;
 using helvarin::quantities::InputValues;
-using helvarin::quantities::index;
 using helvarin::quantities::kInputQuantities;
 using helvarin::quantities::kInputs;
 

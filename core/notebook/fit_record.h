@@ -26,7 +26,8 @@ std::optional<Record> read_record(const nlohmann::json& json);
 // The seven input texts of one fitted cell, with S and T as given. With several cells in series
 // the curve's Rs and Rsh are shared out evenly (each cell has 1/cells of them) and n is the
 // cell's own, so that the figures, η among them, are those of one cell on its own area.
-quantities::ParameterTexts fitted_texts(const fit::Result& result, const fit::CurveConditions& conditions);
+quantities::ParameterTexts fitted_texts(const fit::Result& result,
+                                        const fit::CurveConditions& conditions);
 
 // A notebook run of the fitted cell with the record as its `fit`, named after the file.
 NotebookRun fitted_run(const Record& record);

@@ -19,10 +19,10 @@ using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
 using helvarin::conditions::RunConditions;
 using helvarin::quantities::Condition;
-using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::kDefaultTexts;
 using helvarin::quantities::kInputQuantities;
 using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::notebook {
 namespace {

@@ -59,7 +59,8 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 
 // What changed from `before` to `after`, as "Rs 10 → 20, T 300 → 350"; empty when nothing did.
 // Texts that read as the same number count as unchanged.
-std::string describe_change(const quantities::ParameterTexts& before, const quantities::ParameterTexts& after);
+std::string describe_change(const quantities::ParameterTexts& before,
+                            const quantities::ParameterTexts& after);
 
 // The name of a run seen away from the cell as typed: "G = 300 W/m², TC = 320 K", each value
 // to at most six digits.

@@ -12,18 +12,18 @@
 #include "study/grid_run.h"
 
 using helvarin::classic::CalculationState;
-using helvarin::classic::RunObserver;
-using helvarin::classic::RunResult;
 using helvarin::classic::lay_out_chart;
 using helvarin::classic::read_parameter;
+using helvarin::classic::RunObserver;
+using helvarin::classic::RunResult;
 using helvarin::common::Exception;
 using helvarin::common::for_each_in_parallel;
 using helvarin::conditions::RunConditions;
-using helvarin::conditions::TranslatedCell;
 using helvarin::conditions::translated_cell;
-using helvarin::quantities::ParameterTexts;
+using helvarin::conditions::TranslatedCell;
 using helvarin::quantities::kChartSize;
 using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
 using helvarin::study::GridRun;
 using helvarin::study::NoWindow;
 using helvarin::study::record_run;

@@ -12,12 +12,16 @@ namespace helvarin::notebook {
 // One "Go!" of a window on its own state: told to `window` as it happens, and handed to `keep`
 // as the notebook keeps it, with the exact figures of the same cell and its own conditions, at
 // its end or at a fault, which is then thrown on. One scan serves both.
-classic::RunResult go_and_record(classic::CalculationState& state, const quantities::ParameterTexts& texts, classic::RunObserver& window,
-                        const std::function<void(NotebookRun)>& keep);
+classic::RunResult go_and_record(classic::CalculationState& state,
+                                 const quantities::ParameterTexts& texts,
+                                 classic::RunObserver& window,
+                                 const std::function<void(NotebookRun)>& keep);
 // The same for a translated cell: the run keeps the cell's conditions, and both efficiencies are
 // reckoned against the light it is seen at. Expects a cell without a problem.
-classic::RunResult go_and_record(classic::CalculationState& state, const conditions::TranslatedCell& cell, classic::RunObserver& window,
-                        const std::function<void(NotebookRun)>& keep);
+classic::RunResult go_and_record(classic::CalculationState& state,
+                                 const conditions::TranslatedCell& cell,
+                                 classic::RunObserver& window,
+                                 const std::function<void(NotebookRun)>& keep);
 
 // One "Go!" on a freshly opened main window, with the exact figures of the same cell, taken at
 // the current time. A fault ends up in the run's error, not thrown. Name and colour are left

@@ -13,13 +13,13 @@
 using helvarin::classic::exact_parameter_text;
 using helvarin::common::Extended;
 using helvarin::conditions::RunConditions;
-using helvarin::conditions::TranslatedCell;
 using helvarin::conditions::translated_cell;
+using helvarin::conditions::TranslatedCell;
 using helvarin::quantities::Condition;
-using helvarin::quantities::ParameterTexts;
 using helvarin::quantities::kConditionQuantities;
 using helvarin::quantities::kInputQuantities;
 using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::notebook {
 namespace {

@@ -50,16 +50,19 @@ std::vector<double> sweep_values(const Sweep& sweep);
 
 // The cells of a sweep over the cell `base` seen at `at`: an input's value replaces its text in
 // `base`, a condition's replaces it in `at`; each cell is then translated.
-std::vector<conditions::TranslatedCell> sweep_cells(const quantities::ParameterTexts& base, const Sweep& sweep,
-                                        const conditions::RunConditions& at = {});
+std::vector<conditions::TranslatedCell> sweep_cells(const quantities::ParameterTexts& base,
+                                                    const Sweep& sweep,
+                                                    const conditions::RunConditions& at = {});
 
 // The first problem of the sweep's cells (sweep_cells), or nothing when every one translates.
-std::optional<std::string> sweep_cells_problem(const quantities::ParameterTexts& base, const Sweep& sweep,
+std::optional<std::string> sweep_cells_problem(const quantities::ParameterTexts& base,
+                                               const Sweep& sweep,
                                                const conditions::RunConditions& at = {});
 
 // The texts of sweep_cells at the cell's own conditions: for an input, `base` with the swept
 // text replaced by each value's exact text.
-std::vector<quantities::ParameterTexts> sweep_texts(const quantities::ParameterTexts& base, const Sweep& sweep);
+std::vector<quantities::ParameterTexts> sweep_texts(const quantities::ParameterTexts& base,
+                                                    const Sweep& sweep);
 
 // Reads "PARAM=FROM:TO:STEPS" or "PARAM=FROM:TO:STEPS:log", PARAM as parameter_index reads it,
 // FROM and TO as the input boxes read numbers. Nothing for a malformed text; sweep_problem

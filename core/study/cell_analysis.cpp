@@ -12,14 +12,14 @@ using helvarin::classic::CalculationState;
 using helvarin::classic::lay_out_chart;
 using helvarin::classic::read_parameter;
 using helvarin::common::Exception;
+using helvarin::quantities::index;
 using helvarin::quantities::Input;
 using helvarin::quantities::InputValues;
-using helvarin::quantities::ParameterTexts;
-using helvarin::quantities::index;
 using helvarin::quantities::kChartSize;
 using helvarin::quantities::kFirstVoltage;
 using helvarin::quantities::kInputs;
 using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::ParameterTexts;
 
 namespace helvarin::study {
 namespace {

@@ -50,8 +50,10 @@ struct CellAnalysis {
 
 // The exact curves and figures and one grid run, for values that read_inputs accepted, of the
 // cell seen at `light` [W/m²]: the values are those of the cell there (conditions::translate).
-CellAnalysis analyse_cell(const quantities::InputValues& values, double light = quantities::kReferenceLight);
+CellAnalysis analyse_cell(const quantities::InputValues& values,
+                          double light = quantities::kReferenceLight);
 // The same without the grid run, for a cell drawn beside another one.
-CellAnalysis analyse_curves(const quantities::InputValues& values, double light = quantities::kReferenceLight);
+CellAnalysis analyse_curves(const quantities::InputValues& values,
+                            double light = quantities::kReferenceLight);
 
 }  // namespace helvarin::study

@@ -3,10 +3,10 @@
 #include "common/exceptions.h"
 
 using helvarin::classic::CalculationState;
+using helvarin::classic::run_calculation;
 using helvarin::classic::RunObserver;
 using helvarin::classic::RunResult;
 using helvarin::classic::UndeterminedFigure;
-using helvarin::classic::run_calculation;
 using helvarin::common::Exception;
 using helvarin::quantities::InputValues;
 using helvarin::quantities::ParameterTexts;

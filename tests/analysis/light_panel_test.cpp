@@ -174,7 +174,8 @@ private slots:
         QCOMPARE(window_->figures()->item(0, FiguresTable::GridColumn)->text(),
                  QString::fromStdString(expected.grid.texts[0]));
 
-        const helvarin::study::CellAnalysis reference = helvarin::study::analyse_curves(valuesOf(kSilicon));
+        const helvarin::study::CellAnalysis reference =
+            helvarin::study::analyse_curves(valuesOf(kSilicon));
         QLineSeries* dashed = window_->chart()->referenceCurve();
         QVERIFY(dashed->isVisible());
         QCOMPARE(dashed->pen().style(), Qt::DashLine);
@@ -398,7 +399,8 @@ private slots:
         QCOMPARE(run.conditions.at.temperature, 300.0);
         QCOMPARE(run.conditions.material, std::string(conditions::kMaterials[3].name));
         QCOMPARE(run.name, std::string("G = 250 W/m², TC = 300 K"));
-        QCOMPARE(run.inputs, helvarin::conditions::translated_cell(kSilicon, panel()->conditions()).texts);
+        QCOMPARE(run.inputs,
+                 helvarin::conditions::translated_cell(kSilicon, panel()->conditions()).texts);
         QCOMPARE(QString::fromStdString(run.results[0]),
                  window_->figures()->item(0, FiguresTable::GridColumn)->text());
 
@@ -431,7 +433,8 @@ private slots:
         QFETCH(int, figure);
         QFETCH(QString, says);
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(), helvarin::notebook::kSweepParameters);
+        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(),
+                 helvarin::notebook::kSweepParameters);
         panel()->setLight(parameter == 8 ? 600 : 1000);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(parameter);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(parameter);
@@ -459,8 +462,8 @@ private slots:
         QVERIFY(!panel()->lightEdit()->toolTip().isEmpty());
         typeLight("400");
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        const int temperature =
-            helvarin::quantities::kInputs + static_cast<int>(helvarin::quantities::Condition::Temperature);
+        const int temperature = helvarin::quantities::kInputs +
+                                static_cast<int>(helvarin::quantities::Condition::Temperature);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(temperature);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(temperature);
         QVERIFY(sweeps->addSweep());

@@ -624,8 +624,12 @@ private slots:
     // temperature, and the fit gives the cell at 1000 W/m² and the parameters' T.
     void filesUnderDifferentConditionsFitOneCell() {
         MeasurementPanel* panel = window_->measurement();
-        window_->parameters()->edit(helvarin::quantities::index(helvarin::quantities::Input::S))->setText(QStringLiteral("1"));
-        window_->parameters()->edit(helvarin::quantities::index(helvarin::quantities::Input::T))->setText(QStringLiteral("298.15"));
+        window_->parameters()
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::S))
+            ->setText(QStringLiteral("1"));
+        window_->parameters()
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
+            ->setText(QStringLiteral("298.15"));
         QVERIFY(!panel->actions().add->isEnabled());
         QVERIFY(panel->openFile(testData("measurements/cell_1000W_25C.csv")));
         QVERIFY(panel->actions().add->isEnabled());

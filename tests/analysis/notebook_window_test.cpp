@@ -103,7 +103,8 @@ std::uint64_t bits(const std::optional<double>& value) {
 }
 
 // Every field of two runs, the exact figures by their bit patterns.
-void compareRuns(const helvarin::notebook::NotebookRun& a, const helvarin::notebook::NotebookRun& b) {
+void compareRuns(const helvarin::notebook::NotebookRun& a,
+                 const helvarin::notebook::NotebookRun& b) {
     QVERIFY(a.inputs == b.inputs);
     QVERIFY(a.results == b.results);
     QVERIFY(a.reasons == b.reasons);
@@ -346,7 +347,8 @@ private slots:
         QTest::addColumn<helvarin::notebook::Sweep>("sweep");
         QTest::addColumn<std::size_t>("runs");
         QTest::newRow("made") << helvarin::notebook::Sweep{2, 0, 50, 11, false} << std::size_t{11};
-        QTest::newRow("refused") << helvarin::notebook::Sweep{3, 0, 5000, 5, true} << std::size_t{0};
+        QTest::newRow("refused") << helvarin::notebook::Sweep{3, 0, 5000, 5, true}
+                                 << std::size_t{0};
     }
     void sweepFromTheMenuComesToTheFront() {
         QFETCH(helvarin::notebook::Sweep, sweep);
@@ -513,7 +515,8 @@ private slots:
         const QString path = dir_->filePath("disk/notebook.helvarin");
         NotebookStore store(path);
         if (!readOnly) store.add(helvarin::notebook::NotebookRun{});
-        while (room > 0 && readAll(path).size() <= 2 * room) store.add(helvarin::notebook::NotebookRun{});
+        while (room > 0 && readAll(path).size() <= 2 * room)
+            store.add(helvarin::notebook::NotebookRun{});
         const QByteArray before = readAll(path);
         disk.fill(room);
         store.add(helvarin::notebook::NotebookRun{});
@@ -701,8 +704,8 @@ private slots:
             QVERIFY2(closer.text.contains("ノートの 1 件の実行は"), qPrintable(closer.text));
         }
         const auto runsIn = [](const QByteArray& bytes) {
-            const auto reading =
-                helvarin::notebook::read_notebook(std::string_view(bytes.constData(), bytes.size()));
+            const auto reading = helvarin::notebook::read_notebook(
+                std::string_view(bytes.constData(), bytes.size()));
             return reading.notebook ? reading.notebook->runs().size() : std::size_t{99};
         };
         if (answer == "キャンセル") {
@@ -795,7 +798,8 @@ private slots:
         const QString path = dir_->filePath("large.helvarin");
         {
             NotebookStore maker(QString{});
-            maker.addSweep(helvarin::quantities::kDefaultTexts, helvarin::notebook::Sweep{2, 0, 50, 600, false});
+            maker.addSweep(helvarin::quantities::kDefaultTexts,
+                           helvarin::notebook::Sweep{2, 0, 50, 600, false});
             QCOMPARE(maker.saveAs(path), QString());
         }
         NotebookStore store(autosave_);
@@ -924,7 +928,8 @@ private slots:
             NotebookStore first(autosave_);
             NotebookStore second(autosave_);
             first.add(helvarin::notebook::compute_run(helvarin::quantities::kDefaultTexts));
-            second.addSweep(helvarin::quantities::kDefaultTexts, helvarin::notebook::Sweep{2, 0, 50, 3, false});
+            second.addSweep(helvarin::quantities::kDefaultTexts,
+                            helvarin::notebook::Sweep{2, 0, 50, 3, false});
         }
         const QString left = dir_->filePath("notebook-2.helvarin");
         const QByteArray leftBytes = readAll(left);

@@ -88,8 +88,8 @@ class ChartFrameTest : public QObject {
     QFont font_of_first_frame_;
 
     void draw_frame() {
-        helvarin::draw_chart_frame(box_->canvas(),
-                                   helvarin::classic::lay_out_chart(state_, box_->width(), box_->height()));
+        helvarin::draw_chart_frame(box_->canvas(), helvarin::classic::lay_out_chart(
+                                                       state_, box_->width(), box_->height()));
     }
 
 private slots:

@@ -49,8 +49,8 @@ struct Chart final : helvarin::test::RecordingWindow {
     }
 
     void draw_frame() {
-        helvarin::draw_chart_frame(box.canvas(),
-                                   helvarin::classic::lay_out_chart(state, box.width(), box.height()));
+        helvarin::draw_chart_frame(
+            box.canvas(), helvarin::classic::lay_out_chart(state, box.width(), box.height()));
     }
 
     void go(const helvarin::quantities::ParameterTexts& texts) {

@@ -11,12 +11,12 @@
 #include "notebook/notebook_file.h"
 
 using helvarin::classic::read_parameter;
+using helvarin::notebook::fitted_run;
 using helvarin::notebook::Notebook;
 using helvarin::notebook::NotebookRun;
-using helvarin::notebook::Record;
-using helvarin::notebook::fitted_run;
 using helvarin::notebook::read_notebook;
 using helvarin::notebook::read_record;
+using helvarin::notebook::Record;
 using helvarin::notebook::write_notebook;
 using helvarin::notebook::write_record;
 

@@ -49,7 +49,8 @@ TEST(LayoutReading, WithoutBreakdownThereIsNone) {
 TEST(LayoutReading, ConditionsTranslateTheCell) {
     using helvarin::conditions::kMaterials;
     using helvarin::conditions::translate;
-    const helvarin::quantities::InputValues inputs = {243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const helvarin::quantities::InputValues inputs = {243.36, 0.0375, 0.004, 500,
+                                                      1e-12,  1.2,    298.15};
     const struct {
         std::string keys;
         helvarin::conditions::Conditions at;

@@ -5,8 +5,8 @@
 
 #include "common/round_step.h"
 
-using helvarin::common::RoundTicks;
 using helvarin::common::round_ticks;
+using helvarin::common::RoundTicks;
 
 namespace helvarin {
 namespace {

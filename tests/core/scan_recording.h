@@ -28,12 +28,13 @@ using Scan = std::function<void(classic::CalculationState&, classic::ScanSink&)>
 // scan_fast with its defaults, as a Scan.
 void fast(classic::CalculationState& state, classic::ScanSink& sink);
 
-ScanRecord record_scan(classic::CalculationState state, const Scan& scan, bool audit, int stop_at = 0);
+ScanRecord record_scan(classic::CalculationState state, const Scan& scan, bool audit,
+                       int stop_at = 0);
 
 // The state with the seven parameters set and the members a scan stores given values of their
 // own, so that a scan that leaves them alone shows it.
-classic::CalculationState cell_state(double S, double Jph, double Rs, double Rsh, double Jo, double n,
-                            double T);
+classic::CalculationState cell_state(double S, double Jph, double Rs, double Rsh, double Jo,
+                                     double n, double T);
 
 // Where two records first differ, "" if they agree.
 std::string first_difference(const ScanRecord& expected, const ScanRecord& actual);

@@ -9,9 +9,9 @@
 #include "text/language.h"
 
 using helvarin::classic::shortfall_reason;
+using helvarin::quantities::kResultBoxes;
 using helvarin::quantities::ResultBox;
 using helvarin::quantities::Shortfall;
-using helvarin::quantities::kResultBoxes;
 
 namespace helvarin {
 namespace {
