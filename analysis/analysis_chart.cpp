@@ -27,6 +27,18 @@
 #include "label_placement.h"
 #include "window_texts.h"
 
+using helvarin::common::round_ticks;
+using helvarin::common::RoundTicks;
+using helvarin::quantities::grid_edge_in_mA;
+using helvarin::quantities::kFirstVoltage;
+using helvarin::quantities::kHighestCurrent;
+using helvarin::quantities::kLowestCurrent;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::quantity;
+using helvarin::quantities::ResultBox;
+using helvarin::study::CellAnalysis;
+using helvarin::study::GridPoint;
+
 namespace helvarin::analysis {
 namespace {
 

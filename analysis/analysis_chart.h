@@ -79,11 +79,11 @@ public:
     const ChartOptions& options() const { return options_; }
 
     // Replaces the points of every series of the current view, one call per series.
-    void showAnalysis(const CellAnalysis& analysis);
+    void showAnalysis(const study::CellAnalysis& analysis);
     // The cell the shown one was translated from, as a thin dashed curve the range takes in,
     // and the conditions the title names; nothing for a cell seen as it was typed. Takes
     // effect with the next showAnalysis.
-    void setReference(std::optional<CellAnalysis> reference, const QStringList& conditions);
+    void setReference(std::optional<study::CellAnalysis> reference, const QStringList& conditions);
     // Back to the view's own ranges after a zoom.
     void resetZoom();
     bool isZoomed() const { return zoomed_; }
@@ -137,9 +137,9 @@ private:
     void placeRuns();
     void placeMeasurement();
     void refresh();
-    void fillCurrentVoltage(const CellAnalysis& a);
-    void fillPowerVoltage(const CellAnalysis& a);
-    void fillSemiLog(const CellAnalysis& a);
+    void fillCurrentVoltage(const study::CellAnalysis& a);
+    void fillPowerVoltage(const study::CellAnalysis& a);
+    void fillSemiLog(const study::CellAnalysis& a);
     void applyRanges();
     // The label goes beside the point, on the side away from the curve where it has room.
     void placeMarker(Marker marker, std::optional<double> V, std::optional<double> y,
@@ -152,12 +152,12 @@ private:
     // Whether the axes show other ranges than the view's own.
     bool rangeDiffers() const;
     // The voltages the view spans: the shown cell's, widened to the reference cell's.
-    double spanFrom(const CellAnalysis& a) const;
-    double spanTo(const CellAnalysis& a) const;
+    double spanFrom(const study::CellAnalysis& a) const;
+    double spanTo(const study::CellAnalysis& a) const;
 
     ChartOptions options_;
-    std::optional<CellAnalysis> shown_;
-    std::optional<CellAnalysis> reference_;
+    std::optional<study::CellAnalysis> shown_;
+    std::optional<study::CellAnalysis> reference_;
     QStringList conditionParts_;
     bool zoomed_ = false;
     QRectF range_;  // the view's own ranges: x volts, y in the view's unit

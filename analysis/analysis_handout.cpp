@@ -7,6 +7,12 @@
 #include "inputs_line.h"
 #include "window_texts.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::analysis {
 handout::Page analysisHandout(const ParameterTexts& texts, const RunConditions& conditions,
                               bool atReference, const std::vector<FigureRow>& rows,

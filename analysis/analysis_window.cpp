@@ -56,6 +56,29 @@
 #include "window_frame.h"
 #include "window_texts.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+using helvarin::conditions::TranslatedCell;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::module_choice;
+using helvarin::notebook::ModuleChoice;
+using helvarin::notebook::name_unused;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::phrase_name;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::ParameterTexts;
+using helvarin::study::analyse_cell;
+using helvarin::study::analyse_curves;
+using helvarin::study::CellAnalysis;
+using helvarin::study::InputReading;
+using helvarin::study::read_inputs;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -59,9 +59,9 @@ public:
     ~AnalysisWindow() override;
 
     // Where "メイン画面の値を取り込む" takes its texts from; without one the button is hidden.
-    void setMainTextsSource(std::function<ParameterTexts()> source);
+    void setMainTextsSource(std::function<quantities::ParameterTexts()> source);
     void takeMainTexts();
-    void setTexts(const ParameterTexts& texts);
+    void setTexts(const quantities::ParameterTexts& texts);
 
     // Writes the chart (.png at twice the screen resolution, .svg) or the figures and the
     // curve (.csv), by the file's suffix; false when the file could not be written.
@@ -101,7 +101,7 @@ public:
     // Which autosave file the notebook goes to, when it is not the usual one, and why it could
     // not be written; empty when all is well.
     QString autosaveLine() const;
-    const std::optional<CellAnalysis>& analysis() const { return analysis_; }
+    const std::optional<study::CellAnalysis>& analysis() const { return analysis_; }
 
     // Where the window keeps its size, position and docks between runs.
     static QString settingsGroup() { return QStringLiteral("analysisWindow"); }
@@ -137,9 +137,9 @@ private:
     // run keeps.
     void showRunModule(const nlohmann::json& chosen);
     // The cell as typed and the conditions it is seen at, as they were.
-    void restoreCell(const ParameterTexts& texts, const RunConditions& at);
+    void restoreCell(const quantities::ParameterTexts& texts, const conditions::RunConditions& at);
     // The light [W/m²] the shown cell's efficiency is reckoned against.
-    double efficiencyLight(const ParameterTexts& texts) const;
+    double efficiencyLight(const quantities::ParameterTexts& texts) const;
     // Shows the module window with `cell`, or else the parameters' cell.
     void showModule();
     bool mayReplaceModule();
@@ -164,11 +164,11 @@ private:
     ResidualChart* residuals_;
     kit::StatusLine* status_;
     QLabel* autosave_;
-    std::function<ParameterTexts()> mainTexts_;
-    std::optional<CellAnalysis> analysis_;
+    std::function<quantities::ParameterTexts()> mainTexts_;
+    std::optional<study::CellAnalysis> analysis_;
     // The texts of the run last chosen in the notebook, and the light it was recorded at.
     struct ShownRun {
-        ParameterTexts texts;
+        quantities::ParameterTexts texts;
         double light;
     };
     std::optional<ShownRun> shownRun_;

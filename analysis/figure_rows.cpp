@@ -9,6 +9,16 @@
 #include "common/csv.h"
 #include "common/exceptions.h"
 
+using helvarin::classic::StrToFloat;
+using helvarin::common::csv_line;
+using helvarin::common::Exception;
+using helvarin::quantities::FigureQuantity;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::physical_figure;
+using helvarin::quantities::ResultBox;
+using helvarin::study::CellAnalysis;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -22,7 +22,7 @@ struct FigureRow {
     QString difference;  // exact minus grid, where both are numbers
 };
 
-std::vector<FigureRow> figureRows(const CellAnalysis& analysis);
+std::vector<FigureRow> figureRows(const study::CellAnalysis& analysis);
 
 // The table's column headers, shared by the window, the clipboard and the CSV file.
 QStringList figureHeaders();
@@ -32,6 +32,6 @@ QString figuresAsTsv(const std::vector<FigureRow>& rows);
 
 // The figures, then the exact curve (V in volts, I in mA, the main window's sign), as CSV
 // with a byte-order mark, so that spreadsheet programs read the Japanese headers as UTF-8.
-QByteArray analysisAsCsv(const CellAnalysis& analysis);
+QByteArray analysisAsCsv(const study::CellAnalysis& analysis);
 
 }  // namespace helvarin::analysis

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+using helvarin::quantities::kResultBoxes;
+
 namespace helvarin::analysis {
 
 FiguresTable::FiguresTable(QWidget* parent) : QTableWidget(kResultBoxes, 4, parent) {

@@ -21,6 +21,16 @@
 #include "quantity_slider.h"
 #include "window_texts.h"
 
+using helvarin::classic::decimal_separator;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
+using helvarin::common::Exception;
+using helvarin::conditions::RunConditions;
+using helvarin::quantities::Condition;
+using helvarin::quantities::ConditionQuantity;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::quantity;
+
 namespace helvarin::analysis {
 namespace {
 

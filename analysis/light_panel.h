@@ -30,7 +30,7 @@ public:
     explicit LightPanel(QWidget* parent = nullptr);
 
     // The conditions shown; a temperature of 0 while it follows T.
-    const RunConditions& conditions() const { return conditions_; }
+    const conditions::RunConditions& conditions() const { return conditions_; }
     // Whether the cell is seen as it is typed: at 1000 W/m² and its own T.
     bool atReference() const;
     // Back to 1000 W/m² and T, the material kept.
@@ -43,7 +43,7 @@ public:
     void setCustomValues(const conditions::MaterialValues& values);
     // Shows `at` as a whole, a known material by its name and any other by its numbers,
     // without conditionsChanged: the caller shows the cell seen there itself.
-    void showConditions(const RunConditions& at);
+    void showConditions(const conditions::RunConditions& at);
     // The cell's T, which the temperature shows while it follows it.
     void followCellTemperature(double T);
 
@@ -70,7 +70,7 @@ private:
     void showMaterialValues();
     void changed();
 
-    RunConditions conditions_;
+    conditions::RunConditions conditions_;
     double cellT_ = 300;
     QLineEdit* lightEdit_;
     QSlider* lightSlider_;

@@ -28,6 +28,20 @@
 #include "notebook/fit_record.h"
 #include "notebook/typed_fit.h"
 
+using helvarin::classic::parameter_value;
+using helvarin::common::Exception;
+using helvarin::conditions::RunConditions;
+using helvarin::notebook::NotebookRun;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::quantity;
+using helvarin::quantities::with_unit;
+
 namespace helvarin::analysis {
 namespace {
 
@@ -382,23 +396,23 @@ bool MeasurementPanel::fit() {
     if (!measured_) return false;
     const ParameterTexts texts = this->texts();
     const RunConditions material = conditionsSource_ ? conditionsSource_() : RunConditions{};
-    fit::TypedFit typed{.area = texts[index(Input::S)],
-                        .temperature = texts[index(Input::T)],
-                        .rows = {},
-                        .file_values = fileValues_->isChecked(),
-                        .cells = cells_->value(),
-                        .cell_area = cellArea_,
-                        .sweep = static_cast<measurement::SweepChoice>(sweep_->currentIndex()),
-                        .material_name = material.material,
-                        .material = material.values};
+    notebook::TypedFit typed{.area = texts[index(Input::S)],
+                             .temperature = texts[index(Input::T)],
+                             .rows = {},
+                             .file_values = fileValues_->isChecked(),
+                             .cells = cells_->value(),
+                             .cell_area = cellArea_,
+                             .sweep = static_cast<measurement::SweepChoice>(sweep_->currentIndex()),
+                             .material_name = material.material,
+                             .material = material.values};
     for (int r = 0; r < conditions_->rowCount(); ++r) {
         typed.rows.push_back({conditions_->item(r, 1)->text().trimmed().toStdString(),
                               conditions_->item(r, 2)->text().trimmed().toStdString()});
     }
-    std::optional<fit::TypedSession> session;
+    std::optional<notebook::TypedSession> session;
     try {
-        session = fit::fit_typed(files_, rows_, typed);
-    } catch (const fit::UnreadableText& e) {
+        session = notebook::fit_typed(files_, rows_, typed);
+    } catch (const notebook::UnreadableText& e) {
         refuse(tr("フィットできません"), unreadable(e));
         return false;
     } catch (const measurement::EMeasurementError& e) {
@@ -429,16 +443,17 @@ bool MeasurementPanel::fit() {
     emit statusChanged(
         tr("フィットしました（残差の RMS は |Isc| の %1 %）").arg(valueText(100 * result_->rms, 3)),
         false);
-    const NotebookRun run = fit::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
+    const NotebookRun run =
+        notebook::fitted_run({path_.toStdString(), curve, fitConditions_, *result_});
     recordedFit_ = run.fit;
     emit fitRecorded(run);
     return true;
 }
 
 // Which box could not be read, and why.
-QString MeasurementPanel::unreadable(const fit::UnreadableText& e) const {
+QString MeasurementPanel::unreadable(const notebook::UnreadableText& e) const {
     const QString why = QString::fromStdString(e.Message);
-    using Box = fit::UnreadableText::Box;
+    using Box = notebook::UnreadableText::Box;
     switch (e.box) {
         case Box::Area:
             return tr("S を読めません: %1").arg(why);
@@ -500,7 +515,7 @@ void MeasurementPanel::useFittedValues() {
     if (!areaFromFile_ && fit::area_in_doubt(fittedCurves_, fitConditions_) && !askCellArea()) {
         return;
     }
-    emit valuesChosen(fit::texts_with_fit(texts(), *result_, fitConditions_));
+    emit valuesChosen(notebook::texts_with_fit(texts(), *result_, fitConditions_));
 }
 
 // The area of one cell, from the user, and the fit again on it. False when the user gives none
@@ -522,8 +537,8 @@ bool MeasurementPanel::askCellArea() {
         QLineEdit::Normal, QString::number(fitConditions_.area, 'g', 10), &given);
     if (!given) return false;
     try {
-        cellArea_ = fit::read_cell_area(text.trimmed().toStdString());
-    } catch (const fit::UnreadableText& e) {
+        cellArea_ = notebook::read_cell_area(text.trimmed().toStdString());
+    } catch (const notebook::UnreadableText& e) {
         refuse(tr("セルの面積"), QString::fromStdString(e.Message));
         return false;
     }

@@ -66,13 +66,13 @@ public:
     bool measurementShown() const;
     // The notebook's runs changed: the run this panel's fit made hides or shows the measurement
     // with it, and removing that run removes the measurement.
-    void followNotebook(const std::vector<NotebookRun>& runs);
+    void followNotebook(const std::vector<notebook::NotebookRun>& runs);
     // Where the parameters' texts come from (S for a density column, S and T for the fit);
     // without a source, the default cell's.
-    void setTextsSource(std::function<ParameterTexts()> texts);
+    void setTextsSource(std::function<quantities::ParameterTexts()> texts);
     // Where the material that translates the cell between conditions comes from; without a
     // source, silicon.
-    void setConditionsSource(std::function<RunConditions()> conditions);
+    void setConditionsSource(std::function<conditions::RunConditions()> conditions);
 
     // What to draw over the chart: the measured points, then the fitted curve of each
     // condition, in volts of one cell and amperes; empty while nothing is shown.
@@ -88,9 +88,9 @@ signals:
     void statusChanged(const QString& text, bool problem);
     void measurementOpened();
     // A fit ended: the measurement and the fit as a run of the notebook.
-    void fitRecorded(const helvarin::NotebookRun& run);
+    void fitRecorded(const helvarin::notebook::NotebookRun& run);
     // The fitted values are to replace the parameters: the texts to put in.
-    void valuesChosen(const helvarin::ParameterTexts& texts);
+    void valuesChosen(const helvarin::quantities::ParameterTexts& texts);
     // overlays() changed.
     void overlaysChanged();
     // The residuals of the fit, at the voltage of one of `cells` in series; none once the fit
@@ -102,7 +102,7 @@ signals:
 private:
     void createActions();
     void createContents();
-    ParameterTexts texts() const;
+    quantities::ParameterTexts texts() const;
     void showResult();
     void fitTableHeight(QTableWidget* table);
     bool loadFile(const QString& path, bool add);
@@ -111,11 +111,11 @@ private:
     void clearResult();
     bool askCellArea();
     void refuse(const QString& title, const QString& reason);
-    QString unreadable(const fit::UnreadableText& e) const;
+    QString unreadable(const notebook::UnreadableText& e) const;
 
     Actions actions_{};
-    std::function<ParameterTexts()> textsSource_;
-    std::function<RunConditions()> conditionsSource_;
+    std::function<quantities::ParameterTexts()> textsSource_;
+    std::function<conditions::RunConditions()> conditionsSource_;
     // the material the last fit across conditions translated with, as the panel names it
     QString fitMaterial_;
     QLabel* source_;

@@ -20,6 +20,15 @@
 #include "problem_box.h"
 #include "window_texts.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+using helvarin::conditions::TranslatedCell;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::conditions_name;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::analysis {
 
 NotebookCommands::NotebookCommands(NotebookStore* store, std::function<ParameterTexts()> texts,

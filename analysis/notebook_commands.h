@@ -33,7 +33,7 @@ public:
         QAction *record, *undo, *exportTable, *copyTable, *exportCurves;
     };
 
-    NotebookCommands(NotebookStore* store, std::function<ParameterTexts()> texts,
+    NotebookCommands(NotebookStore* store, std::function<quantities::ParameterTexts()> texts,
                      QWidget* dialogParent);
 
     const FileActions& fileActions() const { return file_; }
@@ -43,7 +43,7 @@ public:
 
     // Where the current cell is seen: light, temperature and material; without a source, as
     // it is typed.
-    void setConditionsSource(std::function<RunConditions()> conditions);
+    void setConditionsSource(std::function<conditions::RunConditions()> conditions);
     // The current cell as a run, as the main window's "Go!" would give it, translated to its
     // conditions, which the run keeps.
     void record();
@@ -84,8 +84,8 @@ private:
 
     NotebookStore* store_;
     OpenProgress* opening_ = nullptr;  // while an opened notebook replaces the old one
-    std::function<ParameterTexts()> texts_;
-    std::function<RunConditions()> conditions_;
+    std::function<quantities::ParameterTexts()> texts_;
+    std::function<conditions::RunConditions()> conditions_;
     QWidget* dialogParent_;
     FileActions file_{};
     RunActions runs_{};

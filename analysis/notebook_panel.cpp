@@ -13,6 +13,8 @@
 
 #include "notebook_store.h"
 
+using helvarin::notebook::NotebookRun;
+
 namespace helvarin::analysis {
 
 NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)

@@ -83,7 +83,7 @@ private:
     bool rebuilding_ = false;
     Actions actions_{};
     // The run whose texts were last loaded, to find it again after the notebook changes.
-    std::optional<NotebookRun> chosen_;
+    std::optional<notebook::NotebookRun> chosen_;
 };
 
 }  // namespace helvarin::analysis

@@ -11,6 +11,10 @@
 #include "notebook/notebook_file.h"
 #include "notebook_store.h"
 
+using helvarin::notebook::NotebookReading;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::read_notebook;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -5,6 +5,19 @@
 #include "common/csv.h"
 #include "notebook/run_figures.h"
 
+using helvarin::common::csv_field;
+using helvarin::notebook::exact_figure;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::run_curve;
+using helvarin::quantities::FigureQuantity;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::with_unit;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -16,17 +16,16 @@ namespace helvarin::analysis {
 QStringList notebookHeaders();
 // A run's cells under those headers: its colour, "表示" in the chosen language or "", its name,
 // its texts and the grid's texts.
-QStringList notebookRow(const NotebookRun& run);
+QStringList notebookRow(const notebook::NotebookRun& run);
 // A figure cell's tooltip: the exact figure in the box's unit and the grid's reason for "－".
-QString figureTooltip(const NotebookRun& run, int figure);
-
+QString figureTooltip(const notebook::NotebookRun& run, int figure);
 
 // Every run with the exact figures too, as CSV (UTF-8 with a byte-order mark) or as
 // tab-separated text for the clipboard.
-QByteArray notebookAsCsv(const Notebook& notebook);
-QString notebookAsTsv(const Notebook& notebook);
+QByteArray notebookAsCsv(const notebook::Notebook& notebook);
+QString notebookAsTsv(const notebook::Notebook& notebook);
 
 // The shown runs' curves as CSV: run, V [V], I [A].
-QByteArray shownCurvesAsCsv(const Notebook& notebook);
+QByteArray shownCurvesAsCsv(const notebook::Notebook& notebook);
 
 }  // namespace helvarin::analysis

@@ -17,6 +17,19 @@
 #include "program_settings.h"
 #include "whole_file.h"
 
+using helvarin::conditions::RunConditions;
+using helvarin::notebook::add_sweep;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::notebook_size_refusal;
+using helvarin::notebook::NotebookProgress;
+using helvarin::notebook::NotebookReading;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::read_notebook;
+using helvarin::notebook::runs_not_in;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::write_notebook;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::analysis {
 namespace {
 

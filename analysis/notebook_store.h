@@ -33,14 +33,15 @@ public:
     // notebook.helvarin in the user's data folder.
     static QString defaultAutosavePath();
 
-    const Notebook& notebook() const { return notebook_; }
-    const std::vector<NotebookRun>& runs() const { return notebook_.runs(); }
+    const notebook::Notebook& notebook() const { return notebook_; }
+    const std::vector<notebook::NotebookRun>& runs() const { return notebook_.runs(); }
 
-    void add(NotebookRun run);
+    void add(notebook::NotebookRun run);
     // Appends another notebook's runs as they are; their sweeps become new groups.
-    void addRuns(std::vector<NotebookRun> runs);
+    void addRuns(std::vector<notebook::NotebookRun> runs);
     // The runs of a sweep over `base`, computed on every core, as one new group.
-    int addSweep(const ParameterTexts& base, const Sweep& sweep, const RunConditions& at = {});
+    int addSweep(const quantities::ParameterTexts& base, const notebook::Sweep& sweep,
+                 const conditions::RunConditions& at = {});
     void rename(std::size_t index, const QString& name);
     void recolour(std::size_t index, const QString& colour);
     void setShown(std::size_t index, bool shown);
@@ -56,12 +57,12 @@ public:
     // the sentence to show. Only a regular file is read (a pipe would never end), and never an
     // autosave file, which the program writes over at every change. `bytes`, when given, gets
     // the file's bytes; the reading is told to `progress`, or else shown in a dialog of its own.
-    QString read(const QString& path, Notebook* notebook, QByteArray* bytes = nullptr,
-                 const NotebookProgress& progress = {}) const;
+    QString read(const QString& path, notebook::Notebook* notebook, QByteArray* bytes = nullptr,
+                 const notebook::NotebookProgress& progress = {}) const;
     // Replaces the notebook with one read from the file at `path`. The file's `bytes`, when
     // given, are what the autosave keeps, so that the runs are not written out again; they are
     // let go before the windows follow the new notebook.
-    void replace(Notebook notebook, const QString& path, QByteArray bytes = {});
+    void replace(notebook::Notebook notebook, const QString& path, QByteArray bytes = {});
     // Both: on failure the sentence to show, and nothing changes.
     QString open(const QString& path);
     // Starts an empty notebook that belongs to no file.
@@ -108,7 +109,7 @@ private:
     // Writes the autosave, `written` or else the notebook written out, and tells of the change.
     void changedNow(QByteArray written = {});
 
-    Notebook notebook_;
+    notebook::Notebook notebook_;
     QString usualAutosavePath_;
     QString autosavePath_;
     std::unique_ptr<QLockFile> lock_;

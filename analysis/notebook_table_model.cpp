@@ -6,6 +6,10 @@
 #include "notebook_rows.h"
 #include "notebook_store.h"
 
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::shown_input;
+using helvarin::quantities::kResultBoxes;
+
 namespace helvarin::analysis {
 
 NotebookTableModel::NotebookTableModel(NotebookStore* store, QObject* parent)

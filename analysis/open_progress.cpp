@@ -1,6 +1,7 @@
 #include "open_progress.h"
 
 #include "window_texts.h"
+using helvarin::notebook::NotebookProgress;
 
 namespace helvarin::analysis {
 namespace {

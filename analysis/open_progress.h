@@ -24,7 +24,7 @@ public:
     explicit OpenProgress(QWidget* parent, Stage stage = Stage::Reading, bool cancellable = true);
 
     // To be told how far the reading has come; false once cancelled.
-    NotebookProgress reading();
+    notebook::NotebookProgress reading();
     // From here on the notebook is being updated.
     void startUpdating();
     // How much of the updating is done.

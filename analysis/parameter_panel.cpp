@@ -10,6 +10,14 @@
 #include "problem_palette.h"
 #include "quantity_slider.h"
 
+using helvarin::classic::decimal_separator;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+using helvarin::study::InputProblem;
+
 namespace helvarin::analysis {
 namespace {
 

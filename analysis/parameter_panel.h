@@ -18,16 +18,16 @@ class ParameterPanel : public QGroupBox {
 public:
     explicit ParameterPanel(QWidget* parent = nullptr);
 
-    ParameterTexts texts() const;
+    quantities::ParameterTexts texts() const;
     // Sets every box at once, with one textsChanged.
-    void setTexts(const ParameterTexts& texts);
+    void setTexts(const quantities::ParameterTexts& texts);
 
     // Colours the box red with the reason as its tooltip; nothing else is marked and nothing
     // moves.
-    void markProblem(const InputProblem& problem);
+    void markProblem(const study::InputProblem& problem);
     void clearProblem();
     // Puts the sliders where the values lie, without touching the boxes.
-    void followValues(const InputValues& values);
+    void followValues(const quantities::InputValues& values);
 
     QLineEdit* edit(int box) const { return edits_[box]; }
     QSlider* slider(int box) const { return sliders_[box]; }
@@ -39,8 +39,8 @@ signals:
 private:
     void sliderMoved(int box, int position);
 
-    std::array<QLineEdit*, kInputs> edits_;
-    std::array<QSlider*, kInputs> sliders_;
+    std::array<QLineEdit*, quantities::kInputs> edits_;
+    std::array<QSlider*, quantities::kInputs> sliders_;
     int marked_ = -1;
     bool settingTexts_ = false;
 };

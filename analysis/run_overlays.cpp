@@ -8,6 +8,12 @@
 #include "notebook/run_figures.h"
 #include "notebook_store.h"
 
+using helvarin::common::for_each_in_parallel;
+using helvarin::notebook::line_styles;
+using helvarin::notebook::LineStyle;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::run_curve;
+
 namespace helvarin::analysis {
 namespace {
 

@@ -28,6 +28,31 @@
 #include "notebook_store.h"
 #include "problem_palette.h"
 
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
+using helvarin::common::Exception;
+using helvarin::common::round_ticks;
+using helvarin::conditions::RunConditions;
+using helvarin::notebook::condition_lesson;
+using helvarin::notebook::ConditionLesson;
+using helvarin::notebook::figure_against_input;
+using helvarin::notebook::FigureAgainstInput;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::sweep_cells_problem;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::sweep_problem;
+using helvarin::quantities::Condition;
+using helvarin::quantities::FigureQuantity;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::kConditionQuantities;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::with_unit;
+
 namespace helvarin::analysis {
 namespace {
 

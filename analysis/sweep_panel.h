@@ -32,15 +32,15 @@ class SweepPanel : public QWidget {
     Q_OBJECT
 
 public:
-    SweepPanel(NotebookStore* store, std::function<ParameterTexts()> baseTexts,
+    SweepPanel(NotebookStore* store, std::function<quantities::ParameterTexts()> baseTexts,
                QWidget* parent = nullptr);
 
     // Where the current cell is seen; without a source, as it is typed.
-    void setConditionsSource(std::function<RunConditions()> conditions);
+    void setConditionsSource(std::function<conditions::RunConditions()> conditions);
 
     // The sweep the boxes describe, or why there is none.
-    std::optional<Sweep> sweep(QString* problem) const;
-    void setSweep(const Sweep& sweep);
+    std::optional<notebook::Sweep> sweep(QString* problem) const;
+    void setSweep(const notebook::Sweep& sweep);
     // Adds the sweep to the notebook; false (and the reason below the boxes) when it cannot.
     bool addSweep();
 
@@ -59,13 +59,14 @@ public:
 
 private:
     void plot();
-    void showLesson(const std::vector<const NotebookRun*>& runs, const FigureAgainstInput& f);
+    void showLesson(const std::vector<const notebook::NotebookRun*>& runs,
+                    const notebook::FigureAgainstInput& f);
     // Typical ranges for the light and the temperature, when one of them is chosen.
     void parameterChosen(int parameter);
 
     NotebookStore* store_;
-    std::function<ParameterTexts()> baseTexts_;
-    std::function<RunConditions()> conditions_;
+    std::function<quantities::ParameterTexts()> baseTexts_;
+    std::function<conditions::RunConditions()> conditions_;
     QComboBox *parameter_, *figure_;
     QLineEdit *from_, *to_;
     QSpinBox* steps_;

@@ -90,10 +90,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(N2, &QAction::triggered, this, eventHandler(this, &TForm1::N2Click));
     connect(Exit1, &QAction::triggered, this, eventHandler(this, &TForm1::Exit1Click));
 
-    for (int i = 0; i < helvarin::kInputs; ++i) {
-        (*edits[i])->setText(QString::fromStdString(helvarin::kDefaultTexts[i]));
+    for (int i = 0; i < helvarin::quantities::kInputs; ++i) {
+        (*edits[i])->setText(QString::fromStdString(helvarin::quantities::kDefaultTexts[i]));
     }
-    for (int i = helvarin::kInputs; i < 16; ++i) (*edits[i])->setText(QStringLiteral("0"));
+    for (int i = helvarin::quantities::kInputs; i < 16; ++i)
+        (*edits[i])->setText(QStringLiteral("0"));
     Edit1->setFocus();
 
     move(kLeft, kTop);
@@ -101,13 +102,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::Button1Click() {
-    const helvarin::ParameterTexts texts = inputTexts();
+    const helvarin::quantities::ParameterTexts texts = inputTexts();
     // One scan draws the run here and records it for the notebook, which gets it even when a
     // fault ends the run.
-    const auto keep = [this](helvarin::NotebookRun run) {
+    const auto keep = [this](helvarin::notebook::NotebookRun run) {
         if (notebook_ != nullptr) notebook_->add(std::move(run));
     };
-    if (showUndeterminedFigures(helvarin::go_and_record(state_, texts, *this, keep))) {
+    if (showUndeterminedFigures(helvarin::notebook::go_and_record(state_, texts, *this, keep))) {
         showAnalysisWindow(texts);
     }
 }
@@ -125,7 +126,7 @@ void TForm1::AnalysisWindow1Click() { showAnalysisWindow(inputTexts()); }
 
 // Shows the analysis window beside this one with the given texts; it stays open, one instance,
 // until it is closed or the program ends.
-void TForm1::showAnalysisWindow(const helvarin::ParameterTexts& texts) {
+void TForm1::showAnalysisWindow(const helvarin::quantities::ParameterTexts& texts) {
     if (analysisWindow_ == nullptr) {
         analysisWindow_ = new helvarin::analysis::AnalysisWindow(this);
         analysisWindow_->setWindowFlag(Qt::Window);
@@ -138,9 +139,9 @@ void TForm1::showAnalysisWindow(const helvarin::ParameterTexts& texts) {
     analysisWindow_->activateWindow();
 }
 
-helvarin::ParameterTexts TForm1::inputTexts() const {
+helvarin::quantities::ParameterTexts TForm1::inputTexts() const {
     const QLineEdit* inputs[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    helvarin::ParameterTexts texts;
+    helvarin::quantities::ParameterTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = inputs[i]->text().toStdString();
     return texts;
 }
@@ -153,14 +154,14 @@ void TForm1::PaintBox1Paint() { DrawChart(); }
 void TForm1::DrawChart() {
     helvarin::draw_chart_frame(
         PaintBox1->canvas(),
-        helvarin::lay_out_chart(state_, PaintBox1->width(), PaintBox1->height()));
+        helvarin::classic::lay_out_chart(state_, PaintBox1->width(), PaintBox1->height()));
 }
 
 void TForm1::plot_point(double, double, int x, int y) {
     PaintBox1->canvas().Pixels(x, y, helvarin::clRed);
 }
 
-void TForm1::show_text(helvarin::ResultBox box, const std::string& text) {
+void TForm1::show_text(helvarin::quantities::ResultBox box, const std::string& text) {
     resultBox(box)->setText(QString::fromStdString(text));
 }
 
@@ -168,8 +169,8 @@ void TForm1::report_exp_overflow() {
     reportMathError(QStringLiteral("exp"), QStringLiteral("OVERFLOW"));
 }
 
-QLineEdit* TForm1::resultBox(helvarin::ResultBox box) const {
-    QLineEdit* const boxes[helvarin::kResultBoxes] = {Edit8,  Edit9,  Edit10, Edit11, Edit12,
-                                                      Edit13, Edit14, Edit15, Edit16};
+QLineEdit* TForm1::resultBox(helvarin::quantities::ResultBox box) const {
+    QLineEdit* const boxes[helvarin::quantities::kResultBoxes] = {
+        Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16};
     return boxes[static_cast<int>(box)];
 }

@@ -22,7 +22,7 @@ class NotebookStore;
 
 // The main window: the input and result boxes, "Go!", the chart box, the circuit picture and
 // the File menu, over the calculation state that "Go!" works on.
-class TForm1 : public QMainWindow, private helvarin::RunObserver {
+class TForm1 : public QMainWindow, private helvarin::classic::RunObserver {
     Q_OBJECT
 
 public:
@@ -31,7 +31,7 @@ public:
     // The area the layout's positions refer to, below the menu bar.
     QWidget* clientArea() const { return client_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
-    const helvarin::CalculationState& state() const { return state_; }
+    const helvarin::classic::CalculationState& state() const { return state_; }
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
     QLineEdit *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15, *Edit16;
@@ -57,18 +57,18 @@ private:
     void AnalysisWindow1Click();
     void PaintBox1Paint();
     void DrawChart();
-    helvarin::ParameterTexts inputTexts() const;
-    void showAnalysisWindow(const helvarin::ParameterTexts& texts);
+    helvarin::quantities::ParameterTexts inputTexts() const;
+    void showAnalysisWindow(const helvarin::quantities::ParameterTexts& texts);
 
     void plot_point(double V, double I, int x, int y) override;
-    void show_text(helvarin::ResultBox box, const std::string& text) override;
+    void show_text(helvarin::quantities::ResultBox box, const std::string& text) override;
     void report_exp_overflow() override;
 
-    QLineEdit* resultBox(helvarin::ResultBox box) const;
+    QLineEdit* resultBox(helvarin::quantities::ResultBox box) const;
 
     QScrollArea* scrollArea_;
     QWidget* client_;
-    helvarin::CalculationState state_;
+    helvarin::classic::CalculationState state_;
     helvarin::analysis::AnalysisWindow* analysisWindow_ = nullptr;
     helvarin::analysis::NotebookStore* notebook_ = nullptr;
 };

@@ -45,15 +45,15 @@ void TApplication::DestroyForms() {
 
 QString TApplication::Title() const { return applicationTitle(applicationFilePath()); }
 
-void TApplication::ShowException(const helvarin::Exception& e) {
-    showMessageBox(Title(), QString::fromStdString(helvarin::displayed_message(e)),
+void TApplication::ShowException(const helvarin::common::Exception& e) {
+    showMessageBox(Title(), QString::fromStdString(helvarin::common::displayed_message(e)),
                    QMessageBox::Critical);
 }
 
 void TApplication::RunHandler(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const helvarin::Exception& e) {
+    } catch (const helvarin::common::Exception& e) {
         auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
         if (app == nullptr) throw;
         if (app->dispatchDepth_ > 0) {
@@ -69,7 +69,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     ++dispatchDepth_;
     try {
         handled = QApplication::notify(receiver, event);
-    } catch (const helvarin::Exception&) {
+    } catch (const helvarin::common::Exception&) {
         pendingException_ = std::current_exception();
     }
     --dispatchDepth_;
@@ -82,7 +82,7 @@ void TApplication::showPendingException() {
     if (!pendingException_) return;
     try {
         std::rethrow_exception(std::exchange(pendingException_, nullptr));
-    } catch (const helvarin::Exception& e) {
+    } catch (const helvarin::common::Exception& e) {
         ShowException(e);
     }
 }

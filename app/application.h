@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace helvarin {
+namespace helvarin::common {
 class Exception;
 }
 
@@ -45,7 +45,7 @@ public:
     QString Title() const;
 
     // The default error display: the message with its final "." rule, captioned with the title.
-    void ShowException(const helvarin::Exception& e);
+    void ShowException(const helvarin::common::Exception& e);
 
     // Runs an event handler. A failure ends the handler and is shown once the event's dispatch
     // is back in notify: Qt's own frames between the two are built without exception support

@@ -16,8 +16,8 @@ constexpr ControlFont kSmallCaption = {FontFace::PGothic, -13, TextColor::Window
 constexpr ControlFont kGoButton = {FontFace::PGothic, -24, TextColor::WindowText};
 
 constexpr LayoutEntry kLayout[] = {
-    {"PaintBox1", PaintBox, nullptr, 320, 64, helvarin::kChartSize, helvarin::kChartSize, nullptr,
-     kWindowFont, -1},
+    {"PaintBox1", PaintBox, nullptr, 320, 64, helvarin::quantities::kChartSize,
+     helvarin::quantities::kChartSize, nullptr, kWindowFont, -1},
     {"Label28", Label, nullptr, 24, 8, 268, 32, "Helvarin", kHeading, -1},
     {"Image1", Image, nullptr, 32, 368, 273, 161, nullptr, kWindowFont, -1},
     {"Label32", Label, nullptr, 32, 296, 125, 12,

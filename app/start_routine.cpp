@@ -31,7 +31,7 @@ int StartProgram(int argc, char** argv) {
         QTimer::singleShot(0, form,
                            [notebook, form] { helvarin::analysis::offerLeftRuns(notebook, form); });
         Application.Run();
-    } catch (const helvarin::Exception& e) {
+    } catch (const helvarin::common::Exception& e) {
         Application.ShowException(e);
     }
     return 0;

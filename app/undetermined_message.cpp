@@ -9,11 +9,11 @@
 
 namespace {
 
-QString undeterminedFiguresText(const helvarin::RunResult& result) {
+QString undeterminedFiguresText(const helvarin::classic::RunResult& result) {
     QStringList lines;
-    for (const helvarin::UndeterminedFigure& figure : result.undetermined) {
-        lines.append(QString::fromUtf8(helvarin::figure_name(figure.box)) + QStringLiteral(": ") +
-                     QString::fromStdString(figure.reason));
+    for (const helvarin::classic::UndeterminedFigure& figure : result.undetermined) {
+        lines.append(QString::fromUtf8(helvarin::quantities::figure_name(figure.box)) +
+                     QStringLiteral(": ") + QString::fromStdString(figure.reason));
     }
     return QCoreApplication::translate(
                "UndeterminedFigures",
@@ -23,7 +23,7 @@ QString undeterminedFiguresText(const helvarin::RunResult& result) {
 
 }  // namespace
 
-bool showUndeterminedFigures(const helvarin::RunResult& result) {
+bool showUndeterminedFigures(const helvarin::classic::RunResult& result) {
     if (result.undetermined.empty()) return false;
     return showMessageBoxWithButton(
         applicationTitle(QCoreApplication::applicationFilePath()), undeterminedFiguresText(result),

@@ -9,10 +9,12 @@
 #include "analysis_window.h"
 #include "classic/run.h"
 
+using helvarin::quantities::ParameterTexts;
+
 namespace {
 
-using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
+using helvarin::quantities::ParameterTexts;
 
 const ParameterTexts kDefault = {"0.5", "0.01", "10", "5000", "1e-13", "1", "300"};
 const ParameterTexts kSilicon = {"1", "0.035", "0.5", "1000", "1e-12", "1.2", "300"};

@@ -44,7 +44,8 @@ protected:
 void slider_step(benchmark::State& state) {
     QTemporaryDir dir;
     NotebookStore store(dir.filePath("notebook.helvarin"));
-    store.addSweep(helvarin::kDefaultTexts, helvarin::Sweep{2, 0, 50, kRuns, false});
+    store.addSweep(helvarin::quantities::kDefaultTexts,
+                   helvarin::notebook::Sweep{2, 0, 50, kRuns, false});
     AnalysisWindow window;
     window.setNotebook(&store);
     window.show();

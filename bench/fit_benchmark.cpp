@@ -126,7 +126,7 @@ void three_conditions(benchmark::State& state) {
         at.push_back({*c.light, *c.temperature});
     }
     const helvarin::fit::Reference reference{
-        1, 1, helvarin::kReferenceTemperature, {1.121, -0.0002677, 0.0005}};
+        1, 1, helvarin::quantities::kReferenceTemperature, {1.121, -0.0002677, 0.0005}};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             helvarin::fit::fit_across_conditions(curves, at, reference).cell);

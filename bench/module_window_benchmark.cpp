@@ -14,8 +14,8 @@ namespace {
 
 using helvarin::modulewindow::ModuleWindow;
 
-const helvarin::ParameterTexts kSilicon = {"243.36", "0.0375", "0.004", "500", "1e-12", "1.2",
-                                           "298.15"};
+const helvarin::quantities::ParameterTexts kSilicon = {"243.36", "0.0375", "0.004", "500",
+                                                       "1e-12",  "1.2",    "298.15"};
 
 // Each stroke moves to the next cell and flips the brush between two lights, so that every
 // redraw is a change; a few cells stay shaded, as under a leaf.

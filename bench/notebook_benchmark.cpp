@@ -14,6 +14,26 @@
 #include "notebook/sweep.h"
 #include "peak_memory.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::run_calculation;
+using helvarin::classic::RunObserver;
+using helvarin::notebook::add_sweep;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::compute_runs;
+using helvarin::notebook::go_and_record;
+using helvarin::notebook::kRunColours;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::read_notebook;
+using helvarin::notebook::values_name;
+using helvarin::notebook::write_notebook;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+
 namespace {
 
 using namespace helvarin;

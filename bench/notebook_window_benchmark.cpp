@@ -38,7 +38,7 @@ void sweep(benchmark::State& state) {
     AnalysisWindow window;
     show(window, store);
     auto* sweeps = window.sweeps();
-    sweeps->setSweep(helvarin::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
+    sweeps->setSweep(helvarin::notebook::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
     for (auto _ : state) {
         sweeps->addSweep();
         QCoreApplication::processEvents();
@@ -55,8 +55,9 @@ void open(benchmark::State& state) {
     const QString file = dir.filePath("large.helvarin");
     {
         NotebookStore maker(QString{});
-        maker.addSweep(helvarin::kDefaultTexts,
-                       helvarin::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
+        maker.addSweep(
+            helvarin::quantities::kDefaultTexts,
+            helvarin::notebook::Sweep{2, 0, 50, static_cast<int>(state.range(0)), false});
         maker.saveAs(file);
     }
     NotebookStore store(dir.filePath("notebook.helvarin"));

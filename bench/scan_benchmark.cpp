@@ -17,13 +17,29 @@
 #include "classic/scan_fast.h"
 #include "common/exceptions.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::current_grid;
+using helvarin::classic::kParameters;
+using helvarin::classic::run_calculation;
+using helvarin::classic::RunObserver;
+using helvarin::classic::scan_exhaustive;
+using helvarin::classic::scan_fast;
+using helvarin::classic::ScanSink;
+using helvarin::classic::ScanStats;
+using helvarin::classic::voltage_grid;
+using helvarin::common::Exception;
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kRows;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+
 namespace {
 
 using namespace helvarin;
 
 struct Regime {
     const char* name;
-    std::array<double, helvarin::kInputs> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
+    std::array<double, helvarin::quantities::kInputs> parameters;  // S, Jph, Rs, Rsh, Jo, n, T
 };
 
 constexpr Regime kRegimes[] = {

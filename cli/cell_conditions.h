@@ -24,11 +24,12 @@ struct ConditionOptions {
 
     // The conditions a cell is seen at, with a batch line's own light and temperature in place
     // of the options'. A temperature of 0 stands for the cell's own T.
-    helvarin::RunConditions run_conditions(std::optional<double> light = std::nullopt,
-                                           std::optional<double> temperature = std::nullopt) const;
+    helvarin::conditions::RunConditions run_conditions(
+        std::optional<double> light = std::nullopt,
+        std::optional<double> temperature = std::nullopt) const;
 };
 
 // {"light", "temperature", "material", "band_gap", "band_gap_slope", "jsc_coefficient"}.
-nlohmann::ordered_json conditions_json(const helvarin::RunConditions& conditions);
+nlohmann::ordered_json conditions_json(const helvarin::conditions::RunConditions& conditions);
 
 }  // namespace helvarin_scan

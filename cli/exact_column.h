@@ -14,9 +14,9 @@ namespace helvarin_scan {
 // reckoned against the light [W/m²] the cell is seen at.
 struct ExactColumn {
     std::optional<std::string> outside;
-    std::array<std::optional<double>, helvarin::kResultBoxes> figures;
+    std::array<std::optional<double>, helvarin::quantities::kResultBoxes> figures;
 };
 
-ExactColumn exact_column(const helvarin::CalculationState& cell, double light);
+ExactColumn exact_column(const helvarin::classic::CalculationState& cell, double light);
 
 }  // namespace helvarin_scan

@@ -34,13 +34,14 @@ void append_string(std::string& out, std::string_view text) {
 
 }  // namespace
 
-ExactOnly exact_only(const helvarin::ParameterTexts& texts, double light) {
+ExactOnly exact_only(const helvarin::quantities::ParameterTexts& texts, double light) {
     namespace exact = helvarin::exact;
     ExactOnly out;
-    helvarin::InputValues v;
+    helvarin::quantities::InputValues v;
     try {
-        for (int k = 0; k < helvarin::kInputs; ++k) v[k] = helvarin::read_parameter(texts[k]);
-    } catch (const helvarin::Exception& e) {
+        for (int k = 0; k < helvarin::quantities::kInputs; ++k)
+            v[k] = helvarin::classic::read_parameter(texts[k]);
+    } catch (const helvarin::common::Exception& e) {
         out.error = ExactOnly::Error{e.ClassName(), e.Message};
         return out;
     }
@@ -48,21 +49,21 @@ ExactOnly exact_only(const helvarin::ParameterTexts& texts, double light) {
     out.outside = exact::domain_violation(cell);
     if (out.outside) return out;
     const exact::Figures f = exact::exact_figures(cell, v[0], light);
-    for (int box = 0; box < helvarin::kResultBoxes; ++box) {
-        out.figures[box] = exact::box_figure(f, static_cast<helvarin::ResultBox>(box));
+    for (int box = 0; box < helvarin::quantities::kResultBoxes; ++box) {
+        out.figures[box] = exact::box_figure(f, static_cast<helvarin::quantities::ResultBox>(box));
     }
     return out;
 }
 
-std::string exact_only_object(const helvarin::ParameterTexts& texts, const ExactOnly& exact,
-                              const std::string& conditions) {
+std::string exact_only_object(const helvarin::quantities::ParameterTexts& texts,
+                              const ExactOnly& exact, const std::string& conditions) {
     std::string out = "{";
     if (!conditions.empty()) out += "\"conditions\":" + conditions + ",";
     out += "\"inputs\":{";
-    for (int k = 0; k < helvarin::kInputs; ++k) {
+    for (int k = 0; k < helvarin::quantities::kInputs; ++k) {
         if (k > 0) out += ',';
         out += '"';
-        out += helvarin::kInputQuantities[k].name;
+        out += helvarin::quantities::kInputQuantities[k].name;
         out += "\":";
         append_string(out, texts[k]);
     }
@@ -80,10 +81,10 @@ std::string exact_only_object(const helvarin::ParameterTexts& texts, const Exact
         append_string(out, *exact.outside);
         return out + "}}";
     }
-    for (int box = 0; box < helvarin::kResultBoxes; ++box) {
+    for (int box = 0; box < helvarin::quantities::kResultBoxes; ++box) {
         if (box > 0) out += ',';
         out += '"';
-        out += helvarin::kFigureQuantities[box].ascii_name;
+        out += helvarin::quantities::kFigureQuantities[box].ascii_name;
         out += "\":";
         if (exact.figures[box]) {
             append_number(out, *exact.figures[box]);
@@ -101,7 +102,7 @@ std::string exact_only_columns(const ExactOnly& exact) {
         if (figure && !exact.outside && !exact.error) {
             append_number(out, *figure);
         } else {
-            out += helvarin::kUndeterminedText;
+            out += helvarin::quantities::kUndeterminedText;
         }
     }
     out += '\t';

@@ -17,17 +17,17 @@ struct ExactOnly {
     };
     std::optional<Error> error;
     std::optional<std::string> outside;
-    std::array<std::optional<double>, helvarin::kResultBoxes> figures;
+    std::array<std::optional<double>, helvarin::quantities::kResultBoxes> figures;
 };
 
-ExactOnly exact_only(const helvarin::ParameterTexts& texts, double light);
+ExactOnly exact_only(const helvarin::quantities::ParameterTexts& texts, double light);
 
 // One line of JSON: {"conditions": …, "inputs": {…}, "exact": {…}} with `conditions` (a JSON
 // object's text) only when it is not empty, and "error" in place of "exact" for texts that
 // cannot be read. Written by hand: a million cells would spend most of their time in a general
 // JSON writer.
-std::string exact_only_object(const helvarin::ParameterTexts& texts, const ExactOnly& exact,
-                              const std::string& conditions);
+std::string exact_only_object(const helvarin::quantities::ParameterTexts& texts,
+                              const ExactOnly& exact, const std::string& conditions);
 
 // The nine figures with every digit, each after a tab ("－" for one that does not exist), then a
 // tab and the error or the reason the cell lies outside.

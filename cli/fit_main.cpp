@@ -71,7 +71,7 @@ struct Options {
     std::optional<double> area;
     std::vector<fit::ConditionOption> lights, temperatures;
     std::optional<int> cells;
-    double reference_temperature = helvarin::kReferenceTemperature;
+    double reference_temperature = helvarin::quantities::kReferenceTemperature;
     bool reference_temperature_given = false;
     std::string material = conditions::kMaterials[0].name;
     std::optional<double> band_gap, band_gap_slope, jsc_coefficient;
@@ -295,7 +295,7 @@ Json result_json(const fit::Result& r, const Json& entries, const fit::CurveCond
     out["conditions"] = {{"area", c.area}, {"temperature", c.temperature}, {"cells", c.cells}};
     if (r.translated) {
         // the inputs are the reference cell's, at the reference light and this temperature
-        out["conditions"]["light"] = helvarin::kReferenceLight;
+        out["conditions"]["light"] = helvarin::quantities::kReferenceLight;
         out["conditions"]["material"] = {{"name", material.name},
                                          {"band_gap", material.values.band_gap},
                                          {"band_gap_slope", material.values.band_gap_slope},
@@ -379,7 +379,7 @@ void print_plain(const fit::Result& r, const Json& entries, const fit::CurveCond
         std::cout << text::arg(text::translate(
                                    "helvarin-fit",
                                    "基準のセル: 光 %1 W/m², 材料 %2 (Eg %3 eV, s %4 /K, α %5 /K)"),
-                               {shortest(helvarin::kReferenceLight), material.name,
+                               {shortest(helvarin::quantities::kReferenceLight), material.name,
                                 shortest(material.values.band_gap),
                                 shortest(material.values.band_gap_slope),
                                 shortest(material.values.jsc_coefficient)})

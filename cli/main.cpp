@@ -83,7 +83,7 @@ struct Options {
     helvarin_scan::ConditionOptions conditions;
     std::optional<std::string> sweep;
     std::optional<std::string> batch;
-    helvarin::ParameterTexts texts;
+    helvarin::quantities::ParameterTexts texts;
 };
 
 // The conditions' options as typed.
@@ -97,9 +97,9 @@ std::optional<std::string> read_option(const std::optional<std::string>& text, c
                                        std::optional<double>& value) {
     if (!text) return std::nullopt;
     try {
-        value = helvarin::read_parameter(*text);
+        value = helvarin::classic::read_parameter(*text);
         return std::nullopt;
-    } catch (const helvarin::Exception&) {
+    } catch (const helvarin::common::Exception&) {
         return std::string(option) + " wants a number, got '" + *text + "'";
     }
 }
@@ -143,8 +143,9 @@ std::optional<std::string> take_conditions(const ConditionTexts& texts,
     }
     out.given = out.light || out.temperature || texts.material || custom == 3;
     if (!out.given) return std::nullopt;
-    const conditions::Conditions probe{out.light.value_or(helvarin::kReferenceLight),
-                                       out.temperature.value_or(helvarin::kReferenceTemperature)};
+    const conditions::Conditions probe{
+        out.light.value_or(helvarin::quantities::kReferenceLight),
+        out.temperature.value_or(helvarin::quantities::kReferenceTemperature)};
     return conditions::conditions_problem(probe, out.values);
 }
 
@@ -215,13 +216,13 @@ void print_points(const RunRecord& r) {
 
 // The exact figure in the second column, with the same decimal separator as the boxes.
 std::string exact_text(const std::optional<double>& figure) {
-    if (!figure) return helvarin::kUndeterminedText;
+    if (!figure) return helvarin::quantities::kUndeterminedText;
     char digits[32];
     const auto [end, ec] =
         std::to_chars(digits, digits + sizeof digits, *figure, std::chars_format::general, 6);
     std::string text(digits, end);
     if (const auto point = text.find('.'); point != std::string::npos) {
-        text.replace(point, 1, helvarin::decimal_separator());
+        text.replace(point, 1, helvarin::classic::decimal_separator());
     }
     return text;
 }
@@ -230,11 +231,12 @@ void print_plain(const RunRecord& r, bool with_exact) {
     std::optional<helvarin_scan::ExactColumn> exact;
     if (with_exact && r.parameters_read) exact = helvarin_scan::exact_column(r.state, r.light);
     const bool column = exact && !exact->outside;
-    for (int i = 0; i < helvarin::kResultBoxes; ++i) {
-        const char* unit = helvarin::kFigureQuantities[i].unit;
+    for (int i = 0; i < helvarin::quantities::kResultBoxes; ++i) {
+        const char* unit = helvarin::quantities::kFigureQuantities[i].unit;
         const bool has_unit = *unit != '\0';
         std::cout << box_name(i) << " " << r.boxes[i];
-        if (has_unit && r.boxes[i] != helvarin::kUndeterminedText) std::cout << " " << unit;
+        if (has_unit && r.boxes[i] != helvarin::quantities::kUndeterminedText)
+            std::cout << " " << unit;
         if (column) {
             const std::string text = exact_text(exact->figures[i]);
             std::cout << "\t" << text;
@@ -242,19 +244,19 @@ void print_plain(const RunRecord& r, bool with_exact) {
         }
         std::cout << "\n";
     }
-    for (const helvarin::UndeterminedFigure& figure : r.result.undetermined) {
+    for (const helvarin::classic::UndeterminedFigure& figure : r.result.undetermined) {
         std::cout << box_name(static_cast<int>(figure.box)) << ": " << figure.reason << "\n";
     }
     if (exact && exact->outside) std::cout << "exact: " << *exact->outside << "\n";
 }
 
 // The conditions and the translated inputs the run was made with, in front of its figures.
-void print_conditions(const helvarin::TranslatedCell& cell) {
+void print_conditions(const helvarin::conditions::TranslatedCell& cell) {
     const auto shortest = [](double value) {
         char text[32];
         return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
     };
-    const helvarin::RunConditions& c = cell.conditions;
+    const helvarin::conditions::RunConditions& c = cell.conditions;
     std::cout << "conditions " << shortest(c.at.light) << " W/m² " << shortest(c.at.temperature)
               << " K " << c.material << "\n";
     std::cout << "inputs";
@@ -263,15 +265,15 @@ void print_conditions(const helvarin::TranslatedCell& cell) {
 }
 
 void report(const RunRecord& r, const Options& options,
-            const helvarin::TranslatedCell* translated) {
+            const helvarin::conditions::TranslatedCell* translated) {
     if (options.json) {
         const helvarin_scan::JsonOptions json{.points = options.points, .exact = options.exact};
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
         if (translated) {
             object["conditions"] = helvarin_scan::conditions_json(translated->conditions);
             nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
-            for (int k = 0; k < helvarin::kInputs; ++k) {
-                inputs[helvarin::kInputQuantities[k].name] = translated->texts[k];
+            for (int k = 0; k < helvarin::quantities::kInputs; ++k) {
+                inputs[helvarin::quantities::kInputQuantities[k].name] = translated->texts[k];
             }
             object["inputs"] = inputs;
         }
@@ -288,7 +290,7 @@ void report(const RunRecord& r, const Options& options,
 }
 
 int run_many(const Options& options, const helvarin::cli::CommandFront& front,
-             helvarin::ScanMethod method) {
+             helvarin::classic::ScanMethod method) {
     const helvarin_scan::ManyRuns runs{.json = {.exact = options.exact},
                                        .method = method,
                                        .exact_only = options.exact_only,
@@ -302,19 +304,19 @@ int run_many(const Options& options, const helvarin::cli::CommandFront& front,
         }
         return helvarin_scan::print_batch(file, runs, std::cout);
     }
-    const auto sweep = helvarin::parse_sweep(*options.sweep);
+    const auto sweep = helvarin::notebook::parse_sweep(*options.sweep);
     if (!sweep) {
         front.complain(
             "--sweep wants PARAM=FROM:TO:STEPS[:log], PARAM one of S, Jph, Rs, Rsh, Jo, "
             "n, T, light, temperature");
         return helvarin::cli::kUsageError;
     }
-    if (const auto problem = helvarin::sweep_problem(*sweep)) {
+    if (const auto problem = helvarin::notebook::sweep_problem(*sweep)) {
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
-    if (const auto problem = helvarin::sweep_cells_problem(options.texts, *sweep,
-                                                           options.conditions.run_conditions())) {
+    if (const auto problem = helvarin::notebook::sweep_cells_problem(
+            options.texts, *sweep, options.conditions.run_conditions())) {
         front.complain(*problem);
         return helvarin::cli::kUsageError;
     }
@@ -329,18 +331,20 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-scan", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
 
-    const auto method =
-        options.exhaustive ? helvarin::ScanMethod::Exhaustive : helvarin::ScanMethod::Fast;
+    const auto method = options.exhaustive ? helvarin::classic::ScanMethod::Exhaustive
+                                           : helvarin::classic::ScanMethod::Fast;
     if (options.sweep || options.batch) return run_many(options, front, method);
-    std::optional<helvarin::TranslatedCell> translated;
+    std::optional<helvarin::conditions::TranslatedCell> translated;
     if (options.conditions.given) {
-        translated = helvarin::translated_cell(options.texts, options.conditions.run_conditions());
+        translated = helvarin::conditions::translated_cell(options.texts,
+                                                           options.conditions.run_conditions());
         if (translated->problem) {
             front.complain(*translated->problem);
             return helvarin::cli::kUsageError;
         }
     }
-    const double light = translated ? translated->conditions.at.light : helvarin::kReferenceLight;
+    const double light =
+        translated ? translated->conditions.at.light : helvarin::quantities::kReferenceLight;
     const RunRecord record =
         helvarin_scan::record_run(translated ? translated->texts : options.texts,
                                   {.method = method, .light = light}, options.points);

@@ -25,16 +25,16 @@ using nlohmann::ordered_json;
 constexpr std::size_t kBlockPerCore = 64;
 constexpr std::size_t kExactOnlyBlockPerCore = 4096;
 
-ordered_json inputs_json(const helvarin::ParameterTexts& texts) {
+ordered_json inputs_json(const helvarin::quantities::ParameterTexts& texts) {
     ordered_json inputs = ordered_json::object();
-    for (int k = 0; k < helvarin::kInputs; ++k)
-        inputs[helvarin::kInputQuantities[k].name] = texts[k];
+    for (int k = 0; k < helvarin::quantities::kInputs; ++k)
+        inputs[helvarin::quantities::kInputQuantities[k].name] = texts[k];
     return inputs;
 }
 
 // One run's object: the conditions when the cell was translated, its inputs, then the single
 // run's object.
-ordered_json run_object(const helvarin::TranslatedCell& cell, const RunRecord& record,
+ordered_json run_object(const helvarin::conditions::TranslatedCell& cell, const RunRecord& record,
                         const ManyRuns& runs, bool translated) {
     ordered_json out = ordered_json::object();
     if (translated) out["conditions"] = conditions_json(cell.conditions);
@@ -56,11 +56,13 @@ std::size_t block_size(bool exact_only) {
 }
 
 bool is_header(const std::vector<std::string>& fields) {
-    if (fields.size() < helvarin::kInputs) return false;
+    if (fields.size() < helvarin::quantities::kInputs) return false;
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        const char* name = k < helvarin::kInputs
-                               ? helvarin::kInputQuantities[k].name
-                               : helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name;
+        const char* name =
+            k < helvarin::quantities::kInputs
+                ? helvarin::quantities::kInputQuantities[k].name
+                : helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs]
+                      .ascii_name;
         if (fields[k] != name) return false;
     }
     return true;
@@ -68,7 +70,7 @@ bool is_header(const std::vector<std::string>& fields) {
 
 // A batch line's cell, translated when the options or the line's own columns ask for it.
 struct BatchCell {
-    helvarin::TranslatedCell cell;
+    helvarin::conditions::TranslatedCell cell;
     bool translated = false;
     std::string error;  // why the line cannot be run
 };
@@ -76,29 +78,33 @@ struct BatchCell {
 BatchCell batch_cell(std::string_view line, const ConditionOptions& conditions) {
     BatchCell out;
     std::vector<std::string> fields = batch_line_fields(line);
-    const std::size_t most = helvarin::kInputs + helvarin::kConditions;
-    if (fields.size() < helvarin::kInputs || fields.size() > most) {
-        out.error = "expected " + std::to_string(helvarin::kInputs) + " values, got " +
+    const std::size_t most = helvarin::quantities::kInputs + helvarin::quantities::kConditions;
+    if (fields.size() < helvarin::quantities::kInputs || fields.size() > most) {
+        out.error = "expected " + std::to_string(helvarin::quantities::kInputs) + " values, got " +
                     std::to_string(fields.size());
         return out;
     }
-    std::optional<double> columns[helvarin::kConditions];
-    for (std::size_t k = helvarin::kInputs; k < fields.size(); ++k) {
+    std::optional<double> columns[helvarin::quantities::kConditions];
+    for (std::size_t k = helvarin::quantities::kInputs; k < fields.size(); ++k) {
         try {
-            columns[k - helvarin::kInputs] = helvarin::read_parameter(fields[k]);
-        } catch (const helvarin::Exception&) {
-            out.error = "column " + std::to_string(k + 1) + " (" +
-                        helvarin::kConditionQuantities[k - helvarin::kInputs].ascii_name +
-                        ") is not a number";
+            columns[k - helvarin::quantities::kInputs] =
+                helvarin::classic::read_parameter(fields[k]);
+        } catch (const helvarin::common::Exception&) {
+            out.error =
+                "column " + std::to_string(k + 1) + " (" +
+                helvarin::quantities::kConditionQuantities[k - helvarin::quantities::kInputs]
+                    .ascii_name +
+                ") is not a number";
             return out;
         }
     }
-    helvarin::ParameterTexts texts;
-    std::move(fields.begin(), fields.begin() + helvarin::kInputs, texts.begin());
+    helvarin::quantities::ParameterTexts texts;
+    std::move(fields.begin(), fields.begin() + helvarin::quantities::kInputs, texts.begin());
     out.cell.texts = texts;
-    out.translated = conditions.given || fields.size() > helvarin::kInputs;
+    out.translated = conditions.given || fields.size() > helvarin::quantities::kInputs;
     if (!out.translated) return out;
-    out.cell = helvarin::translated_cell(texts, conditions.run_conditions(columns[0], columns[1]));
+    out.cell = helvarin::conditions::translated_cell(
+        texts, conditions.run_conditions(columns[0], columns[1]));
     if (out.cell.problem) out.error = *out.cell.problem;
     return out;
 }
@@ -112,7 +118,7 @@ std::string bad_line(long number, std::string_view text, const std::string& erro
 }  // namespace
 
 std::vector<std::string> batch_line_fields(std::string_view line) {
-    const bool comma_separates = helvarin::decimal_separator() != ",";
+    const bool comma_separates = helvarin::classic::decimal_separator() != ",";
     const bool delimited = line.find(';') != std::string_view::npos ||
                            (comma_separates && line.find(',') != std::string_view::npos);
     const auto separates = [&](char c) {
@@ -133,17 +139,18 @@ std::vector<std::string> batch_line_fields(std::string_view line) {
     return fields;
 }
 
-int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
-                const ManyRuns& runs, std::ostream& out) {
-    const std::vector<helvarin::TranslatedCell> cells =
-        helvarin::sweep_cells(base, sweep, runs.conditions.run_conditions());
-    const std::vector<double> values = helvarin::sweep_values(sweep);
-    const bool translated = runs.conditions.given || helvarin::swept_condition(sweep);
+int print_sweep(const helvarin::notebook::Sweep& sweep,
+                const helvarin::quantities::ParameterTexts& base, bool json, const ManyRuns& runs,
+                std::ostream& out) {
+    const std::vector<helvarin::conditions::TranslatedCell> cells =
+        helvarin::notebook::sweep_cells(base, sweep, runs.conditions.run_conditions());
+    const std::vector<double> values = helvarin::notebook::sweep_values(sweep);
+    const bool translated = runs.conditions.given || helvarin::notebook::swept_condition(sweep);
     std::vector<std::string> lines(cells.size());
     std::atomic<bool> faulted = false;
-    helvarin::for_each_in_parallel(cells.size(), [&](std::size_t k) {
-        const helvarin::TranslatedCell& cell = cells[k];
-        const std::string swept = helvarin::exact_parameter_text(values[k]);
+    helvarin::common::for_each_in_parallel(cells.size(), [&](std::size_t k) {
+        const helvarin::conditions::TranslatedCell& cell = cells[k];
+        const std::string swept = helvarin::classic::exact_parameter_text(values[k]);
         if (runs.exact_only) {
             const ExactOnly exact = exact_only(cell.texts, cell.conditions.at.light);
             if (exact.error) faulted = true;
@@ -173,8 +180,9 @@ int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& ba
         }
         out << "]\n";
     } else {
-        out << helvarin::sweep_parameter_name(sweep.parameter);
-        for (const auto& figure : helvarin::kFigureQuantities) out << "\t" << figure.ascii_name;
+        out << helvarin::notebook::sweep_parameter_name(sweep.parameter);
+        for (const auto& figure : helvarin::quantities::kFigureQuantities)
+            out << "\t" << figure.ascii_name;
         out << "\terror\n";
         for (const std::string& line : lines) out << line << "\n";
     }
@@ -193,7 +201,7 @@ int print_batch(std::istream& in, const ManyRuns& runs, std::ostream& out) {
     const auto flush = [&] {
         objects.assign(block.size(), {});
         std::atomic<bool> block_failed = false;
-        helvarin::for_each_in_parallel(block.size(), [&](std::size_t k) {
+        helvarin::common::for_each_in_parallel(block.size(), [&](std::size_t k) {
             const BatchCell line = batch_cell(block[k].text, runs.conditions);
             if (!line.error.empty()) {
                 objects[k] = bad_line(block[k].number, block[k].text, line.error);

@@ -16,7 +16,7 @@ namespace helvarin_scan {
 // How each of many runs is made and printed.
 struct ManyRuns {
     JsonOptions json;
-    helvarin::ScanMethod method = helvarin::ScanMethod::Fast;
+    helvarin::classic::ScanMethod method = helvarin::classic::ScanMethod::Fast;
     // Without the grid: the exact figures alone, for studies of many cells.
     bool exact_only = false;
     ConditionOptions conditions;
@@ -30,8 +30,9 @@ std::vector<std::string> batch_line_fields(std::string_view line);
 // Prints the sweep's runs over `base`, computed on every core: one JSON array of run objects
 // with `json`, else a tab-separated table. Returns the exit status: 1 if a run ended in a fault.
 // Expects conditions that translate every swept cell.
-int print_sweep(const helvarin::Sweep& sweep, const helvarin::ParameterTexts& base, bool json,
-                const ManyRuns& runs, std::ostream& out);
+int print_sweep(const helvarin::notebook::Sweep& sweep,
+                const helvarin::quantities::ParameterTexts& base, bool json, const ManyRuns& runs,
+                std::ostream& out);
 
 // Runs every line of a batch file on every core and prints one JSON object per line, in order.
 // A line holds the seven values, optionally followed by the light and the cell temperature.

@@ -40,7 +40,7 @@ constexpr const char* kHelp =
 struct Options {
     helvarin::analysis::ChartOptions chart;
     std::string out;
-    helvarin::ParameterTexts texts;
+    helvarin::quantities::ParameterTexts texts;
 };
 
 helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront& front,
@@ -94,16 +94,17 @@ int main(int argc, char** argv) {
     installTranslations(app, helvarin::text::language());
     std::setlocale(LC_NUMERIC, "");
 
-    const helvarin::InputReading reading = helvarin::read_inputs(options.texts);
+    const helvarin::study::InputReading reading = helvarin::study::read_inputs(options.texts);
     if (reading.problem) {
-        front.complain(std::string(helvarin::kInputQuantities[reading.problem->box].name) + ": " +
-                       reading.problem->reason);
+        front.complain(
+            std::string(helvarin::quantities::kInputQuantities[reading.problem->box].name) + ": " +
+            reading.problem->reason);
         return 1;
     }
     helvarin::analysis::AnalysisChart chart;
     chart.resize(900, 620);
     chart.setOptions(options.chart);
-    chart.showAnalysis(helvarin::analyse_cell(reading.values));
+    chart.showAnalysis(helvarin::study::analyse_cell(reading.values));
     chart.show();
     QCoreApplication::processEvents();
 

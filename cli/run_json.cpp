@@ -11,7 +11,7 @@ nlohmann::ordered_json exact_json(const RunRecord& run) {
     const ExactColumn column = exact_column(run.state, run.light);
     if (column.outside) return {{"outside", *column.outside}};
     nlohmann::ordered_json figures = nlohmann::ordered_json::object();
-    for (int i = 0; i < helvarin::kResultBoxes; ++i) {
+    for (int i = 0; i < helvarin::quantities::kResultBoxes; ++i) {
         if (column.figures[i]) {
             figures[box_name(i)] = *column.figures[i];
         } else {
@@ -26,7 +26,7 @@ nlohmann::ordered_json exact_json(const RunRecord& run) {
 nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options) {
     nlohmann::ordered_json out;
     nlohmann::ordered_json boxes = nlohmann::ordered_json::object();
-    for (int i = 0; i < helvarin::kResultBoxes; ++i) boxes[box_name(i)] = run.boxes[i];
+    for (int i = 0; i < helvarin::quantities::kResultBoxes; ++i) boxes[box_name(i)] = run.boxes[i];
     out["boxes"] = boxes;
     out["accepted"] = run.accepted;
     out["plotted"] = run.plotted;
@@ -38,7 +38,7 @@ nlohmann::ordered_json run_json(const RunRecord& run, const JsonOptions& options
         out["error"] = nullptr;
     }
     nlohmann::ordered_json undetermined = nlohmann::ordered_json::object();
-    for (const helvarin::UndeterminedFigure& figure : run.result.undetermined) {
+    for (const helvarin::classic::UndeterminedFigure& figure : run.result.undetermined) {
         undetermined[box_name(static_cast<int>(figure.box))] = figure.reason;
     }
     out["undetermined"] = undetermined;

@@ -12,7 +12,9 @@ struct JsonOptions {
 };
 
 // A result box's name as the tool prints it.
-inline const char* box_name(int box) { return helvarin::kFigureQuantities[box].ascii_name; }
+inline const char* box_name(int box) {
+    return helvarin::quantities::kFigureQuantities[box].ascii_name;
+}
 
 // One run as the JSON object the tool prints for it. With `exact`, the exact figures of the same
 // cell: null when its values could not be read, {"outside": reason} outside the exact solution.

@@ -4,10 +4,12 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 
+using helvarin::quantities::kChartSize;
+
 namespace helvarin_scan {
 
 RunRecord::RunRecord(bool keep_points, double light) : light(light), keep_points_(keep_points) {
-    helvarin::lay_out_chart(state, kChartSize, kChartSize);
+    helvarin::classic::lay_out_chart(state, kChartSize, kChartSize);
 }
 
 void RunRecord::plot_point(double V, double I, int x, int y) {
@@ -21,20 +23,20 @@ void RunRecord::plot_point(double V, double I, int x, int y) {
     }
 }
 
-void RunRecord::show_text(helvarin::ResultBox box, const std::string& text) {
+void RunRecord::show_text(helvarin::quantities::ResultBox box, const std::string& text) {
     boxes[static_cast<int>(box)] = text;
 }
 
-RunRecord record_run(const helvarin::ParameterTexts& texts, const helvarin::RunOptions& options,
-                     bool keep_points) {
+RunRecord record_run(const helvarin::quantities::ParameterTexts& texts,
+                     const helvarin::classic::RunOptions& options, bool keep_points) {
     RunRecord record(keep_points, options.light);
     try {
         // the same reading the run starts with, to tell a text it cannot read from a fault
-        for (const std::string& text : texts) helvarin::read_parameter(text);
+        for (const std::string& text : texts) helvarin::classic::read_parameter(text);
         record.parameters_read = true;
-        record.result = helvarin::run_calculation(record.state, texts, record, options);
-    } catch (const helvarin::Exception& e) {
-        record.error = RunError{e.ClassName(), e.Message, helvarin::displayed_message(e)};
+        record.result = helvarin::classic::run_calculation(record.state, texts, record, options);
+    } catch (const helvarin::common::Exception& e) {
+        record.error = RunError{e.ClassName(), e.Message, helvarin::common::displayed_message(e)};
     }
     return record;
 }

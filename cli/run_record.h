@@ -9,7 +9,7 @@
 
 namespace helvarin_scan {
 
-using helvarin::kChartSize;
+using helvarin::quantities::kChartSize;
 
 struct Point {
     double V, I;
@@ -24,33 +24,35 @@ struct RunError {
 
 // What one "Go!" run on a fresh window, whose 313 × 313 chart has been painted once, leaves
 // behind. A run may accept millions of points, so they are kept only when asked for.
-class RunRecord final : public helvarin::RunObserver {
+class RunRecord final : public helvarin::classic::RunObserver {
 public:
     RunRecord(bool keep_points, double light);
 
     void plot_point(double V, double I, int x, int y) override;
-    void show_text(helvarin::ResultBox box, const std::string& text) override;
+    void show_text(helvarin::quantities::ResultBox box, const std::string& text) override;
     void report_exp_overflow() override { exp_overflow = true; }
 
-    helvarin::CalculationState state;
+    helvarin::classic::CalculationState state;
     double light;  // W/m², which both efficiencies are reckoned against
     std::vector<Point> points;
     long accepted = 0;
     long plotted = 0;
     int pixels = 0;
-    std::string boxes[helvarin::kResultBoxes] = {"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    std::string boxes[helvarin::quantities::kResultBoxes] = {"0", "0", "0", "0", "0",
+                                                             "0", "0", "0", "0"};
     bool exp_overflow = false;
     bool parameters_read = false;
-    helvarin::RunResult result;
+    helvarin::classic::RunResult result;
     std::optional<RunError> error;
 
 private:
     bool keep_points_;
-    std::vector<char> lit_ = std::vector<char>(kChartSize * kChartSize);  // pixels set
+    std::vector<char> lit_ = std::vector<char>(helvarin::quantities::kChartSize *
+                                               helvarin::quantities::kChartSize);  // pixels set
 };
 
 // Runs the seven texts; a fault ends the run and is kept in the record rather than thrown.
-RunRecord record_run(const helvarin::ParameterTexts& texts, const helvarin::RunOptions& options,
-                     bool keep_points);
+RunRecord record_run(const helvarin::quantities::ParameterTexts& texts,
+                     const helvarin::classic::RunOptions& options, bool keep_points);
 
 }  // namespace helvarin_scan

@@ -15,14 +15,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const helvarin::NotebookReading reading = helvarin::read_notebook(text);
+    const helvarin::notebook::NotebookReading reading = helvarin::notebook::read_notebook(text);
     if (!reading.notebook) {
         if (reading.error.empty()) std::abort();
         return 0;
     }
-    const std::string written = helvarin::write_notebook(*reading.notebook);
-    const helvarin::NotebookReading again = helvarin::read_notebook(written);
+    const std::string written = helvarin::notebook::write_notebook(*reading.notebook);
+    const helvarin::notebook::NotebookReading again = helvarin::notebook::read_notebook(written);
     if (!again.notebook) std::abort();
-    if (helvarin::write_notebook(*again.notebook) != written) std::abort();
+    if (helvarin::notebook::write_notebook(*again.notebook) != written) std::abort();
     return 0;
 }

@@ -16,12 +16,12 @@ enum class Outcome { Value, ConvertError, Overflow };
 
 Outcome read(const std::string& text, double& value) {
     try {
-        value = helvarin::read_parameter(text);
+        value = helvarin::classic::read_parameter(text);
         return Outcome::Value;
-    } catch (const helvarin::EConvertError& e) {
+    } catch (const helvarin::common::EConvertError& e) {
         if (e.Message != "'" + text + "' は浮動小数点数ではありません") std::abort();
         return Outcome::ConvertError;
-    } catch (const helvarin::EOverflow&) {
+    } catch (const helvarin::common::EOverflow&) {
         return Outcome::Overflow;
     }
 }

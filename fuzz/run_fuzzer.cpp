@@ -19,23 +19,23 @@
 namespace {
 
 bool is_figure_text(const std::string& text) {
-    if (text == helvarin::kUndeterminedText) return true;
+    if (text == helvarin::quantities::kUndeterminedText) return true;
     static const std::regex fixed(R"(-?[0-9]+(\.[0-9]{0,2}[1-9])?)");
     static const std::regex exponent(R"(-?[1-9](\.[0-9]{0,13}[1-9])?E[1-9][0-9]*)");
     return text != "-0" && (std::regex_match(text, fixed) || std::regex_match(text, exponent));
 }
 
-class Checker final : public helvarin::RunObserver {
+class Checker final : public helvarin::classic::RunObserver {
 public:
     void plot_point(double, double, int, int) override {}
-    void show_text(helvarin::ResultBox, const std::string& text) override {
+    void show_text(helvarin::quantities::ResultBox, const std::string& text) override {
         if (!is_figure_text(text)) std::abort();
     }
     void report_exp_overflow() override {}
 };
 
-helvarin::ParameterTexts split(std::string_view input) {
-    helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+helvarin::quantities::ParameterTexts split(std::string_view input) {
+    helvarin::quantities::ParameterTexts texts = helvarin::quantities::kDefaultTexts;
     for (std::string& text : texts) {
         if (input.empty()) break;
         const std::size_t end = input.find('\n');
@@ -45,22 +45,25 @@ helvarin::ParameterTexts split(std::string_view input) {
     return texts;
 }
 
-bool readable(const helvarin::ParameterTexts& texts, helvarin::CalculationState& cell) {
+bool readable(const helvarin::quantities::ParameterTexts& texts,
+              helvarin::classic::CalculationState& cell) {
     try {
         for (std::size_t box = 0; box < texts.size(); ++box) {
-            cell.*helvarin::kParameters[box] = helvarin::read_parameter(texts[box]);
+            cell.*helvarin::classic::kParameters[box] =
+                helvarin::classic::read_parameter(texts[box]);
         }
         return true;
-    } catch (const helvarin::Exception&) {
+    } catch (const helvarin::common::Exception&) {
         return false;
     }
 }
 
-void compare_column(const helvarin::CalculationState& cell, std::size_t pick) {
-    const double V = helvarin::voltage_grid()[pick % helvarin::kColumns];
-    const helvarin::ColumnEvents every_row = helvarin::scan_column_rows(cell, V, true);
-    const helvarin::ColumnEvents searched =
-        helvarin::search_column(cell, V, true, {}, helvarin::kRows);
+void compare_column(const helvarin::classic::CalculationState& cell, std::size_t pick) {
+    const double V = helvarin::classic::voltage_grid()[pick % helvarin::quantities::kColumns];
+    const helvarin::classic::ColumnEvents every_row =
+        helvarin::classic::scan_column_rows(cell, V, true);
+    const helvarin::classic::ColumnEvents searched =
+        helvarin::classic::search_column(cell, V, true, {}, helvarin::quantities::kRows);
     if (searched.fault_row != every_row.fault_row || searched.accepted != every_row.accepted ||
         searched.overflow_row != every_row.overflow_row) {
         std::abort();
@@ -76,19 +79,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto texts = split({reinterpret_cast<const char*>(data), size});
-    helvarin::CalculationState cell;
+    helvarin::classic::CalculationState cell;
     if (readable(texts, cell))
         compare_column(cell,
                        std::hash<std::string_view>()({reinterpret_cast<const char*>(data), size}));
-    helvarin::CalculationState state;
-    helvarin::lay_out_chart(state, 313, 313);
+    helvarin::classic::CalculationState state;
+    helvarin::classic::lay_out_chart(state, 313, 313);
     Checker checker;
     try {
-        helvarin::run_calculation(state, texts, checker);
-    } catch (const helvarin::EConvertError&) {
-    } catch (const helvarin::EZeroDivide&) {
-    } catch (const helvarin::EInvalidOp&) {
-    } catch (const helvarin::EOverflow&) {
+        helvarin::classic::run_calculation(state, texts, checker);
+    } catch (const helvarin::common::EConvertError&) {
+    } catch (const helvarin::common::EZeroDivide&) {
+    } catch (const helvarin::common::EInvalidOp&) {
+    } catch (const helvarin::common::EOverflow&) {
     }
     return 0;
 }

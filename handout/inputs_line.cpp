@@ -2,6 +2,11 @@
 
 #include <QStringList>
 
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::handout {
 
 QString inputsLine(const ParameterTexts& texts) {

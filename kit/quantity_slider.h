@@ -17,11 +17,11 @@ void setQuantitySteps(QSlider* slider);
 // The slider position nearest to `value`, and the value at a position.
 template <class Quantity>
 int sliderPosition(const Quantity& q, double value) {
-    return static_cast<int>(std::lround(slider_fraction(q, value) * kSliderSteps));
+    return static_cast<int>(std::lround(quantities::slider_fraction(q, value) * kSliderSteps));
 }
 template <class Quantity>
 double sliderValue(const Quantity& q, int position) {
-    return slider_value(q, static_cast<double>(position) / kSliderSteps);
+    return quantities::slider_value(q, static_cast<double>(position) / kSliderSteps);
 }
 
 }  // namespace helvarin::kit

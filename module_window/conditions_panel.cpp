@@ -16,6 +16,10 @@
 #include "problem_palette.h"
 #include "window_texts.h"
 
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
+using helvarin::common::Exception;
+
 namespace helvarin::modulewindow {
 namespace {
 

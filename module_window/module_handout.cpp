@@ -5,6 +5,8 @@
 #include "inputs_line.h"
 #include "window_texts.h"
 
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::modulewindow {
 handout::Page moduleHandout(const ParameterTexts& texts, const module::Layout& layout,
                             const QString& figures, const QImage& cellMap, const QImage& curves) {

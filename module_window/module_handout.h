@@ -12,7 +12,7 @@ namespace helvarin::modulewindow {
 
 // The module window's page for a lesson: the shown module's cells with their shade and the
 // power each dissipates, beside the curves; the cell, the layout and the figures.
-handout::Page moduleHandout(const ParameterTexts& texts, const module::Layout& layout,
+handout::Page moduleHandout(const quantities::ParameterTexts& texts, const module::Layout& layout,
                             const QString& figures, const QImage& cellMap, const QImage& curves);
 
 }  // namespace helvarin::modulewindow

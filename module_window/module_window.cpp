@@ -42,6 +42,17 @@
 #include "window_frame.h"
 #include "window_texts.h"
 
+using helvarin::classic::exact_parameter_text;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+using helvarin::study::cell_of;
+using helvarin::study::InputReading;
+using helvarin::study::read_inputs;
+
 namespace helvarin::modulewindow {
 namespace {
 

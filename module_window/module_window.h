@@ -42,11 +42,12 @@ public:
 
     // The cell, as seven texts, at the window's light and temperature; it stops following the
     // analysis window's. A cell outside the model keeps the last.
-    void setCell(const ParameterTexts& texts);
+    void setCell(const quantities::ParameterTexts& texts);
     // The analysis window's cell: its seven texts and the conditions it is seen at. Taken at
     // once while the window follows it (when next shown, while it is hidden), kept for when the
     // window is told to follow it again.
-    void setAnalysisCell(const ParameterTexts& texts, const module::LayoutConditions& at);
+    void setAnalysisCell(const quantities::ParameterTexts& texts,
+                         const module::LayoutConditions& at);
     // Follows the analysis window's cell from now on, taking it at once, or keeps its own.
     void setFollowing(bool follow);
     bool following() const { return following_; }
@@ -77,7 +78,7 @@ public:
     const module::Layout& layout() const { return layout_; }
     const module::ArrayFigures& figures() const { return figures_; }
     const module::OperatingState& operatingState() const { return state_; }
-    const ParameterTexts& texts() const { return texts_; }
+    const quantities::ParameterTexts& texts() const { return texts_; }
     const module::LayoutConditions& conditions() const { return conditions_; }
     const Actions& actions() const { return actions_; }
     LayoutPanel* panel() const { return panel_; }
@@ -92,8 +93,8 @@ public:
     static QString settingsKey() { return QStringLiteral("moduleWindow/layout"); }
 
 signals:
-    void recordRequested(const ParameterTexts& texts, const module::LayoutConditions& at,
-                         const std::string& layoutJson);
+    void recordRequested(const quantities::ParameterTexts& texts,
+                         const module::LayoutConditions& at, const std::string& layoutJson);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,7 +105,7 @@ private:
     void createPanels();
     // The cell at the conditions or the panel's shape taken into the layout without solving it;
     // false for a cell outside the model, which keeps the last.
-    bool takeCell(const ParameterTexts& texts, const module::LayoutConditions& at);
+    bool takeCell(const quantities::ParameterTexts& texts, const module::LayoutConditions& at);
     void takeConditions(const module::LayoutConditions& at);
     void takeAnalysisCell();
     // The layout's problem as the status line says it; nothing when it was read and solved.
@@ -131,11 +132,11 @@ private:
     ShadeHistory* history_;
     std::vector<double> strokeBefore_;  // the light when the mouse began a stroke
 
-    ParameterTexts texts_;
+    quantities::ParameterTexts texts_;
     module::LayoutConditions conditions_;
-    InputValues inputs_{};
+    quantities::InputValues inputs_{};
     struct AnalysisCell {
-        ParameterTexts texts;
+        quantities::ParameterTexts texts;
         module::LayoutConditions at;
     };
     std::optional<AnalysisCell> analysisCell_;

@@ -1,5 +1,8 @@
 #include "helvarin/chart_drawing.h"
 
+using helvarin::classic::ChartFrame;
+using helvarin::classic::ChartLabel;
+
 namespace helvarin {
 
 void draw_chart_frame(Canvas& canvas, const ChartFrame& frame) {

@@ -2,7 +2,7 @@
 
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The numeric state of the main window, in its fixed order: cell parameters, figures,
 // maximum-power candidates, scan variables and intermediates, light power density, chart
@@ -18,8 +18,8 @@ struct CalculationState {
 };
 
 // The seven parameters in the order of their input boxes, Edit1 to Edit7.
-inline constexpr double CalculationState::* kParameters[kInputs] = {
+inline constexpr double CalculationState::*kParameters[quantities::kInputs] = {
     &CalculationState::S,  &CalculationState::Jph, &CalculationState::Rs, &CalculationState::Rsh,
     &CalculationState::Jo, &CalculationState::n,   &CalculationState::T};
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

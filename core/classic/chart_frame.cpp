@@ -4,7 +4,10 @@
 
 #include "common/extended.h"
 
-namespace helvarin {
+using helvarin::common::Extended;
+using helvarin::common::store;
+
+namespace helvarin::classic {
 namespace {
 
 int pixel(Extended coordinate) { return static_cast<int>(std::trunc(coordinate)); }
@@ -60,4 +63,4 @@ ChartFrame lay_out_chart(CalculationState& s, int width, int height) {
     return frame;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -6,7 +6,7 @@
 
 #include "classic/calculation_state.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 struct ChartLabel {
     std::string_view text;
@@ -29,4 +29,4 @@ struct ChartFrame {
 // position in the state, where the plotting of a run finds them.
 ChartFrame lay_out_chart(CalculationState& state, int width, int height);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -2,7 +2,14 @@
 
 #include <cmath>
 
-namespace helvarin {
+using helvarin::common::Extended;
+using helvarin::common::Fault;
+using helvarin::common::try_divide;
+using helvarin::common::try_store;
+using helvarin::quantities::kBoltzmann;
+using helvarin::quantities::kElementaryCharge;
+
+namespace helvarin::classic {
 
 Extended runtime_exp(double x, bool& overflowed) {
     if (x >= 709.7822265625) {
@@ -54,4 +61,4 @@ PointEvaluation evaluate_model(const CalculationState& cell, double V, double I)
     return r;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

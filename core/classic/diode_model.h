@@ -4,13 +4,13 @@
 #include "common/extended.h"
 #include "quantities/physical_constants.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 inline constexpr double kTolerance = 5e-8;               // A, half a current step
 
 // The exponential of the mathematics run time: +inf from 709.7822265625 on (an overflow the
 // caller reports), 0 at and below −708.39599609375, the extended exponential in between.
-Extended runtime_exp(double x, bool& overflowed);
+common::Extended runtime_exp(double x, bool& overflowed);
 
 // Everything the model computes at one grid point, step by step (M1 to M7), without touching
 // any state. A fault stops the evaluation at `fault_step`; the values of later steps are unset.
@@ -22,14 +22,14 @@ struct PointEvaluation {
     double Id = 0;        // M5
     double Imodel = 0;    // M6
     double d = 0;         // M7
-    Fault fault = Fault::None;
+    common::Fault fault = common::Fault::None;
     int fault_step = 0;
     bool accepted = false;
 
     // Whether step `m` ran to its end (its value was stored).
-    bool completed(int m) const { return fault == Fault::None || m < fault_step; }
+    bool completed(int m) const { return fault == common::Fault::None || m < fault_step; }
 };
 
 PointEvaluation evaluate_model(const CalculationState& cell, double V, double I);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -5,7 +5,17 @@
 
 #include "common/extended.h"
 
-namespace helvarin {
+using helvarin::common::Extended;
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kCurrentStep;
+using helvarin::quantities::kFirstVoltage;
+using helvarin::quantities::kHighestCurrent;
+using helvarin::quantities::kLowestCurrent;
+using helvarin::quantities::kRows;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::kVoltageStep;
+
+namespace helvarin::classic {
 namespace {
 
 template <std::size_t N>
@@ -43,4 +53,4 @@ std::span<const double> current_grid() { return kCurrents.values; }
 double voltage_after_grid() { return kVoltages.after; }
 double current_after_grid() { return kCurrents.after; }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -4,7 +4,7 @@
 
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The scan voltages, −0.2 V upward in accumulated steps of 0.001 V, each step rounded to double.
 std::span<const double> voltage_grid();
@@ -15,4 +15,4 @@ std::span<const double> current_grid();
 double voltage_after_grid();
 double current_after_grid();
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

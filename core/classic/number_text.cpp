@@ -10,7 +10,12 @@
 
 #include "common/exceptions.h"
 
-namespace helvarin {
+using helvarin::common::EConvertError;
+using helvarin::common::Exception;
+using helvarin::common::Extended;
+using helvarin::common::store;
+
+namespace helvarin::classic {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -222,4 +227,4 @@ std::string exact_parameter_text(double value) {
     return candidate;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -6,7 +6,7 @@
 
 #include "common/extended.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The first character of the current LC_NUMERIC locale's decimal symbol, in UTF-8 ("." when it
 // names none). Read afresh on every call, so a locale change while the program runs takes effect
@@ -17,8 +17,8 @@ std::string decimal_separator();
 // mantissa with at most one separator (a non-empty text), and an optional exponent whose digits
 // may be missing. The value is formed in extended precision. Throws EConvertError for anything
 // else and for numbers beyond the extended range.
-Extended StrToFloat(std::string_view text, std::string_view separator);
-Extended StrToFloat(std::string_view text);
+common::Extended StrToFloat(std::string_view text, std::string_view separator);
+common::Extended StrToFloat(std::string_view text);
 
 // StrToFloat rounded to the double a parameter is stored in; EOverflow beyond the double range.
 double read_parameter(std::string_view text);
@@ -33,7 +33,7 @@ std::string exact_parameter_text(double value);
 // Formats a figure with the result boxes' pattern ("#0.###" and "##0.###" agree on every value):
 // at most three decimals, halves away from zero, "0" for anything that rounds to zero, and the
 // exponent form from 1e18 on.
-std::string FormatFloat(Extended value, std::string_view separator);
-std::string FormatFloat(Extended value);
+std::string FormatFloat(common::Extended value, std::string_view separator);
+std::string FormatFloat(common::Extended value);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

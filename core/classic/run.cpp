@@ -13,7 +13,22 @@
 #include "common/extended.h"
 #include "exact/exact_solution.h"
 
-namespace helvarin {
+using helvarin::common::divide;
+using helvarin::common::Exception;
+using helvarin::common::Extended;
+using helvarin::common::Fault;
+using helvarin::common::store;
+using helvarin::common::try_store;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::kUndeterminedText;
+using helvarin::quantities::kVoltageStep;
+using helvarin::quantities::light_power_density;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
+
+namespace helvarin::classic {
 namespace {
 
 // A secant resistance ΔV/ΔI between the latest accepted points of this run on either side of
@@ -348,4 +363,4 @@ RunResult run_calculation(CalculationState& state, const InputValues& values, Ru
     return scan_and_show(state, observer, options);
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

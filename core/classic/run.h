@@ -7,11 +7,11 @@
 #include "classic/calculation_state.h"
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 struct UndeterminedFigure {
-    ResultBox box;
-    Shortfall cause;
+    quantities::ResultBox box;
+    quantities::Shortfall cause;
     std::string reason;  // one short Japanese sentence for the student
 };
 
@@ -19,7 +19,7 @@ struct UndeterminedFigure {
 struct RunResult {
     std::vector<UndeterminedFigure> undetermined;
 
-    const UndeterminedFigure* find(ResultBox box) const;
+    const UndeterminedFigure* find(quantities::ResultBox box) const;
 };
 
 // What a run asks of the window, in the order it happens.
@@ -28,7 +28,7 @@ public:
     virtual ~RunObserver() = default;
     // An accepted point and its pixel on the chart (which may lie outside the box).
     virtual void plot_point(double V, double I, int x, int y) = 0;
-    virtual void show_text(ResultBox box, const std::string& text) = 0;
+    virtual void show_text(quantities::ResultBox box, const std::string& text) = 0;
     // The exponential overflowed; told once per run, at the first such point.
     virtual void report_exp_overflow() = 0;
     // The texts are read and the scan of the grid begins; a counter of scans listens here.
@@ -42,7 +42,7 @@ enum class ScanMethod { Fast, Exhaustive };
 // always runs at the reference light, 100 mW/cm².
 struct RunOptions {
     ScanMethod method = ScanMethod::Fast;
-    double light = kReferenceLight;
+    double light = quantities::kReferenceLight;
 };
 
 // One press of "Go!": reads the seven texts into the state, sets every figure and result box
@@ -50,10 +50,10 @@ struct RunOptions {
 // forms the fill factor and the efficiency. A figure the grid cannot determine shows "－" and is
 // listed in the result with its reason. A fault throws at the point where it happens and leaves
 // everything done before it in place.
-RunResult run_calculation(CalculationState& state, const ParameterTexts& texts,
+RunResult run_calculation(CalculationState& state, const quantities::ParameterTexts& texts,
                           RunObserver& observer, const RunOptions& options = {});
 // The same run for values already read from the texts.
-RunResult run_calculation(CalculationState& state, const InputValues& values, RunObserver& observer,
-                          const RunOptions& options = {});
+RunResult run_calculation(CalculationState& state, const quantities::InputValues& values,
+                          RunObserver& observer, const RunOptions& options = {});
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

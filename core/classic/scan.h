@@ -2,7 +2,7 @@
 
 #include "classic/calculation_state.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // What a scan tells the run, in scan order, while V and I hold the point concerned. Vd, I0 and
 // Id hold it during exp_overflow(); during accepted() they may hold an earlier point's values,
@@ -23,4 +23,4 @@ bool evaluate_point(CalculationState& state, ScanSink& sink);
 // Walks every one of the 151,001,000 grid points. The reference for every faster scan.
 void scan_exhaustive(CalculationState& state, ScanSink& sink);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -8,7 +8,10 @@
 #include "classic/grid.h"
 #include "classic/scan_range.h"
 
-namespace helvarin {
+using helvarin::common::Fault;
+using helvarin::quantities::kRows;
+
+namespace helvarin::classic {
 namespace {
 
 // A range spanning no more rows than this is evaluated row by row.
@@ -272,4 +275,4 @@ ColumnEvents search_column(const CalculationState& cell, double V, bool want_ove
     return events;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -6,7 +6,7 @@
 #include "classic/calculation_state.h"
 #include "classic/scan_range.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The rows from `first` to `last`, both included. Accepted rows are kept as ranges so that a
 // column of 151,001 accepted rows costs no more to hold than one.
@@ -51,4 +51,4 @@ ColumnEvents search_column(const CalculationState& cell, double V, bool want_ove
                            std::span<const int> hints, long budget,
                            const ColumnEdges* edges = nullptr);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -2,7 +2,10 @@
 #include "classic/grid.h"
 #include "classic/scan.h"
 
-namespace helvarin {
+using helvarin::common::Fault;
+using helvarin::common::raise;
+
+namespace helvarin::classic {
 
 bool evaluate_point(CalculationState& state, ScanSink& sink) {
     const PointEvaluation r = evaluate_model(state, state.V, state.I);
@@ -26,4 +29,4 @@ void scan_exhaustive(CalculationState& state, ScanSink& sink) {
     state.V = voltage_after_grid();
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

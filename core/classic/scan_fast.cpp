@@ -9,7 +9,10 @@
 #include "classic/grid.h"
 #include "classic/scan_column.h"
 
-namespace helvarin {
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kRows;
+
+namespace helvarin::classic {
 namespace {
 
 // Past this many evaluations a column is cheaper to evaluate row by row on two threads.
@@ -142,4 +145,4 @@ void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats) {
     state.V = voltage_after_grid();
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -2,7 +2,7 @@
 
 #include "classic/scan.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // Where the fast scan's time went.
 struct ScanStats {
@@ -14,4 +14,4 @@ struct ScanStats {
 // order, the same overflow report, the same fault at the same point, the same state after.
 void scan_fast(CalculationState& state, ScanSink& sink, ScanStats* stats = nullptr);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

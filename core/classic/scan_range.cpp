@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace helvarin {
+using helvarin::common::Extended;
+using helvarin::common::Fault;
+
+namespace helvarin::classic {
 namespace {
 
 // The exponential overflows from this argument on, and is 0 at and below the other (see
@@ -135,4 +138,4 @@ RangeVerdict judge_range(const ColumnTerms& column, const RowProbe& low, const R
     return found;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

@@ -4,14 +4,14 @@
 #include "classic/diode_model.h"
 #include "common/extended.h"
 
-namespace helvarin {
+namespace helvarin::classic {
 
 // The model evaluated at one row of a column, with the shunt current Vd ÷ Rsh that bounds need.
 struct RowProbe {
     int row = 0;
     double I = 0;
     PointEvaluation point;
-    Extended shunt = 0;      // only meaningful when the evaluation did not fault
+    common::Extended shunt = 0;  // only meaningful when the evaluation did not fault
     bool own_column = true;  // false for a row of another column standing in for this one's
 };
 
@@ -34,10 +34,10 @@ struct ColumnTerms {
     double V = 0;
     double Rs = 0;
     double Rsh = 0;
-    Extended photocurrent = 0;  // Jph·S
-    Extended slope = 0;         // 1 + Rs ÷ Rsh: how fast I − (V − Rs·I) ÷ Rsh grows with I
-    Extended offset = 0;        // V ÷ Rsh
-    Extended line_error = 0;    // bounds the rounding of Vd ÷ Rsh and of the line in I
+    common::Extended photocurrent = 0;  // Jph·S
+    common::Extended slope = 0;   // 1 + Rs ÷ Rsh: how fast I − (V − Rs·I) ÷ Rsh grows with I
+    common::Extended offset = 0;  // V ÷ Rsh
+    common::Extended line_error = 0;  // bounds the rounding of Vd ÷ Rsh and of the line in I
 };
 
 // Bounds every step of the model over the rows from `low` to `high` (low.row <= high.row) from
@@ -48,4 +48,4 @@ struct ColumnTerms {
 RangeVerdict judge_range(const ColumnTerms& column, const RowProbe& low, const RowProbe& high,
                          bool overflow_matters);
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

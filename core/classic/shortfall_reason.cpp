@@ -6,7 +6,18 @@
 
 #include "text/translate.h"
 
-namespace helvarin {
+using helvarin::quantities::display_scale;
+using helvarin::quantities::figure_name;
+using helvarin::quantities::grid_edge_in_mA;
+using helvarin::quantities::kHighestCurrent;
+using helvarin::quantities::kLastVoltage;
+using helvarin::quantities::kLowestCurrent;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::quantity;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
+
+namespace helvarin::classic {
 namespace {
 
 // A number as the reasons print it: locale-free, with a true minus sign, three decimals, and a
@@ -162,4 +173,4 @@ std::string shortfall_reason(ResultBox box, Shortfall cause, const ReasonFacts& 
                      {reason, figure_name(box)});
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::classic

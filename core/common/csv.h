@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace helvarin {
+namespace helvarin::common {
 
 // One field of a CSV file: quoted, with its quotes doubled, when it holds a comma, a quote or a
 // line break; as it is otherwise.
@@ -28,4 +28,4 @@ inline std::string csv_line(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::common

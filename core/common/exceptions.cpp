@@ -2,7 +2,7 @@
 
 #include "common/extended.h"
 
-namespace helvarin {
+namespace helvarin::common {
 
 std::string displayed_message(const Exception& e) {
     const std::string& m = e.Message;
@@ -25,4 +25,4 @@ void raise(Fault fault) {
     throw EOverflow();
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::common

@@ -4,7 +4,7 @@
 
 #include "text/translate.h"
 
-namespace helvarin {
+namespace helvarin::common {
 
 // Every failure of a run is one of these; the window shows `Message` and goes on working.
 class Exception {
@@ -48,4 +48,4 @@ public:
 // a character that sorts at or before it.
 std::string displayed_message(const Exception& e);
 
-}  // namespace helvarin
+}  // namespace helvarin::common

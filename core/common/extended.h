@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace helvarin {
+namespace helvarin::common {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "Helvarin's results depend on 80-bit extended intermediates: long double must have "
@@ -44,4 +44,4 @@ inline Extended divide(Extended dividend, Extended divisor) {
     return quotient;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::common

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-namespace helvarin {
+namespace helvarin::common {
 
 // JSON has no NaN or infinities; the program's files write them as the strings "NaN",
 // "Infinity" and "-Infinity", so that every double reads back to itself.
@@ -24,4 +24,4 @@ inline std::optional<double> number_from_json(const nlohmann::json& value) {
     return std::nullopt;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::common

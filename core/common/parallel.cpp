@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace helvarin {
+namespace helvarin::common {
 namespace {
 
 // The cores this process may run on, which a CPU affinity (taskset, a container's quota of
@@ -48,4 +48,4 @@ void for_each_in_parallel(std::size_t count, const std::function<void(std::size_
     if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::common

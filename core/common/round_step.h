@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-namespace helvarin {
+namespace helvarin::common {
 
 // The smallest round step (1, 2 or 5 times a power of ten) not below `rough`, for axis ticks
 // that read easily; `rough` must be positive and finite.
@@ -37,4 +37,4 @@ inline RoundTicks round_ticks(double low, double high, int parts) {
     return ticks;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::common

@@ -2,6 +2,9 @@
 
 #include "text/translate.h"
 
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::conditions {
 
 ParameterTexts preset_texts(const CellPreset& preset) {

@@ -12,7 +12,7 @@ namespace helvarin::conditions {
 // diode's Jo and Rs are chosen so that the exact curve has the published Voc, Jsc and FF.
 struct CellPreset {
     const char* name;  // "gaas-thin-film"
-    std::array<const char*, kInputs> texts;
+    std::array<const char*, quantities::kInputs> texts;
     const char* material;  // one of kMaterials
     const char* source;    // where the published figures come from; empty for the program's own
 };
@@ -37,7 +37,7 @@ inline constexpr std::array<CellPreset, 5> kCellPresets = {{
      "KRICT, 20.9 %: Green et al., Solar cell efficiency tables (version 51), 2018"},
 }};
 
-ParameterTexts preset_texts(const CellPreset& preset);
+quantities::ParameterTexts preset_texts(const CellPreset& preset);
 // The preset's name as the windows show it: "GaAs 薄膜セル (0.998 cm²)".
 std::string_view preset_label(const CellPreset& preset);
 

@@ -7,6 +7,15 @@
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::kReferenceTemperature;
+using helvarin::quantities::kReferenceTemperatureExtended;
+using helvarin::quantities::thermal_voltage;
+
 namespace helvarin::conditions {
 
 namespace {

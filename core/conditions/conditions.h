@@ -46,12 +46,12 @@ std::string material_names(std::string_view before_last);
 
 // The light [W/m²] and the cell temperature [K] a cell is translated to.
 struct Conditions {
-    double light = kReferenceLight;
+    double light = quantities::kReferenceLight;
     double temperature = 0;
 };
 
 // The reference conditions of a cell: the reference light at the cell's own temperature T.
-Conditions reference_conditions(const InputValues& cell);
+Conditions reference_conditions(const quantities::InputValues& cell);
 
 // The conditions and materials a cell is translated with. The light reaches from about a full
 // moon's to 100 suns, the cell temperature from 1 K, below which kT/q leaves no diode to compute,
@@ -83,14 +83,14 @@ std::optional<std::string> conditions_problem(const Conditions& at, const Materi
 // T, a photocurrent that the translation makes 0 or negative, or a translated Jph, Jo or Rsh beyond
 // the double range or below its normal numbers, where the figures would be those of no cell.
 // Nothing when it can.
-std::optional<std::string> translated_problem(const InputValues& cell, const Conditions& at,
-                                              const MaterialValues& material);
+std::optional<std::string> translated_problem(const quantities::InputValues& cell,
+                                              const Conditions& at, const MaterialValues& material);
 
 // The seven inputs of the cell under other conditions, after De Soto et al. (2006): Jph in
 // proportion to the light and growing by α per kelvin, Jo after the band gap's change, Rsh in
 // inverse proportion to the light, S, Rs and n unchanged; T becomes the cell temperature.
 // At the reference conditions the inputs come back unchanged, bit for bit.
-InputValues translate(const InputValues& cell, const Conditions& at,
-                      const MaterialValues& material);
+quantities::InputValues translate(const quantities::InputValues& cell, const Conditions& at,
+                                  const MaterialValues& material);
 
 }  // namespace helvarin::conditions

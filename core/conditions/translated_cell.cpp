@@ -6,7 +6,16 @@
 
 #include "classic/number_text.h"
 
-namespace helvarin {
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::parameter_value;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kReferenceLight;
+using helvarin::quantities::ParameterTexts;
+
+namespace helvarin::conditions {
 
 TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at) {
     TranslatedCell cell{texts, at, std::nullopt};
@@ -38,4 +47,4 @@ TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions&
     return cell;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::conditions

@@ -6,7 +6,7 @@
 #include "conditions/conditions.h"
 #include "quantities/quantities.h"
 
-namespace helvarin {
+namespace helvarin::conditions {
 
 // The light and cell temperature a run's cell is seen at, and the material that translated it
 // there from the reference light. A cell typed as it is has the reference light and its own T.
@@ -19,7 +19,7 @@ struct RunConditions {
 
 // A cell as a run is made of it: its seven texts and the conditions they were translated to.
 struct TranslatedCell {
-    ParameterTexts texts;
+    quantities::ParameterTexts texts;
     RunConditions conditions;
     // Why the cell cannot be seen at its conditions (conditions::translated_problem); its texts
     // are then as typed, and no run may be made of them.
@@ -30,6 +30,7 @@ struct TranslatedCell {
 // value's exact text; the others stay as typed, so at the reference conditions nothing changes.
 // A temperature of 0 becomes the cell's own T (NaN when its text cannot be read). Texts that
 // cannot be read stay as they are, for the run to report.
-TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions& at = {});
+TranslatedCell translated_cell(const quantities::ParameterTexts& texts,
+                               const RunConditions& at = {});
 
-}  // namespace helvarin
+}  // namespace helvarin::conditions

@@ -6,6 +6,8 @@
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 
+using helvarin::quantities::thermal_voltage;
+
 namespace helvarin::exact {
 
 DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double Jo, double n,

@@ -65,20 +65,21 @@ struct Figures {
     std::optional<double> Voc, Isc, Pmax, Vmax, Imax, FF, Eta, Roc, Rsc;
 };
 // Where each result box's figure lives, in SI units.
-inline constexpr std::optional<double> Figures::* kFigureMembers[kResultBoxes] = {
-    &Figures::Voc,  &Figures::Isc, &Figures::Pmax, &Figures::Vmax, &Figures::Imax,
-    &Figures::FF,   &Figures::Eta, &Figures::Roc,  &Figures::Rsc};
-inline const std::optional<double>& figure(const Figures& figures, ResultBox box) {
+inline constexpr std::optional<double> Figures::*kFigureMembers[quantities::kResultBoxes] = {
+    &Figures::Voc, &Figures::Isc, &Figures::Pmax, &Figures::Vmax, &Figures::Imax,
+    &Figures::FF,  &Figures::Eta, &Figures::Roc,  &Figures::Rsc};
+inline const std::optional<double>& figure(const Figures& figures, quantities::ResultBox box) {
     return figures.*kFigureMembers[static_cast<int>(box)];
 }
 // The figure in its box's unit (mA, mW, %, …); absent where the cell has no such figure.
-inline std::optional<double> box_figure(const Figures& figures, ResultBox box) {
+inline std::optional<double> box_figure(const Figures& figures, quantities::ResultBox box) {
     const std::optional<double>& value = figure(figures, box);
     if (!value) return std::nullopt;
-    return *value * display_scale(box);
+    return *value * quantities::display_scale(box);
 }
 // `area` is S in cm² and `light` the light [W/m²] the cell is seen at, for the efficiency.
-Figures exact_figures(const DiodeCell& cell, double area, double light = kReferenceLight);
+Figures exact_figures(const DiodeCell& cell, double area,
+                      double light = quantities::kReferenceLight);
 
 struct CurvePoint {
     double V, I;

@@ -22,6 +22,8 @@
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 
+using helvarin::quantities::thermal_voltage;
+
 namespace helvarin::fit {
 namespace {
 

@@ -69,9 +69,9 @@ struct Result {
 };
 
 // The data cannot be fitted at all; Message says why.
-class Refusal : public Exception {
+class Refusal : public common::Exception {
 public:
-    explicit Refusal(std::string message) : Exception(std::move(message)) {}
+    explicit Refusal(std::string message) : common::Exception(std::move(message)) {}
     const char* ClassName() const override { return "Refusal"; }
 };
 

@@ -21,9 +21,9 @@ GivenSession fit_given(const GivenFit& given) {
         const std::string& name = given.files[f];
         s.files.push_back({name, read_session_file(name, given.area, std::nullopt)});
         for (ConditionRow& row : file_rows(s.files, f, Rows::EachCurve)) {
-            s.under.push_back(row_conditions(s.files, row,
-                                             choice_for(given.lights, f, kReferenceLight),
-                                             choice_for(given.temperatures, f, 300.0), warnings));
+            s.under.push_back(row_conditions(
+                s.files, row, choice_for(given.lights, f, quantities::kReferenceLight),
+                choice_for(given.temperatures, f, 300.0), warnings));
             s.rows.push_back(std::move(row));
         }
     }

@@ -34,7 +34,7 @@ struct GivenFit {
     std::optional<int> cells;
     std::vector<ConditionOption> lights, temperatures;
     measurement::SweepChoice sweep = measurement::SweepChoice::Both;
-    double reference_temperature = kReferenceTemperature;
+    double reference_temperature = quantities::kReferenceTemperature;
     std::string material_name = conditions::kMaterials[0].name;
     conditions::MaterialValues material = conditions::kMaterials[0].values;
 };

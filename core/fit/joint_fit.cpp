@@ -17,6 +17,11 @@
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::thermal_voltage;
+
 namespace helvarin::fit {
 namespace {
 

@@ -14,7 +14,7 @@ namespace helvarin::fit {
 struct Reference {
     double area = 1;
     int cells = 1;
-    double temperature = kReferenceTemperature;  // K
+    double temperature = quantities::kReferenceTemperature;  // K
     conditions::MaterialValues material = conditions::kMaterials[0].values;
     std::string material_name = conditions::kMaterials[0].name;
 };

@@ -29,7 +29,8 @@ std::vector<RowConditions> typed_rows(const std::vector<SessionFile>& files,
                                       std::vector<std::string>& warnings) {
     std::vector<RowConditions> at;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        at.push_back(row_conditions(files, rows[r], {false, typed[r][0], std::nullopt, kReferenceLight},
+        at.push_back(row_conditions(files, rows[r],
+                                    {false, typed[r][0], std::nullopt, quantities::kReferenceLight},
                                     {false, typed[r][1], temperature, temperature}, warnings));
     }
     return at;

@@ -10,6 +10,10 @@
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 
+using helvarin::quantities::kCodataBoltzmann;
+using helvarin::quantities::kCodataElementaryCharge;
+using helvarin::quantities::thermal_voltage;
+
 namespace helvarin::measurement {
 namespace {
 

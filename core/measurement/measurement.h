@@ -64,10 +64,10 @@ struct MeasuredCurve {
 // "too-few-points", "area-required", "area-invalid", "unreadable-file", "file-too-large",
 // "ivcurves-invalid", "unusable-statement");
 // `Message` says it in Japanese.
-class EMeasurementError : public Exception {
+class EMeasurementError : public common::Exception {
 public:
     EMeasurementError(std::string code, std::string message, int points_found = 0)
-        : Exception(std::move(message)), Code(std::move(code)), PointsFound(points_found) {}
+        : common::Exception(std::move(message)), Code(std::move(code)), PointsFound(points_found) {}
     const char* ClassName() const override { return "EMeasurementError"; }
 
     std::string Code;

@@ -10,6 +10,12 @@
 #include "module/layout_members.h"
 #include "text/translate.h"
 
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+
 namespace helvarin::module {
 
 namespace {

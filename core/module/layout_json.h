@@ -33,7 +33,7 @@ bool operator==(const LayoutConditions& a, const LayoutConditions& b);
 struct LayoutReading {
     std::optional<Layout> layout;
     Problem problem;
-    InputValues inputs{};
+    quantities::InputValues inputs{};
     LayoutConditions conditions;
 };
 // A text above kMaxLayoutBytes is refused at once, before anything of it is parsed; a reader of
@@ -45,9 +45,9 @@ std::optional<Problem> size_problem(std::size_t bytes);
 // the translated inputs or the first problem, its field named as in a layout ("temperature",
 // "material", "cell.Jo").
 struct InputsAtConditions {
-    InputValues values{};
+    quantities::InputValues values{};
     std::optional<Problem> problem;
 };
-InputsAtConditions inputs_at(const InputValues& inputs, const LayoutConditions& at);
+InputsAtConditions inputs_at(const quantities::InputValues& inputs, const LayoutConditions& at);
 
 }  // namespace helvarin::module

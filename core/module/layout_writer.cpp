@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+using helvarin::quantities::kReferenceLight;
+
 namespace helvarin::module {
 
 std::string write_layout(const std::array<double, 7>& inputs, const Layout& layout,

@@ -6,6 +6,8 @@
 #include "module/cell_place.h"
 #include "text/translate.h"
 
+using helvarin::common::csv_line;
+
 namespace helvarin::module {
 namespace {
 

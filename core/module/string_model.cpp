@@ -8,6 +8,8 @@
 #include "common/parallel.h"
 #include "module/bracketed_root.h"
 
+using helvarin::common::for_each_in_parallel;
+
 namespace helvarin::module {
 
 StringModel::StringModel(const Layout& layout, int string,

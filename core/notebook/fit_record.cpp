@@ -10,7 +10,18 @@
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
-namespace helvarin::fit {
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::parameter_value;
+using helvarin::common::json_number;
+using helvarin::common::number_from_json;
+using helvarin::fit::CurveConditions;
+using helvarin::fit::Estimate;
+using helvarin::fit::Inputs;
+using helvarin::fit::Result;
+using helvarin::quantities::Input;
+using helvarin::quantities::ParameterTexts;
+
+namespace helvarin::notebook {
 namespace {
 
 using nlohmann::json;
@@ -111,8 +122,8 @@ ParameterTexts fitted_texts(const Result& result, const CurveConditions& conditi
             exact_parameter_text(conditions.temperature)};
 }
 
-ParameterTexts texts_with_fit(const ParameterTexts& typed, const Result& result,
-                              const CurveConditions& conditions) {
+ParameterTexts texts_with_fit(const ParameterTexts& typed, const fit::Result& result,
+                              const fit::CurveConditions& conditions) {
     const ParameterTexts fitted = fitted_texts(result, conditions);
     ParameterTexts texts = typed;
     for (Input input : {Input::Jph, Input::Jo, Input::n, Input::Rs, Input::Rsh})
@@ -131,4 +142,4 @@ NotebookRun fitted_run(const Record& record) {
     return run;
 }
 
-}  // namespace helvarin::fit
+}  // namespace helvarin::notebook

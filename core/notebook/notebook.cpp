@@ -14,7 +14,17 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
-namespace helvarin {
+using helvarin::classic::decimal_separator;
+using helvarin::classic::read_parameter;
+using helvarin::common::Exception;
+using helvarin::conditions::RunConditions;
+using helvarin::quantities::Condition;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+
+namespace helvarin::notebook {
 namespace {
 
 std::optional<double> value_of(const std::string& text) {
@@ -285,4 +295,4 @@ bool Notebook::undo_removal() {
     return true;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

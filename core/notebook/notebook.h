@@ -13,14 +13,14 @@
 #include "exact/exact_solution.h"
 #include "notebook/run_name.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
-using ResultTexts = std::array<std::string, kResultBoxes>;
+using ResultTexts = std::array<std::string, quantities::kResultBoxes>;
 
 // One run kept in the notebook: what was entered, what the grid showed, what the exact solution
 // gives, and how the run is shown.
 struct NotebookRun {
-    ParameterTexts inputs;
+    quantities::ParameterTexts inputs;
     ResultTexts results;
     // Why a result box shows "－"; empty for a figure the grid determined.
     ResultTexts reasons;
@@ -35,7 +35,7 @@ struct NotebookRun {
     RunNameParts name_parts;
     int group = 0;  // runs of one sweep share a group above zero
     // Where the inputs above were translated to; their T is the conditions' temperature.
-    RunConditions conditions;
+    conditions::RunConditions conditions;
     // The measured curve and the fit made to it, for the fitting to fill in: null for none. The
     // file keeps whatever JSON it holds as it is.
     nlohmann::json fit;
@@ -59,11 +59,12 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs);
 
 // What changed from `before` to `after`, as "Rs 10 → 20, T 300 → 350"; empty when nothing did.
 // Texts that read as the same number count as unchanged.
-std::string describe_change(const ParameterTexts& before, const ParameterTexts& after);
+std::string describe_change(const quantities::ParameterTexts& before,
+                            const quantities::ParameterTexts& after);
 
 // The name of a run seen away from the cell as typed: "G = 300 W/m², TC = 320 K", each value
 // to at most six digits.
-RunNameParts conditions_name(const RunConditions& conditions);
+RunNameParts conditions_name(const conditions::RunConditions& conditions);
 
 // An input's text as the notebook's table shows it: as typed, or, when it is longer than
 // twelve characters and reads as a number, that number to six significant digits. The whole
@@ -128,4 +129,4 @@ std::string unused_name(const Notebook& notebook, const std::string& name);
 // unused_name for the run's name; a phrase's name is numbered as what it says.
 void name_unused(const Notebook& notebook, NotebookRun& run);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

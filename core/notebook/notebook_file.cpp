@@ -21,7 +21,17 @@
 #include "notebook/sweep.h"
 #include "text/translate.h"
 
-namespace helvarin {
+using helvarin::common::for_each_in_parallel;
+using helvarin::common::json_number;
+using helvarin::common::number_from_json;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kResultBoxes;
+
+namespace helvarin::notebook {
 namespace {
 
 using nlohmann::json;
@@ -492,4 +502,4 @@ std::size_t runs_not_in(const Notebook& notebook, std::string_view saved) {
     return missing;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

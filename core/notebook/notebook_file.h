@@ -9,7 +9,7 @@
 
 #include "notebook/notebook.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // A notebook file (.helvarin) is one JSON object: {"format": "helvarin-notebook", "version": 2,
 // "runs": [...]}. Since version 2 each run holds its conditions; a run of version 1 is read as
@@ -56,4 +56,4 @@ using NotebookProgress = std::function<bool(std::size_t read, std::size_t total)
 NotebookReading read_notebook(std::string_view text, const NotebookLimits& limits = {},
                               const NotebookProgress& progress = {});
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

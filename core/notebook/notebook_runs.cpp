@@ -11,7 +11,24 @@
 #include "exact/exact_solution.h"
 #include "study/grid_run.h"
 
-namespace helvarin {
+using helvarin::classic::CalculationState;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::read_parameter;
+using helvarin::classic::RunObserver;
+using helvarin::classic::RunResult;
+using helvarin::common::Exception;
+using helvarin::common::for_each_in_parallel;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+using helvarin::conditions::TranslatedCell;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+using helvarin::study::GridRun;
+using helvarin::study::NoWindow;
+using helvarin::study::record_run;
+
+namespace helvarin::notebook {
 namespace {
 
 void add_exact_figures(NotebookRun& run) {
@@ -101,4 +118,4 @@ int add_sweep(Notebook& notebook, const ParameterTexts& base, const Sweep& sweep
     return group;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

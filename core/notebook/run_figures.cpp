@@ -11,7 +11,20 @@
 #include "common/exceptions.h"
 #include "study/cell_analysis.h"
 
-namespace helvarin {
+using helvarin::classic::read_parameter;
+using helvarin::common::Exception;
+using helvarin::quantities::Condition;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::thermal_voltage;
+using helvarin::study::cell_of;
+using helvarin::study::InputReading;
+using helvarin::study::read_inputs;
+
+namespace helvarin::notebook {
 namespace {
 
 constexpr int kCurvePoints = 200;
@@ -89,7 +102,7 @@ std::optional<int> swept_parameter(const std::vector<const NotebookRun*>& runs) 
     return inputs.front();
 }
 
-std::optional<double> parameter_value(const NotebookRun& run, int parameter) {
+std::optional<double> run_parameter_value(const NotebookRun& run, int parameter) {
     if (parameter == sweep_parameter(Condition::Light)) return run.conditions.at.light;
     if (parameter == sweep_parameter(Condition::Temperature)) return run.conditions.at.temperature;
     try {
@@ -107,7 +120,7 @@ std::optional<FigureAgainstInput> figure_against_input(const std::vector<const N
     f.parameter = *parameter;
     bool first = true, first_x = true;
     for (const NotebookRun* run : runs) {
-        const std::optional<double> value = parameter_value(*run, *parameter);
+        const std::optional<double> value = run_parameter_value(*run, *parameter);
         if (!value || !std::isfinite(*value)) continue;
         const double x = *value;
         const auto e = exact_figure(*run, figure);
@@ -153,7 +166,7 @@ std::optional<ConditionLesson> condition_lesson(const std::vector<const Notebook
         if (!line) return std::nullopt;
         lesson.kind = ConditionLesson::Kind::VocPerDecade;
         lesson.slope = line->second * 1000;
-        const auto n = parameter_value(*runs.front(), index(Input::n));
+        const auto n = run_parameter_value(*runs.front(), index(Input::n));
         const double t = runs.front()->conditions.at.temperature;
         lesson.expected = n ? thermal_voltage(*n, t) * std::log(10.0) * 1000
                             : std::numeric_limits<double>::quiet_NaN();
@@ -180,4 +193,4 @@ std::optional<ConditionLesson> condition_lesson(const std::vector<const Notebook
     return std::nullopt;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -6,12 +6,12 @@
 #include "exact/exact_solution.h"
 #include "notebook/notebook.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // A run's exact figure in its box's unit (mA, mW, %); nothing where the cell has none.
-std::optional<double> exact_figure(const NotebookRun& run, ResultBox box);
+std::optional<double> exact_figure(const NotebookRun& run, quantities::ResultBox box);
 // The grid's text of a run read as a number; nothing for "－" and the like.
-std::optional<double> grid_figure(const NotebookRun& run, ResultBox box);
+std::optional<double> grid_figure(const NotebookRun& run, quantities::ResultBox box);
 
 // A run's exact curve over the voltages the analysis chart spans, equally spaced in voltage;
 // nothing when its texts cannot be read or the cell lies outside the exact solution's domain.
@@ -24,7 +24,7 @@ std::optional<int> swept_parameter(const std::vector<const NotebookRun*>& runs);
 
 // A run's value of a sweep parameter: an input read from its text, or a condition; nothing
 // for a text that cannot be read.
-std::optional<double> parameter_value(const NotebookRun& run, int parameter);
+std::optional<double> run_parameter_value(const NotebookRun& run, int parameter);
 
 // A figure of a sweep's runs against the swept parameter, the exact figures and the grid's.
 struct FigureAgainstInput {
@@ -39,7 +39,7 @@ struct FigureAgainstInput {
 // Nothing unless two runs or more differ. A run whose swept text cannot be read is left out;
 // so is a figure it does not have.
 std::optional<FigureAgainstInput> figure_against_input(const std::vector<const NotebookRun*>& runs,
-                                                       ResultBox figure);
+                                                       quantities::ResultBox figure);
 
 // What a sweep of the light or the temperature shows of a figure, fitted to its exact points.
 struct ConditionLesson {
@@ -58,6 +58,6 @@ struct ConditionLesson {
 // Nothing for any other figure or parameter, or fewer than two exact points.
 std::optional<ConditionLesson> condition_lesson(const std::vector<const NotebookRun*>& runs,
                                                 const FigureAgainstInput& against,
-                                                ResultBox figure);
+                                                quantities::ResultBox figure);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

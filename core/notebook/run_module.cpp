@@ -1,6 +1,6 @@
 #include "notebook/run_module.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 // A module layout as its shade is compared: without its cell and where the cell is seen.
@@ -25,4 +25,4 @@ ModuleChoice module_choice(const nlohmann::json& chosen, const nlohmann::json& c
     return ModuleChoice::Ask;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -5,7 +5,7 @@
 
 #include "notebook/notebook.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // What becomes of the module window's layout when a run holding `chosen` is chosen; `current`
 // is the window's layout as it writes it. Shade painted in the window is the user's work: it is
@@ -19,4 +19,4 @@ enum class ModuleChoice {
 ModuleChoice module_choice(const nlohmann::json& chosen, const nlohmann::json& current,
                            const std::vector<NotebookRun>& runs);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

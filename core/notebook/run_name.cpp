@@ -9,7 +9,11 @@
 #include "quantities/quantities.h"
 #include "text/translate.h"
 
-namespace helvarin {
+using helvarin::quantities::kConditionQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+
+namespace helvarin::notebook {
 namespace {
 
 // The value rounded to `digits` significant digits, in the shorter of its plain and its
@@ -103,4 +107,4 @@ RunNameParts values_name(std::vector<RunNameParts::Part> parts) {
     return name;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // What an automatic run name says, kept beside its text so that the name reads in the language
 // of the program that shows it. A name the user typed says nothing more than its text.
@@ -50,4 +50,4 @@ RunNameParts phrase_name(std::string phrase, std::string argument = {});
 // them.
 RunNameParts values_name(std::vector<RunNameParts::Part> parts);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

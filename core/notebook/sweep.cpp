@@ -10,7 +10,18 @@
 #include "notebook/notebook.h"
 #include "text/translate.h"
 
-namespace helvarin {
+using helvarin::classic::exact_parameter_text;
+using helvarin::common::Extended;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+using helvarin::conditions::TranslatedCell;
+using helvarin::quantities::Condition;
+using helvarin::quantities::kConditionQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+
+namespace helvarin::notebook {
 namespace {
 
 // The value rounded to 15 significant digits, when that moves it by a negligible part of a step.
@@ -139,8 +150,8 @@ std::optional<Sweep> parse_sweep(std::string_view text) {
         if (fields[3] != "log") return std::nullopt;
         sweep.logarithmic = true;
     }
-    const auto from = parameter_value(fields[0]);
-    const auto to = parameter_value(fields[1]);
+    const auto from = classic::parameter_value(fields[0]);
+    const auto to = classic::parameter_value(fields[1]);
     const std::string_view steps = fields[2];
     const auto [end, error] =
         std::from_chars(steps.data(), steps.data() + steps.size(), sweep.steps);
@@ -152,4 +163,4 @@ std::optional<Sweep> parse_sweep(std::string_view text) {
     return sweep;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

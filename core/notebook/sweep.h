@@ -9,7 +9,7 @@
 #include "conditions/translated_cell.h"
 #include "notebook/notebook.h"
 
-namespace helvarin {
+namespace helvarin::notebook {
 
 // One input or condition stepped from `from` to `to` in `steps` values, both ends included.
 struct Sweep {
@@ -23,14 +23,14 @@ struct Sweep {
 };
 
 inline constexpr int kMaxSweepSteps = 100000;
-inline constexpr int kSweepParameters = kInputs + kConditions;
+inline constexpr int kSweepParameters = quantities::kInputs + quantities::kConditions;
 
-constexpr int sweep_parameter(Condition condition) {
-    return kInputs + static_cast<int>(condition);
+constexpr int sweep_parameter(quantities::Condition condition) {
+    return quantities::kInputs + static_cast<int>(condition);
 }
 
 // The condition a sweep steps, or nothing for a sweep of an input.
-std::optional<Condition> swept_condition(const Sweep& sweep);
+std::optional<quantities::Condition> swept_condition(const Sweep& sweep);
 
 // The index of an input by its name ("Rs") or of a condition by its name in files ("light");
 // nothing for any other name.
@@ -50,20 +50,23 @@ std::vector<double> sweep_values(const Sweep& sweep);
 
 // The cells of a sweep over the cell `base` seen at `at`: an input's value replaces its text in
 // `base`, a condition's replaces it in `at`; each cell is then translated.
-std::vector<TranslatedCell> sweep_cells(const ParameterTexts& base, const Sweep& sweep,
-                                        const RunConditions& at = {});
+std::vector<conditions::TranslatedCell> sweep_cells(const quantities::ParameterTexts& base,
+                                                    const Sweep& sweep,
+                                                    const conditions::RunConditions& at = {});
 
 // The first problem of the sweep's cells (sweep_cells), or nothing when every one translates.
-std::optional<std::string> sweep_cells_problem(const ParameterTexts& base, const Sweep& sweep,
-                                               const RunConditions& at = {});
+std::optional<std::string> sweep_cells_problem(const quantities::ParameterTexts& base,
+                                               const Sweep& sweep,
+                                               const conditions::RunConditions& at = {});
 
 // The texts of sweep_cells at the cell's own conditions: for an input, `base` with the swept
 // text replaced by each value's exact text.
-std::vector<ParameterTexts> sweep_texts(const ParameterTexts& base, const Sweep& sweep);
+std::vector<quantities::ParameterTexts> sweep_texts(const quantities::ParameterTexts& base,
+                                                    const Sweep& sweep);
 
 // Reads "PARAM=FROM:TO:STEPS" or "PARAM=FROM:TO:STEPS:log", PARAM as parameter_index reads it,
 // FROM and TO as the input boxes read numbers. Nothing for a malformed text; sweep_problem
 // judges the values.
 std::optional<Sweep> parse_sweep(std::string_view text);
 
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -3,7 +3,17 @@
 #include "classic/number_text.h"
 #include "measurement/value_ranges.h"
 
-namespace helvarin::fit {
+using helvarin::classic::read_parameter;
+using helvarin::common::Exception;
+using helvarin::fit::CellConditions;
+using helvarin::fit::ConditionRow;
+using helvarin::fit::Reference;
+using helvarin::fit::RowConditions;
+using helvarin::fit::SessionFile;
+using helvarin::fit::TypedCell;
+using helvarin::fit::TypedRow;
+
+namespace helvarin::notebook {
 namespace {
 
 double read_box(const std::string& text, UnreadableText::Box box, std::size_t row = 0) {
@@ -27,7 +37,7 @@ TypedSession fit_typed(const std::vector<SessionFile>& files, const std::vector<
     cell.file_values = typed.file_values;
     cell.cells = typed.cells;
     cell.cell_area = typed.cell_area;
-    const CellConditions c = typed_cell(files, cell, warnings);
+    const CellConditions c = fit::typed_cell(files, cell, warnings);
     std::vector<TypedRow> rowValues(typed.rows.size());
     for (std::size_t r = 0; r < typed.rows.size(); ++r) {
         for (std::size_t k = 0; k < 2; ++k) {
@@ -37,12 +47,12 @@ TypedSession fit_typed(const std::vector<SessionFile>& files, const std::vector<
         }
     }
     const std::vector<RowConditions> under =
-        typed_rows(files, rows, rowValues, c.conditions.temperature, warnings);
+        fit::typed_rows(files, rows, rowValues, c.conditions.temperature, warnings);
     // curves of one condition are the cell as measured there; else the cell at 1000 W/m² and
     // the parameters' T, translated with the chosen material's numbers
     const Reference reference{c.conditions.area, c.conditions.cells, c.conditions.temperature,
                               typed.material, typed.material_name};
-    return {fit_rows(files, rows, under, typed.sweep, reference, warnings), c.area_from_file};
+    return {fit::fit_rows(files, rows, under, typed.sweep, reference, warnings), c.area_from_file};
 }
 
 double read_cell_area(const std::string& text) {
@@ -53,4 +63,4 @@ double read_cell_area(const std::string& text) {
     return area;
 }
 
-}  // namespace helvarin::fit
+}  // namespace helvarin::notebook

@@ -15,7 +15,7 @@
 // A fit as a window's user sets it up: the parameters' S and T and each row's light and
 // temperature as typed, read as the parameters are, then weighed and fitted as the command line
 // weighs and fits its options.
-namespace helvarin::fit {
+namespace helvarin::notebook {
 
 // What the user has typed and chosen: S and T as the parameters hold them, each row's light and
 // temperature (blank for none), whether the files' own values are kept, the cells in series, the
@@ -33,7 +33,7 @@ struct TypedFit {
 
 // A typed text that reads as no number, or as no area: which one (a row's for Light and
 // RowTemperature), and why, in the words of read_parameter or of the area's range.
-class UnreadableText : public Exception {
+class UnreadableText : public common::Exception {
 public:
     enum class Box { Area, Temperature, Light, RowTemperature };
     UnreadableText(Box box, std::size_t row, std::string message)
@@ -45,18 +45,18 @@ public:
 
 // The fit and whether its S is the one the first file states.
 struct TypedSession {
-    SessionFit fit;
+    fit::SessionFit fit;
     bool area_from_file = false;
 };
 
 // Reads S and T, weighs the cell's conditions (typed_cell), reads and weighs each row's
 // (typed_rows), and fits them all (fit_rows). The first step that fails throws: UnreadableText,
 // EMeasurementError or Refusal.
-TypedSession fit_typed(const std::vector<SessionFile>& files, const std::vector<ConditionRow>& rows,
-                       const TypedFit& typed);
+TypedSession fit_typed(const std::vector<fit::SessionFile>& files,
+                       const std::vector<fit::ConditionRow>& rows, const TypedFit& typed);
 
 // The area of one cell as the user types it when asked: read as the parameters are, and within
 // the range an area may have. Throws UnreadableText (Area) with the reason.
 double read_cell_area(const std::string& text);
 
-}  // namespace helvarin::fit
+}  // namespace helvarin::notebook

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace helvarin {
+namespace helvarin::quantities {
 
 // The model's constants, as the classic program rounds them.
 inline constexpr double kElementaryCharge = 1.602e-19;  // q, C
@@ -18,4 +18,4 @@ constexpr Real thermal_voltage(Real n, Real T, Real k = kBoltzmann, Real q = kEl
     return n * k * T / q;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::quantities

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-namespace helvarin {
+namespace helvarin::quantities {
 
 // The seven inputs, in the order of the main window's boxes Edit1 to Edit7.
 enum class Input { S, Jph, Rs, Rsh, Jo, n, T };
@@ -159,4 +159,4 @@ inline double grid_edge_in_mA(double amperes) { return std::round(amperes * 1e6)
 // The side of the main window's chart box, in pixels; a run's pixels depend on it.
 inline constexpr int kChartSize = 313;
 
-}  // namespace helvarin
+}  // namespace helvarin::quantities

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace helvarin {
+namespace helvarin::quantities {
 
 // Where a value lies along a quantity's slider range, as a fraction from 0 (its low end) to 1 (its
 // high end), on a logarithmic scale where the quantity asks for one. `Quantity` is a row of the
@@ -26,4 +26,4 @@ double slider_fraction(const Quantity& q, double value) {
     return std::clamp(t, 0.0, 1.0);
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::quantities

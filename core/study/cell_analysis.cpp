@@ -8,7 +8,20 @@
 #include "common/exceptions.h"
 #include "text/translate.h"
 
-namespace helvarin {
+using helvarin::classic::CalculationState;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::read_parameter;
+using helvarin::common::Exception;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kFirstVoltage;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::ParameterTexts;
+
+namespace helvarin::study {
 namespace {
 
 constexpr int kLogPoints = 300;
@@ -124,4 +137,4 @@ CellAnalysis analyse_curves(const InputValues& values, double light) {
     return a;
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::study

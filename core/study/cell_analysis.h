@@ -8,7 +8,7 @@
 #include "quantities/quantities.h"
 #include "study/grid_run.h"
 
-namespace helvarin {
+namespace helvarin::study {
 
 // An input the analysis cannot draw from: the box it belongs to and why, in Japanese.
 struct InputProblem {
@@ -19,21 +19,21 @@ struct InputProblem {
 // The texts read once as the main window reads them, and the cell checked against the exact
 // solution's domain: the values, or the first problem found.
 struct InputReading {
-    InputValues values{};
+    quantities::InputValues values{};
     std::optional<InputProblem> problem;
 };
-InputReading read_inputs(const ParameterTexts& texts);
+InputReading read_inputs(const quantities::ParameterTexts& texts);
 
 // The exact solution's cell of seven input values.
-exact::DiodeCell cell_of(const InputValues& values);
+exact::DiodeCell cell_of(const quantities::InputValues& values);
 
 // A run may accept millions of points; the analysis keeps the first ones.
 inline constexpr std::size_t kMaxGridPoints = 200000;
 
 // Everything the analysis shows of one cell.
 struct CellAnalysis {
-    InputValues inputs{};
-    double light = kReferenceLight;  // W/m², which η is reckoned against
+    quantities::InputValues inputs{};
+    double light = quantities::kReferenceLight;  // W/m², which η is reckoned against
     exact::DiodeCell cell;
     exact::Figures figures;
     // The voltages the cell's own view spans: a little below 0 V to a little past Voc.
@@ -50,8 +50,10 @@ struct CellAnalysis {
 
 // The exact curves and figures and one grid run, for values that read_inputs accepted, of the
 // cell seen at `light` [W/m²]: the values are those of the cell there (conditions::translate).
-CellAnalysis analyse_cell(const InputValues& values, double light = kReferenceLight);
+CellAnalysis analyse_cell(const quantities::InputValues& values,
+                          double light = quantities::kReferenceLight);
 // The same without the grid run, for a cell drawn beside another one.
-CellAnalysis analyse_curves(const InputValues& values, double light = kReferenceLight);
+CellAnalysis analyse_curves(const quantities::InputValues& values,
+                            double light = quantities::kReferenceLight);
 
-}  // namespace helvarin
+}  // namespace helvarin::study

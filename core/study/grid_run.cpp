@@ -2,7 +2,17 @@
 
 #include "common/exceptions.h"
 
-namespace helvarin {
+using helvarin::classic::CalculationState;
+using helvarin::classic::run_calculation;
+using helvarin::classic::RunObserver;
+using helvarin::classic::RunResult;
+using helvarin::classic::UndeterminedFigure;
+using helvarin::common::Exception;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+
+namespace helvarin::study {
 namespace {
 
 // Records what a run shows and passes every call on to the window.
@@ -59,4 +69,4 @@ RunResult record_run(CalculationState& state, const InputValues& values, RunObse
     return record(state, values, window, run, max_points, light);
 }
 
-}  // namespace helvarin
+}  // namespace helvarin::study

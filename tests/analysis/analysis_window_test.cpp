@@ -34,13 +34,13 @@
 #include "window_frame.h"
 #include "recording_window.h"
 
-using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisChart;
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::ChartKind;
 using helvarin::analysis::FiguresTable;
 using helvarin::analysis::LabelRequest;
 using helvarin::analysis::LabelSide;
+using helvarin::quantities::ParameterTexts;
 
 Q_DECLARE_METATYPE(ParameterTexts)
 Q_DECLARE_METATYPE(QList<LabelRequest>)
@@ -57,12 +57,12 @@ helvarin::exact::Figures exactFigures(const ParameterTexts& t) {
 
 // The points the main window's run accepts, as helvarin-scan --points lists them.
 QList<QPointF> gridRunPoints(const ParameterTexts& texts) {
-    helvarin::CalculationState state;
-    helvarin::lay_out_chart(state, 313, 313);
+    helvarin::classic::CalculationState state;
+    helvarin::classic::lay_out_chart(state, 313, 313);
     helvarin::test::RecordingWindow recorder;
     try {
-        helvarin::run_calculation(state, texts, recorder);
-    } catch (const helvarin::Exception&) {
+        helvarin::classic::run_calculation(state, texts, recorder);
+    } catch (const helvarin::common::Exception&) {
         // the points before a fault are the ones the window drew
     }
     QList<QPointF> points;
@@ -96,9 +96,9 @@ private slots:
 
     void opensWithTheDefaultCell() {
         QCOMPARE(window_->windowTitle(), QString("解析 - Helvarin"));
-        QCOMPARE(window_->parameters()->texts(), helvarin::kDefaultTexts);
+        QCOMPARE(window_->parameters()->texts(), helvarin::quantities::kDefaultTexts);
         QCOMPARE(cell(0, FiguresTable::GridColumn), QString("0.653"));
-        const auto exact = exactFigures(helvarin::kDefaultTexts);
+        const auto exact = exactFigures(helvarin::quantities::kDefaultTexts);
         QCOMPARE(cell(0, FiguresTable::ExactColumn), QString::number(*exact.Voc, 'g', 6));
         // the curve spans the whole view
         QVERIFY(chart()->curve()->at(0).x() <= chart()->axisV()->min());
@@ -263,9 +263,9 @@ private slots:
         QTest::addColumn<int>("view");
         QTest::addColumn<bool>("mainRange");
         const ParameterTexts module = {"243.36", "0.035", "0.5", "1000", "1e-12", "72", "300"};
-        QTest::newRow("default, I–V") << helvarin::kDefaultTexts << 0 << false;
-        QTest::newRow("default, main range") << helvarin::kDefaultTexts << 0 << true;
-        QTest::newRow("default, P–V") << helvarin::kDefaultTexts << 1 << false;
+        QTest::newRow("default, I–V") << helvarin::quantities::kDefaultTexts << 0 << false;
+        QTest::newRow("default, main range") << helvarin::quantities::kDefaultTexts << 0 << true;
+        QTest::newRow("default, P–V") << helvarin::quantities::kDefaultTexts << 1 << false;
         QTest::newRow("module, I–V") << module << 0 << false;
         QTest::newRow("silicon, I–V") << kSilicon << 0 << false;
     }
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(chart()->curve()->points(), curve);
         QCOMPARE(cell(0, FiguresTable::ExactColumn), voc);
         // putting the text right clears the mark and draws again
-        type(box, QString::fromStdString(helvarin::kDefaultTexts[box]));
+        type(box, QString::fromStdString(helvarin::quantities::kDefaultTexts[box]));
         QCOMPARE(window_->parameters()->markedBox(), -1);
         QCOMPARE(edit->palette().color(QPalette::Base),
                  window_->parameters()->palette().color(QPalette::Base));
@@ -373,7 +373,7 @@ private slots:
     void siliconCellAppearsWhole() {
         window_->setTexts(kSilicon);
         const auto exact = exactFigures(kSilicon);
-        for (int row = 0; row < helvarin::kResultBoxes; ++row) {
+        for (int row = 0; row < helvarin::quantities::kResultBoxes; ++row) {
             bool number = false;
             cell(row, FiguresTable::ExactColumn).toDouble(&number);
             QVERIFY2(number, qPrintable(cell(row, 0)));
@@ -395,11 +395,11 @@ private slots:
         QTest::addColumn<ParameterTexts>("from");
         QTest::addColumn<ParameterTexts>("to");
         const auto with = [](int box, const char* text) {
-            ParameterTexts texts = helvarin::kDefaultTexts;
+            ParameterTexts texts = helvarin::quantities::kDefaultTexts;
             texts[box] = text;
             return texts;
         };
-        const ParameterTexts& usual = helvarin::kDefaultTexts;
+        const ParameterTexts& usual = helvarin::quantities::kDefaultTexts;
         QTest::newRow("the same labels") << usual << with(2, "10.1");
         QTest::newRow("fewer labels") << usual << with(2, "100");
         QTest::newRow("more labels") << usual << with(6, "350");
@@ -434,7 +434,7 @@ private slots:
         QFETCH(int, kind);
         window_->viewActions().kinds[static_cast<int>(static_cast<ChartKind>(kind))]->trigger();
         QCOMPARE(chart()->options().kind, static_cast<ChartKind>(kind));
-        const auto exact = exactFigures(helvarin::kDefaultTexts);
+        const auto exact = exactFigures(helvarin::quantities::kDefaultTexts);
         const bool log = kind == static_cast<int>(ChartKind::SemiLog);
         QCOMPARE(chart()->axisLog()->isVisible(), log);
         QCOMPARE(chart()->axisLinear()->isVisible(), !log);
@@ -523,7 +523,7 @@ private slots:
 
     void gridDotsMatchTheGridRun_data() {
         QTest::addColumn<ParameterTexts>("texts");
-        QTest::newRow("default") << helvarin::kDefaultTexts;
+        QTest::newRow("default") << helvarin::quantities::kDefaultTexts;
         QTest::newRow("silicon") << kSilicon;
         QTest::newRow("large Rs, several points per column")
             << ParameterTexts{"0.5", "0.01", "1000", "5000", "1e-13", "1", "300"};
@@ -540,7 +540,7 @@ private slots:
     }
 
     void figuresTableShowsGridTextsAndDifferences() {
-        for (int row = 0; row < helvarin::kResultBoxes; ++row) {
+        for (int row = 0; row < helvarin::quantities::kResultBoxes; ++row) {
             const QString grid = cell(row, FiguresTable::GridColumn);
             bool number = false;
             const double g = grid.toDouble(&number);

@@ -34,13 +34,13 @@
 #include "sweep_panel.h"
 #include "text/language.h"
 
-using helvarin::InputValues;
-using helvarin::ParameterTexts;
-using helvarin::RunConditions;
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::FiguresTable;
 using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookStore;
+using helvarin::conditions::RunConditions;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::ParameterTexts;
 using helvarin::test::named;
 namespace conditions = helvarin::conditions;
 
@@ -54,7 +54,7 @@ const ParameterTexts kSilicon = {"1", "0.035", "0.5", "1000", "1e-12", "1.2", "3
 constexpr conditions::MaterialValues kSteepMaterial = {1.5, 0.004, 0.0005};
 
 InputValues valuesOf(const ParameterTexts& texts) {
-    const helvarin::InputReading reading = helvarin::read_inputs(texts);
+    const helvarin::study::InputReading reading = helvarin::study::read_inputs(texts);
     if (reading.problem) qFatal("unreadable test cell");
     return reading.values;
 }
@@ -110,7 +110,7 @@ private slots:
     // however the panel got there.
     void atTheReferenceNothingChanges_data() {
         QTest::addColumn<ParameterTexts>("texts");
-        QTest::newRow("default") << helvarin::kDefaultTexts;
+        QTest::newRow("default") << helvarin::quantities::kDefaultTexts;
         QTest::newRow("silicon") << kSilicon;
         QTest::newRow("warm, odd texts")
             << ParameterTexts{"0.50", "1E-2", "10.0", "5e3", "1e-13", "1", "3.5e2"};
@@ -169,14 +169,15 @@ private slots:
         at.at = {light, temperature > 0 ? temperature : 300.0};
         at.values = conditions::kMaterials[material].values;
         const InputValues seen = conditions::translate(valuesOf(kSilicon), at.at, at.values);
-        const helvarin::CellAnalysis expected = helvarin::analyse_cell(seen);
+        const helvarin::study::CellAnalysis expected = helvarin::study::analyse_cell(seen);
         QCOMPARE(window_->analysis()->inputs, seen);
         QCOMPARE(window_->figures()->item(0, FiguresTable::ExactColumn)->text(),
                  QString::number(*expected.figures.Voc, 'g', 6));
         QCOMPARE(window_->figures()->item(0, FiguresTable::GridColumn)->text(),
                  QString::fromStdString(expected.grid.texts[0]));
 
-        const helvarin::CellAnalysis reference = helvarin::analyse_curves(valuesOf(kSilicon));
+        const helvarin::study::CellAnalysis reference =
+            helvarin::study::analyse_curves(valuesOf(kSilicon));
         QLineSeries* dashed = window_->chart()->referenceCurve();
         QVERIFY(dashed->isVisible());
         QCOMPARE(dashed->pen().style(), Qt::DashLine);
@@ -214,11 +215,11 @@ private slots:
     void showsTheEfficiencyAtItsLight() {
         QFETCH(double, light);
         QFETCH(QString, grid);
-        window_->setTexts(helvarin::kDefaultTexts);
+        window_->setTexts(helvarin::quantities::kDefaultTexts);
         panel()->setLight(light);
         const FiguresTable* table = window_->figures();
-        const int eta = static_cast<int>(helvarin::ResultBox::Eta);
-        const int pmax = static_cast<int>(helvarin::ResultBox::Pmax);
+        const int eta = static_cast<int>(helvarin::quantities::ResultBox::Eta);
+        const int pmax = static_cast<int>(helvarin::quantities::ResultBox::Pmax);
         QCOMPARE(table->item(eta, FiguresTable::GridColumn)->text(), grid);
         const auto& exact = window_->analysis()->figures;
         QVERIFY(exact.Eta && exact.Pmax);
@@ -434,17 +435,18 @@ private slots:
         const Shown translated = shown(*window_);
         window_->notebook()->runActions().record->trigger();
         QCOMPARE(store_->runs().size(), std::size_t(1));
-        const helvarin::NotebookRun& run = store_->runs()[0];
+        const helvarin::notebook::NotebookRun& run = store_->runs()[0];
         QCOMPARE(run.conditions.at.light, 250.0);
         QCOMPARE(run.conditions.at.temperature, 300.0);
         QCOMPARE(run.conditions.material, std::string(conditions::kMaterials[3].name));
         QCOMPARE(run.name, std::string("G = 250 W/m², TC = 300 K"));
-        QCOMPARE(run.inputs, helvarin::translated_cell(kSilicon, panel()->conditions()).texts);
+        QCOMPARE(run.inputs,
+                 helvarin::conditions::translated_cell(kSilicon, panel()->conditions()).texts);
         QCOMPARE(QString::fromStdString(run.results[0]),
                  window_->figures()->item(0, FiguresTable::GridColumn)->text());
 
         panel()->setLight(1000);
-        window_->setTexts(helvarin::kDefaultTexts);
+        window_->setTexts(helvarin::quantities::kDefaultTexts);
         window_->notebookPanel()->selectRun(0);
         window_->notebookPanel()->actions().useValues->trigger();
         QVERIFY(panel()->atReference());
@@ -472,7 +474,8 @@ private slots:
         QFETCH(int, figure);
         QFETCH(QString, says);
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(), helvarin::kSweepParameters);
+        QCOMPARE(named<QComboBox>(sweeps, "sweepParameter")->count(),
+                 helvarin::notebook::kSweepParameters);
         panel()->setLight(parameter == 8 ? 600 : 1000);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(parameter);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(parameter);
@@ -480,7 +483,7 @@ private slots:
         sweeps->setFigure(figure);
         const auto& runs = store_->runs();
         QCOMPARE(runs.size(), parameter == 7 ? std::size_t(10) : std::size_t(6));
-        for (const helvarin::NotebookRun& run : runs) {
+        for (const helvarin::notebook::NotebookRun& run : runs) {
             QCOMPARE(run.conditions.at.light == 600, parameter == 8);
         }
         QCOMPARE(sweeps->exactSeries()->count(), static_cast<int>(runs.size()));
@@ -500,8 +503,8 @@ private slots:
         QVERIFY(!panel()->lightEdit()->toolTip().isEmpty());
         typeLight("400");
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        const int temperature =
-            helvarin::kInputs + static_cast<int>(helvarin::Condition::Temperature);
+        const int temperature = helvarin::quantities::kInputs +
+                                static_cast<int>(helvarin::quantities::Condition::Temperature);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(temperature);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(temperature);
         QVERIFY(sweeps->addSweep());

@@ -191,13 +191,13 @@ private slots:
         QVERIFY(panel->actions().use->isEnabled());
 
         QCOMPARE(store_->runs().size(), std::size_t(1));
-        const helvarin::NotebookRun& run = store_->runs().front();
+        const helvarin::notebook::NotebookRun& run = store_->runs().front();
         QCOMPARE(QString::fromStdString(run.name), QStringLiteral("フィット: cell.csv"));
-        const auto record = helvarin::fit::read_record(run.fit);
+        const auto record = helvarin::notebook::read_record(run.fit);
         QVERIFY(record);
         QCOMPARE(record->curve.size(), std::size_t(kPoints));
         QCOMPARE(record->result.inputs.Rsh.value, in.Rsh.value);
-        QCOMPARE(helvarin::read_parameter(run.inputs[3]), in.Rsh.value);
+        QCOMPARE(helvarin::classic::read_parameter(run.inputs[3]), in.Rsh.value);
 
         // a second fit of the same file is a run of its own name
         QVERIFY(panel->fit());
@@ -253,8 +253,8 @@ private slots:
             QCOMPARE(texts[1], before);
             return;
         }
-        QVERIFY(std::fabs(helvarin::read_parameter(texts[1]) / Jph - 1) < 0.02);
-        QCOMPARE(panel->result()->inputs.Jph.value, helvarin::read_parameter(texts[1]));
+        QVERIFY(std::fabs(helvarin::classic::read_parameter(texts[1]) / Jph - 1) < 0.02);
+        QCOMPARE(panel->result()->inputs.Jph.value, helvarin::classic::read_parameter(texts[1]));
     }
 
     // The live curve is then one cell's: Rs and Rsh shared out among the cells in series, and the
@@ -277,8 +277,8 @@ private slots:
         const auto texts = window_->parameters()->texts();
         QCOMPARE(QString::fromStdString(texts[0]), QStringLiteral("1.0"));
         for (int box = 1; box < 6; ++box) {
-            QCOMPARE(helvarin::read_parameter(texts[box]), fitted[box]);
-            QCOMPARE(texts[box], helvarin::exact_parameter_text(fitted[box]));
+            QCOMPARE(helvarin::classic::read_parameter(texts[box]), fitted[box]);
+            QCOMPARE(texts[box], helvarin::classic::exact_parameter_text(fitted[box]));
             QCOMPARE(window_->analysis()->inputs[box], fitted[box]);
         }
         const double Voc = helvarin::exact::voltage_at(kCell, 0);
@@ -374,9 +374,9 @@ private slots:
     // exported picture holds every entry.
     void manyRunsKeepEveryEntryAndTheFit() {
         for (int k = 0; k < 25; ++k) {
-            helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+            helvarin::quantities::ParameterTexts texts = helvarin::quantities::kDefaultTexts;
             texts[2] = std::to_string(2 * k);
-            store_->add(helvarin::compute_run(texts));
+            store_->add(helvarin::notebook::compute_run(texts));
         }
         window_->parameters()->edit(0)->setText(QStringLiteral("1"));
         QVERIFY(window_->measurement()->openFile(writeMeasurement(dir_)));
@@ -465,7 +465,7 @@ private slots:
     // source and hands out the curves to draw, the residuals and the fitted values.
     void thePanelWorksWithoutAWindow() {
         MeasurementPanel panel;
-        helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+        helvarin::quantities::ParameterTexts texts = helvarin::quantities::kDefaultTexts;
         texts[0] = "1";
         panel.setTextsSource([&texts] { return texts; });
         QSignalSpy drawn(&panel, &MeasurementPanel::overlaysChanged);
@@ -494,8 +494,8 @@ private slots:
         panel.useFittedValues();
         QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
         QCOMPARE(chosen.size(), 1);
-        const auto fitted = chosen.front().at(0).value<helvarin::ParameterTexts>();
-        QCOMPARE(helvarin::read_parameter(fitted[5]), panel.result()->inputs.n.value);
+        const auto fitted = chosen.front().at(0).value<helvarin::quantities::ParameterTexts>();
+        QCOMPARE(helvarin::classic::read_parameter(fitted[5]), panel.result()->inputs.n.value);
         QCOMPARE(fitted[6], texts[6]);
     }
 
@@ -550,14 +550,14 @@ private slots:
                     .contains(QStringLiteral("見出しの面積 4 cm²")));
         QVERIFY(panel->fit());
         QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.038) < 1e-4);
-        auto record = helvarin::fit::read_record(store_->runs().back().fit);
+        auto record = helvarin::notebook::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.area, 4.0);
         QCOMPARE(record->conditions.temperature, 298.15);
 
         named<QCheckBox>(panel, "measurementFileValues")->setChecked(false);
         QVERIFY(panel->fit());
         QVERIFY(std::fabs(panel->result()->inputs.Jph.value - 0.304) < 1e-3);
-        record = helvarin::fit::read_record(store_->runs().back().fit);
+        record = helvarin::notebook::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.temperature, 300.0);
 
         // cells in series on the header's area are used with no question, on that area
@@ -569,7 +569,7 @@ private slots:
             panel->actions().use->trigger();
             QCOMPARE(unasked.closed, 0);
         }
-        QCOMPARE(helvarin::read_parameter(window_->parameters()->texts()[0]), 4.0);
+        QCOMPARE(helvarin::classic::read_parameter(window_->parameters()->texts()[0]), 4.0);
     }
 
     // A header value that cannot be right: the parameters' T goes on with a warning, a light
@@ -577,7 +577,7 @@ private slots:
     void headerValuesThatCannotBeRightAreSaidAsTheToolSaysThem() {
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::T))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
             ->setText(QStringLiteral("300"));
         const auto withHeader = [this](const char* name, const std::string& header) {
             const QString path = dir_.filePath(QString::fromUtf8(name));
@@ -615,10 +615,10 @@ private slots:
     void aMissedMaximumPowerIsSaidAsTheToolSaysIt() {
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::S))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::S))
             ->setText(QStringLiteral("1"));
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::T))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
             ->setText(QStringLiteral("298.15"));
         QVERIFY(panel->openFile(testData("real_curves/sdle_outdoor_cell.csv")));
         QVERIFY(panel->fit());
@@ -645,7 +645,7 @@ private slots:
         QFETCH(QString, named);
         MeasurementPanel* panel = window_->measurement();
         window_->parameters()
-            ->edit(helvarin::index(helvarin::Input::T))
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
             ->setText(QStringLiteral("298.15"));
         window_->light()->setMaterial(material);
         QVERIFY(panel->openFile(testData("real_curves/pvlib_ivtools_numdiff.csv")));
@@ -662,8 +662,12 @@ private slots:
     // temperature, and the fit gives the cell at 1000 W/m² and the parameters' T.
     void filesUnderDifferentConditionsFitOneCell() {
         MeasurementPanel* panel = window_->measurement();
-        window_->parameters()->edit(helvarin::index(helvarin::Input::S))->setText(QStringLiteral("1"));
-        window_->parameters()->edit(helvarin::index(helvarin::Input::T))->setText(QStringLiteral("298.15"));
+        window_->parameters()
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::S))
+            ->setText(QStringLiteral("1"));
+        window_->parameters()
+            ->edit(helvarin::quantities::index(helvarin::quantities::Input::T))
+            ->setText(QStringLiteral("298.15"));
         QVERIFY(!panel->actions().add->isEnabled());
         QVERIFY(panel->openFile(testData("measurements/cell_1000W_25C.csv")));
         QVERIFY(panel->actions().add->isEnabled());
@@ -698,7 +702,7 @@ private slots:
         }
         QCOMPARE(names.size(), 3);
         QVERIFY(names.join(QLatin1Char(' ')).contains(QStringLiteral("200 W/m²、273.15 K")));
-        auto record = helvarin::fit::read_record(store_->runs().back().fit);
+        auto record = helvarin::notebook::read_record(store_->runs().back().fit);
         QCOMPARE(record->conditions.temperature, 298.15);
 
         // a changed condition makes the fit stale; an unreadable one is refused

@@ -35,12 +35,12 @@
 #include "text/language.h"
 #include "window_frame.h"
 
-using helvarin::ParameterTexts;
 using helvarin::analysis::AnalysisWindow;
 using helvarin::analysis::LightPanel;
 using helvarin::analysis::NotebookPanel;
 using helvarin::analysis::NotebookStore;
 using helvarin::modulewindow::ModuleWindow;
+using helvarin::quantities::ParameterTexts;
 using helvarin::test::named;
 
 namespace {
@@ -54,9 +54,9 @@ QPoint cellCentre(ModuleWindow& window, int cell) {
 
 // The cell a layout file with these inputs and conditions is solved with.
 helvarin::exact::DiodeCell cellSeenAt(const ParameterTexts& texts, double light, double kelvin) {
-    const helvarin::InputValues values = helvarin::read_inputs(texts).values;
+    const helvarin::quantities::InputValues values = helvarin::study::read_inputs(texts).values;
     const auto seen = helvarin::module::inputs_at(values, {{light, kelvin}});
-    return helvarin::cell_of(seen.values);
+    return helvarin::study::cell_of(seen.values);
 }
 
 QByteArray fileBytes(const QString& path) {

@@ -272,8 +272,10 @@ private slots:
         QVERIFY(window_->measurement()->openFile(writeMeasurement(*dir_)));
         QVERIFY(window_->measurement()->fit());
         window_->notebook()->record();
-        store_->addSweep(helvarin::kDefaultTexts, helvarin::Sweep{2, 0, 50, 3, false});
-        store_->addSweep(helvarin::kDefaultTexts, helvarin::Sweep{1, 0.01, 0.04, 7, false});
+        store_->addSweep(helvarin::quantities::kDefaultTexts,
+                         helvarin::notebook::Sweep{2, 0, 50, 3, false});
+        store_->addSweep(helvarin::quantities::kDefaultTexts,
+                         helvarin::notebook::Sweep{1, 0.01, 0.04, 7, false});
         window_->notebookPanel()->selectRun(3);
         for (const char* name : {"measurementDock", "notebookDock"}) {
             window_->findChild<QDockWidget*>(QString::fromLatin1(name))->raise();

@@ -48,7 +48,7 @@
 #include "run_overlays.h"
 #include "sweep_panel.h"
 
-Q_DECLARE_METATYPE(helvarin::Sweep)
+Q_DECLARE_METATYPE(helvarin::notebook::Sweep)
 
 namespace {
 
@@ -103,7 +103,8 @@ std::uint64_t bits(const std::optional<double>& value) {
 }
 
 // Every field of two runs, the exact figures by their bit patterns.
-void compareRuns(const helvarin::NotebookRun& a, const helvarin::NotebookRun& b) {
+void compareRuns(const helvarin::notebook::NotebookRun& a,
+                 const helvarin::notebook::NotebookRun& b) {
     QVERIFY(a.inputs == b.inputs);
     QVERIFY(a.results == b.results);
     QVERIFY(a.reasons == b.reasons);
@@ -147,7 +148,7 @@ private slots:
             form.Edit3->setText(rs);
             form.Button1->click();
             // the run holds what the window's boxes show
-            const helvarin::NotebookRun& run = store.runs().back();
+            const helvarin::notebook::NotebookRun& run = store.runs().back();
             QLineEdit* results[] = {form.Edit8,  form.Edit9,  form.Edit10, form.Edit11, form.Edit12,
                                     form.Edit13, form.Edit14, form.Edit15, form.Edit16};
             for (int k = 0; k < 9; ++k)
@@ -210,7 +211,7 @@ private slots:
         // the autosave holds all three
         const QByteArray saved = readAll(autosave_);
         const auto reading =
-            helvarin::read_notebook(std::string_view(saved.constData(), saved.size()));
+            helvarin::notebook::read_notebook(std::string_view(saved.constData(), saved.size()));
         QVERIFY(reading.notebook);
         QCOMPARE(reading.notebook->runs().size(), std::size_t{3});
     }
@@ -264,8 +265,8 @@ private slots:
     void aColumnOfLongTextsShowsItsShortestWhole() {
         NotebookStore store(QString{});
         for (const char* jph : {"0.0123456789012345678", "0.01234567890123"}) {
-            helvarin::NotebookRun run;
-            run.inputs = helvarin::kDefaultTexts;
+            helvarin::notebook::NotebookRun run;
+            run.inputs = helvarin::quantities::kDefaultTexts;
             run.inputs[1] = jph;
             store.add(run);
         }
@@ -295,7 +296,7 @@ private slots:
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
         auto* sweeps = window.sweeps();
-        sweeps->setSweep(helvarin::Sweep{2, 0, 50, 11, false});
+        sweeps->setSweep(helvarin::notebook::Sweep{2, 0, 50, 11, false});
         QVERIFY(sweeps->addSweep());
         QCOMPARE(store.runs().size(), std::size_t{11});
         const int group = store.runs().front().group;
@@ -335,7 +336,7 @@ private slots:
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
-        window.sweeps()->setSweep(helvarin::Sweep{3, 0, 5000, 5, true});
+        window.sweeps()->setSweep(helvarin::notebook::Sweep{3, 0, 5000, 5, true});
         QVERIFY(!window.sweeps()->addSweep());
         QVERIFY(store.runs().empty());
     }
@@ -343,13 +344,14 @@ private slots:
     // The sweep dock shares its place with the figures; a sweep from the menu brings it to the
     // front, so that its chart, or why there is none, is seen.
     void sweepFromTheMenuComesToTheFront_data() {
-        QTest::addColumn<helvarin::Sweep>("sweep");
+        QTest::addColumn<helvarin::notebook::Sweep>("sweep");
         QTest::addColumn<std::size_t>("runs");
-        QTest::newRow("made") << helvarin::Sweep{2, 0, 50, 11, false} << std::size_t{11};
-        QTest::newRow("refused") << helvarin::Sweep{3, 0, 5000, 5, true} << std::size_t{0};
+        QTest::newRow("made") << helvarin::notebook::Sweep{2, 0, 50, 11, false} << std::size_t{11};
+        QTest::newRow("refused") << helvarin::notebook::Sweep{3, 0, 5000, 5, true}
+                                 << std::size_t{0};
     }
     void sweepFromTheMenuComesToTheFront() {
-        QFETCH(helvarin::Sweep, sweep);
+        QFETCH(helvarin::notebook::Sweep, sweep);
         QFETCH(std::size_t, runs);
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
@@ -369,7 +371,7 @@ private slots:
         NotebookStore store(autosave_);
         helvarin::analysis::AnalysisWindow window;
         window.setNotebook(&store);
-        window.sweeps()->setSweep(helvarin::Sweep{4, 1e-14, 1e-9, 6, true});
+        window.sweeps()->setSweep(helvarin::notebook::Sweep{4, 1e-14, 1e-9, 6, true});
         QVERIFY(window.sweeps()->addSweep());
         window.parameters()->edit(6)->setText("0.1");  // a cell the grid cannot scan whole
         window.notebook()->record();
@@ -476,7 +478,7 @@ private slots:
             QVERIFY2(store.autosaveProblem().contains(asides[k]),
                      qPrintable(store.autosaveProblem()));
             // the damaged file is kept aside, not written over by the next change
-            store.add(helvarin::NotebookRun{});
+            store.add(helvarin::notebook::NotebookRun{});
             QVERIFY(store.autosaveProblem().isEmpty());
         }
         for (int k = 0; k < 2; ++k) QCOMPARE(readAll(asides[k]), damaged[k]);
@@ -489,7 +491,7 @@ private slots:
         QVERIFY(store.runs().empty());
         QVERIFY2(store.autosaveProblem().contains(autosave_), qPrintable(store.autosaveProblem()));
         // the next change writes a file in the pipe's place
-        store.add(helvarin::NotebookRun{});
+        store.add(helvarin::notebook::NotebookRun{});
         QVERIFY(store.autosaveProblem().isEmpty());
         QVERIFY(QFileInfo(autosave_).isFile());
     }
@@ -512,11 +514,12 @@ private slots:
         if (!disk.mounted()) QSKIP("no file system of the test's own can be mounted here");
         const QString path = dir_->filePath("disk/notebook.helvarin");
         NotebookStore store(path);
-        if (!readOnly) store.add(helvarin::NotebookRun{});
-        while (room > 0 && readAll(path).size() <= 2 * room) store.add(helvarin::NotebookRun{});
+        if (!readOnly) store.add(helvarin::notebook::NotebookRun{});
+        while (room > 0 && readAll(path).size() <= 2 * room)
+            store.add(helvarin::notebook::NotebookRun{});
         const QByteArray before = readAll(path);
         disk.fill(room);
-        store.add(helvarin::NotebookRun{});
+        store.add(helvarin::notebook::NotebookRun{});
         QVERIFY2(store.autosaveProblem().contains(qt_error_string(cause)),
                  qPrintable(store.autosaveProblem() + " / " + qt_error_string(cause)));
         // what the file held before is still there, whole
@@ -701,8 +704,8 @@ private slots:
             QVERIFY2(closer.text.contains("ノートの 1 件の実行は"), qPrintable(closer.text));
         }
         const auto runsIn = [](const QByteArray& bytes) {
-            const auto reading =
-                helvarin::read_notebook(std::string_view(bytes.constData(), bytes.size()));
+            const auto reading = helvarin::notebook::read_notebook(
+                std::string_view(bytes.constData(), bytes.size()));
             return reading.notebook ? reading.notebook->runs().size() : std::size_t{99};
         };
         if (answer == "キャンセル") {
@@ -795,7 +798,8 @@ private slots:
         const QString path = dir_->filePath("large.helvarin");
         {
             NotebookStore maker(QString{});
-            maker.addSweep(helvarin::kDefaultTexts, helvarin::Sweep{2, 0, 50, 600, false});
+            maker.addSweep(helvarin::quantities::kDefaultTexts,
+                           helvarin::notebook::Sweep{2, 0, 50, 600, false});
             QCOMPARE(maker.saveAs(path), QString());
         }
         NotebookStore store(autosave_);
@@ -808,7 +812,7 @@ private slots:
         const auto& curves = window.chart()->runCurves();
         QCOMPARE(curves.size(), 600);
         const auto& last = store.runs().back();
-        const auto exact = helvarin::run_curve(last);
+        const auto exact = helvarin::notebook::run_curve(last);
         QVERIFY(exact);
         QCOMPARE(curves.back().points.size(), static_cast<qsizetype>(exact->size()));
         for (std::size_t k = 0; k < exact->size(); ++k)
@@ -816,7 +820,7 @@ private slots:
 
         const QByteArray saved = readAll(autosave_);
         const auto reading =
-            helvarin::read_notebook(std::string_view(saved.constData(), saved.size()));
+            helvarin::notebook::read_notebook(std::string_view(saved.constData(), saved.size()));
         QVERIFY(reading.notebook);
         QCOMPARE(reading.notebook->runs().size(), store.runs().size());
         for (std::size_t k = 0; k < store.runs().size(); ++k)
@@ -902,9 +906,9 @@ private slots:
         window.setNotebook(&second);
         QVERIFY2(window.autosaveLine().contains("notebook-2.helvarin"),
                  qPrintable(window.autosaveLine()));
-        first.add(helvarin::compute_run(helvarin::kDefaultTexts));
+        first.add(helvarin::notebook::compute_run(helvarin::quantities::kDefaultTexts));
         window.notebook()->record();
-        first.add(helvarin::compute_run(helvarin::kDefaultTexts));
+        first.add(helvarin::notebook::compute_run(helvarin::quantities::kDefaultTexts));
         NotebookStore reread(dir_->filePath("reread.helvarin"));
         QCOMPARE(reread.open(autosave_), QString());
         QCOMPARE(reread.runs().size(), std::size_t{2});
@@ -926,8 +930,9 @@ private slots:
         {
             NotebookStore first(autosave_);
             NotebookStore second(autosave_);
-            first.add(helvarin::compute_run(helvarin::kDefaultTexts));
-            second.addSweep(helvarin::kDefaultTexts, helvarin::Sweep{2, 0, 50, 3, false});
+            first.add(helvarin::notebook::compute_run(helvarin::quantities::kDefaultTexts));
+            second.addSweep(helvarin::quantities::kDefaultTexts,
+                            helvarin::notebook::Sweep{2, 0, 50, 3, false});
         }
         const QString left = dir_->filePath("notebook-2.helvarin");
         const QByteArray leftBytes = readAll(left);

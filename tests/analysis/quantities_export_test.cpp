@@ -14,6 +14,24 @@
 #include "quantities/quantities.h"
 #include "study/cell_analysis.h"
 
+using helvarin::classic::StrToFloat;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::Notebook;
+using helvarin::quantities::FigureQuantity;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::with_unit;
+using helvarin::study::analyse_cell;
+using helvarin::study::CellAnalysis;
+using helvarin::study::read_inputs;
+
 namespace {
 
 using namespace helvarin;

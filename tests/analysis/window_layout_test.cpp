@@ -115,7 +115,8 @@ private slots:
             QCOMPARE(above->horizontalScrollBar()->maximum(), 0);
         }
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        const int light = helvarin::kInputs + static_cast<int>(helvarin::Condition::Light);
+        const int light = helvarin::quantities::kInputs +
+                          static_cast<int>(helvarin::quantities::Condition::Light);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(light);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(light);
         QVERIFY(sweeps->addSweep());
@@ -143,7 +144,8 @@ private slots:
         QVERIFY(window_->measurement()->openFile(writeMeasurement(dir)));
         QVERIFY(window_->measurement()->fit());
         helvarin::analysis::SweepPanel* sweeps = window_->sweeps();
-        const int light = helvarin::kInputs + static_cast<int>(helvarin::Condition::Light);
+        const int light = helvarin::quantities::kInputs +
+                          static_cast<int>(helvarin::quantities::Condition::Light);
         named<QComboBox>(sweeps, "sweepParameter")->setCurrentIndex(light);
         emit named<QComboBox>(sweeps, "sweepParameter")->activated(light);
         QVERIFY(sweeps->addSweep());

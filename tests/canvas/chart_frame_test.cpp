@@ -82,14 +82,14 @@ class ChartFrameTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<PaintBox> box_;
-    helvarin::CalculationState state_;
+    helvarin::classic::CalculationState state_;
     int frames_ = 0;
     QColor brush_before_first_frame_;
     QFont font_of_first_frame_;
 
     void draw_frame() {
-        helvarin::draw_chart_frame(box_->canvas(),
-                                   helvarin::lay_out_chart(state_, box_->width(), box_->height()));
+        helvarin::draw_chart_frame(box_->canvas(), helvarin::classic::lay_out_chart(
+                                                       state_, box_->width(), box_->height()));
     }
 
 private slots:

@@ -49,13 +49,13 @@ struct Chart final : helvarin::test::RecordingWindow {
     }
 
     void draw_frame() {
-        helvarin::draw_chart_frame(box.canvas(),
-                                   helvarin::lay_out_chart(state, box.width(), box.height()));
+        helvarin::draw_chart_frame(
+            box.canvas(), helvarin::classic::lay_out_chart(state, box.width(), box.height()));
     }
 
-    void go(const helvarin::ParameterTexts& texts) {
+    void go(const helvarin::quantities::ParameterTexts& texts) {
         points.clear();
-        helvarin::run_calculation(state, texts, *this);
+        helvarin::classic::run_calculation(state, texts, *this);
     }
 
     // The pixels of the points plotted, in the order they came.
@@ -72,7 +72,7 @@ struct Chart final : helvarin::test::RecordingWindow {
     }
 
     helvarin::PaintBox box;
-    helvarin::CalculationState state;
+    helvarin::classic::CalculationState state;
 };
 
 }  // namespace
@@ -93,7 +93,7 @@ private slots:
         chart_.box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart_.box));
         QTRY_COMPARE(chart_.state.ChartW, 313.0);
-        chart_.go(helvarin::kDefaultTexts);
+        chart_.go(helvarin::quantities::kDefaultTexts);
         default_curve_ = red_pixels(chart_.box.canvas().image());
     }
 
@@ -138,7 +138,7 @@ private slots:
     }
 
     void secondRunPilesUp() {
-        helvarin::ParameterTexts leaky = helvarin::kDefaultTexts;
+        helvarin::quantities::ParameterTexts leaky = helvarin::quantities::kDefaultTexts;
         leaky[1] = "0.004";
         leaky[4] = "1e-6";
         chart_.go(leaky);
@@ -159,7 +159,7 @@ private slots:
     // Before the first frame the geometry is all zero, so every point lands on (0, 0).
     void runBeforeAnyFrameMarksTheCorner() {
         Chart hidden;
-        hidden.go(helvarin::kDefaultTexts);
+        hidden.go(helvarin::quantities::kDefaultTexts);
 
         QCOMPARE(hidden.plotted_inside(), (Pixels{{0, 0}}));
         QCOMPARE(hidden.points.size(), std::size_t(836));

@@ -7,6 +7,15 @@
 
 #include "quantities/quantities.h"
 
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kFirstVoltage;
+using helvarin::quantities::kVoltageEdge;
+using helvarin::quantities::ParameterTexts;
+using helvarin::study::analyse_curves;
+using helvarin::study::CellAnalysis;
+using helvarin::study::InputReading;
+using helvarin::study::read_inputs;
+
 namespace helvarin {
 namespace {
 

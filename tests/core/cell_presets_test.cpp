@@ -12,6 +12,11 @@
 #include "exact/exact_solution.h"
 #include "study/cell_analysis.h"
 
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::study::InputReading;
+using helvarin::study::read_inputs;
+
 namespace helvarin::conditions {
 namespace {
 

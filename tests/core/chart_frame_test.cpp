@@ -4,6 +4,10 @@
 
 #include "classic/chart_frame.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::ChartFrame;
+using helvarin::classic::lay_out_chart;
+
 namespace helvarin {
 namespace {
 

@@ -13,6 +13,17 @@
 #include "exact/exact_solution.h"
 #include "quantities/physical_constants.h"
 
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kBoltzmann;
+using helvarin::quantities::kElementaryCharge;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::ResultBox;
+
 namespace helvarin::conditions {
 namespace {
 

@@ -5,6 +5,12 @@
 
 #include "classic/diode_model.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::evaluate_model;
+using helvarin::classic::PointEvaluation;
+using helvarin::classic::runtime_exp;
+using helvarin::common::Fault;
+
 namespace helvarin {
 namespace {
 

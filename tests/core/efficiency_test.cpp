@@ -18,6 +18,29 @@
 #include "study/grid_run.h"
 #include "tool_output.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::read_parameter;
+using helvarin::classic::run_calculation;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+using helvarin::conditions::TranslatedCell;
+using helvarin::notebook::add_sweep;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::sweep_values;
+using helvarin::quantities::Condition;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kUndeterminedText;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::study::NoWindow;
+
 namespace helvarin {
 namespace {
 

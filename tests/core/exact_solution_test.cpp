@@ -12,6 +12,9 @@
 #include "exact/exact_solution.h"
 #include "quantities/physical_constants.h"
 
+using helvarin::quantities::kBoltzmann;
+using helvarin::quantities::kElementaryCharge;
+
 namespace helvarin::exact {
 namespace {
 

@@ -5,6 +5,9 @@
 
 #include "classic/number_text.h"
 
+using helvarin::classic::FormatFloat;
+using helvarin::common::Extended;
+
 namespace helvarin {
 namespace {
 

@@ -10,6 +10,19 @@
 #include "classic/number_text.h"
 #include "notebook/notebook_file.h"
 
+using helvarin::classic::read_parameter;
+using helvarin::notebook::fitted_run;
+using helvarin::notebook::fitted_texts;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::read_notebook;
+using helvarin::notebook::read_record;
+using helvarin::notebook::Record;
+using helvarin::notebook::texts_with_fit;
+using helvarin::notebook::write_notebook;
+using helvarin::notebook::write_record;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin::fit {
 namespace {
 

@@ -15,6 +15,8 @@
 #include "ivcurves_sets.h"
 #include "text/language.h"
 
+using helvarin::common::Exception;
+
 namespace helvarin::fit {
 namespace {
 

@@ -61,13 +61,13 @@ TEST(FitGiven, WeighsEachFilesOptionsAndFitsAcrossThem) {
     EXPECT_EQ(s.under[0].at.temperature, 298.15);
     EXPECT_EQ(s.under[1].at.temperature, 323.15);
     EXPECT_EQ(s.under[1].temperature_from, measurement::Source::Given);
-    EXPECT_EQ(s.under[0].at.light, kReferenceLight);
+    EXPECT_EQ(s.under[0].at.light, quantities::kReferenceLight);
     EXPECT_EQ(s.area.from, measurement::Source::Default);
     EXPECT_EQ(s.cells.value, 2);
     EXPECT_EQ(s.cells.from, measurement::Source::Given);
     EXPECT_TRUE(s.fit.result.translated);
     EXPECT_EQ(s.fit.by_condition.size(), 2u);
-    EXPECT_EQ(s.fit.conditions.temperature, kReferenceTemperature);
+    EXPECT_EQ(s.fit.conditions.temperature, quantities::kReferenceTemperature);
     const std::string warning = unknown_area_warning({1, 0, 2, given.material_name});
     EXPECT_NE(std::find(s.fit.result.warnings.begin(), s.fit.result.warnings.end(), warning),
               s.fit.result.warnings.end());

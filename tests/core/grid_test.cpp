@@ -5,6 +5,11 @@
 
 #include "classic/grid.h"
 
+using helvarin::classic::current_after_grid;
+using helvarin::classic::current_grid;
+using helvarin::classic::voltage_after_grid;
+using helvarin::classic::voltage_grid;
+
 namespace helvarin {
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include "measurement/measurement_file.h"
 
+using helvarin::quantities::InputValues;
+
 namespace helvarin::fit {
 namespace {
 

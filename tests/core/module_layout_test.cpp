@@ -49,7 +49,8 @@ TEST(LayoutReading, WithoutBreakdownThereIsNone) {
 TEST(LayoutReading, ConditionsTranslateTheCell) {
     using helvarin::conditions::kMaterials;
     using helvarin::conditions::translate;
-    const helvarin::InputValues inputs = {243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const helvarin::quantities::InputValues inputs = {243.36, 0.0375, 0.004, 500,
+                                                      1e-12,  1.2,    298.15};
     const struct {
         std::string keys;
         helvarin::conditions::Conditions at;
@@ -67,7 +68,7 @@ TEST(LayoutReading, ConditionsTranslateTheCell) {
     for (const auto& c : cases) {
         const LayoutReading r = read_layout(with_cell(R"("cells": 60, )" + c.keys));
         ASSERT_TRUE(r.layout) << c.keys << ": " << r.problem.field << " " << r.problem.message;
-        const helvarin::InputValues v = translate(inputs, c.at, c.material);
+        const helvarin::quantities::InputValues v = translate(inputs, c.at, c.material);
         const helvarin::exact::DiodeCell expected =
             helvarin::exact::cell_from_inputs(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
         const helvarin::exact::DiodeCell& cell = r.layout->cell.cell;
@@ -118,7 +119,7 @@ TEST(LayoutWriting, ReadsBackTheSameLayout) {
 TEST(LayoutWriting, ReadsBackTheConditions) {
     using helvarin::conditions::Conditions;
     const std::array<double, 7> inputs{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
-    const helvarin::InputValues values{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const helvarin::quantities::InputValues values{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
     const Layout layout = uniform_layout(
         {helvarin::exact::cell_from_inputs(243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15), {}}, 4,
         {2, 2}, 0.5, 1, 1);
@@ -142,7 +143,7 @@ TEST(LayoutWriting, ReadsBackTheConditions) {
         ASSERT_TRUE(r.layout) << text << ": " << r.problem.field << " " << r.problem.message;
         EXPECT_EQ(r.inputs, values);
         EXPECT_TRUE(r.conditions == c.at) << text;
-        const helvarin::InputValues seen = inputs_at(values, c.at).values;
+        const helvarin::quantities::InputValues seen = inputs_at(values, c.at).values;
         const helvarin::exact::DiodeCell expected = helvarin::exact::cell_from_inputs(
             seen[0], seen[1], seen[2], seen[3], seen[4], seen[5], seen[6]);
         EXPECT_EQ(r.layout->cell.cell.IL, expected.IL) << text;
@@ -154,7 +155,7 @@ TEST(LayoutWriting, ReadsBackTheConditions) {
 
 // Conditions no cell can be seen at are refused with the field a layout would name.
 TEST(LayoutConditions, NameTheFieldOfTheirProblem) {
-    const helvarin::InputValues cell{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
+    const helvarin::quantities::InputValues cell{243.36, 0.0375, 0.004, 500, 1e-12, 1.2, 298.15};
     const struct {
         LayoutConditions at;
         std::string field;

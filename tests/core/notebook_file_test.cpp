@@ -14,6 +14,19 @@
 #include <string>
 #include <vector>
 
+using helvarin::notebook::kNotebookMostBytes;
+using helvarin::notebook::kNotebookMostRuns;
+using helvarin::notebook::name_unused;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::notebook_size_refusal;
+using helvarin::notebook::NotebookLimits;
+using helvarin::notebook::NotebookReading;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::phrase_name;
+using helvarin::notebook::read_notebook;
+using helvarin::notebook::write_notebook;
+using helvarin::quantities::kDefaultTexts;
+
 namespace helvarin {
 namespace {
 

@@ -15,6 +15,33 @@
 #include <string>
 #include <vector>
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::lay_out_chart;
+using helvarin::common::Exception;
+using helvarin::notebook::add_sweep;
+using helvarin::notebook::compute_run;
+using helvarin::notebook::compute_runs;
+using helvarin::notebook::condition_lesson;
+using helvarin::notebook::ConditionLesson;
+using helvarin::notebook::figure_against_input;
+using helvarin::notebook::go_and_record;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::ResultTexts;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::sweep_cells;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::swept_parameter;
+using helvarin::quantities::Condition;
+using helvarin::quantities::index;
+using helvarin::quantities::Input;
+using helvarin::quantities::kChartSize;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::kUndeterminedText;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+
 namespace helvarin {
 namespace {
 

@@ -6,6 +6,16 @@
 #include <string>
 #include <vector>
 
+using helvarin::notebook::kRunColours;
+using helvarin::notebook::line_styles;
+using helvarin::notebook::LineStyle;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::shown_input;
+using helvarin::notebook::unused_name;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin {
 namespace {
 

@@ -10,6 +10,13 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 
+using helvarin::classic::decimal_separator;
+using helvarin::classic::read_parameter;
+using helvarin::classic::StrToFloat;
+using helvarin::common::EConvertError;
+using helvarin::common::EOverflow;
+using helvarin::common::Extended;
+
 namespace helvarin {
 namespace {
 

@@ -15,6 +15,20 @@
 #include "notebook/notebook_runs.h"
 #include "quantities/quantities.h"
 
+using helvarin::notebook::compute_run;
+using helvarin::notebook::Notebook;
+using helvarin::notebook::NotebookRun;
+using helvarin::notebook::write_notebook;
+using helvarin::quantities::FigureQuantity;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::kFigureQuantities;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::quantity;
+using helvarin::quantities::ResultBox;
+
 namespace helvarin {
 namespace {
 

@@ -5,6 +5,9 @@
 
 #include "common/round_step.h"
 
+using helvarin::common::round_ticks;
+using helvarin::common::RoundTicks;
+
 namespace helvarin {
 namespace {
 

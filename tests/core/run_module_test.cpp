@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace helvarin {
+namespace helvarin::notebook {
 namespace {
 
 using nlohmann::json;
@@ -61,4 +61,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace helvarin
+}  // namespace helvarin::notebook

@@ -20,6 +20,26 @@
 #include "exact/exact_solution.h"
 #include "recording_window.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::FormatFloat;
+using helvarin::classic::lay_out_chart;
+using helvarin::classic::run_calculation;
+using helvarin::classic::RunResult;
+using helvarin::classic::UndeterminedFigure;
+using helvarin::classic::voltage_grid;
+using helvarin::common::displayed_message;
+using helvarin::common::Exception;
+using helvarin::quantities::figure_name;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::kUndeterminedText;
+using helvarin::quantities::kVoltageStep;
+using helvarin::quantities::ParameterTexts;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
+
 namespace helvarin {
 namespace {
 

@@ -21,6 +21,20 @@
 
 #include "scan_recording.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::column_edges;
+using helvarin::classic::ColumnEdges;
+using helvarin::classic::ColumnEvents;
+using helvarin::classic::current_grid;
+using helvarin::classic::evaluate_model;
+using helvarin::classic::PointEvaluation;
+using helvarin::classic::RowRange;
+using helvarin::classic::search_column;
+using helvarin::classic::voltage_grid;
+using helvarin::common::Fault;
+using helvarin::quantities::kColumns;
+using helvarin::quantities::kRows;
+
 namespace helvarin {
 namespace {
 

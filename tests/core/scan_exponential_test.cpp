@@ -5,6 +5,9 @@
 
 #include "classic/diode_model.h"
 
+using helvarin::classic::runtime_exp;
+using helvarin::common::Extended;
+
 namespace helvarin {
 namespace {
 

@@ -4,6 +4,9 @@
 
 #include "scan_recording.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::scan_exhaustive;
+
 namespace helvarin {
 namespace {
 

@@ -3,6 +3,9 @@
 #include "classic/scan_fast.h"
 #include "scan_recording.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::scan_exhaustive;
+
 namespace helvarin {
 namespace {
 

@@ -12,6 +12,14 @@
 #include "classic/scan_fast.h"
 #include "common/exceptions.h"
 
+using helvarin::classic::CalculationState;
+using helvarin::classic::current_grid;
+using helvarin::classic::evaluate_model;
+using helvarin::classic::scan_fast;
+using helvarin::classic::ScanSink;
+using helvarin::common::Exception;
+using helvarin::quantities::kRows;
+
 namespace helvarin {
 namespace {
 

@@ -21,19 +21,20 @@ struct ScanRecord {
     int stray_overflow_calls = 0;  // overflow calls where the exponential did not overflow
 };
 
-using Scan = std::function<void(CalculationState&, ScanSink&)>;
+using Scan = std::function<void(classic::CalculationState&, classic::ScanSink&)>;
 
 // Runs a scan from `state` into a recording sink, which throws at its `stop_at`-th accepted
 // point when that is positive. Auditing checks every overflow call against the model.
 // scan_fast with its defaults, as a Scan.
-void fast(CalculationState& state, ScanSink& sink);
+void fast(classic::CalculationState& state, classic::ScanSink& sink);
 
-ScanRecord record_scan(CalculationState state, const Scan& scan, bool audit, int stop_at = 0);
+ScanRecord record_scan(classic::CalculationState state, const Scan& scan, bool audit,
+                       int stop_at = 0);
 
 // The state with the seven parameters set and the members a scan stores given values of their
 // own, so that a scan that leaves them alone shows it.
-CalculationState cell_state(double S, double Jph, double Rs, double Rsh, double Jo, double n,
-                            double T);
+classic::CalculationState cell_state(double S, double Jph, double Rs, double Rsh, double Jo,
+                                     double n, double T);
 
 // Where two records first differ, "" if they agree.
 std::string first_difference(const ScanRecord& expected, const ScanRecord& actual);

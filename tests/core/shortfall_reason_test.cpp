@@ -8,6 +8,11 @@
 
 #include "text/language.h"
 
+using helvarin::classic::shortfall_reason;
+using helvarin::quantities::kResultBoxes;
+using helvarin::quantities::ResultBox;
+using helvarin::quantities::Shortfall;
+
 namespace helvarin {
 namespace {
 

@@ -7,6 +7,15 @@
 #include "quantities/quantities.h"
 #include "quantities/slider_scale.h"
 
+using helvarin::quantities::Condition;
+using helvarin::quantities::ConditionQuantity;
+using helvarin::quantities::Input;
+using helvarin::quantities::InputQuantity;
+using helvarin::quantities::kInputQuantities;
+using helvarin::quantities::quantity;
+using helvarin::quantities::slider_fraction;
+using helvarin::quantities::slider_value;
+
 namespace helvarin {
 namespace {
 

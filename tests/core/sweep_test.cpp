@@ -14,6 +14,30 @@
 #include "classic/number_text.h"
 #include "conditions/conditions.h"
 
+using helvarin::classic::decimal_separator;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::read_parameter;
+using helvarin::conditions::RunConditions;
+using helvarin::conditions::translated_cell;
+using helvarin::conditions::TranslatedCell;
+using helvarin::notebook::kMaxSweepSteps;
+using helvarin::notebook::kSweepParameters;
+using helvarin::notebook::parameter_index;
+using helvarin::notebook::parse_sweep;
+using helvarin::notebook::Sweep;
+using helvarin::notebook::sweep_cells;
+using helvarin::notebook::sweep_cells_problem;
+using helvarin::notebook::sweep_parameter;
+using helvarin::notebook::sweep_parameter_name;
+using helvarin::notebook::sweep_problem;
+using helvarin::notebook::sweep_texts;
+using helvarin::notebook::sweep_values;
+using helvarin::quantities::Condition;
+using helvarin::quantities::InputValues;
+using helvarin::quantities::kDefaultTexts;
+using helvarin::quantities::kInputs;
+using helvarin::quantities::ParameterTexts;
+
 namespace helvarin {
 namespace {
 

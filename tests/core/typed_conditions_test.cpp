@@ -61,7 +61,7 @@ TEST(TypedRows, BlanksAreTheReferenceLightAndT) {
     ASSERT_EQ(at.size(), 2u);
     EXPECT_EQ(at[0].at.light, 500);
     EXPECT_EQ(at[0].at.temperature, 300);
-    EXPECT_EQ(at[1].at.light, kReferenceLight);
+    EXPECT_EQ(at[1].at.light, quantities::kReferenceLight);
     EXPECT_EQ(at[1].at.temperature, 320);
 }
 

@@ -8,7 +8,9 @@
 #include "exact/exact_solution.h"
 #include "fit/fit.h"
 
-namespace helvarin::fit {
+using namespace helvarin::fit;
+
+namespace helvarin::notebook {
 namespace {
 
 // A file of two curves of the exact cell at 298.15 K, the second also under 323.15 K as stated,
@@ -109,4 +111,4 @@ TEST(ReadCellArea, TakesOnlyAnArea) {
 }
 
 }  // namespace
-}  // namespace helvarin::fit
+}  // namespace helvarin::notebook

@@ -11,14 +11,14 @@ int main(int argc, char** argv) {
         std::cerr << "usage: sweep_notebook FILE\n";
         return 2;
     }
-    helvarin::Notebook notebook;
-    helvarin::Sweep sweep;
+    helvarin::notebook::Notebook notebook;
+    helvarin::notebook::Sweep sweep;
     sweep.parameter = 2;
     sweep.from = 0;
     sweep.to = 48;
     sweep.steps = 25;
-    helvarin::add_sweep(notebook, helvarin::kDefaultTexts, sweep);
+    helvarin::notebook::add_sweep(notebook, helvarin::quantities::kDefaultTexts, sweep);
     std::ofstream out(argv[1], std::ios::binary);
-    out << helvarin::write_notebook(notebook);
+    out << helvarin::notebook::write_notebook(notebook);
     return out.good() ? 0 : 1;
 }
