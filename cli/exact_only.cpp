@@ -8,6 +8,7 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "exact/exact_solution.h"
+#include "common/std_compat.h"
 
 namespace helvarin_scan {
 namespace {

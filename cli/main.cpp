@@ -20,6 +20,7 @@
 #include "notebook/sweep.h"
 #include "run_json.h"
 #include "run_record.h"
+#include "common/std_compat.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "module/module_csv.h"
 #include "module/layout_json.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <locale.h>
 
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

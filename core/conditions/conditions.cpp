@@ -6,6 +6,7 @@
 
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin::conditions {
 

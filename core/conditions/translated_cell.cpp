@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "classic/number_text.h"
+#include "common/std_compat.h"
 
 namespace helvarin {
 

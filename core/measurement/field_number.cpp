@@ -1,4 +1,5 @@
 #include "measurement/field_number.h"
+#include "common/std_compat.h"
 
 #include <charconv>
 #include <cmath>

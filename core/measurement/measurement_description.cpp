@@ -3,6 +3,7 @@
 
 #include "measurement/measurement.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin::measurement {
 

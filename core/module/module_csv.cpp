@@ -5,6 +5,7 @@
 #include "common/csv.h"
 #include "module/cell_place.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin::module {
 namespace {

@@ -13,6 +13,7 @@
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

@@ -20,6 +20,7 @@
 #include "common/parallel.h"
 #include "notebook/sweep.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "quantities/quantities.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

@@ -9,6 +9,7 @@
 #include "common/extended.h"
 #include "notebook/notebook.h"
 #include "text/translate.h"
+#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {
