@@ -1,0 +1,135 @@
+// Builds the classic window from the desktop's layout table: every control at its place and
+// size, under its layout name as its id, in the layout's fonts and colours.
+const families = {
+  PGothic: '"IPAPGothic", "MS PGothic", "Noto Sans CJK JP", "Droid Sans Fallback", sans-serif',
+  Gothic: '"IPAGothic", "MS Gothic", "Noto Sans Mono CJK JP", "Droid Sans Fallback", monospace',
+  PMincho: '"IPAPMincho", "MS PMincho", "Noto Serif CJK JP", "Droid Sans Fallback", serif',
+};
+const colours = { Black: '#000000', Navy: '#000080', Red: '#ff0000', WindowText: 'var(--window-text)' };
+
+export const cssFont = (font) => `${Math.abs(font.height)}px ${families[font.face]}`;
+
+function element(tag, className, properties = {}) {
+  const node = document.createElement(tag);
+  node.className = className;
+  Object.assign(node, properties);
+  return node;
+}
+
+function place(node, control) {
+  Object.assign(node.style, {
+    left: `${control.left}px`,
+    top: `${control.top}px`,
+    width: `${control.width}px`,
+    height: `${control.height}px`,
+    font: cssFont(control.font),
+    color: colours[control.font.colour],
+  });
+}
+
+// A caption's access key, marked "&X" in the desktop's captions, underlined here.
+function captionWithKey(node, caption) {
+  const at = caption.indexOf('&');
+  if (at < 0) {
+    node.textContent = caption;
+    return null;
+  }
+  const key = caption[at + 1];
+  node.append(caption.slice(0, at), element('u', '', { textContent: key }), caption.slice(at + 2));
+  return key.toLowerCase();
+}
+
+function createControl(control, circuitPicture) {
+  switch (control.kind) {
+    case 'PaintBox':
+      return element('canvas', 'control', { width: control.width, height: control.height });
+    case 'Image':
+      return element('img', 'control', { src: circuitPicture, alt: '' });
+    case 'Label':
+      return element('span', 'control label', { textContent: control.caption });
+    case 'Edit':
+      return element('input', 'control edit', { type: 'text', spellcheck: false, autocomplete: 'off', value: control.name });
+    case 'Button':
+      return element('button', 'control button', { type: 'button', textContent: control.caption });
+    case 'GroupBox': {
+      const group = element('div', 'control group', { role: 'group' });
+      const caption = element('span', 'group-caption', { textContent: control.caption });
+      caption.id = `${control.name}Caption`;
+      group.setAttribute('aria-labelledby', caption.id);
+      group.append(element('div', 'group-frame'), caption);
+      return group;
+    }
+    default:
+      throw new Error(`no such control ${control.kind}`);
+  }
+}
+
+// The menu bar with the File menu's one item a page can have: clearing the chart.
+function buildMenu(layout, onClearChart) {
+  const bar = element('nav', '', { id: 'MainMenu1' });
+  const title = element('button', 'menu-title', { type: 'button', id: 'N1' });
+  title.setAttribute('aria-haspopup', 'menu');
+  title.setAttribute('aria-expanded', 'false');
+  const fileKey = captionWithKey(title, layout.menu.N1);
+  const items = element('div', 'menu-items', { hidden: true, role: 'menu' });
+  const clear = element('button', 'menu-item', { type: 'button', id: 'ClearChart1', role: 'menuitem' });
+  const clearKey = captionWithKey(clear, layout.menu.ClearChart1);
+  items.append(clear);
+  bar.append(title, items);
+  const open = (shown) => {
+    items.hidden = !shown;
+    title.setAttribute('aria-expanded', String(shown));
+    if (shown) clear.focus();
+  };
+  title.addEventListener('click', () => open(items.hidden));
+  clear.addEventListener('click', () => {
+    open(false);
+    onClearChart();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.altKey && event.key.toLowerCase() === fileKey) {
+      event.preventDefault();
+      open(true);
+    } else if (!items.hidden && event.key === 'Escape') {
+      open(false);
+      title.focus();
+    } else if (!items.hidden && event.key.toLowerCase() === clearKey) {
+      event.preventDefault();
+      clear.click();
+    }
+  });
+  document.addEventListener('pointerdown', (event) => {
+    if (!bar.contains(event.target)) open(false);
+  });
+  return bar;
+}
+
+export function buildClassicWindow(form, layout, circuitPicture, onClearChart) {
+  const client = element('div', '', { id: 'Client' });
+  client.style.width = `${layout.width}px`;
+  client.style.height = `${layout.height}px`;
+  client.style.font = cssFont(layout.controls.find((c) => c.name === 'PaintBox1').font);
+  const controls = {};
+  for (const control of layout.controls) {
+    const node = createControl(control, circuitPicture);
+    node.id = control.name;
+    place(node, control);
+    (control.parent ? controls[control.parent] : client).append(node);
+    controls[control.name] = node;
+  }
+  form.append(buildMenu(layout, onClearChart), client);
+  return controls;
+}
+
+// The window keeps its proportions: a screen narrower or lower than it gets all of it, smaller.
+export function fitToScreen(form, layout) {
+  const fit = () => {
+    const height = layout.height + 20;
+    const scale = Math.min(1, window.innerWidth / layout.width, window.innerHeight / height);
+    form.style.transform = scale < 1 ? `scale(${scale})` : '';
+    form.style.width = `${layout.width}px`;
+    form.style.height = `${height}px`;
+  };
+  window.addEventListener('resize', fit);
+  fit();
+}
