@@ -117,18 +117,22 @@ export function buildClassicWindow(form, layout, circuitPicture, onClearChart) {
     (control.parent ? controls[control.parent] : client).append(node);
     controls[control.name] = node;
   }
-  form.append(buildMenu(layout, onClearChart), client);
+  const window = element('div', '', { id: 'Window' });
+  window.append(buildMenu(layout, onClearChart), client);
+  form.append(window);
   return controls;
 }
 
-// The window keeps its proportions: a screen narrower or lower than it gets all of it, smaller.
+// The window keeps its proportions and fills the screen's width or height, whichever comes
+// first. The page takes the scaled size, so that a phone's browser does not widen its viewport.
 export function fitToScreen(form, layout) {
   const fit = () => {
     const height = layout.height + 20;
-    const scale = Math.min(1, window.innerWidth / layout.width, window.innerHeight / height);
-    form.style.transform = scale < 1 ? `scale(${scale})` : '';
-    form.style.width = `${layout.width}px`;
-    form.style.height = `${height}px`;
+    const width = document.documentElement.clientWidth;
+    const scale = Math.min(width / layout.width, window.innerHeight / height);
+    form.firstChild.style.transform = `scale(${scale})`;
+    form.style.width = `${Math.floor(layout.width * scale)}px`;
+    form.style.height = `${Math.floor(height * scale)}px`;
   };
   window.addEventListener('resize', fit);
   fit();

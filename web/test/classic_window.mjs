@@ -1,0 +1,187 @@
+// The classic window on the page, in headless Chromium: typed texts and "Go!" give the boxes
+// helvarin-scan gives, the chart's 313 × 313 pixels are the desktop's for the same runs (only
+// the glyphs inside the label cells may differ), faults and undetermined figures show the
+// desktop's messages, and the page asks for nothing outside itself.
+//   node classic_window.mjs PAGE DESKTOP_CHART HELVARIN_SCAN [SCREENSHOT_FOLDER]
+import { execFileSync } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [pagePath, desktopChart, helvarinScan, screenshots] = process.argv.slice(2);
+const defaults = ['0.5', '0.01', '10', '5000', '1e-13', '1', '300'];
+const names = ['Voc', 'Isc', 'Pmax', 'Vmax', 'Imax', 'FF', 'Eta', 'Roc', 'Rsc'];
+const inputs = ['S', 'Jph', 'Rs', 'Rsh', 'Jo', 'n', 'T'];
+const texts = (changes = {}) => inputs.map((name, i) => changes[name] ?? defaults[i]);
+
+// Each case is a sequence of steps on a freshly opened page: a run of seven texts or "clear".
+const cases = [
+  { name: 'defaults', steps: [texts()] },
+  { name: 'second run keeps the first one\'s short-circuit current', steps: [texts(), texts({ Jo: '1e-6', Jph: '0.004' })] },
+  { name: 'curves pile up until the chart is cleared', steps: [texts({ Rs: '2' }), texts(), 'clear', texts({ n: '1.5' }), texts({ Rsh: '300' })] },
+  { name: 'exponential overflow and undetermined figures', steps: [texts({ T: '1' })] },
+  { name: 'fault at the first grid point', steps: [texts(), texts({ Rsh: '0' })] },
+  { name: 'unreadable text', steps: [texts(), texts({ Rsh: 'x' })] },
+  { name: 'fault after some points', steps: [texts({ Rsh: '1e7' })] },
+];
+
+const failures = [];
+const check = (ok, what) => {
+  if (!ok) failures.push(what);
+};
+
+function desktop(steps) {
+  const args = steps.map((step) => (step === 'clear' ? 'clear' : step.join('|')));
+  return JSON.parse(execFileSync(desktopChart, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
+}
+
+function scan(seven) {
+  let out;
+  try {
+    out = execFileSync(helvarinScan, ['--json', '--', ...seven], { encoding: 'utf8' });
+  } catch (e) {
+    out = e.stdout;
+  }
+  return JSON.parse(out);
+}
+
+async function openPage(browser, viewport = { width: 1366, height: 768 }) {
+  const page = await browser.newPage();
+  const outside = [];
+  page.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith('data:') && url !== pageUrl) outside.push(url);
+  });
+  page.on('console', (message) => {
+    if (message.type() === 'error') outside.push(`console: ${message.text().slice(0, 200)}`);
+  });
+  page.on('pageerror', (error) => outside.push(`page error: ${error.message}`));
+  await page.setViewport(viewport);
+  await page.goto(pageUrl);
+  await page.waitForSelector('#Form1[aria-busy="false"]');
+  return { page, outside };
+}
+
+// Types the texts, presses "Go!" and answers every message the run shows.
+async function go(page, seven) {
+  for (let i = 0; i < 7; ++i) {
+    await page.$eval(`#Edit${i + 1}`, (box) => {
+      box.value = '';
+    });
+    await page.type(`#Edit${i + 1}`, seven[i]);
+  }
+  await page.click('#Button1');
+  const messages = [];
+  while (await page.$eval('#MessageDialog', (d) => d.open)) {
+    const shown = await page.$eval('#MessageDialog', (d) => d.dataset.shown);
+    messages.push(await page.$eval('#MessageDialog', (d) => [d.querySelector('#MessageCaption').textContent, d.querySelector('#MessageText').textContent]));
+    await page.click('#MessageButton');
+    // the next message, or none left
+    await page.waitForFunction((before) => {
+      const dialog = document.getElementById('MessageDialog');
+      return dialog.open ? dialog.dataset.shown !== before : dialog.dataset.waiting === '0';
+    }, {}, shown);
+  }
+  const boxes = [];
+  for (let i = 8; i <= 16; ++i) boxes.push(await page.$eval(`#Edit${i}`, (box) => box.value));
+  return { messages, boxes };
+}
+
+async function chartPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('PaintBox1');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const cells = window.helvarinPage.labelCells().map((c) => [c.x, c.y, c.width, c.height]);
+    return { width: canvas.width, height: canvas.height, rgba: Array.from(data), cells };
+  });
+}
+
+function compareCharts(name, web, want) {
+  check(web.width === want.width && web.height === want.height, `${name}: chart is ${web.width} × ${web.height}`);
+  const rgb = Buffer.from(want.rgb, 'base64');
+  const cells = [...want.labelCells, ...web.cells];
+  const masked = (x, y) => cells.some(([cx, cy, w, h]) => x >= cx && x < cx + w && y >= cy && y < cy + h);
+  let differing = 0;
+  let first = null;
+  let red = 0;
+  for (let y = 0; y < want.height; ++y) {
+    for (let x = 0; x < want.width; ++x) {
+      const k = y * want.width + x;
+      const same = [0, 1, 2].every((c) => web.rgba[k * 4 + c] === rgb[k * 3 + c]);
+      red += rgb[k * 3] === 255 && rgb[k * 3 + 1] === 0;
+      if (!same && !masked(x, y)) {
+        differing += 1;
+        first ??= [x, y, web.rgba.slice(k * 4, k * 4 + 3), [...rgb.subarray(k * 3, k * 3 + 3)]];
+      }
+    }
+  }
+  check(differing === 0, `${name}: ${differing} pixels differ from the desktop's outside the label cells, first ${JSON.stringify(first)}`);
+  check(red > 0, `${name}: no red point on the desktop's chart`);
+  // the label cells stand where the desktop's do
+  want.labelCells.forEach(([x, y], i) => check(web.cells[i][0] === x && web.cells[i][1] === y, `${name}: label ${i} at ${web.cells[i]}`));
+}
+
+function expectedMessages(run) {
+  const messages = [];
+  if (run.expOverflow) messages.push(['helvarin', 'exp: OVERFLOW error']);
+  if (run.error) messages.push(['Helvarin', run.error]);
+  else if (run.undetermined.length > 0) messages.push(['Helvarin', run.undetermined.join('\n')]);
+  return messages;
+}
+
+const pageUrl = pathToFileURL(pagePath).href;
+const browser = await puppeteer.launch({
+  executablePath: process.env.HELVARIN_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--font-render-hinting=none'],
+});
+try {
+  for (const { name, steps } of cases) {
+    const { page, outside } = await openPage(browser);
+    const want = desktop(steps);
+    let run = 0;
+    for (const step of steps) {
+      if (step === 'clear') {
+        await page.click('#N1');
+        await page.click('#ClearChart1');
+        continue;
+      }
+      const { messages, boxes } = await go(page, step);
+      const desktopRun = want.runs[run];
+      check(JSON.stringify(boxes) === JSON.stringify(desktopRun.boxes), `${name}, run ${run + 1}: boxes ${boxes} on the page, ${desktopRun.boxes} on the desktop`);
+      if (run === 0) {
+        const scanned = scan(step);
+        const scannedBoxes = names.map((n) => scanned.boxes[n]);
+        check(JSON.stringify(boxes) === JSON.stringify(scannedBoxes), `${name}: boxes ${boxes} on the page, ${scannedBoxes} from helvarin-scan`);
+      }
+      const wanted = expectedMessages(desktopRun);
+      check(messages.length === wanted.length, `${name}, run ${run + 1}: ${messages.length} messages, ${wanted.length} expected`);
+      wanted.forEach(([caption, text], i) => {
+        const [shownCaption, shownText] = messages[i] ?? [];
+        check(shownCaption === caption && shownText.endsWith(text), `${name}, run ${run + 1}: message ${JSON.stringify(messages[i])}, expected ${JSON.stringify([caption, text])}`);
+      });
+      run += 1;
+    }
+    compareCharts(name, await chartPixels(page), want);
+    check(outside.length === 0, `${name}: ${outside.join('; ')}`);
+    await page.close();
+  }
+
+  if (screenshots) {
+    mkdirSync(screenshots, { recursive: true });
+    for (const [width, height, touch] of [[1366, 768, false], [1920, 1080, false], [390, 844, true]]) {
+      const { page } = await openPage(browser, { width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 });
+      await go(page, texts());
+      await go(page, texts({ Jo: '1e-12' }));
+      await page.screenshot({ path: join(screenshots, `web_classic_${width}x${height}.png`) });
+      await page.close();
+    }
+  }
+} finally {
+  await browser.close();
+}
+
+for (const failure of failures) console.log(failure);
+console.log(`${cases.length} cases, ${failures.length} failures`);
+process.exit(failures.length === 0 ? 0 : 1);
