@@ -168,6 +168,24 @@ try {
     await page.close();
   }
 
+  // Printed, not asserted: from opening the file to a usable page, and a default "Go!".
+  {
+    const { page } = await openPage(browser, { width: 1920, height: 1080 });
+    const usable = await page.evaluate(() => performance.now());
+    const goes = await page.evaluate(() => {
+      const times = [];
+      for (let i = 0; i < 20; ++i) {
+        const start = performance.now();
+        document.getElementById('Button1').click();
+        times.push(performance.now() - start);
+      }
+      return times.sort((a, b) => a - b);
+    });
+    const bytes = (await page.content()).length;
+    console.log(`page usable after ${usable.toFixed(0)} ms; a default Go! takes ${goes[10].toFixed(1)} ms (median of 20); ${bytes} characters`);
+    await page.close();
+  }
+
   if (screenshots) {
     mkdirSync(screenshots, { recursive: true });
     for (const [width, height, touch] of [[1366, 768, false], [1920, 1080, false], [390, 844, true]]) {
