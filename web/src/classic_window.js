@@ -120,6 +120,10 @@ export function buildClassicWindow(form, layout, circuitPicture, onClearChart) {
   const window = element('div', '', { id: 'Window' });
   window.append(buildMenu(layout, onClearChart), client);
   form.append(window);
+  // Each box is named by the caption label of its row, for screen readers.
+  const captions = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7',
+    'Label14', 'Label15', 'Label16', 'Label17', 'Label18', 'Label19', 'Label20', 'Label21', 'Label22'];
+  captions.forEach((label, i) => controls[`Edit${i + 1}`].setAttribute('aria-labelledby', label));
   return controls;
 }
 

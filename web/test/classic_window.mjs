@@ -4,7 +4,8 @@
 // desktop's messages, and the page asks for nothing outside itself.
 //   node classic_window.mjs PAGE DESKTOP_CHART HELVARIN_SCAN [SCREENSHOT_FOLDER]
 import { execFileSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -46,19 +47,19 @@ function scan(seven) {
   return JSON.parse(out);
 }
 
-async function openPage(browser, viewport = { width: 1366, height: 768 }) {
+async function openPage(browser, viewport = { width: 1366, height: 768 }, address = pageUrl) {
   const page = await browser.newPage();
   const outside = [];
   page.on('request', (request) => {
     const url = request.url();
-    if (!url.startsWith('data:') && url !== pageUrl) outside.push(url);
+    if (!url.startsWith('data:') && url !== address) outside.push(url);
   });
   page.on('console', (message) => {
     if (message.type() === 'error') outside.push(`console: ${message.text().slice(0, 200)}`);
   });
   page.on('pageerror', (error) => outside.push(`page error: ${error.message}`));
   await page.setViewport(viewport);
-  await page.goto(pageUrl);
+  await page.goto(address);
   await page.waitForSelector('#Form1[aria-busy="false"]');
   return { page, outside };
 }
@@ -166,6 +167,24 @@ try {
     compareCharts(name, await chartPixels(page), want);
     check(outside.length === 0, `${name}: ${outside.join('; ')}`);
     await page.close();
+  }
+
+  // The same file from a static web server.
+  {
+    const html = readFileSync(pagePath);
+    const server = createServer((request, response) => {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(html);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const address = `http://127.0.0.1:${server.address().port}/helvarin.html`;
+    const { page, outside } = await openPage(browser, undefined, address);
+    const { boxes } = await go(page, texts());
+    const scanned = scan(texts());
+    check(JSON.stringify(boxes) === JSON.stringify(names.map((n) => scanned.boxes[n])), `from a web server: boxes ${boxes}`);
+    check(outside.length === 0, `from a web server: ${outside.join('; ')}`);
+    await page.close();
+    server.close();
   }
 
   // Printed, not asserted: from opening the file to a usable page, and a default "Go!".
