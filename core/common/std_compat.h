@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #endif
@@ -86,10 +87,16 @@ inline ShortestDigits shortest_digits(double magnitude) {
     }
 }
 
-inline string fixed_text(const ShortestDigits& d) {
+// A whole number longer than its shortest digits prints as its exact value: every such text
+// has the same length, and the standard takes the one nearest to the value.
+inline string fixed_text(const ShortestDigits& d, double magnitude) {
     const int count = static_cast<int>(d.digits.size());
     if (d.exponent < 0) return "0." + string(static_cast<size_t>(-d.exponent - 1), '0') + d.digits;
-    if (count <= d.exponent + 1) return d.digits + string(static_cast<size_t>(d.exponent + 1 - count), '0');
+    if (count <= d.exponent + 1) {
+        char text[400];
+        snprintf(text, sizeof text, "%.0f", magnitude);
+        return text;
+    }
     return d.digits.substr(0, static_cast<size_t>(d.exponent + 1)) + "." +
            d.digits.substr(static_cast<size_t>(d.exponent + 1));
 }
@@ -113,14 +120,14 @@ inline to_chars_result shortest(char* first, char* last, double value, chars_for
         text += format == chars_format::scientific ? "0e+00" : "0";
     } else {
         const ShortestDigits d = shortest_digits(magnitude);
-        const string fixed = fixed_text(d);
+        const string fixed = fixed_text(d, magnitude);
         const string scientific = scientific_text(d);
-        const int count = static_cast<int>(d.digits.size());
         switch (format) {
             case chars_format::fixed: text += fixed; break;
             case chars_format::scientific: text += scientific; break;
             case chars_format::general:
-                text += (d.exponent < -4 || d.exponent >= max(count, 1)) ? scientific : fixed;
+                // printf's %g choice at its default precision of six, as GCC's library makes it
+                text += (d.exponent < -4 || d.exponent >= 6) ? scientific : fixed;
                 break;
             default: text += fixed.size() <= scientific.size() ? fixed : scientific; break;
         }

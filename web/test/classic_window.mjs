@@ -16,11 +16,13 @@ const names = ['Voc', 'Isc', 'Pmax', 'Vmax', 'Imax', 'FF', 'Eta', 'Roc', 'Rsc'];
 const inputs = ['S', 'Jph', 'Rs', 'Rsh', 'Jo', 'n', 'T'];
 const texts = (changes = {}) => inputs.map((name, i) => changes[name] ?? defaults[i]);
 
-// Each case is a sequence of steps on a freshly opened page: a run of seven texts or "clear".
+// Each case is a sequence of steps on a freshly opened page: a run of seven texts, or "clear"
+// (グラフ消去 chosen with the mouse) or "clear by keys" (Alt+F, then C).
 const cases = [
   { name: 'defaults', steps: [texts()] },
   { name: 'second run keeps the first one\'s short-circuit current', steps: [texts(), texts({ Jo: '1e-6', Jph: '0.004' })] },
   { name: 'curves pile up until the chart is cleared', steps: [texts({ Rs: '2' }), texts(), 'clear', texts({ n: '1.5' }), texts({ Rsh: '300' })] },
+  { name: 'the chart cleared from the keyboard', steps: [texts(), 'clear by keys', texts({ Jph: '0.008' })] },
   { name: 'exponential overflow and undetermined figures', steps: [texts({ T: '1' })] },
   { name: 'fault at the first grid point', steps: [texts(), texts({ Rsh: '0' })] },
   { name: 'unreadable text', steps: [texts(), texts({ Rsh: 'x' })] },
@@ -33,7 +35,7 @@ const check = (ok, what) => {
 };
 
 function desktop(steps) {
-  const args = steps.map((step) => (step === 'clear' ? 'clear' : step.join('|')));
+  const args = steps.map((step) => (typeof step === 'string' ? 'clear' : step.join('|')));
   return JSON.parse(execFileSync(desktopChart, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
 }
 
@@ -146,6 +148,15 @@ try {
       if (step === 'clear') {
         await page.click('#N1');
         await page.click('#ClearChart1');
+        continue;
+      }
+      if (step === 'clear by keys') {
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('KeyF');
+        await page.keyboard.up('Alt');
+        await page.waitForSelector('#ClearChart1', { visible: true });
+        await page.keyboard.press('KeyC');
+        await page.waitForSelector('#ClearChart1', { hidden: true });
         continue;
       }
       const { messages, boxes } = await go(page, step);
