@@ -7,8 +7,8 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
-#include "exact/exact_solution.h"
 #include "common/std_compat.h"
+#include "exact/exact_solution.h"
 
 namespace helvarin_scan {
 namespace {

@@ -13,13 +13,13 @@
 #include <string_view>
 
 #include "command_front.h"
+#include "common/std_compat.h"
 #include "module/array_solver.h"
 #include "module/cell_place.h"
 #include "module/hot_spot.h"
 #include "module/module_csv.h"
 #include "module/layout_json.h"
 #include "text/translate.h"
-#include "common/std_compat.h"
 
 namespace {
 

@@ -29,9 +29,8 @@ ordered_json chart_frame() {
     for (const helvarin::ChartLabel& label : frame.labels) {
         labels.push_back({{"text", std::string(label.text)}, {"x", label.x}, {"y", label.y}});
     }
-    return {{"width", frame.width},        {"height", frame.height},
-            {"gridX", frame.grid_x},       {"gridY", frame.grid_y},
-            {"originX", frame.origin_x},   {"originY", frame.origin_y},
+    return {{"width", frame.width},  {"height", frame.height},    {"gridX", frame.grid_x},
+            {"gridY", frame.grid_y}, {"originX", frame.origin_x}, {"originY", frame.origin_y},
             {"labels", labels}};
 }
 
@@ -63,21 +62,24 @@ ordered_json default_texts() {
 // record: the fault's message as its box shows it, and the undetermined figures by name.
 ordered_json go(const ordered_json& request) {
     helvarin::ParameterTexts texts;
-    for (int i = 0; i < helvarin::kInputs; ++i) texts[i] = request.at("texts").at(i).get<std::string>();
+    for (int i = 0; i < helvarin::kInputs; ++i)
+        texts[i] = request.at("texts").at(i).get<std::string>();
     helvarin_scan::RunRecord record(true, helvarin::kReferenceLight);
     record.state = page_state();
     PageRun run(record);
     try {
         record.result = helvarin::run_calculation(record.state, texts, run);
     } catch (const helvarin::Exception& e) {
-        record.error = helvarin_scan::RunError{e.ClassName(), e.Message, helvarin::displayed_message(e)};
+        record.error =
+            helvarin_scan::RunError{e.ClassName(), e.Message, helvarin::displayed_message(e)};
     }
     page_state() = record.state;
     ordered_json out = helvarin_scan::run_json(record, {.points = true, .exact = false});
     if (record.error) out["error"]["displayed"] = record.error->displayed;
     ordered_json names = ordered_json::object();
     for (const helvarin::UndeterminedFigure& figure : record.result.undetermined) {
-        names[helvarin_scan::box_name(static_cast<int>(figure.box))] = helvarin::figure_name(figure.box);
+        names[helvarin_scan::box_name(static_cast<int>(figure.box))] =
+            helvarin::figure_name(figure.box);
     }
     out["undeterminedNames"] = names;
     ordered_json written = ordered_json::array();

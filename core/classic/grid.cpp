@@ -40,7 +40,8 @@ static_assert(kCurrents.values.back() < kHighestCurrent && kCurrents.after >= kH
 #if defined(__EMSCRIPTEN__)
 // A page downloads its module: the currents would be 1.2 MB of it, so it steps them on first use.
 const Axis<kRows>& currents() {
-    static const auto axis = std::make_unique<Axis<kRows>>(accumulate<kRows>(kLowestCurrent, kCurrentStep));
+    static const auto axis =
+        std::make_unique<Axis<kRows>>(accumulate<kRows>(kLowestCurrent, kCurrentStep));
     return *axis;
 }
 #else

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "text/translate.h"
 #include "common/std_compat.h"
+#include "text/translate.h"
 
 namespace helvarin {
 namespace {

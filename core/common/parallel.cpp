@@ -1,5 +1,4 @@
 #include "common/parallel.h"
-#include "common/std_compat.h"
 
 #include <sched.h>
 
@@ -9,6 +8,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

@@ -27,9 +27,9 @@ namespace std {
 
 #if !defined(__cpp_lib_bit_cast)
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
-             is_trivially_copyable_v<From>)
-To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) To bit_cast(const From& from)
+noexcept {
     To to;
     memcpy(&to, &from, sizeof to);
     return to;
@@ -123,13 +123,19 @@ inline to_chars_result shortest(char* first, char* last, double value, chars_for
         const string fixed = fixed_text(d, magnitude);
         const string scientific = scientific_text(d);
         switch (format) {
-            case chars_format::fixed: text += fixed; break;
-            case chars_format::scientific: text += scientific; break;
+            case chars_format::fixed:
+                text += fixed;
+                break;
+            case chars_format::scientific:
+                text += scientific;
+                break;
             case chars_format::general:
                 // printf's %g choice at its default precision of six, as GCC's library makes it
                 text += (d.exponent < -4 || d.exponent >= 6) ? scientific : fixed;
                 break;
-            default: text += fixed.size() <= scientific.size() ? fixed : scientific; break;
+            default:
+                text += fixed.size() <= scientific.size() ? fixed : scientific;
+                break;
         }
     }
     return copy_out(first, last, text.data(), text.size());

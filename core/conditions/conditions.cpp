@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/std_compat.h"
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
-#include "common/std_compat.h"
 
 namespace helvarin::conditions {
 

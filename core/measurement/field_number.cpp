@@ -1,9 +1,10 @@
 #include "measurement/field_number.h"
-#include "common/std_compat.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "common/std_compat.h"
 
 namespace helvarin::measurement {
 namespace {

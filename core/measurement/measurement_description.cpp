@@ -1,9 +1,9 @@
 #include <charconv>
 #include <string>
 
+#include "common/std_compat.h"
 #include "measurement/measurement.h"
 #include "text/translate.h"
-#include "common/std_compat.h"
 
 namespace helvarin::measurement {
 

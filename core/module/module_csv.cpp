@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "common/csv.h"
+#include "common/std_compat.h"
 #include "module/cell_place.h"
 #include "text/translate.h"
-#include "common/std_compat.h"
 
 namespace helvarin::module {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
-#include "text/translate.h"
 #include "common/std_compat.h"
+#include "text/translate.h"
 
 namespace helvarin {
 namespace {

@@ -6,9 +6,9 @@
 #include <set>
 #include <utility>
 
+#include "common/std_compat.h"
 #include "quantities/quantities.h"
 #include "text/translate.h"
-#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

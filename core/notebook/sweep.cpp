@@ -7,9 +7,9 @@
 
 #include "classic/number_text.h"
 #include "common/extended.h"
+#include "common/std_compat.h"
 #include "notebook/notebook.h"
 #include "text/translate.h"
-#include "common/std_compat.h"
 
 namespace helvarin {
 namespace {

@@ -49,8 +49,8 @@ public:
         try {
             for (const helvarin::UndeterminedFigure& figure :
                  helvarin::run_calculation(state_, texts, *this).undetermined) {
-                run["undetermined"].push_back(std::string(helvarin::figure_name(figure.box)) + ": " +
-                                              figure.reason);
+                run["undetermined"].push_back(std::string(helvarin::figure_name(figure.box)) +
+                                              ": " + figure.reason);
             }
         } catch (const helvarin::Exception& e) {
             run["error"] = helvarin::displayed_message(e);
@@ -61,7 +61,9 @@ public:
         return run;
     }
 
-    void plot_point(double, double, int x, int y) override { canvas_.Pixels(x, y, helvarin::clRed); }
+    void plot_point(double, double, int x, int y) override {
+        canvas_.Pixels(x, y, helvarin::clRed);
+    }
     void show_text(helvarin::ResultBox box, const std::string& text) override {
         boxes_[static_cast<int>(box)] = text;
     }
@@ -73,11 +75,15 @@ public:
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                rgb.append(char(qRed(pixel))).append(char(qGreen(pixel))).append(char(qBlue(pixel)));
+                rgb.append(char(qRed(pixel)))
+                    .append(char(qGreen(pixel)))
+                    .append(char(qBlue(pixel)));
             }
         }
-        return {{"width", image.width()}, {"height", image.height()},
-                {"rgb", rgb.toBase64().toStdString()}, {"labelCells", cells_}};
+        return {{"width", image.width()},
+                {"height", image.height()},
+                {"rgb", rgb.toBase64().toStdString()},
+                {"labelCells", cells_}};
     }
 
 private:

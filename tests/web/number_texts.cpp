@@ -27,9 +27,28 @@ const char* error_name(std::errc error) {
 }  // namespace
 
 int main() {
-    std::vector<double> values = {0.0, -0.0, 1, 100, 1e5, 123456, 1234567, 1e-5, 1e-4, 5e-324,
-                                  1.7976931348623157e308, 0.1, 0.3, 2.5, 1e16, 1e17, 1e21,
-                                  123456789012345680.0, 1e-13, 0.0625, INFINITY, -INFINITY};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1,
+                                  100,
+                                  1e5,
+                                  123456,
+                                  1234567,
+                                  1e-5,
+                                  1e-4,
+                                  5e-324,
+                                  1.7976931348623157e308,
+                                  0.1,
+                                  0.3,
+                                  2.5,
+                                  1e16,
+                                  1e17,
+                                  1e21,
+                                  123456789012345680.0,
+                                  1e-13,
+                                  0.0625,
+                                  INFINITY,
+                                  -INFINITY};
     std::mt19937_64 random(20270103);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t bits = random();
@@ -56,11 +75,12 @@ int main() {
         double back = 0;
         const auto read = std::from_chars(text, text + std::strlen(text), back);
         std::printf(" | %s %d %d\n", error_name(read.ec), int(read.ptr - text),
-                    std::bit_cast<std::uint64_t>(back) == std::bit_cast<std::uint64_t>(std::round(v * 1000) / 1000));
+                    std::bit_cast<std::uint64_t>(back) ==
+                        std::bit_cast<std::uint64_t>(std::round(v * 1000) / 1000));
     }
-    const char* texts[] = {"1e", "1e+", "-.5", ".", "-", "+1", " 1", "1e400", "1e-400", "4.9e-324",
-                           "inf", "-Infinity", "nan", "0x10", "12abc", "1.5e3x", "00012", "1.",
-                           "e5", "-0", ""};
+    const char* texts[] = {"1e",    "1e+",    "-.5",      ".",   "-",         "+1",  " 1",
+                           "1e400", "1e-400", "4.9e-324", "inf", "-Infinity", "nan", "0x10",
+                           "12abc", "1.5e3x", "00012",    "1.",  "e5",        "-0",  ""};
     for (const char* t : texts) {
         double v = -7;
         const auto read = std::from_chars(t, t + std::strlen(t), v);
