@@ -33,6 +33,15 @@ constexpr double kMainFrom = kFirstVoltage, kMainTo = kVoltageEdge;
 const double kMainLow = grid_edge_in_mA(kLowestCurrent);  // mA
 const double kMainHigh = grid_edge_in_mA(kHighestCurrent);
 
+// The units of the views, from the quantities table: mA and mW.
+const double kCurrentScale = quantity(ResultBox::Isc).scale;
+const double kPowerScale = quantity(ResultBox::Pmax).scale;
+
+// Amperes to the chart's milliamperes, in the chosen sign.
+double currentScale(const ChartOptions& options) {
+    return (options.generatorSign ? -1 : 1) * kCurrentScale;
+}
+
 const QColor kCurveColour(0, 0, 160);
 const QColor kDarkColour(110, 110, 110);
 const QColor kMarkerColour(0, 120, 0);
@@ -145,6 +154,19 @@ void roundTicks(QCategoryAxis* axis, double low, double high) {
 
 }  // namespace
 
+std::optional<QPointF> chartPoint(const ChartOptions& options, double V, double I) {
+    switch (options.kind) {
+    case ChartKind::CurrentVoltage: return QPointF(V, currentScale(options) * I);
+    case ChartKind::PowerVoltage: return QPointF(V, -V * I * kPowerScale);
+    case ChartKind::SemiLog: {
+        const double m = std::fabs(I) * kCurrentScale;
+        if (!(m > 0)) return std::nullopt;
+        return QPointF(V, m);
+    }
+    }
+    return std::nullopt;
+}
+
 AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
@@ -174,12 +196,18 @@ AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
         "background: rgba(255, 248, 214, 230); color: #5a4600; border: 1px solid #c8b060;"));
     zoomNote_->hide();
     createSeries();
+    runsItem_ = new RunCurvesItem(c);
     for (QValueAxis* axis : {static_cast<QValueAxis*>(axisV_), static_cast<QValueAxis*>(axisLinear_)})
         connect(axis, &QValueAxis::rangeChanged, this, &AnalysisChart::showMarkerLabelsInView);
     connect(c, &QChart::plotAreaChanged, this, [this] {
         showMarkerLabelsInView();
         setZoomed(zoomed_);
     });
+    const auto runsViewChanged = [this] { runsItem_->viewChanged(); };
+    connect(c, &QChart::plotAreaChanged, this, runsViewChanged);
+    for (QValueAxis* axis : {static_cast<QValueAxis*>(axisV_), static_cast<QValueAxis*>(axisLinear_)})
+        connect(axis, &QValueAxis::rangeChanged, this, runsViewChanged);
+    connect(axisLog_, &QLogValueAxis::rangeChanged, this, runsViewChanged);
     setOptions(options_);
 }
 
@@ -192,18 +220,86 @@ void AnalysisChart::updateLegend() {
     QList<LegendEntry> live;
     const QList<QAbstractSeries*> unlisted = {markers_[0], markers_[1], markers_[2], tangents_[1]};
     for (QAbstractSeries* s : chart()->series()) {
-        if (!s->isVisible() || s->name().isEmpty() || unlisted.contains(s) ||
-            s->property("unlisted").toBool())
-            continue;
+        if (!s->isVisible() || s->name().isEmpty() || unlisted.contains(s)) continue;
         live << legendEntry(s);
     }
     legend_->setEntries(live + runEntries_);
     arrange();
 }
 
-void AnalysisChart::setRunEntries(const QList<LegendEntry>& entries) {
-    runEntries_ = entries;
-    updateLegend();
+void AnalysisChart::setOverlays(OverlayLayer layer, std::vector<ChartOverlay> overlays) {
+    if (layer == OverlayLayer::Runs) {
+        runs_ = std::move(overlays);
+        placeRuns();
+        updateLegend();
+    } else {
+        measurement_ = std::move(overlays);
+        placeMeasurement();
+        refresh();
+    }
+}
+
+QXYSeries* AnalysisChart::overlaySeries(std::size_t k) const {
+    return k < static_cast<std::size_t>(overlaySeries_.size()) ? overlaySeries_[static_cast<qsizetype>(k)]
+                                                                : nullptr;
+}
+
+// The runs' curves in the view's units, painted by one item and listed after the live series.
+void AnalysisChart::placeRuns() {
+    const bool log = options_.kind == ChartKind::SemiLog;
+    runCurves_.clear();
+    runEntries_.clear();
+    for (const ChartOverlay& run : runs_) {
+        RunCurve curve{run.name, run.style.pen, {}, std::nullopt};
+        curve.points.reserve(static_cast<qsizetype>(run.points.size()));
+        for (const exact::CurvePoint& p : run.points) {
+            if (const auto placed = chartPoint(options_, p.V, p.I)) curve.points.append(*placed);
+        }
+        if (!log && run.maxPower) {
+            curve.maxPower = QPointF(run.maxPower->V, options_.kind == ChartKind::PowerVoltage
+                                                          ? run.maxPower->P * kPowerScale
+                                                          : currentScale(options_) * run.maxPower->I);
+        }
+        runEntries_ << LegendEntry{curve.name, curve.pen, {}, LegendEntry::Swatch::Line};
+        runCurves_ << std::move(curve);
+    }
+    runsItem_->setCurves(&runCurves_, axisV_, axisLinear_, log ? axisLog_ : nullptr);
+}
+
+// The measurement's overlays as series of their own, one an overlay, made when first needed;
+// the series of overlays no longer given are emptied, and so hidden.
+void AnalysisChart::placeMeasurement() {
+    for (std::size_t k = 0; k < measurement_.size(); ++k) {
+        const ChartOverlay& overlay = measurement_[k];
+        const OverlayStyle& style = overlay.style;
+        const bool made = k == static_cast<std::size_t>(overlaySeries_.size());
+        if (made) {
+            overlaySeries_ << (style.dotSize > 0 ? static_cast<QXYSeries*>(new QScatterSeries(this))
+                                                 : new QLineSeries(this));
+        }
+        QXYSeries* series = overlaySeries_[static_cast<qsizetype>(k)];
+        if (auto* dots = qobject_cast<QScatterSeries*>(series)) {
+            dots->setColor(style.pen.color());
+            dots->setBorderColor(style.pen.color());
+            dots->setMarkerSize(style.dotSize);
+        } else {
+            series->setPen(style.pen);
+        }
+        series->setName(overlay.name);
+        if (made) {
+            chart()->addSeries(series);
+            series->attachAxis(axisV_);
+            series->attachAxis(axisLinear_);
+        }
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(overlay.points.size()));
+        for (const exact::CurvePoint& p : overlay.points) {
+            if (const auto placed = chartPoint(options_, p.V, p.I)) points.append(*placed);
+        }
+        series->replace(points);
+    }
+    for (qsizetype k = static_cast<qsizetype>(measurement_.size()); k < overlaySeries_.size(); ++k)
+        overlaySeries_[k]->clear();
 }
 
 void AnalysisChart::arrange() {
@@ -401,9 +497,11 @@ void AnalysisChart::createSeries() {
 
 void AnalysisChart::setOptions(const ChartOptions& options) {
     const bool kindChanged = options.kind != options_.kind;
+    const bool unitsChanged = kindChanged || options.generatorSign != options_.generatorSign;
     options_ = options;
     if (kindChanged) setZoomed(false);
-    emit viewChanging(options_);
+    if (unitsChanged) placeRuns();
+    placeMeasurement();
     const bool log = options_.kind == ChartKind::SemiLog;
     axisLinear_->setVisible(!log);
     axisLog_->setVisible(log);
@@ -444,15 +542,6 @@ void AnalysisChart::resetZoom() {
     applyRanges();
 }
 
-void AnalysisChart::addOverlay(QXYSeries* series, bool widensRange) {
-    series->setParent(this);
-    if (widensRange) rangeOverlays_ << series;
-    chart()->addSeries(series);
-    series->attachAxis(axisV_);
-    series->attachAxis(axisLinear_);
-    overlays_ << series;
-}
-
 void AnalysisChart::mouseReleaseEvent(QMouseEvent* event) {
     // a rubber band (left button) zooms in and the right button zooms out; a click without a
     // band leaves the range as it was, and with it the range follows the data
@@ -477,7 +566,7 @@ void AnalysisChart::refresh() {
     markers_[IscMarker]->setVisible(iv);
     markers_[VocMarker]->setVisible(iv);
     markers_[PmaxMarker]->setVisible(!log);
-    for (QXYSeries* s : overlays_) s->setVisible(!log && s->count() > 0);
+    for (QXYSeries* s : overlaySeries_) s->setVisible(!log && s->count() > 0);
     if (!shown_) return;
 
     const CellAnalysis& a = *shown_;
@@ -495,8 +584,9 @@ void AnalysisChart::refresh() {
     if (!log && !options_.mainRange) {
         double left = range_.left(), right = range_.right();
         double low = std::numeric_limits<double>::infinity(), high = -low;
-        for (const QXYSeries* s : rangeOverlays_) {
-            for (const QPointF& p : s->points()) {
+        for (std::size_t k = 0; k < measurement_.size(); ++k) {
+            if (!measurement_[k].style.widensRange) continue;
+            for (const QPointF& p : overlaySeries_[static_cast<qsizetype>(k)]->points()) {
                 left = std::min(left, p.x());
                 right = std::max(right, p.x());
                 low = std::min(low, p.y());
@@ -529,7 +619,7 @@ void AnalysisChart::placeMarker(Marker marker, std::optional<double> V, std::opt
 }
 
 void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
-    const double sign = chartCurrentScale(options_);
+    const double sign = currentScale(options_);
     const double from = spanFrom(a), to = spanTo(a);
 
     double low = 0, high = 0;
@@ -537,10 +627,11 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(curve.size()));
         for (const exact::CurvePoint& p : curve) {
-            points.append({p.V, sign * p.I});
+            const QPointF placed = *chartPoint(options_, p.V, p.I);
+            points.append(placed);
             if (p.V >= from && p.V <= to) {
-                low = std::min(low, sign * p.I);
-                high = std::max(high, sign * p.I);
+                low = std::min(low, placed.y());
+                high = std::max(high, placed.y());
             }
         }
         return points;
@@ -556,7 +647,7 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     if (options_.gridPoints) {
         QList<QPointF> dots;
         dots.reserve(static_cast<qsizetype>(a.grid.points.size()));
-        for (const GridPoint& p : a.grid.points) dots.append({p.V, sign * p.I});
+        for (const GridPoint& p : a.grid.points) dots.append(*chartPoint(options_, p.V, p.I));
         gridDots_->replace(dots);
     }
 
@@ -572,7 +663,7 @@ void AnalysisChart::fillCurrentVoltage(const CellAnalysis& a) {
     placeMarker(VocMarker, f.Voc, atOrigin ? std::nullopt : std::optional(0.0), vocLabel,
                 LabelSide::AboveLeft);
     placeMarker(PmaxMarker, f.Vmax, imax,
-                f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * 1e3)) : QString(),
+                f.Pmax ? QStringLiteral("Pmax %1 mW").arg(formatted(*f.Pmax * kPowerScale)) : QString(),
                 LabelSide::AboveLeft);
     maxPowerRect_->setName(f.FF ? tr("Vmax × Imax（FF = %1 = 面積の比）").arg(formatted(*f.FF))
                                 : QStringLiteral("Vmax × Imax"));
@@ -600,9 +691,9 @@ void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(curve.size()));
         for (const exact::CurvePoint& p : curve) {
-            const double P = -p.V * p.I * 1e3;
-            points.append({p.V, P});
-            if (p.V >= from && p.V <= to) high = std::max(high, P);
+            const QPointF placed = *chartPoint(options_, p.V, p.I);
+            points.append(placed);
+            if (p.V >= from && p.V <= to) high = std::max(high, placed.y());
         }
         return points;
     };
@@ -614,11 +705,11 @@ void AnalysisChart::fillPowerVoltage(const CellAnalysis& a) {
     if (options_.gridPoints) {
         QList<QPointF> dots;
         dots.reserve(static_cast<qsizetype>(a.grid.points.size()));
-        for (const GridPoint& p : a.grid.points) dots.append({p.V, -p.V * p.I * 1e3});
+        for (const GridPoint& p : a.grid.points) dots.append(*chartPoint(options_, p.V, p.I));
         gridDots_->replace(dots);
     }
     const exact::Figures& f = a.figures;
-    const std::optional<double> pmax = f.Pmax ? std::optional(*f.Pmax * 1e3) : std::nullopt;
+    const std::optional<double> pmax = f.Pmax ? std::optional(*f.Pmax * kPowerScale) : std::nullopt;
     placeMarker(PmaxMarker, f.Vmax, pmax,
                 pmax && f.Vmax ? tr("Pmax %1 mW（%2 V）").arg(formatted(*pmax), formatted(*f.Vmax))
                                : QString(),
@@ -633,12 +724,12 @@ void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(curve.size()));
         for (const exact::CurvePoint& p : curve) {
-            const double m = std::fabs(p.I) * 1e3;
-            if (!(m > 0)) continue;
-            points.append({p.V, m});
+            const std::optional<QPointF> placed = chartPoint(options_, p.V, p.I);
+            if (!placed) continue;
+            points.append(*placed);
             if (p.V >= from && p.V <= to) {
-                low = std::min(low, m);
-                high = std::max(high, m);
+                low = std::min(low, placed->y());
+                high = std::max(high, placed->y());
             }
         }
         return points;
@@ -647,7 +738,7 @@ void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
     darkCurve_->replace(magnitudes(a.dark_curve));
     if (reference_) referenceLog_->replace(magnitudes(reference_->log_curve));
     // a straight line on the logarithmic axis, drawn through its two ends
-    const double I0 = a.cell.I0 * 1e3;
+    const double I0 = a.cell.I0 * kCurrentScale;
     if (I0 > 0) {
         diodeLine_->replace(
             {{from, I0 * std::exp(from / a.cell.a)}, {to, I0 * std::exp(to / a.cell.a)}});

@@ -5,10 +5,14 @@
 #include <QList>
 #include <QPointF>
 #include <array>
+#include <QPen>
 #include <optional>
+#include <vector>
 
 #include "chart_legend.h"
+#include "exact/exact_solution.h"
 #include "label_placement.h"
+#include "run_curves_item.h"
 #include "study/cell_analysis.h"
 
 class QAreaSeries;
@@ -33,10 +37,33 @@ struct ChartOptions {
     bool mainRange = false;      // the main window's fixed −0.2…0.8 V, −5.1…10 mA
 };
 
-// Amperes to the chart's milliamperes, in the chosen sign.
-inline double chartCurrentScale(const ChartOptions& options) {
-    return (options.generatorSign ? -1 : 1) * quantity(ResultBox::Isc).scale;
-}
+// A point of a curve, volts and amperes, in the units of the view: I in mA in the chosen sign,
+// P = −V·I in mW, |I| in mA on the logarithmic axis, which has no place for a zero current.
+std::optional<QPointF> chartPoint(const ChartOptions& options, double V, double I);
+
+// How an overlay is drawn: a line in its pen, or dots of `dotSize` in its pen's colour.
+struct OverlayStyle {
+    QPen pen;
+    qreal dotSize = 0;
+    bool widensRange = false;  // the view's range takes in its points
+};
+
+// A curve laid over the chart in volts and amperes, with its maximum power point where it has
+// one; the chart puts it in the units of each view.
+struct ChartOverlay {
+    struct MaxPower {
+        double V, I, P;  // V, A, W
+    };
+    QString name;
+    OverlayStyle style;
+    std::vector<exact::CurvePoint> points;
+    std::optional<MaxPower> maxPower;
+};
+
+// Where overlays are drawn. The notebook's runs, however many, are painted under the live curve
+// and listed after it; the measurement and its fits are drawn over it, listed with it, and left
+// out of the semi-log view.
+enum class OverlayLayer { Runs, Measurement };
 
 // The analysis chart: the exact curve of one cell in three views, its marked figures, the
 // fill factor's two rectangles, the tangents and the grid's points. A rubber band zooms; a
@@ -64,17 +91,16 @@ public:
     void setResetKey(const QKeySequence& key);
     QLabel* zoomNote() const { return zoomNote_; }
 
-    // Further series (other runs, measured points) drawn over the I–V and P–V axes; the chart
-    // takes ownership and keeps them through view changes. Their owner refills them on
-    // viewChanging(); the view's range takes in the points of those that widen it.
-    void addOverlay(QXYSeries* series, bool widensRange = false);
+    // Replaces the overlays of a layer; the chart keeps them in the units of every view.
+    void setOverlays(OverlayLayer layer, std::vector<ChartOverlay> overlays);
+    // The runs as the current view draws them, in the order they were given.
+    const QList<RunCurve>& runCurves() const { return runCurves_; }
+    // The series of the measurement layer's k-th overlay, once it was given; none before.
+    QXYSeries* overlaySeries(std::size_t k) const;
 
     // Lists the shown series again, after series came, went or were renamed. The live cell's
-    // series, the measurement and the fit come first, the runs' entries after them; a series
-    // with the property "unlisted" not at all.
+    // series, the measurement and the fit come first, the runs' entries after them.
     void updateLegend();
-    // The notebook's runs drawn over the chart, as the legend lists them.
-    void setRunEntries(const QList<LegendEntry>& entries);
     ChartLegend* legend() const { return legend_; }
     // Whether the legend stands beside the plot (and scrolls) rather than under it.
     bool legendBeside() const { return legendBeside_; }
@@ -102,16 +128,14 @@ public:
     // The figures marked on the chart.
     enum Marker { IscMarker, VocMarker, PmaxMarker };
 
-signals:
-    // The view or its sign is about to be drawn anew: overlays put their points in its units.
-    void viewChanging(const helvarin::analysis::ChartOptions& options);
-
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createSeries();
+    void placeRuns();
+    void placeMeasurement();
     void refresh();
     void fillCurrentVoltage(const CellAnalysis& a);
     void fillPowerVoltage(const CellAnalysis& a);
@@ -156,9 +180,12 @@ private:
     std::array<QLineSeries*, 2> tangents_;
     QAreaSeries* maxPowerRect_;
     QAreaSeries* cornerRect_;  // Voc × Isc
-    QList<QXYSeries*> overlays_;
+    std::vector<ChartOverlay> runs_;
+    QList<RunCurve> runCurves_;
+    RunCurvesItem* runsItem_;
     QList<LegendEntry> runEntries_;
-    QList<QXYSeries*> rangeOverlays_;
+    std::vector<ChartOverlay> measurement_;
+    QList<QXYSeries*> overlaySeries_;  // the measurement's, one an overlay
     QStringList titleParts_;
     ChartLegend* legend_;
     QScrollArea* legendArea_;

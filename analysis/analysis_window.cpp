@@ -5,18 +5,23 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -33,6 +38,7 @@
 #include "measurement_panel.h"
 #include "module_window.h"
 #include "notebook/notebook_runs.h"
+#include "notebook/run_module.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
@@ -56,12 +62,10 @@ constexpr int kDockWidth = 440;
 // Raised whenever the docks change, so that an older layout is not restored over them.
 constexpr int kLayoutVersion = 3;
 
-// A module layout as its shade is compared: without its cell and where the cell is seen.
-nlohmann::json layoutWithoutCell(nlohmann::json layout) {
-    if (layout.is_object()) {
-        for (const char* key : {"cell", "light", "temperature", "material"}) layout.erase(key);
-    }
-    return layout;
+// The local file a drag carries, if any.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
+    return data->urls().front().toLocalFile();
 }
 
 // The light panel's conditions as a module layout gives them.
@@ -313,10 +317,38 @@ void AnalysisWindow::createPanels() {
 }
 
 void AnalysisWindow::createMeasurementPanel() {
-    measurement_ = new MeasurementPanel(parameters_, chart_, residuals_, this);
-    measurement_->acceptDropsOn(this);
+    measurement_ = new MeasurementPanel(this);
+    measurement_->setTextsSource([this] { return parameters_->texts(); });
     measurement_->setConditionsSource([this] { return light_->conditions(); });
     connect(measurement_, &MeasurementPanel::statusChanged, this, &AnalysisWindow::showStatus);
+    const auto drawMeasurement = [this] {
+        chart_->setOverlays(OverlayLayer::Measurement, measurement_->overlays());
+    };
+    connect(measurement_, &MeasurementPanel::overlaysChanged, chart_, drawMeasurement);
+    drawMeasurement();
+    residuals_->followVoltageAxis(chart_->axisV());
+    residuals_->setVisible(false);
+    connect(measurement_, &MeasurementPanel::residualsChanged, residuals_,
+            [this](const std::vector<ResidualChart::Part>& parts, int cells) {
+                if (parts.empty()) {
+                    residuals_->clear();
+                } else {
+                    residuals_->showResiduals(parts, cells);
+                }
+            });
+    connect(measurement_, &MeasurementPanel::residualsShown, residuals_, &QWidget::setVisible);
+    connect(measurement_, &MeasurementPanel::valuesChosen, this, [this](const ParameterTexts& texts) {
+        parameters_->setTexts(texts);
+        // the exact texts are long: show where they begin
+        for (int box = 0; box < kInputs; ++box) parameters_->edit(box)->setCursorPosition(0);
+    });
+    // files dropped anywhere on the window open as measurements; a chart view would take drops
+    // for its scene, which has no use for them
+    for (QGraphicsView* view : findChildren<QGraphicsView*>()) {
+        view->setAcceptDrops(false);
+        view->viewport()->setAcceptDrops(false);
+    }
+    setAcceptDrops(true);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -345,6 +377,17 @@ void AnalysisWindow::createMeasurementPanel() {
     bar->addActions({actions.open, actions.fit});
 }
 
+void AnalysisWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void AnalysisWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    measurement_->openFile(path);
+}
+
 void AnalysisWindow::setMainTextsSource(std::function<ParameterTexts()> source) {
     mainTexts_ = std::move(source);
     takeMainButton_->setVisible(static_cast<bool>(mainTexts_));
@@ -357,25 +400,15 @@ void AnalysisWindow::takeMainTexts() {
 
 void AnalysisWindow::setTexts(const ParameterTexts& texts) { parameters_->setTexts(texts); }
 
-// A known material by its name, any other by its values.
-void AnalysisWindow::showMaterial(const RunConditions& at) {
-    if (const conditions::Material* material = conditions::find_material(at.material)) {
-        light_->setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
-    } else {
-        light_->setCustomValues(at.values);
-    }
-}
-
 // A run holds the cell it was seen as: shown at its own conditions, it is that run again.
-void AnalysisWindow::showRun(const ParameterTexts& texts) {
-    const QSignalBlocker blocker(light_);
-    light_->resetToReference();
-    shownRun_.reset();
-    if (const auto index = notebookPanel_->selectedRun()) {
-        const RunConditions& at = store_->runs()[*index].conditions;
-        shownRun_ = ShownRun{texts, at.at.light};
-        showMaterial(at);
-    }
+void AnalysisWindow::showRun(std::size_t index) {
+    const NotebookRun& run = store_->runs()[index];
+    const ParameterTexts texts = run.inputs;
+    // the run's texts are the cell it saw: at 1000 W/m² and its own T, with its material
+    RunConditions seen = run.conditions;
+    seen.at = RunConditions{}.at;
+    light_->showConditions(seen);
+    shownRun_ = ShownRun{texts, run.conditions.at.light};
     setTexts(texts);
 }
 
@@ -391,20 +424,14 @@ void AnalysisWindow::rememberCell() {
     });
 }
 
-void AnalysisWindow::useRun(const ParameterTexts& texts) {
+void AnalysisWindow::useRun(std::size_t index) {
     rememberCell();
-    showRun(texts);
+    showRun(index);
     showStatus(tr("選んだ実行の値をパラメータに入れました（Ctrl+Z で元に戻す）"), false);
 }
 
 void AnalysisWindow::restoreCell(const ParameterTexts& texts, const RunConditions& at) {
-    {
-        const QSignalBlocker blocker(light_);
-        light_->resetToReference();
-        if (at.at.light != kReferenceLight) light_->setLight(at.at.light);
-        if (at.at.temperature != 0) light_->setTemperature(at.at.temperature);
-        showMaterial(at);
-    }
+    light_->showConditions(at);
     setTexts(texts);
 }
 
@@ -516,12 +543,10 @@ void AnalysisWindow::handoutWithDialog() {
 
 // A preset is a cell: the light and temperature stay, translated with the cell's own material.
 void AnalysisWindow::choosePreset(const conditions::CellPreset& preset) {
-    const conditions::Material* material = conditions::find_material(preset.material);
     rememberCell();
-    {
-        const QSignalBlocker blocker(light_);
-        light_->setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
-    }
+    RunConditions at = light_->conditions();
+    at.material = preset.material;
+    light_->showConditions(at);
     setTexts(conditions::preset_texts(preset));
     if (notebook_ != nullptr) showStatus(tr("プリセットのセルを入れました（Ctrl+Z で元に戻す）"), false);
 }
@@ -558,7 +583,8 @@ void AnalysisWindow::showModule() {
                 }
                 NotebookRun run = compute_run(cell);
                 run.module = nlohmann::json::parse(layout);
-                run.name_parts = phrase_name(std::string(text::tr_noop("モジュール")));
+                run.name_parts =
+                    phrase_name(std::string(text::translate_noop("run name", "モジュール")));
                 name_unused(store_->notebook(), run);
                 const QString name = QString::fromStdString(run.name);
                 store_->add(std::move(run));
@@ -570,15 +596,29 @@ void AnalysisWindow::showModule() {
     module_->raise();
 }
 
-// Shade painted in the module window is the user's work: replaced by a run's layout without
-// asking only when some run of the notebook keeps it. `current` is the window's layout without
-// its cell.
-bool AnalysisWindow::mayReplaceModule(const nlohmann::json& current) {
-    const auto shade = current.find("shade");
-    if (shade == current.end() || shade->empty()) return true;
-    for (const NotebookRun& run : store_->runs()) {
-        if (layoutWithoutCell(run.module) == current) return true;
+// A chosen run is drawn bolder; a run of a sweep shows its sweep, and a run with a module inside
+// brings that module back.
+void AnalysisWindow::chooseRun(std::size_t index) {
+    const NotebookRun& run = store_->runs()[index];
+    const int group = run.group;
+    const nlohmann::json chosen = run.module;
+    overlays_->setHighlighted(index);
+    if (group > 0) sweeps_->showGroup(group);
+    if (!chosen.is_null()) showRunModule(chosen);
+}
+
+void AnalysisWindow::showRunModule(const nlohmann::json& chosen) {
+    showModule();
+    const nlohmann::json current = nlohmann::json::parse(module_->layoutJson(), nullptr, false);
+    const ModuleChoice choice = module_choice(chosen, current, store_->runs());
+    if (choice == ModuleChoice::Keep) return;
+    if (choice == ModuleChoice::Ask && !mayReplaceModule()) return;
+    if (!module_->setLayoutJson(chosen.dump())) {
+        showStatus(tr("このランのモジュールの配置は読めません"), true);
     }
+}
+
+bool AnalysisWindow::mayReplaceModule() {
     QMessageBox box(QMessageBox::Question, tr("モジュールの配置"),
                     tr("モジュールウィンドウの今の配置と影は、どのランにも記録されていません。"
                        "選んだランの配置に置き換えますか？"),
@@ -617,20 +657,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);
     // a chosen run is shown bolder; its values replace the parameters only when asked
     connect(notebookPanel_, &NotebookPanel::valuesRequested, this, &AnalysisWindow::useRun);
-    // a run with a module inside brings that module back
-    connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
-        const auto index = notebookPanel_->selectedRun();
-        if (!index || store->runs()[*index].module.is_null()) return;
-        const nlohmann::json& chosen = store->runs()[*index].module;
-        showModule();
-        const nlohmann::json current = nlohmann::json::parse(module_->layoutJson(), nullptr, false);
-        // the window holds this layout already: reading it would only solve the module again
-        if (current == chosen) return;
-        if (!mayReplaceModule(layoutWithoutCell(current))) return;
-        if (!module_->setLayoutJson(chosen.dump())) {
-            showStatus(tr("このランのモジュールの配置は読めません"), true);
-        }
-    });
+    connect(notebookPanel_, &NotebookPanel::runChosen, this, &AnalysisWindow::chooseRun);
 
     sweeps_ = new SweepPanel(store, texts, this);
     sweeps_->setConditionsSource(conditions);
@@ -663,19 +690,15 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
         sweepDock_->show();
         sweepDock_->raise();
     });
-    connect(notebookPanel_, &NotebookPanel::runChosen, this, [this, store] {
-        const auto index = notebookPanel_->selectedRun();
-        if (index && store->runs()[*index].group > 0)
-            sweeps_->showGroup(store->runs()[*index].group);
-    });
 
-    // the runs follow the chart's view and sign
-    overlays_ = new RunOverlays(chart_, store, this);
+    // the shown runs over the chart, which keeps them in the units of every view
+    overlays_ = new RunOverlays(store, this);
+    connect(overlays_, &RunOverlays::overlaysChanged, chart_,
+            [this](const std::vector<ChartOverlay>& runs) {
+                chart_->setOverlays(OverlayLayer::Runs, runs);
+            });
+    overlays_->rebuild();
     connect(overlays_, &RunOverlays::computing, notebook_, &NotebookCommands::updating);
-    connect(viewGroup_, &QActionGroup::triggered, overlays_, &RunOverlays::rebuild);
-    connect(notebookPanel_, &NotebookPanel::runChosen, overlays_,
-            [this] { overlays_->setHighlighted(notebookPanel_->selectedRun()); });
-    connect(view_.generatorSign, &QAction::toggled, overlays_, &RunOverlays::rebuild);
 
     // a fit to a measurement is kept as a run, with the measured curve and the fit inside it;
     // fits of one file are told apart by their number

@@ -109,6 +109,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void restoreLayout();
@@ -123,20 +125,24 @@ private:
     QDockWidget* addDock(const QString& title, const QString& name, QWidget* panel,
                          Qt::DockWidgetArea area);
     void analyseTexts();
-    // The chosen run's texts, seen as they are typed, with the run's material; its efficiency
-    // stays reckoned against the run's light while its texts stand unchanged.
-    void showRun(const ParameterTexts& texts);
+    // The texts of the notebook's run at `index`, seen as they are typed, with the run's
+    // material; its efficiency stays reckoned against the run's light while its texts stand
+    // unchanged.
+    void showRun(std::size_t index);
     // showRun on the user's command, which Ctrl+Z takes back.
     void rememberCell();
-    void useRun(const ParameterTexts& texts);
+    void useRun(std::size_t index);
+    void chooseRun(std::size_t index);
+    // The module window with the layout a chosen run holds, asking before it replaces shade no
+    // run keeps.
+    void showRunModule(const nlohmann::json& chosen);
     // The cell as typed and the conditions it is seen at, as they were.
     void restoreCell(const ParameterTexts& texts, const RunConditions& at);
-    void showMaterial(const RunConditions& at);
     // The light [W/m²] the shown cell's efficiency is reckoned against.
     double efficiencyLight(const ParameterTexts& texts) const;
     // Shows the module window with `cell`, or else the parameters' cell.
     void showModule();
-    bool mayReplaceModule(const nlohmann::json& current);
+    bool mayReplaceModule();
     void optionsChanged();
     void exportWithDialog();
     void handoutWithDialog();

@@ -15,6 +15,7 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "material_label.h"
 #include "notebook/sweep.h"
 #include "problem_palette.h"
 #include "quantity_slider.h"
@@ -304,13 +305,6 @@ void LightPanel::setTemperature(double kelvin) {
     changed();
 }
 
-QString LightPanel::materialLabel(std::string_view name) {
-    const conditions::Material* material = conditions::find_material(name);
-    if (material == nullptr) return tr("カスタム");
-    const std::string_view label = conditions::material_label(*material);
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
-}
-
 void LightPanel::setMaterial(int index) { material_->setCurrentIndex(index); }
 
 void LightPanel::setCustomValues(const conditions::MaterialValues& values) {
@@ -324,6 +318,18 @@ void LightPanel::setCustomValues(const conditions::MaterialValues& values) {
         kit::markProblem(materialEdits_[box], QString::fromStdString(*conditions::material_problem(values)));
     }
     changed();
+}
+
+void LightPanel::showConditions(const RunConditions& at) {
+    const QSignalBlocker quiet(this);
+    resetToReference();
+    if (at.at.light != kReferenceLight) setLight(at.at.light);
+    if (at.at.temperature != 0) setTemperature(at.at.temperature);
+    if (const conditions::Material* material = conditions::find_material(at.material)) {
+        setMaterial(static_cast<int>(material - conditions::kMaterials.data()));
+    } else {
+        setCustomValues(at.values);
+    }
 }
 
 void LightPanel::followCellTemperature(double T) {

@@ -29,9 +29,6 @@ class LightPanel : public QWidget {
 public:
     explicit LightPanel(QWidget* parent = nullptr);
 
-    // A material as the panel names it: "シリコン (Si)" for "silicon", "カスタム" for any other.
-    static QString materialLabel(std::string_view name);
-
     // The conditions shown; a temperature of 0 while it follows T.
     const RunConditions& conditions() const { return conditions_; }
     // Whether the cell is seen as it is typed: at 1000 W/m² and its own T.
@@ -44,6 +41,9 @@ public:
     // "カスタム" with these numbers, as a run recorded them; a number outside the core's ranges
     // is shown marked with the reason, and no cell is translated with it.
     void setCustomValues(const conditions::MaterialValues& values);
+    // Shows `at` as a whole, a known material by its name and any other by its numbers,
+    // without conditionsChanged: the caller shows the cell seen there itself.
+    void showConditions(const RunConditions& at);
     // The cell's T, which the temperature shows while it follows it.
     void followCellTemperature(double T);
 

@@ -3,22 +3,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -26,17 +20,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis_chart.h"
 #include "classic/number_text.h"
 #include "common/exceptions.h"
 #include "fit/curve_features.h"
 #include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
+#include "fit/typed_conditions.h"
+#include "material_label.h"
 #include "measurement/value_ranges.h"
-#include "light_panel.h"
 #include "notebook/fit_record.h"
-#include "parameter_panel.h"
-#include "residual_chart.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -83,32 +75,11 @@ std::optional<double> typedNumber(const std::string& text) {
     }
 }
 
-QString localFile(const QMimeData* data) {
-    if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
-    return data->urls().front().toLocalFile();
-}
-
 }  // namespace
 
-MeasurementPanel::MeasurementPanel(ParameterPanel* parameters, AnalysisChart* chart,
-                                   ResidualChart* residuals, QWidget* parent)
-    : QGroupBox(parent), parameters_(parameters), chart_(chart), residuals_(residuals) {
+MeasurementPanel::MeasurementPanel(QWidget* parent) : QGroupBox(parent) {
     createActions();
     createContents();
-
-    measuredSeries_ = new QScatterSeries(this);
-    measuredSeries_->setName(tr("測定"));
-    measuredSeries_->setColor(kMeasuredColour);
-    measuredSeries_->setBorderColor(kMeasuredColour);
-    measuredSeries_->setMarkerSize(6);
-    fittedSeries_ = new QLineSeries(this);
-    fittedSeries_->setName(tr("フィット"));
-    fittedSeries_->setPen(QPen(kFittedColour, 2, Qt::DashLine));
-    chart_->addOverlay(measuredSeries_, true);
-    chart_->addOverlay(fittedSeries_);
-    connect(chart_, &AnalysisChart::viewChanging, this, &MeasurementPanel::fillOverlays);
-    residuals_->followVoltageAxis(chart_->axisV());
-    residuals_->setVisible(false);
 }
 
 void MeasurementPanel::createActions() {
@@ -168,7 +139,7 @@ void MeasurementPanel::createContents() {
     cells_->setRange(1, fit::kMostSeriesCells);
     cells_->setValue(1);
     cellsCaption->setBuddy(cells_);
-    connect(cells_, &QSpinBox::valueChanged, this, [this] { chart_->setOptions(chart_->options()); });
+    connect(cells_, &QSpinBox::valueChanged, this, &MeasurementPanel::overlaysChanged);
     cellsRow->addWidget(cellsCaption);
     cellsRow->addWidget(cells_);
     auto* sweepCaption = new QLabel(tr("掃引"), this);
@@ -282,33 +253,12 @@ void MeasurementPanel::fitTableHeight(QTableWidget* table) {
     table->setFixedHeight(height);
 }
 
-// A chart view takes drops for its scene, which has no use for them: they go to the window.
-void MeasurementPanel::acceptDropsOn(QWidget* window) {
-    for (QGraphicsView* view : window->findChildren<QGraphicsView*>()) {
-        view->setAcceptDrops(false);
-        view->viewport()->setAcceptDrops(false);
-    }
-    window->setAcceptDrops(true);
-    window->installEventFilter(this);
+void MeasurementPanel::setTextsSource(std::function<ParameterTexts()> texts) {
+    textsSource_ = std::move(texts);
 }
 
-bool MeasurementPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::DragEnter) {
-        auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!localFile(drag->mimeData()).isEmpty()) {
-            drag->acceptProposedAction();
-            return true;
-        }
-    } else if (event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = localFile(drop->mimeData());
-        if (!path.isEmpty()) {
-            drop->acceptProposedAction();
-            openFile(path);
-            return true;
-        }
-    }
-    return QGroupBox::eventFilter(watched, event);
+ParameterTexts MeasurementPanel::texts() const {
+    return textsSource_ ? textsSource_() : kDefaultTexts;
 }
 
 void MeasurementPanel::setConditionsSource(std::function<RunConditions()> conditions) {
@@ -338,7 +288,7 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
     measurement::MeasurementFile file;
     try {
         file = fit::read_session_file(QFile::encodeName(path).toStdString(), std::nullopt,
-                                      typedNumber(parameters_->texts()[index(Input::S)]));
+                                      typedNumber(texts()[index(Input::S)]));
     } catch (const measurement::EMeasurementError& e) {
         refuse(tr("測定データを開けません"),
                QStringLiteral("%1\n\n%2")
@@ -395,7 +345,7 @@ bool MeasurementPanel::loadFile(const QString& path, bool add) {
     }
     source_->setText(text);
     source_->setToolTip(skipped.join(QLatin1Char('\n')));
-    chart_->setOptions(chart_->options());
+    emit overlaysChanged();
     emit measurementOpened();
     emit statusChanged(status, false);
     return true;
@@ -443,14 +393,13 @@ void MeasurementPanel::showStatedConditions(bool stated) {
 // or EMeasurementError).
 std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions(
     double temperature, QString& problem, std::vector<std::string>& warnings) const {
-    std::vector<fit::RowConditions> at;
+    std::vector<fit::TypedRow> typed(static_cast<std::size_t>(conditions_->rowCount()));
     for (int r = 0; r < conditions_->rowCount(); ++r) {
-        std::optional<double> typed[2];
         for (int column : {1, 2}) {
             const QString text = conditions_->item(r, column)->text().trimmed();
             if (text.isEmpty()) continue;
             try {
-                typed[column - 1] = read_parameter(text.toStdString());
+                typed[static_cast<std::size_t>(r)][column - 1] = read_parameter(text.toStdString());
             } catch (const Exception& e) {
                 problem =
                     (column == 1 ? tr("%1 の光を読めません: %2") : tr("%1 の温度を読めません: %2"))
@@ -458,56 +407,44 @@ std::optional<std::vector<fit::RowConditions>> MeasurementPanel::curveConditions
                 return std::nullopt;
             }
         }
-        // the table shows what the files state: its texts are the values
-        at.push_back(fit::row_conditions(files_, rows_[static_cast<std::size_t>(r)],
-                                         {false, typed[0], std::nullopt, kReferenceLight},
-                                         {false, typed[1], temperature, temperature}, warnings));
     }
-    return at;
+    return fit::typed_rows(files_, rows_, typed, temperature, warnings);
 }
 
 // S from the parameters, or from the first file while its values are kept; the cells from the
 // panel's box. What the files state of them that cannot be right goes into `warnings`.
-std::optional<fit::CurveConditions> MeasurementPanel::conditions(
+std::optional<fit::CellConditions> MeasurementPanel::conditions(
     QString& problem, std::vector<std::string>& warnings) const {
-    const ParameterTexts texts = parameters_->texts();
-    fit::CurveConditions c;
-    const bool fromFile = !files_.empty() && fileValues_->isChecked();
-    double area = 0;
+    const ParameterTexts texts = this->texts();
+    fit::TypedCell typed;
     try {
-        area = read_parameter(texts[index(Input::S)]);
+        typed.area = read_parameter(texts[index(Input::S)]);
     } catch (const Exception& e) {
         problem = tr("S を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
     try {
         // the file's own temperature, where kept, is in the conditions table
-        c.temperature = read_parameter(texts[index(Input::T)]);
+        typed.temperature = read_parameter(texts[index(Input::T)]);
     } catch (const Exception& e) {
         problem = tr("T を読めません: %1").arg(QString::fromStdString(e.Message));
         return std::nullopt;
     }
-    const std::optional<double> stated = files_.empty() ? std::nullopt : files_.front().file.area;
-    const std::optional<double> typed = fromFile ? std::nullopt : std::optional(area);
-    c.area = fit::cell_condition(files_, measurement::Stated::Area, stated,
-                                 {fromFile, typed, area, area}, warnings)
-                 .value;
-    if (cellArea_) c.area = *cellArea_;
-    c.cells = cells_->value();
-    fit::cell_condition(files_, measurement::Stated::Cells, std::nullopt,
-                        {false, c.cells, std::nullopt, static_cast<double>(c.cells)}, warnings);
-    return c;
+    typed.file_values = fileValues_->isChecked();
+    typed.cells = cells_->value();
+    typed.cell_area = cellArea_;
+    return fit::typed_cell(files_, typed, warnings);
 }
 
 bool MeasurementPanel::fit() {
     if (!measured_) return false;
     QString problem;
     std::vector<std::string> warnings;
-    std::optional<fit::CurveConditions> c;
+    std::optional<fit::CellConditions> cell;
     std::optional<std::vector<fit::RowConditions>> rowsAt;
     try {
-        c = conditions(problem, warnings);
-        if (c) rowsAt = curveConditions(c->temperature, problem, warnings);
+        cell = conditions(problem, warnings);
+        if (cell) rowsAt = curveConditions(cell->conditions.temperature, problem, warnings);
     } catch (const measurement::EMeasurementError& e) {
         problem = QString::fromStdString(e.Message);
     }
@@ -522,11 +459,12 @@ bool MeasurementPanel::fit() {
         // curves of one condition are the cell as measured there; else the cell at 1000 W/m²
         // and the parameters' T, translated with the chosen material's numbers
         const RunConditions material = conditionsSource_ ? conditionsSource_() : RunConditions{};
-        const fit::Reference reference{c->area, c->cells, c->temperature, material.values,
+        const fit::CurveConditions& c = cell->conditions;
+        const fit::Reference reference{c.area, c.cells, c.temperature, material.values,
                                        material.material};
         session = fit::fit_session(chosen, reference, warnings,
                                    fit::two_sweeps_of_one_file(files_, chosen));
-        fitMaterial_ = LightPanel::materialLabel(material.material);
+        fitMaterial_ = materialLabel(material.material);
     } catch (const fit::Refusal& e) {
         refuse(tr("フィットできません"), QString::fromStdString(e.Message));
         return false;
@@ -535,20 +473,18 @@ bool MeasurementPanel::fit() {
     // the residuals and the record are of the points the fit used
     fittedCurves_ = session->curves;
     fitConditions_ = session->conditions;
-    areaFromFile_ = !cellArea_ && fileValues_->isChecked() && files_.front().file.area;
+    areaFromFile_ = cell->area_from_file;
 
     drawnFits_.clear();
-    const std::vector<fit::ConditionFit> byCondition = fit::fits_by_condition(*session);
-    for (std::size_t d = 0; d < byCondition.size(); ++d) {
-        const fit::ConditionFit& f = byCondition[d];
+    fitNames_.clear();
+    for (const fit::ConditionFit& f : fit::fits_by_condition(*session)) {
         drawnFits_.push_back(exact::smooth_curve(f.cell, f.from, f.to));
-        fittedSeriesFor(d)->setName(
-            result_->translated ? tr("フィット %1").arg(conditionName(f.at)) : tr("フィット"));
+        fitNames_ << (result_->translated ? tr("フィット %1").arg(conditionName(f.at)) : tr("フィット"));
     }
     fit::Curve curve;
     for (const fit::Curve& part : fittedCurves_) curve.insert(curve.end(), part.begin(), part.end());
     showResult();
-    chart_->setOptions(chart_->options());
+    emit overlaysChanged();
     emit statusChanged(
         tr("フィットしました（残差の RMS は |Isc| の %1 %）").arg(valueText(100 * result_->rms, 3)),
         false);
@@ -556,19 +492,6 @@ bool MeasurementPanel::fit() {
     recordedFit_ = run.fit;
     emit fitRecorded(run);
     return true;
-}
-
-// The series of the k-th fitted curve: the first always there, the others made when a fit
-// across conditions needs them.
-QLineSeries* MeasurementPanel::fittedSeriesFor(std::size_t k) {
-    if (k == 0) return fittedSeries_;
-    while (moreFittedSeries_.size() < k) {
-        auto* series = new QLineSeries(this);
-        series->setPen(fittedSeries_->pen());
-        chart_->addOverlay(series);
-        moreFittedSeries_.push_back(series);
-    }
-    return moreFittedSeries_[k - 1];
 }
 
 void MeasurementPanel::removeMeasurement() {
@@ -586,7 +509,7 @@ void MeasurementPanel::removeMeasurement() {
         action->setEnabled(false);
     }
     actions_.shown->setChecked(true);
-    chart_->setOptions(chart_->options());
+    emit overlaysChanged();
     emit statusChanged(tr("%1 を閉じました").arg(name), false);
 }
 
@@ -597,8 +520,8 @@ void MeasurementPanel::setMeasurementShown(bool shown) {
         actions_.shown->setChecked(shown);
         return;
     }
-    residuals_->setVisible(shown && result_.has_value());
-    chart_->setOptions(chart_->options());
+    emit residualsShown(shown && result_.has_value());
+    emit overlaysChanged();
 }
 
 void MeasurementPanel::followNotebook(const std::vector<NotebookRun>& runs) {
@@ -618,16 +541,7 @@ void MeasurementPanel::useFittedValues() {
     if (!areaFromFile_ && fit::area_in_doubt(fittedCurves_, fitConditions_) && !askCellArea()) {
         return;
     }
-    const ParameterTexts fitted = fit::fitted_texts(*result_, fitConditions_);
-    ParameterTexts texts = parameters_->texts();
-    for (const FittedValue& v : kFittedValues) texts[index(v.input)] = fitted[index(v.input)];
-    // S changes only when the fit was made on another area, so that what was typed stays
-    if (typedNumber(texts[index(Input::S)]) != fitConditions_.area) {
-        texts[index(Input::S)] = fitted[index(Input::S)];
-    }
-    parameters_->setTexts(texts);
-    // the exact texts are long: show where they begin
-    for (int box = 0; box < kInputs; ++box) parameters_->edit(box)->setCursorPosition(0);
+    emit valuesChosen(fit::texts_with_fit(texts(), *result_, fitConditions_));
 }
 
 // The area of one cell, from the user, and the fit again on it. False when the user gives none
@@ -695,50 +609,49 @@ void MeasurementPanel::showResult() {
     for (std::size_t k = 0; k < fittedCurves_.size(); ++k) {
         parts.push_back({r.translated ? r.curve_cells[k] : r.cell, fittedCurves_[k]});
     }
-    residuals_->showResiduals(parts, cells_->value());
-    residuals_->setVisible(measurementShown());
+    emit residualsChanged(parts, cells_->value());
+    emit residualsShown(measurementShown());
     actions_.use->setEnabled(true);
 }
 
 void MeasurementPanel::clearResult() {
     result_.reset();
     drawnFits_.clear();
-    for (QLineSeries* series : moreFittedSeries_) series->clear();
-    fittedSeries_->setName(tr("フィット"));
+    fitNames_.clear();
     values_->clearContents();
     rms_->clear();
     warnings_->clear();
-    residuals_->clear();
-    residuals_->setVisible(false);
+    emit residualsChanged({}, cells_->value());
+    emit residualsShown(false);
     actions_.use->setEnabled(false);
+    emit overlaysChanged();
 }
 
-// The points in the units of the view being drawn; the chart hides overlays in the semi-log one.
-void MeasurementPanel::fillOverlays(const ChartOptions& options) {
-    const bool power = options.kind == ChartKind::PowerVoltage;
-    const double sign = chartCurrentScale(options);
+std::vector<ChartOverlay> MeasurementPanel::overlays() const {
     // the chart draws one cell: a curve of cells in series at the voltage of each of them
     const double cells = cells_->value();
-    const auto place = [&](double V, double I) {
-        V /= cells;
-        return power ? QPointF(V, -V * I * 1e3) : QPointF(V, sign * I);
-    };
-    QList<QPointF> points;
-    if (measurementShown()) {
+    const bool shown = measurementShown();
+    ChartOverlay measured{tr("測定"), {QPen(kMeasuredColour), 6, true}, {}, std::nullopt};
+    if (shown) {
         for (const fit::SessionFile& loaded : files_) {
             for (const measurement::MeasuredCurve& c : loaded.file.curves) {
-                for (const measurement::MeasuredPoint& p : c.points) points.append(place(p.V, p.I));
+                for (const measurement::MeasuredPoint& p : c.points)
+                    measured.points.push_back({p.V / cells, p.I});
             }
         }
     }
-    measuredSeries_->replace(points);
-    for (std::size_t d = 0; d <= moreFittedSeries_.size(); ++d) {
-        QList<QPointF> fitted;
-        if (measurementShown() && d < drawnFits_.size()) {
-            for (const exact::CurvePoint& p : drawnFits_[d]) fitted.append(place(p.V, p.I));
+    std::vector<ChartOverlay> overlays{std::move(measured)};
+    const OverlayStyle fitted{QPen(kFittedColour, 2, Qt::DashLine)};
+    for (std::size_t d = 0; d < std::max<std::size_t>(drawnFits_.size(), 1); ++d) {
+        ChartOverlay fit{d < static_cast<std::size_t>(fitNames_.size()) ? fitNames_[static_cast<qsizetype>(d)]
+                                                                       : tr("フィット"),
+                         fitted, {}, std::nullopt};
+        if (shown && d < drawnFits_.size()) {
+            for (const exact::CurvePoint& p : drawnFits_[d]) fit.points.push_back({p.V / cells, p.I});
         }
-        fittedSeriesFor(d)->replace(fitted);
+        overlays.push_back(std::move(fit));
     }
+    return overlays;
 }
 
 void MeasurementPanel::refuse(const QString& title, const QString& reason) {

@@ -2,41 +2,39 @@
 
 #include <QGroupBox>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "analysis_chart.h"
 #include "conditions/conditions.h"
 #include "fit/fit.h"
 #include "fit/fit_session.h"
+#include "fit/typed_conditions.h"
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
 #include "notebook/notebook.h"
+#include "residual_chart.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineSeries;
-class QScatterSeries;
 class QSpinBox;
 class QTableWidget;
 
 namespace helvarin::analysis {
 
-class AnalysisChart;
-struct ChartOptions;
-class ParameterPanel;
-class ResidualChart;
-
 // Measured I–V curves over the live one, the fit of the five parameters to them with their
 // standard errors and warnings, and the way back: the fitted values into the parameter panel.
-// S and T come from the parameter panel, or from the file when it declares them and the user
-// keeps them; the cells in series from a box of its own. Of a file holding two sweeps the user
+// S and T come from the parameters, or from the file when it declares them and the user keeps
+// them; the cells in series from a box of its own. The panel draws nothing on the charts: it
+// hands out the curves to draw over the chart and the residuals to show. Of a file holding two sweeps the user
 // fits the forward one, the reverse one or both. Each file (or each curve of a file whose
 // curves differ) shows the light and temperature it was measured under, which the user may
 // set; when they differ, the fit gives the cell at 1000 W/m² and the parameters' T whose
-// translations, with the material the light and temperature panel has chosen, fit them all.
+// translations, with the material of the window's conditions, fit them all.
 class MeasurementPanel : public QGroupBox {
     Q_OBJECT
 
@@ -45,8 +43,7 @@ public:
         QAction *open, *add, *fit, *use, *shown, *remove;
     };
 
-    MeasurementPanel(ParameterPanel* parameters, AnalysisChart* chart, ResidualChart* residuals,
-                     QWidget* parent = nullptr);
+    explicit MeasurementPanel(QWidget* parent = nullptr);
 
     // Reads a measurement file and shows its points; a file that gives no curve is refused in
     // a message box and changes nothing. False when refused.
@@ -57,9 +54,10 @@ public:
     void addWithDialog();
     // Fits the shown measurement; a refusal is shown in a message box. False when refused.
     bool fit();
-    // Writes the fitted values into the parameter panel, keeping T. When the curve spans several
-    // cells or its Isc would be more current than a cell gives on S, and the file declares no
-    // area, it first asks for the area of one cell and fits again on it; S is then that area.
+    // Asks for the fitted values in the parameters, T kept (valuesChosen). When the curve spans
+    // several cells or its Isc would be more current than a cell gives on S, and the file
+    // declares no area, it first asks for the area of one cell and fits again on it; S is then
+    // that area.
     void useFittedValues();
     // Takes the measurement and its fit off the chart and out of the panel.
     void removeMeasurement();
@@ -69,17 +67,20 @@ public:
     // The notebook's runs changed: the run this panel's fit made hides or shows the measurement
     // with it, and removing that run removes the measurement.
     void followNotebook(const std::vector<NotebookRun>& runs);
-    // Lets files dropped anywhere on `window` open as measurements.
-    void acceptDropsOn(QWidget* window);
+    // Where the parameters' texts come from (S for a density column, S and T for the fit);
+    // without a source, the default cell's.
+    void setTextsSource(std::function<ParameterTexts()> texts);
     // Where the material that translates the cell between conditions comes from; without a
     // source, silicon.
     void setConditionsSource(std::function<RunConditions()> conditions);
 
+    // What to draw over the chart: the measured points, then the fitted curve of each
+    // condition, in volts of one cell and amperes; empty while nothing is shown.
+    std::vector<ChartOverlay> overlays() const;
+
     const std::optional<measurement::MeasuredCurve>& measured() const { return measured_; }
     const std::optional<fit::Result>& result() const { return result_; }
     QSpinBox* cellsBox() const { return cells_; }
-    QScatterSeries* measuredSeries() const { return measuredSeries_; }
-    QLineSeries* fittedSeries() const { return fittedSeries_; }
 
     const Actions& actions() const { return actions_; }
 
@@ -88,14 +89,20 @@ signals:
     void measurementOpened();
     // A fit ended: the measurement and the fit as a run of the notebook.
     void fitRecorded(const helvarin::NotebookRun& run);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The fitted values are to replace the parameters: the texts to put in.
+    void valuesChosen(const helvarin::ParameterTexts& texts);
+    // overlays() changed.
+    void overlaysChanged();
+    // The residuals of the fit, at the voltage of one of `cells` in series; none once the fit
+    // is gone.
+    void residualsChanged(const std::vector<helvarin::analysis::ResidualChart::Part>& parts,
+                          int cells);
+    void residualsShown(bool shown);
 
 private:
     void createActions();
     void createContents();
-    void fillOverlays(const ChartOptions& options);
+    ParameterTexts texts() const;
     void showResult();
     void fitTableHeight(QTableWidget* table);
     bool loadFile(const QString& path, bool add);
@@ -106,17 +113,14 @@ private:
     void clearResult();
     bool askCellArea();
     void refuse(const QString& title, const QString& reason);
-    std::optional<fit::CurveConditions> conditions(QString& problem,
-                                                   std::vector<std::string>& warnings) const;
-    QLineSeries* fittedSeriesFor(std::size_t k);
+    std::optional<fit::CellConditions> conditions(QString& problem,
+                                                  std::vector<std::string>& warnings) const;
 
     Actions actions_{};
+    std::function<ParameterTexts()> textsSource_;
     std::function<RunConditions()> conditionsSource_;
     // the material the last fit across conditions translated with, as the panel names it
     QString fitMaterial_;
-    ParameterPanel* parameters_;
-    AnalysisChart* chart_;
-    ResidualChart* residuals_;
     QLabel* source_;
     QSpinBox* cells_;
     QComboBox* sweep_;
@@ -126,8 +130,6 @@ private:
     QTableWidget* conditions_;
     QLabel* rms_;
     QLabel* warnings_;
-    QScatterSeries* measuredSeries_;
-    QLineSeries* fittedSeries_;
 
     QString path_;  // the first file's
     std::vector<fit::SessionFile> files_;
@@ -139,7 +141,7 @@ private:
     std::optional<double> cellArea_;  // the area of one cell just given, for the fit it asked for
     std::vector<fit::Curve> fittedCurves_;  // the points the fit was made to, curve by curve
     std::vector<std::vector<exact::CurvePoint>> drawnFits_;  // the fitted curve of each condition
-    std::vector<QLineSeries*> moreFittedSeries_;  // the fitted curves after the first
+    QStringList fitNames_;  // their names in the legend
     nlohmann::json recordedFit_;  // the `fit` of the run the last fit made
 };
 

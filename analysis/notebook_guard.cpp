@@ -43,9 +43,9 @@ void NotebookGuard::tellStartProblem() {
 
 bool NotebookGuard::mayEnd() {
     QMessageBox box(QMessageBox::Warning, tr("どのファイルにもない実行"),
-                    tr("ノートを自動保存できなかったため、%1 件の実行はどのファイルにもありません。"
-                       "終了する前に保存しますか？")
-                        .arg(store_->unsavedRunCount()),
+                    tr("ノートを自動保存できなかったため、%n 件の実行はどのファイルにもありません。"
+                       "終了する前に保存しますか？",
+                       nullptr, store_->unsavedRunCount()),
                     QMessageBox::NoButton, mainWindow_);
     box.setInformativeText(store_->autosaveProblem());
     makeWordsSelectable(&box);

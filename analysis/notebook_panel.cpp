@@ -186,7 +186,7 @@ void NotebookPanel::selectionChanged() {
     if (rebuilding_) return;
     if (const auto index = selectedRun()) {
         chosen_ = store_->runs()[*index];
-        emit runChosen(chosen_->inputs);
+        emit runChosen(*index);
     }
 }
 
@@ -224,7 +224,7 @@ void NotebookPanel::recolourSelected() {
 }
 
 void NotebookPanel::useSelected() {
-    if (const auto index = selectedRun()) emit valuesRequested(store_->runs()[*index].inputs);
+    if (const auto index = selectedRun()) emit valuesRequested(*index);
 }
 
 void NotebookPanel::removeSelected() {

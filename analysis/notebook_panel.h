@@ -57,10 +57,10 @@ public:
     int maximumColumnWidth() const;
 
 signals:
-    // A run was chosen to be looked at: its texts.
-    void runChosen(const helvarin::ParameterTexts& texts);
-    // The chosen run's values are to replace the parameters.
-    void valuesRequested(const helvarin::ParameterTexts& texts);
+    // The run at `index` of the notebook was chosen to be looked at.
+    void runChosen(std::size_t index);
+    // The values of the run at `index` are to replace the parameters.
+    void valuesRequested(std::size_t index);
     void recordRequested();
 
 private:

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run_overlays.h"
-
 namespace helvarin::analysis {
 namespace {
 

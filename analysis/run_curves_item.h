@@ -2,6 +2,10 @@
 
 #include <QGraphicsItem>
 #include <QList>
+#include <QPen>
+#include <QPointF>
+#include <QString>
+#include <optional>
 
 class QChart;
 class QValueAxis;
@@ -9,7 +13,14 @@ class QLogValueAxis;
 
 namespace helvarin::analysis {
 
-struct RunCurve;
+// One shown run as the chart draws it: its curve and maximum power point in the view's units,
+// its pen and its name.
+struct RunCurve {
+    QString name;
+    QPen pen;
+    QList<QPointF> points;
+    std::optional<QPointF> maxPower;  // none in the semi-log view
+};
 
 // The runs' curves and maximum power points, painted over a chart's plot area beneath its
 // series. The points are in the axes' units: `x` maps through the horizontal axis, and the

@@ -1,17 +1,12 @@
 #include "run_overlays.h"
 
-#include <QCategoryAxis>
-#include <QChart>
-#include <QLogValueAxis>
+#include <QSet>
+#include <QStringList>
 #include <algorithm>
-#include <cmath>
 
-#include "analysis_chart.h"
-#include "chart_legend.h"
 #include "common/parallel.h"
 #include "notebook/run_figures.h"
 #include "notebook_store.h"
-#include "run_curves_item.h"
 
 namespace helvarin::analysis {
 namespace {
@@ -37,23 +32,11 @@ QString curveKey(const NotebookRun& run) {
 
 }  // namespace
 
-RunOverlays::RunOverlays(AnalysisChart* chart, NotebookStore* store, QObject* parent)
-    : QObject(parent), chart_(chart), store_(store), item_(new RunCurvesItem(chart->chart())) {
-    const auto viewChanged = [this] { item_->viewChanged(); };
-    connect(chart_->chart(), &QChart::plotAreaChanged, this, viewChanged);
-    for (QValueAxis* axis : {static_cast<QValueAxis*>(chart_->axisV()),
-                             static_cast<QValueAxis*>(chart_->axisLinear())})
-        connect(axis, &QValueAxis::rangeChanged, this, viewChanged);
-    connect(chart_->axisLog(), &QLogValueAxis::rangeChanged, this, viewChanged);
+RunOverlays::RunOverlays(NotebookStore* store, QObject* parent) : QObject(parent), store_(store) {
     connect(store_, &NotebookStore::changed, this, &RunOverlays::rebuild);
-    rebuild();
 }
 
 void RunOverlays::rebuild() {
-    const ChartOptions& options = chart_->options();
-    const bool log = options.kind == ChartKind::SemiLog;
-    const bool power = options.kind == ChartKind::PowerVoltage;
-    const double sign = chartCurrentScale(options);
     const std::vector<NotebookRun>& runs = store_->runs();
 
     // the curves not computed yet, each once, on every core
@@ -82,8 +65,7 @@ void RunOverlays::rebuild() {
     for (std::size_t k = 0; k < missing.size(); ++k)
         cache_.insert(curveKey(*missing[k]), std::move(computed[k]));
 
-    curves_.clear();
-    QList<LegendEntry> legend;
+    std::vector<ChartOverlay> overlays;
     const std::vector<LineStyle> styles = line_styles(runs);
     for (std::size_t k = 0; k < runs.size(); ++k) {
         const NotebookRun& run = runs[k];
@@ -91,29 +73,16 @@ void RunOverlays::rebuild() {
         const std::vector<exact::CurvePoint>& points = cache_[curveKey(run)];
         if (points.empty()) continue;
 
-        RunCurve curve;
-        curve.name = QString::fromStdString(run.name);
-        curve.pen = QPen(QColor(QString::fromStdString(run.colour)), highlighted_ == k ? 3.5 : 1.5,
-                         penStyle(styles[k]));
-        curve.points.reserve(static_cast<qsizetype>(points.size()));
-        for (const exact::CurvePoint& p : points) {
-            if (log) {
-                const double m = std::fabs(p.I) * 1e3;
-                if (m > 0) curve.points.append({p.V, m});
-            } else {
-                curve.points.append({p.V, power ? -p.V * p.I * 1e3 : sign * p.I});
-            }
-        }
-        if (!log && run.exact.Vmax && run.exact.Imax && run.exact.Pmax) {
-            curve.maxPower =
-                QPointF(*run.exact.Vmax, power ? *run.exact.Pmax * 1e3 : sign * *run.exact.Imax);
-        }
-        legend << LegendEntry{curve.name, curve.pen, {}, LegendEntry::Swatch::Line};
-        curves_ << std::move(curve);
+        ChartOverlay overlay;
+        overlay.name = QString::fromStdString(run.name);
+        overlay.style.pen = QPen(QColor(QString::fromStdString(run.colour)),
+                                 highlighted_ == k ? 3.5 : 1.5, penStyle(styles[k]));
+        overlay.points = points;
+        if (run.exact.Vmax && run.exact.Imax && run.exact.Pmax)
+            overlay.maxPower = ChartOverlay::MaxPower{*run.exact.Vmax, *run.exact.Imax, *run.exact.Pmax};
+        overlays.push_back(std::move(overlay));
     }
-    item_->setCurves(&curves_, chart_->axisV(), chart_->axisLinear(),
-                     log ? chart_->axisLog() : nullptr);
-    chart_->setRunEntries(legend);
+    emit overlaysChanged(overlays);
 }
 
 void RunOverlays::setHighlighted(std::optional<std::size_t> index) {

@@ -370,9 +370,9 @@ void print_estimate(const char* name, const fit::Estimate& e, const char* unit) 
 }
 
 std::string_view said(const std::string& source) {
-    return source == "option" ? text::tr("指定")
-           : source == "file" ? text::tr("ファイル")
-                              : text::tr("既定");
+    return source == "option" ? text::translate("helvarin-fit", "指定")
+           : source == "file" ? text::translate("helvarin-fit", "ファイル")
+                              : text::translate("helvarin-fit", "既定");
 }
 
 std::string shortest(double value) {
@@ -385,7 +385,7 @@ std::string shortest(double value) {
 void print_file_conditions(const Json& file) {
     const Json& first = file["conditions"][0];
     std::cout << "  "
-              << text::arg(text::tr("光 %1 W/m² (%2), 温度 %3 K (%4)"),
+              << text::arg(text::translate("helvarin-fit", "光 %1 W/m² (%2), 温度 %3 K (%4)"),
                            {shortest(first["light"].get<double>()),
                             said(first["from"]["light"].get<std::string>()),
                             shortest(first["temperature"].get<double>()),
@@ -395,7 +395,8 @@ void print_file_conditions(const Json& file) {
         others += c["light"] != first["light"] || c["temperature"] != first["temperature"];
     }
     if (others > 0) {
-        std::cout << " " << text::arg(text::tr("ほか %1 本は別の条件"), {std::to_string(others)});
+        std::cout << " "
+                  << text::translate("helvarin-fit", "ほか %n 本は別の条件", nullptr, others);
     }
     std::printf(", RMS %.3g %% of |Isc|\n", 100 * file["rms"].get<double>());
 }
@@ -403,7 +404,7 @@ void print_file_conditions(const Json& file) {
 void print_plain(const fit::Result& r, const Measurements& m, const fit::CurveConditions& c,
                  const Sources& from, const MaterialUsed& material) {
     for (const auto& file : m.entries) {
-        std::cout << text::arg(text::tr("%1: %2 点, %3"),
+        std::cout << text::arg(text::translate("helvarin-fit", "%1: %2 点, %3"),
                                {file["name"].get<std::string>(),
                                 std::to_string(file["points"].get<int>()),
                                 file["format"].get<std::string>()})
@@ -411,19 +412,20 @@ void print_plain(const fit::Result& r, const Measurements& m, const fit::CurveCo
         for (const auto& s : file["skipped"]) {
             std::cout << "  "
                       << text::arg(
-                             text::tr("%1 行目を読み飛ばしました: %2"),
+                             text::translate("helvarin-fit", "%1 行目を読み飛ばしました: %2"),
                              {std::to_string(s["line"].get<int>()), s["text"].get<std::string>()})
                       << "\n";
         }
         if (r.translated) print_file_conditions(file);
     }
     if (r.translated) {
-        std::cout << text::arg(
-                         text::tr("基準のセル: 光 %1 W/m², 材料 %2 (Eg %3 eV, s %4 /K, α %5 /K)"),
-                         {shortest(helvarin::kReferenceLight), material.name,
-                          shortest(material.values.band_gap),
-                          shortest(material.values.band_gap_slope),
-                          shortest(material.values.jsc_coefficient)})
+        std::cout << text::arg(text::translate(
+                                   "helvarin-fit",
+                                   "基準のセル: 光 %1 W/m², 材料 %2 (Eg %3 eV, s %4 /K, α %5 /K)"),
+                               {shortest(helvarin::kReferenceLight), material.name,
+                                shortest(material.values.band_gap),
+                                shortest(material.values.band_gap_slope),
+                                shortest(material.values.jsc_coefficient)})
                   << "\n";
     }
     std::printf("S %g cm² (%s), T %g K (%s), %d cell%s in series (%s)\n", c.area,
@@ -437,7 +439,8 @@ void print_plain(const fit::Result& r, const Measurements& m, const fit::CurveCo
     print_estimate("Rsh", r.inputs.Rsh, "Ω");
     std::printf("IL %.6g A, I0 %.6g A, a %.6g V\n", r.IL.value, r.I0.value, r.a.value);
     std::printf("RMS residual %.3g %% of |Isc|\n", 100 * r.rms);
-    for (const auto& w : r.warnings) std::cout << text::arg(text::tr("注意: %1"), {w}) << "\n";
+    for (const auto& w : r.warnings)
+        std::cout << text::arg(text::translate("helvarin-fit", "注意: %1"), {w}) << "\n";
 }
 
 int refuse(const Options& options, const std::string& code, const std::string& message) {

@@ -112,7 +112,7 @@ LayoutText read_text(const std::string& file) {
             if (auto problem = module::size_problem(size)) return {{}, problem->message};
         }
         opened.open(file, std::ios::binary);
-        if (!opened) return {{}, std::string(text::tr("読めません。"))};
+        if (!opened) return {{}, std::string(text::translate("helvarin-module", "読めません。"))};
     }
     std::istream& in = file == "-" ? std::cin : opened;
     LayoutText out;
@@ -121,7 +121,7 @@ LayoutText read_text(const std::string& file) {
         out.text.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (auto problem = module::size_problem(out.text.size())) return {{}, problem->message};
     }
-    if (in.bad()) return {{}, std::string(text::tr("読めません。"))};
+    if (in.bad()) return {{}, std::string(text::translate("helvarin-module", "読めません。"))};
     return out;
 }
 
@@ -179,30 +179,34 @@ void print_plain(const module::Layout& layout, const module::ArrayFigures& f,
     };
     std::cout << "(" << module::current_convention() << ")\n";
     std::printf("Voc %.6g V\nIsc %.6g A\n", f.Voc, f.Isc);
-    point(text::tr("最大電力点"), f.mpp);
+    point(module::maximum_power_point_name(), f.mpp);
     for (std::size_t k = 0; k < f.maxima.size(); ++k) {
-        point(text::arg(text::tr("極大 %1:"), {std::to_string(k + 1)}), f.maxima[k]);
+        point(text::arg(text::translate("helvarin-module", "極大 %1:"), {std::to_string(k + 1)}),
+              f.maxima[k]);
     }
-    point(text::tr("動作点"), state.point);
+    point(module::operating_point_name(), state.point);
     if (const std::optional<module::HotSpot> hot = module::hot_spot(layout, state)) {
         // a person reads the places counted from 1, as the window shows them
         const module::Place p = module::counted_from_one(hot->place);
-        std::cout << text::arg(text::tr("最も電力を消費するセル: ストリング %1 モジュール %2 "
-                                        "セル %3, %4 V, %5 W"),
-                               {std::to_string(p.string), std::to_string(p.module),
-                                std::to_string(p.index), figure(hot->V), figure(hot->dissipated)})
+        std::cout << text::arg(
+                         text::translate("helvarin-module",
+                                         "最も電力を消費するセル: ストリング %1 モジュール %2 "
+                                         "セル %3, %4 V, %5 W"),
+                         {std::to_string(p.string), std::to_string(p.module),
+                          std::to_string(p.index), figure(hot->V), figure(hot->dissipated)})
                   << "\n";
     } else {
-        std::cout << text::tr("電力を消費しているセルはありません") << "\n";
+        std::cout << module::no_heated_cell() << "\n";
     }
     for (std::size_t k = 0; k < state.bypass.size(); ++k) {
         if (!state.bypass[k].conducting) continue;
         const module::Place p = module::counted_from_one(module::bypass_place(layout, k));
-        std::cout << text::arg(text::tr("導通中のバイパスダイオード: ストリング %1 モジュール %2 "
-                                        "グループ %3, %4 A"),
-                               {std::to_string(p.string), std::to_string(p.module),
-                                std::to_string(p.index),
-                                figure(state.bypass[k].I)})
+        std::cout << text::arg(
+                         text::translate("helvarin-module",
+                                         "導通中のバイパスダイオード: ストリング %1 モジュール %2 "
+                                         "グループ %3, %4 A"),
+                         {std::to_string(p.string), std::to_string(p.module),
+                          std::to_string(p.index), figure(state.bypass[k].I)})
                   << "\n";
     }
     if (!curve.empty()) {
@@ -233,8 +237,9 @@ int main(int argc, char** argv) {
         : options.current ? solver.state_at_current(*options.current)
                           : solver.state_at_voltage(figures.mpp.V);
     if (!std::isfinite(state.point.V) || !std::isfinite(state.point.I)) {
-        return refuse(options.voltage ? "--operating-voltage" : "--operating-current",
-                      helvarin::text::tr("この動作点にはアレイが届きません。"));
+        return refuse(
+            options.voltage ? "--operating-voltage" : "--operating-current",
+            helvarin::text::translate("helvarin-module", "この動作点にはアレイが届きません。"));
     }
     const auto curve = options.points > 0 ? solver.curve(options.points, figures.Voc)
                                           : std::vector<helvarin::exact::CurvePoint>{};

@@ -1,6 +1,5 @@
 #include "language_choice.h"
 
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -27,9 +26,8 @@ void installTranslations(QCoreApplication& app, Language language) {
     helvarin::text::use_language(language);
     QStringList files;
     if (language == Language::English) {
-        // every window's folder brings its own translation
-        for (const QString& name : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*_en.qm")}))
-            files << QStringLiteral(":/i18n/") + name;
+        // one catalogue for every window, released into the resources
+        files << QStringLiteral(":/i18n/helvarin_en.qm");
     } else {
         files << QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ja.qm");
     }

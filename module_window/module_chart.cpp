@@ -8,6 +8,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "module/module_csv.h"
+
 namespace helvarin::modulewindow {
 
 // The chart is handed to the view's constructor: setChart would leave the view's own first chart
@@ -44,7 +46,7 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
         s->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
         s->setMarkerSize(20);
     }
-    operatingPower_->setName(tr("動作点"));
+    operatingPower_->setName(QString::fromUtf8(module::operating_point_name()));
     for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{
              current_, power_, maxima_, global_, operatingCurrent_, operatingPower_}) {
         chart->addSeries(s);

@@ -364,7 +364,7 @@ void ModuleWindow::showOperatingPoint() {
         maxima += tr("%1%2 W（%3 V）")
                       .arg(maxima.isEmpty() ? QString() : tr("、"), number(m.P), number(m.V));
     }
-    QString hottest = tr("電力を消費しているセルはありません");
+    QString hottest = QString::fromUtf8(module::no_heated_cell());
     if (hot) {
         const module::Place place = module::counted_from_one(hot->place);
         hottest = tr("最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費")

@@ -19,25 +19,28 @@ public:
 class EConvertError : public Exception {
 public:
     explicit EConvertError(const std::string& value)
-        : Exception(text::arg(text::tr("'%1' は浮動小数点数ではありません"), {value})) {}
+        : Exception(
+              text::arg(text::translate("common", "'%1' は浮動小数点数ではありません"), {value})) {}
     const char* ClassName() const override { return "EConvertError"; }
 };
 
 class EZeroDivide : public Exception {
 public:
-    EZeroDivide() : Exception(std::string(text::tr("0 による浮動小数点数除算"))) {}
+    EZeroDivide() : Exception(std::string(text::translate("common", "0 による浮動小数点数除算"))) {}
     const char* ClassName() const override { return "EZeroDivide"; }
 };
 
 class EInvalidOp : public Exception {
 public:
-    EInvalidOp() : Exception(std::string(text::tr("不正な浮動小数点数演算命令"))) {}
+    EInvalidOp()
+        : Exception(std::string(text::translate("common", "不正な浮動小数点数演算命令"))) {}
     const char* ClassName() const override { return "EInvalidOp"; }
 };
 
 class EOverflow : public Exception {
 public:
-    EOverflow() : Exception(std::string(text::tr("浮動小数点数のオーバーフロー"))) {}
+    EOverflow()
+        : Exception(std::string(text::translate("common", "浮動小数点数のオーバーフロー"))) {}
     const char* ClassName() const override { return "EOverflow"; }
 };
 

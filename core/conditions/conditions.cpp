@@ -43,16 +43,16 @@ const Material* find_material(std::string_view name) {
 
 std::string_view material_label(const Material& material) {
     const std::string_view name = material.name;
-    if (name == "silicon") return text::tr("シリコン (Si)");
-    if (name == "gaas") return text::tr("ガリウムヒ素 (GaAs)");
-    if (name == "cdte") return text::tr("テルル化カドミウム (CdTe)");
-    if (name == "perovskite") return text::tr("鉛ハライドペロブスカイト");
+    if (name == "silicon") return text::translate("conditions", "シリコン (Si)");
+    if (name == "gaas") return text::translate("conditions", "ガリウムヒ素 (GaAs)");
+    if (name == "cdte") return text::translate("conditions", "テルル化カドミウム (CdTe)");
+    if (name == "perovskite") return text::translate("conditions", "鉛ハライドペロブスカイト");
     return "CIGS";
 }
 
 std::string_view material_label(std::string_view name) {
     const Material* material = find_material(name);
-    return material ? material_label(*material) : text::tr("カスタム");
+    return material ? material_label(*material) : text::translate("conditions", "カスタム");
 }
 
 std::string material_names(std::string_view before_last) {
@@ -69,29 +69,36 @@ Conditions reference_conditions(const InputValues& cell) {
 std::optional<std::string> light_problem(double light) {
     if (within(light, kLeastLight, kMostLight)) return std::nullopt;
     return text::arg(
-        text::tr("光の強さは %1 W/m² 以上 %2 W/m² 以下の数です (暗いセルは Jph 0 で表します)。"),
+        text::translate(
+            "conditions",
+            "光の強さは %1 W/m² 以上 %2 W/m² 以下の数です (暗いセルは Jph 0 で表します)。"),
         {number(kLeastLight), number(kMostLight)});
 }
 
 std::optional<std::string> temperature_problem(double kelvin) {
     if (within(kelvin, kLeastTemperature, kMostTemperature)) return std::nullopt;
-    return text::arg(text::tr("セル温度は %1 K 以上 %2 K 以下の数です。"),
+    return text::arg(text::translate("conditions", "セル温度は %1 K 以上 %2 K 以下の数です。"),
                      {number(kLeastTemperature), number(kMostTemperature)});
 }
 
 std::optional<std::string> material_problem(const MaterialValues& material) {
     if (!(material.band_gap > 0 && material.band_gap <= kMostBandGap)) {
-        return text::arg(text::tr("バンドギャップ Eg は 0 eV より大きく %1 eV 以下の数です。"),
-                         {number(kMostBandGap)});
+        return text::arg(
+            text::translate("conditions",
+                            "バンドギャップ Eg は 0 eV より大きく %1 eV 以下の数です。"),
+            {number(kMostBandGap)});
     }
     if (!within(material.band_gap_slope, -kMostSlope, kMostSlope)) {
-        return text::arg(text::tr("バンドギャップの温度係数 s は %1 /K 以上 %2 /K 以下の数です "
-                                  "(変換の式が成り立つ範囲)。"),
-                         {number(-kMostSlope), number(kMostSlope)});
+        return text::arg(
+            text::translate("conditions",
+                            "バンドギャップの温度係数 s は %1 /K 以上 %2 /K 以下の数です "
+                            "(変換の式が成り立つ範囲)。"),
+            {number(-kMostSlope), number(kMostSlope)});
     }
     if (!within(material.jsc_coefficient, -kMostSlope, kMostSlope)) {
-        return text::arg(text::tr("光電流の温度係数 α は %1 /K 以上 %2 /K 以下の数です "
-                                  "(変換の式が成り立つ範囲)。"),
+        return text::arg(text::translate("conditions",
+                                         "光電流の温度係数 α は %1 /K 以上 %2 /K 以下の数です "
+                                         "(変換の式が成り立つ範囲)。"),
                          {number(-kMostSlope), number(kMostSlope)});
     }
     return std::nullopt;
@@ -104,7 +111,9 @@ std::optional<std::string> conditions_problem(const Conditions& at,
     if (auto problem = material_problem(material)) return problem;
     if (!(band_gap_at(material, at.temperature) > 0)) {
         return text::arg(
-            text::tr("セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − %2)) が 0 以下になります。"),
+            text::translate(
+                "conditions",
+                "セル温度 %1 K ではバンドギャップ Eg·(1 + s·(TC − %2)) が 0 以下になります。"),
             {number(at.temperature), number(kReferenceTemperature)});
     }
     return std::nullopt;
@@ -114,21 +123,26 @@ std::optional<std::string> translated_problem(const InputValues& cell, const Con
                                               const MaterialValues& material) {
     const double T = cell[index(Input::T)];
     if (!within(T, kLeastTemperature, kMostTemperature)) {
-        return text::arg(text::tr("変換するセルの T は %1 K 以上 %2 K 以下の数です。"),
-                         {number(kLeastTemperature), number(kMostTemperature)});
+        return text::arg(
+            text::translate("conditions", "変換するセルの T は %1 K 以上 %2 K 以下の数です。"),
+            {number(kLeastTemperature), number(kMostTemperature)});
     }
     if (auto problem = conditions_problem(at, material)) return problem;
     if (!(band_gap_at(material, T) > 0)) {
         return text::arg(
-            text::tr("セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − %2)) が 0 以下になります。"),
+            text::translate(
+                "conditions",
+                "セルの T %1 K ではバンドギャップ Eg·(1 + s·(T − %2)) が 0 以下になります。"),
             {number(T), number(kReferenceTemperature)});
     }
     const long double factor = photocurrent_factor(material, T, at.temperature);
     if (!(factor > 0)) {
-        return text::arg(text::tr("セル温度 %1 K では光電流が 0 以下になります: 1 + α·(TC − T) = "
-                                  "%2 (α %3 /K、T %4 K)。"),
-                         {number(at.temperature), number(static_cast<double>(factor)),
-                          number(material.jsc_coefficient), number(T)});
+        return text::arg(
+            text::translate("conditions",
+                            "セル温度 %1 K では光電流が 0 以下になります: 1 + α·(TC − T) = "
+                            "%2 (α %3 /K、T %4 K)。"),
+            {number(at.temperature), number(static_cast<double>(factor)),
+             number(material.jsc_coefficient), number(T)});
     }
     const InputValues translated = translate(cell, at, material);
     for (const Input input : {Input::Jph, Input::Jo, Input::Rsh}) {
@@ -140,12 +154,14 @@ std::optional<std::string> translated_problem(const InputValues& cell, const Con
                                        kInputQuantities[index(input)].name});
         };
         if (!std::isfinite(after)) {
-            return told(text::tr("光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を超えます。"));
+            return told(text::translate(
+                "conditions", "光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を超えます。"));
         }
         if (std::fabs(after) < std::numeric_limits<double>::min()) {
             return told(
-                text::tr("光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を下回り、"
-                         "0 と区別できません。"));
+                text::translate("conditions",
+                                "光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を下回り、"
+                                "0 と区別できません。"));
         }
     }
     return std::nullopt;

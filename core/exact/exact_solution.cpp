@@ -17,20 +17,23 @@ DiodeCell cell_from_inputs(double S, double Jph, double Rs, double Rsh, double J
 
 std::optional<std::string> domain_violation(const DiodeCell& cell) {
     if (!std::isfinite(cell.Rs))
-        return std::string(text::tr("直列抵抗 Rs が有限の数ではありません。"));
-    if (cell.Rs < 0) return std::string(text::tr("直列抵抗 Rs が負です。"));
-    if (std::isnan(cell.Rsh)) return std::string(text::tr("並列抵抗 Rsh が数ではありません。"));
-    if (cell.Rsh <= 0) return std::string(text::tr("並列抵抗 Rsh が正ではありません。"));
+        return std::string(text::translate("exact", "直列抵抗 Rs が有限の数ではありません。"));
+    if (cell.Rs < 0) return std::string(text::translate("exact", "直列抵抗 Rs が負です。"));
+    if (std::isnan(cell.Rsh))
+        return std::string(text::translate("exact", "並列抵抗 Rsh が数ではありません。"));
+    if (cell.Rsh <= 0)
+        return std::string(text::translate("exact", "並列抵抗 Rsh が正ではありません。"));
     if (!std::isfinite(cell.I0))
-        return std::string(text::tr("飽和電流 I0 が有限の数ではありません。"));
-    if (cell.I0 < 0) return std::string(text::tr("飽和電流 I0 が負です。"));
+        return std::string(text::translate("exact", "飽和電流 I0 が有限の数ではありません。"));
+    if (cell.I0 < 0) return std::string(text::translate("exact", "飽和電流 I0 が負です。"));
     if (!std::isfinite(cell.a))
-        return std::string(text::tr("熱電圧 n·k·T/q が有限の数ではありません。"));
+        return std::string(text::translate("exact", "熱電圧 n·k·T/q が有限の数ではありません。"));
     if (cell.a <= 0) {
-        return std::string(text::tr("熱電圧 n·k·T/q が正ではありません（n·T ≤ 0）。"));
+        return std::string(
+            text::translate("exact", "熱電圧 n·k·T/q が正ではありません（n·T ≤ 0）。"));
     }
     if (!std::isfinite(cell.IL))
-        return std::string(text::tr("光電流 IL が有限の数ではありません。"));
+        return std::string(text::translate("exact", "光電流 IL が有限の数ではありません。"));
     return std::nullopt;
 }
 

@@ -64,21 +64,21 @@ Curve pooled_points(const std::vector<Curve>& curves) {
 
 CurveFeatures curve_features(const Curve& pooled) {
     if (pooled.size() < 6) {
-        throw Refusal(
-            text::arg(text::tr("測定点が %1 点しかありません。5 つのパラメータを決めるには"
-                               " 6 点以上が必要です。"),
-                      {std::to_string(pooled.size())}));
+        throw Refusal(text::translate("fit",
+                                      "測定点が %n 点しかありません。5 つのパラメータを決めるには"
+                                      " 6 点以上が必要です。",
+                                      nullptr, pooled.size()));
     }
     for (const auto& p : pooled) {
         if (!std::isfinite(p.V) || !std::isfinite(p.I)) {
-            throw Refusal(
-                std::string(text::tr("数でない値 (無限大や NaN) を含む測定点があります。")));
+            throw Refusal(std::string(
+                text::translate("fit", "数でない値 (無限大や NaN) を含む測定点があります。")));
         }
     }
     const double span = pooled.back().V - pooled.front().V;
     if (!(span > 0)) {
-        throw Refusal(
-            std::string(text::tr("すべての測定点が同じ電圧です。電圧を変えて測ってください。")));
+        throw Refusal(std::string(
+            text::translate("fit", "すべての測定点が同じ電圧です。電圧を変えて測ってください。")));
     }
 
     CurveFeatures f;
@@ -91,9 +91,10 @@ CurveFeatures curve_features(const Curve& pooled) {
         }
     }
     if (best_power == 0) {
-        throw Refusal(
-            std::string(text::tr("電池が電力を出している点 (電圧が正で電流が負の点) がありません。"
-                                 "光を当てた電池の曲線を測ってください。")));
+        throw Refusal(std::string(
+            text::translate("fit",
+                            "電池が電力を出している点 (電圧が正で電流が負の点) がありません。"
+                            "光を当てた電池の曲線を測ってください。")));
     }
 
     // The ends of the curve: a line through the lowest and the highest tenth of the voltages.
@@ -103,17 +104,18 @@ CurveFeatures curve_features(const Curve& pooled) {
     f.Isc = start.at(0);
     f.Rsc = resistance_from(start.slope);
     if (!(f.Isc < 0)) {
-        throw Refusal(
-            std::string(text::tr("0 V 付近の電流が負ではありません。短絡電流が読み取れません。")));
+        throw Refusal(std::string(text::translate(
+            "fit", "0 V 付近の電流が負ではありません。短絡電流が読み取れません。")));
     }
 
     const Line whole = line_through(all);
     double bend = 0;
     for (const auto& p : pooled) bend = std::max(bend, std::abs(p.I - whole.at(p.V)));
     if (bend < 0.01 * std::abs(f.Isc)) {
-        throw Refusal(
-            std::string(text::tr("測定点がほぼ一直線に並んでいて、ダイオードの曲がりが見えません。"
-                                 "開放電圧の近くまで測ってください。")));
+        throw Refusal(std::string(
+            text::translate("fit",
+                            "測定点がほぼ一直線に並んでいて、ダイオードの曲がりが見えません。"
+                            "開放電圧の近くまで測ってください。")));
     }
 
     // Voc where the current first reaches zero, else where the last points' line does.

@@ -150,7 +150,8 @@ Result fit_curves(const std::vector<Curve>& given, const CurveConditions& condit
         if (best.misfit < HUGE_VAL && unknowns_at_bounds(best.x).empty()) break;
     }
     if (!(best.misfit < HUGE_VAL)) {
-        throw Refusal(std::string(text::tr(
+        throw Refusal(std::string(text::translate(
+            "fit",
             "どの初期値からもフィットが収束しませんでした。測定データを確かめてください。")));
     }
 

@@ -37,10 +37,11 @@ Translation translation_to(const conditions::Conditions& at, const Reference& re
         char light[32], temperature[32];
         std::snprintf(light, sizeof light, "%g", at.light);
         std::snprintf(temperature, sizeof temperature, "%g", at.temperature);
-        throw Refusal(
-            text::arg(text::tr("光 %1 W/m²、温度 %2 K へはこの材料の値でセルを変換できません。"
-                               "条件と材料を確かめてください。"),
-                      {light, temperature}));
+        throw Refusal(text::arg(
+            text::translate("fit",
+                            "光 %1 W/m²、温度 %2 K へはこの材料の値でセルを変換できません。"
+                            "条件と材料を確かめてください。"),
+            {light, temperature}));
     }
     return t;
 }
@@ -48,7 +49,8 @@ Translation translation_to(const conditions::Conditions& at, const Reference& re
 void check_request(const std::vector<Curve>& curves, const std::vector<conditions::Conditions>& at,
                    const Reference& reference) {
     if (curves.size() != at.size()) {
-        throw Refusal(std::string(text::tr("曲線ごとに光と温度を指定してください。")));
+        throw Refusal(
+            std::string(text::translate("fit", "曲線ごとに光と温度を指定してください。")));
     }
     check_conditions({reference.area, reference.temperature, reference.cells});
     for (const conditions::Conditions& c : at) {
@@ -222,7 +224,8 @@ Result fit_across_conditions(const std::vector<Curve>& given,
         if (best.misfit < HUGE_VAL && unknowns_at_bounds(best.x).empty()) break;
     }
     if (!(best.misfit < HUGE_VAL)) {
-        throw Refusal(std::string(text::tr(
+        throw Refusal(std::string(text::translate(
+            "fit",
             "どの初期値からもフィットが収束しませんでした。測定データを確かめてください。")));
     }
 

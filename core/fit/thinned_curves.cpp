@@ -42,9 +42,11 @@ std::vector<Curve> thinned_curves(const std::vector<Curve>& curves, std::size_t 
 }
 
 std::string thinning_note(std::size_t used, std::size_t given) {
-    return text::arg(text::tr("測定点が多いので、%1 点から等間隔に選んだ %2 点でフィットしました。"
-                              "値と標準誤差はこの点からのものです。"),
-                     {std::to_string(given), std::to_string(used)});
+    return text::arg(
+        text::translate("fit",
+                        "測定点が多いので、%1 点から等間隔に選んだ %2 点でフィットしました。"
+                        "値と標準誤差はこの点からのものです。"),
+        {std::to_string(given), std::to_string(used)});
 }
 
 }  // namespace helvarin::fit

@@ -18,7 +18,8 @@ using nlohmann::json;
 [[noreturn]] void refuse(const std::string& reason) {
     throw EMeasurementError(
         "ivcurves-invalid",
-        text::arg(text::tr("ivcurves のファイルとして読めません: %1"), {reason}));
+        text::arg(text::translate("measurement", "ivcurves のファイルとして読めません: %1"),
+                  {reason}));
 }
 
 // The test sets write numbers as strings to keep all their digits, or as JSON numbers.
@@ -39,15 +40,16 @@ std::optional<double> member(const json& object, const char* name) {
 std::vector<double> numbers(const json& curve, const char* name, int index) {
     const auto found = curve.find(name);
     if (found == curve.end() || !found->is_array()) {
-        refuse(text::arg(text::tr("曲線 %1 に \"%2\" の配列がありません"),
+        refuse(text::arg(text::translate("measurement", "曲線 %1 に \"%2\" の配列がありません"),
                          {std::to_string(index), name}));
     }
     std::vector<double> values;
     for (const json& value : *found) {
         const std::optional<double> x = number(value);
         if (!x) {
-            refuse(text::arg(text::tr("曲線 %1 の \"%2\" の %3 番目が数値ではありません"),
-                             {std::to_string(index), name, std::to_string(values.size() + 1)}));
+            refuse(text::arg(
+                text::translate("measurement", "曲線 %1 の \"%2\" の %3 番目が数値ではありません"),
+                {std::to_string(index), name, std::to_string(values.size() + 1)}));
         }
         values.push_back(*x);
     }
@@ -77,7 +79,8 @@ std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
         for (std::size_t i = 0; i < rows[0].size(); ++i) {
             if (rows[0][i] == name) return i;
         }
-        refuse(text::arg(text::tr("パラメータの表に列 \"%1\" がありません"), {name}));
+        refuse(text::arg(text::translate("measurement", "パラメータの表に列 \"%1\" がありません"),
+                         {name}));
     };
     const std::size_t index = column("Index"), il = column("photocurrent"),
                       i0 = column("saturation_current"), rs = column("resistance_series"),
@@ -86,8 +89,9 @@ std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
         const auto value = [&](std::size_t c) {
             const auto x = c < rows[r].size() ? read_field_number(rows[r][c], '.') : std::nullopt;
             if (!x) {
-                refuse(text::arg(text::tr("パラメータの表の %1 行目が読めません"),
-                                 {std::to_string(r + 1)}));
+                refuse(text::arg(
+                    text::translate("measurement", "パラメータの表の %1 行目が読めません"),
+                    {std::to_string(r + 1)}));
             }
             return *x;
         };
@@ -99,7 +103,7 @@ std::map<int, IvcurvesParameters> parameter_rows(std::string_view csv) {
 
 IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
     if (!entry.is_object()) {
-        refuse(text::arg(text::tr("曲線 %1 がオブジェクトではありません"),
+        refuse(text::arg(text::translate("measurement", "曲線 %1 がオブジェクトではありません"),
                          {std::to_string(position)}));
     }
     IvcurvesCurve curve;
@@ -109,12 +113,13 @@ IvcurvesCurve read_curve(const json& entry, int cells_in_series, int position) {
     const std::vector<double> V = numbers(entry, "Voltages", curve.index);
     const std::vector<double> I = numbers(entry, "Currents", curve.index);
     if (V.size() != I.size()) {
-        refuse(text::arg(text::tr("曲線 %1 の電圧と電流の数が違います"),
+        refuse(text::arg(text::translate("measurement", "曲線 %1 の電圧と電流の数が違います"),
                          {std::to_string(curve.index)}));
     }
     if (V.size() < static_cast<std::size_t>(minimum_points)) {
-        refuse(text::arg(text::tr("曲線 %1 のデータ点が %2 個しかありません"),
-                         {std::to_string(curve.index), std::to_string(V.size())}));
+        refuse(text::arg(text::translate("measurement", "曲線 %1 のデータ点が %n 個しかありません",
+                                         nullptr, V.size()),
+                         {std::to_string(curve.index)}));
     }
     // the test sets count the delivered current as positive
     for (std::size_t k = 0; k < V.size(); ++k) curve.points.push_back({V[k], 0.0 - I[k]});
@@ -145,14 +150,16 @@ std::vector<IvcurvesCurve> read_ivcurves(std::string_view text,
                                          std::optional<std::string_view> parameters_csv) {
     const json file = json::parse(text, nullptr, false);
     if (file.is_discarded() || !file.is_object()) {
-        refuse(std::string(text::tr("JSON のオブジェクトではありません")));
+        refuse(std::string(text::translate("measurement", "JSON のオブジェクトではありません")));
     }
     const auto curves = file.find("IV Curves");
     if (curves == file.end() || !curves->is_array() || curves->empty()) {
-        refuse(std::string(text::tr("\"IV Curves\" の配列がありません")));
+        refuse(std::string(text::translate("measurement", "\"IV Curves\" の配列がありません")));
     }
     const std::optional<double> cells = member(file, "cells_in_series");
-    if (!cells) refuse(std::string(text::tr("\"cells_in_series\" が正の整数ではありません")));
+    if (!cells)
+        refuse(std::string(
+            text::translate("measurement", "\"cells_in_series\" が正の整数ではありません")));
     std::optional<Unusable> unusable_cells = check_stated(Stated::Cells, *cells);
     const std::map<int, IvcurvesParameters> parameters =
         parameters_csv ? parameter_rows(*parameters_csv) : std::map<int, IvcurvesParameters>{};

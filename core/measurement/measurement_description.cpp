@@ -35,24 +35,29 @@ bool is_current_density(CurrentUnit unit) {
 }
 
 std::string describe_format(const TextFormat& format) {
-    const std::string_view separator = format.separator == ';'    ? text::tr("セミコロン")
-                                       : format.separator == '\t' ? text::tr("タブ")
-                                       : format.separator == ' '  ? text::tr("空白")
-                                                                  : text::tr("カンマ");
-    std::string out = text::arg(
-        text::tr("区切り: %1、小数点: %2、電圧: %3 列目 [%4]、電流: %5 列目 [%6]"),
-        {separator, format.decimal_mark == ',' ? text::tr("カンマ") : text::tr("ピリオド"),
-         std::to_string(format.voltage_column + 1), unit_symbol(format.voltage_unit),
-         std::to_string(format.current_column + 1), unit_symbol(format.current_unit)});
+    const std::string_view separator =
+        format.separator == ';'    ? text::translate("measurement", "セミコロン")
+        : format.separator == '\t' ? text::translate("measurement", "タブ")
+        : format.separator == ' '  ? text::translate("measurement", "空白")
+                                   : text::translate("measurement", "カンマ");
+    std::string out =
+        text::arg(text::translate("measurement",
+                                  "区切り: %1、小数点: %2、電圧: %3 列目 [%4]、電流: %5 列目 [%6]"),
+                  {separator,
+                   format.decimal_mark == ',' ? text::translate("measurement", "カンマ")
+                                              : text::translate("measurement", "ピリオド"),
+                   std::to_string(format.voltage_column + 1), unit_symbol(format.voltage_unit),
+                   std::to_string(format.current_column + 1), unit_symbol(format.current_unit)});
     if (format.area) {
         char area[32];
         const auto end = std::to_chars(area, area + sizeof area, *format.area).ptr;
         out += " × S = " + std::string(area, end) + " cm²";
     }
-    if (format.header_lines.empty()) out += text::tr("、見出しなし");
-    if (format.sign_flipped) out += text::tr("、電流の符号を反転 (発電を正とするファイル)");
+    if (format.header_lines.empty()) out += text::translate("measurement", "、見出しなし");
+    if (format.sign_flipped)
+        out += text::translate("measurement", "、電流の符号を反転 (発電を正とするファイル)");
     if (format.second_sweep) {
-        out += text::arg(text::tr("、往復 2 回の掃引 (2 回目は %1 点目から)"),
+        out += text::arg(text::translate("measurement", "、往復 2 回の掃引 (2 回目は %1 点目から)"),
                          {std::to_string(*format.second_sweep + 1)});
     }
     const auto shortest = [](double x) {
@@ -60,20 +65,24 @@ std::string describe_format(const TextFormat& format) {
         return std::string(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
     };
     if (format.declared_area) {
-        out += text::arg(text::tr("、見出しの面積 %1 cm²"), {shortest(*format.declared_area)});
+        out += text::arg(text::translate("measurement", "、見出しの面積 %1 cm²"),
+                         {shortest(*format.declared_area)});
     }
     if (format.declared_temperature) {
-        out += text::arg(text::tr("、見出しの温度 %1 K"), {shortest(*format.declared_temperature)});
+        out += text::arg(text::translate("measurement", "、見出しの温度 %1 K"),
+                         {shortest(*format.declared_temperature)});
     }
     if (format.declared_light) {
-        out += text::arg(text::tr("、見出しの光 %1 W/m²"), {shortest(*format.declared_light)});
+        out += text::arg(text::translate("measurement", "、見出しの光 %1 W/m²"),
+                         {shortest(*format.declared_light)});
     }
     return out;
 }
 
 std::string describe_skipped(const SkippedLine& skipped) {
-    return text::arg(text::tr("%1 行目はデータではないので読み飛ばしました: %2"),
-                     {std::to_string(skipped.line), skipped.text});
+    return text::arg(
+        text::translate("measurement", "%1 行目はデータではないので読み飛ばしました: %2"),
+        {std::to_string(skipped.line), skipped.text});
 }
 
 }  // namespace helvarin::measurement

@@ -29,8 +29,8 @@ MeasurementFile read_measurement_source(const std::filesystem::path& path,
             if (!cells_unusable) file.cells = c.cells_in_series;
             if (c.temperature) file.temperature = c.temperature;
         }
-        file.description =
-            text::arg(text::tr("ivcurves JSON、曲線 %1 本"), {std::to_string(file.curves.size())});
+        file.description = text::translate("measurement", "ivcurves JSON、曲線 %n 本", nullptr,
+                                           file.curves.size());
         return file;
     }
     MeasuredCurve curve = read_measurement_file(path, area);

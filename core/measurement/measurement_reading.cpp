@@ -249,7 +249,8 @@ std::size_t read_header(const std::vector<Line>& lines, MeasuredCurve& curve,
     if (run == lines.size()) {
         throw EMeasurementError(
             "no-data",
-            std::string(text::tr(
+            std::string(text::translate(
+                "measurement",
                 "読み取れるデータがありません (電圧と電流の数値が並んだ行が見つかりません)")));
     }
     for (std::size_t k = run; k + 1 < lines.size(); ++k) {
@@ -347,15 +348,18 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
             }
             throw EMeasurementError(
                 "area-required",
-                reason +
-                    text::arg(
-                        text::tr("電流密度 (%1) の列を電流に換算するには、セルの面積 S が必要です"),
-                        {unit_symbol(format.current_unit)}));
+                reason + text::arg(
+                             text::translate(
+                                 "measurement",
+                                 "電流密度 (%1) の列を電流に換算するには、セルの面積 S が必要です"),
+                             {unit_symbol(format.current_unit)}));
         }
         if (const auto problem = area_problem(*area)) {
             throw EMeasurementError(
                 "area-invalid",
-                text::arg(text::tr("電流密度を換算するセルの面積 S が使えません。%1"), {*problem}));
+                text::arg(text::translate("measurement",
+                                          "電流密度を換算するセルの面積 S が使えません。%1"),
+                          {*problem}));
         }
         format.area = area;
         current_factor *= *area;
@@ -380,8 +384,10 @@ MeasuredCurve read_measurement(std::string_view bytes, std::optional<double> are
     if (found < minimum_points) {
         throw EMeasurementError(
             "too-few-points",
-            text::arg(text::tr("データ点が %1 個しかありません (少なくとも %2 個必要です)"),
-                      {std::to_string(found), std::to_string(minimum_points)}),
+            text::arg(text::translate("measurement",
+                                      "データ点が %n 個しかありません (少なくとも %1 個必要です)",
+                                      nullptr, found),
+                      {std::to_string(minimum_points)}),
             found);
     }
     format.sign_flipped = delivered_current_positive(curve.points);

@@ -14,15 +14,15 @@ namespace {
 std::string_view name(Stated what) {
     switch (what) {
         case Stated::Area:
-            return text::tr("面積");
+            return text::translate("measurement", "面積");
         case Stated::Temperature:
-            return text::tr("セル温度");
+            return text::translate("measurement", "セル温度");
         case Stated::Light:
-            return text::tr("光の強さ");
+            return text::translate("measurement", "光の強さ");
         case Stated::Cells:
             break;
     }
-    return text::tr("直列セル数");
+    return text::translate("measurement", "直列セル数");
 }
 
 std::string with_unit(Stated what, double value) {
@@ -38,15 +38,15 @@ std::string with_unit(Stated what, double value) {
 std::string_view ask(Stated what) {
     switch (what) {
         case Stated::Area:
-            return text::tr("%1セルの面積を指定してください。");
+            return text::translate("measurement", "%1セルの面積を指定してください。");
         case Stated::Temperature:
-            return text::tr("%1セル温度を指定してください。");
+            return text::translate("measurement", "%1セル温度を指定してください。");
         case Stated::Light:
-            return text::tr("%1光の強さを指定してください。");
+            return text::translate("measurement", "%1光の強さを指定してください。");
         case Stated::Cells:
             break;
     }
-    return text::tr("%1直列セル数を指定してください。");
+    return text::translate("measurement", "%1直列セル数を指定してください。");
 }
 
 std::optional<std::string> range_problem(Stated what, double value) {
@@ -68,13 +68,15 @@ std::optional<std::string> range_problem(Stated what, double value) {
 std::optional<Unusable> check_stated(Stated what, double value) {
     const auto problem = range_problem(what, value);
     if (!problem) return std::nullopt;
-    return Unusable{what, text::arg(text::tr("ファイルが示す%1 %2 は使えません。%3"),
-                                    {name(what), with_unit(what, value), *problem})};
+    return Unusable{
+        what, text::arg(text::translate("measurement", "ファイルが示す%1 %2 は使えません。%3"),
+                        {name(what), with_unit(what, value), *problem})};
 }
 
 Unusable conflicting(Stated what, double first, double second) {
-    return {what, text::arg(text::tr("ファイルが%1を %2 と %3 の 2 通りに示していて、"
-                                     "どちらが正しいか分からないので使いません。"),
+    return {what, text::arg(text::translate("measurement",
+                                            "ファイルが%1を %2 と %3 の 2 通りに示していて、"
+                                            "どちらが正しいか分からないので使いません。"),
                             {name(what), with_unit(what, first), with_unit(what, second)})};
 }
 
@@ -96,8 +98,9 @@ Chosen choose_condition(Stated what, std::optional<double> stated,
     }
     for (auto u = about; u != unusable.end(); ++u) {
         if (u->what != what) continue;
-        const std::string warning = text::arg(text::tr("%1代わりに指定の %2 を使いました。"),
-                                              {u->reason, with_unit(what, *users)});
+        const std::string warning =
+            text::arg(text::translate("measurement", "%1代わりに指定の %2 を使いました。"),
+                      {u->reason, with_unit(what, *users)});
         if (std::find(warnings.begin(), warnings.end(), warning) == warnings.end()) {
             warnings.push_back(warning);
         }

@@ -62,14 +62,18 @@ std::string utf8_text(std::string_view bytes) {
 std::string file_bytes(const std::filesystem::path& path, std::uintmax_t most) {
     const auto unreadable = [&] {
         return EMeasurementError(
-            "unreadable-file", text::arg(text::tr("ファイル '%1' を読めません"), {path.string()}));
+            "unreadable-file",
+            text::arg(text::translate("measurement", "ファイル '%1' を読めません"),
+                      {path.string()}));
     };
     const auto too_large = [&] {
         return EMeasurementError(
             "file-too-large",
-            text::arg(text::tr("ファイル '%1' は測定データとして読める %2 バイトより大きいので"
-                               "読みません"),
-                      {path.string(), std::to_string(most)}));
+            text::arg(
+                text::translate("measurement",
+                                "ファイル '%1' は測定データとして読める %2 バイトより大きいので"
+                                "読みません"),
+                {path.string(), std::to_string(most)}));
     };
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) throw unreadable();

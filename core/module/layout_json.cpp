@@ -25,21 +25,23 @@ struct Refusal {
 }
 
 double number(const Json& value, const std::string& field) {
-    if (!value.is_number()) refuse(field, text::tr("数ではありません。"));
+    if (!value.is_number()) refuse(field, text::translate("module", "数ではありません。"));
     const double x = value.get<double>();
-    if (!std::isfinite(x)) refuse(field, text::tr("有限の数ではありません。"));
+    if (!std::isfinite(x)) refuse(field, text::translate("module", "有限の数ではありません。"));
     return x;
 }
 
 // Whole numbers up to a billion; the layout's own limits are checked afterwards.
 int whole_number(const Json& value, const std::string& field) {
     const double x = number(value, field);
-    if (x != std::floor(x) || x < 0 || x > 1e9) refuse(field, text::tr("0 以上の整数ではありません。"));
+    if (x != std::floor(x) || x < 0 || x > 1e9)
+        refuse(field, text::translate("module", "0 以上の整数ではありません。"));
     return static_cast<int>(x);
 }
 
 const Json& object(const Json& value, const std::string& field) {
-    if (!value.is_object()) refuse(field, text::tr("JSON のオブジェクトではありません。"));
+    if (!value.is_object())
+        refuse(field, text::translate("module", "JSON のオブジェクトではありません。"));
     return value;
 }
 
@@ -49,7 +51,9 @@ void only_known_keys(const Json& value, const std::string& prefix,
         bool found = false;
         for (const char* k : known) found = found || key == k;
         // An empty key is named by its quotes, so that the message still points at it.
-        if (!found) refuse(prefix + (key.empty() ? "\"\"" : key), text::tr("この項目は知りません。"));
+        if (!found)
+            refuse(prefix + (key.empty() ? "\"\"" : key),
+                   text::translate("module", "この項目は知りません。"));
     }
 }
 
@@ -76,18 +80,24 @@ LayoutConditions read_conditions(const Json& layout) {
             return at;
         }
         if (name == conditions::kCustomMaterial) {
-            refuse("material", text::tr("custom は {\"band_gap\", \"band_gap_slope\", "
-                                        "\"jsc_coefficient\"} の 3 つの数で与えます。"));
+            refuse("material", text::translate("module",
+                                               "custom は {\"band_gap\", \"band_gap_slope\", "
+                                               "\"jsc_coefficient\"} の 3 つの数で与えます。"));
         }
-        refuse("material", text::tr("知らない材料です（silicon, gaas, cdte, cigs, perovskite）。"));
+        refuse("material",
+               text::translate("module",
+                               "知らない材料です（silicon, gaas, cdte, cigs, perovskite）。"));
     }
-    if (!material.is_object()) refuse("material", text::tr("材料の名前でも、3 つの数のオブジェクトでもありません。"));
+    if (!material.is_object())
+        refuse("material",
+               text::translate("module", "材料の名前でも、3 つの数のオブジェクトでもありません。"));
     only_known_keys(material, "material.", {"band_gap", "band_gap_slope", "jsc_coefficient"});
     double values[3];
     const char* names[3] = {"band_gap", "band_gap_slope", "jsc_coefficient"};
     for (int k = 0; k < 3; ++k) {
         const std::string field = std::string("material.") + names[k];
-        if (!material.contains(names[k])) refuse(field, text::tr("材料の数がありません。"));
+        if (!material.contains(names[k]))
+            refuse(field, text::translate("module", "材料の数がありません。"));
         values[k] = number(material[names[k]], field);
     }
     at.material = conditions::kCustomMaterial;
@@ -96,24 +106,26 @@ LayoutConditions read_conditions(const Json& layout) {
 }
 
 ModuleCell read_cell(const Json& layout, LayoutReading& reading) {
-    if (!layout.contains("cell")) refuse("cell", text::tr("セルの 7 つの入力がありません。"));
+    if (!layout.contains("cell"))
+        refuse("cell", text::translate("module", "セルの 7 つの入力がありません。"));
     const Json& cell = object(layout["cell"], "cell");
     only_known_keys(cell, "cell.", {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"});
     double inputs[7];
     const char* names[7] = {"S", "Jph", "Rs", "Rsh", "Jo", "n", "T"};
     for (int k = 0; k < 7; ++k) {
         const std::string field = std::string("cell.") + names[k];
-        if (!cell.contains(names[k])) refuse(field, text::tr("セルの入力がありません。"));
+        if (!cell.contains(names[k]))
+            refuse(field, text::translate("module", "セルの入力がありません。"));
         inputs[k] = number(cell[names[k]], field);
     }
     const auto [S, Jph, Rs, Rsh, Jo, n, T] =
         std::tuple(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]);
-    if (!(S > 0)) refuse("cell.S", text::tr("面積は正の数です。"));
-    if (Jph < 0) refuse("cell.Jph", text::tr("光電流密度が負です。"));
-    if (Rs < 0) refuse("cell.Rs", text::tr("直列抵抗が負です。"));
-    if (!(Rsh > 0)) refuse("cell.Rsh", text::tr("並列抵抗は正の数です。"));
-    if (Jo < 0) refuse("cell.Jo", text::tr("飽和電流密度が負です。"));
-    if (!(n > 0)) refuse("cell.n", text::tr("理想因子は正の数です。"));
+    if (!(S > 0)) refuse("cell.S", text::translate("module", "面積は正の数です。"));
+    if (Jph < 0) refuse("cell.Jph", text::translate("module", "光電流密度が負です。"));
+    if (Rs < 0) refuse("cell.Rs", text::translate("module", "直列抵抗が負です。"));
+    if (!(Rsh > 0)) refuse("cell.Rsh", text::translate("module", "並列抵抗は正の数です。"));
+    if (Jo < 0) refuse("cell.Jo", text::translate("module", "飽和電流密度が負です。"));
+    if (!(n > 0)) refuse("cell.n", text::translate("module", "理想因子は正の数です。"));
     if (auto problem = conditions::temperature_problem(T)) refuse("cell.T", *problem);
     reading.inputs = {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4], inputs[5], inputs[6]};
     reading.conditions = read_conditions(layout);
@@ -139,11 +151,14 @@ ModuleCell read_cell(const Json& layout, LayoutReading& reading) {
 Layout read_counts(const Json& layout, const ModuleCell& cell) {
     Layout out;
     out.cell = cell;
-    if (!layout.contains("cells")) refuse("cells", text::tr("モジュールのセル数がありません。"));
+    if (!layout.contains("cells"))
+        refuse("cells", text::translate("module", "モジュールのセル数がありません。"));
     out.cells = whole_number(layout["cells"], "cells");
     if (layout.contains("bypass")) {
         const Json& groups = layout["bypass"];
-        if (!groups.is_array()) refuse("bypass", text::tr("グループごとのセル数の配列ではありません。"));
+        if (!groups.is_array())
+            refuse("bypass",
+                   text::translate("module", "グループごとのセル数の配列ではありません。"));
         for (std::size_t g = 0; g < groups.size(); ++g) {
             out.bypass.push_back(whole_number(groups[g], "bypass[" + std::to_string(g) + "]"));
         }
@@ -163,7 +178,8 @@ Layout read_counts(const Json& layout, const ModuleCell& cell) {
 void read_shade(const Json& layout, Layout& out) {
     if (!layout.contains("shade")) return;
     const Json& shade = layout["shade"];
-    if (!shade.is_array()) refuse("shade", text::tr("影のかかったセルの配列ではありません。"));
+    if (!shade.is_array())
+        refuse("shade", text::translate("module", "影のかかったセルの配列ではありません。"));
     // which entry gave each cell its light, so that a second one is refused instead of winning
     std::vector<int> given(out.light.size(), -1);
     for (std::size_t e = 0; e < shade.size(); ++e) {
@@ -173,7 +189,7 @@ void read_shade(const Json& layout, Layout& out) {
         auto index = [&](const char* key, int count, std::string_view range) {
             if (!entry.contains(key)) {
                 if (std::string(key) != "cell") return 0;
-                refuse(prefix + ".cell", text::tr("セルの番号がありません。"));
+                refuse(prefix + ".cell", text::translate("module", "セルの番号がありません。"));
             }
             const int k = whole_number(entry[key], prefix + "." + key);
             if (k >= count) {
@@ -181,15 +197,21 @@ void read_shade(const Json& layout, Layout& out) {
             }
             return k;
         };
-        const int s = index("string", out.strings, text::tr("ストリングの番号は 0 から %1 までです。"));
-        const int m = index("module", out.modules, text::tr("モジュールの番号は 0 から %1 までです。"));
-        const int c = index("cell", out.cells, text::tr("セルの番号は 0 から %1 までです。"));
-        if (!entry.contains("light")) refuse(prefix + ".light", text::tr("光の割合がありません。"));
+        const int s = index("string", out.strings,
+                            text::translate("module", "ストリングの番号は 0 から %1 までです。"));
+        const int m = index("module", out.modules,
+                            text::translate("module", "モジュールの番号は 0 から %1 までです。"));
+        const int c = index("cell", out.cells,
+                            text::translate("module", "セルの番号は 0 から %1 までです。"));
+        if (!entry.contains("light"))
+            refuse(prefix + ".light", text::translate("module", "光の割合がありません。"));
         const double light = number(entry["light"], prefix + ".light");
-        if (!(light >= 0 && light <= 1)) refuse(prefix + ".light", text::tr("光の割合は 0 から 1 までです。"));
+        if (!(light >= 0 && light <= 1))
+            refuse(prefix + ".light", text::translate("module", "光の割合は 0 から 1 までです。"));
         int& first = given[out.index(s, m, c)];
         if (first >= 0) {
-            refuse(prefix, text::arg(text::tr("このセルの光は shade[%1] で与えられています。"),
+            refuse(prefix, text::arg(text::translate(
+                                         "module", "このセルの光は shade[%1] で与えられています。"),
                                      {std::to_string(first)}));
         }
         first = static_cast<int>(e);
@@ -220,21 +242,25 @@ InputsAtConditions inputs_at(const InputValues& inputs, const LayoutConditions& 
     const InputValues translated = conditions::translate(inputs, at, given.values);
     for (int k = 0; k < kInputs; ++k) {
         if (!std::isfinite(translated[k])) {
-            return problem(std::string("cell.") + kInputQuantities[k].name,
-                           text::tr("この光と温度に換算すると数の範囲を超えます。"));
+            return problem(
+                std::string("cell.") + kInputQuantities[k].name,
+                text::translate("module", "この光と温度に換算すると数の範囲を超えます。"));
         }
     }
     // a cell far colder than its T: its saturation current below the smallest double, which
     // would leave the diode nothing to say and the string thousands of volts open
     if (translated[index(Input::Jo)] == 0 && inputs[index(Input::Jo)] > 0) {
-        return problem("cell.Jo", text::tr("この温度に換算すると飽和電流密度が 0 になります。"));
+        return problem(
+            "cell.Jo",
+            text::translate("module", "この温度に換算すると飽和電流密度が 0 になります。"));
     }
     return {translated, std::nullopt};
 }
 
 std::optional<Problem> size_problem(std::size_t bytes) {
     if (bytes <= kMaxLayoutBytes) return std::nullopt;
-    return Problem{"layout", text::arg(text::tr("レイアウトが大きすぎます（%1 バイトまで）。"),
+    return Problem{"layout", text::arg(text::translate(
+                                           "module", "レイアウトが大きすぎます（%1 バイトまで）。"),
                                        {std::to_string(kMaxLayoutBytes)})};
 }
 

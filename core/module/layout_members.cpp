@@ -35,7 +35,7 @@ public:
         // An empty key is named by its quotes, so that the message still points at it.
         object.key = key.empty() ? "\"\"" : key;
         if (!object.keys.insert(key).second) {
-            return refuse(member(), text::tr("この項目が 2 度あります。"));
+            return refuse(member(), text::translate("module", "この項目が 2 度あります。"));
         }
         return true;
     }
@@ -44,9 +44,11 @@ public:
                      const nlohmann::detail::exception& e) override {
         // a number past the double range ("1e400") is the one error that is not of the syntax
         if (e.id == 406) {
-            problem = {"JSON", std::string(text::tr("JSON の数が倍精度の範囲を超えています。"))};
+            problem = {"JSON", std::string(text::translate(
+                                   "module", "JSON の数が倍精度の範囲を超えています。"))};
         } else {
-            problem = {"JSON", text::arg(text::tr("JSON として読めません（%1 バイト目）。"),
+            problem = {"JSON", text::arg(text::translate("module",
+                                                         "JSON として読めません（%1 バイト目）。"),
                                          {std::to_string(position)})};
         }
         return false;
@@ -79,12 +81,14 @@ private:
     // Counts a value in its container; the checks that do not depend on its kind.
     bool counted() {
         if (++values_ > kMaxLayoutValues) {
-            return refuse(member(), text::arg(text::tr("レイアウトの値が多すぎます（%1 個まで）。"),
-                                              {std::to_string(kMaxLayoutValues)}));
+            return refuse(
+                member(),
+                text::arg(text::translate("module", "レイアウトの値が多すぎます（%1 個まで）。"),
+                          {std::to_string(kMaxLayoutValues)}));
         }
         if (!open_.empty() && open_.back().array && open_.back().elements >= kMaxCellsInArray) {
             return refuse(name_of(open_.back()),
-                          text::arg(text::tr("配列が長すぎます（%1 個まで）。"),
+                          text::arg(text::translate("module", "配列が長すぎます（%1 個まで）。"),
                                     {std::to_string(kMaxCellsInArray)}));
         }
         return true;
@@ -99,8 +103,10 @@ private:
     bool open(bool array) {
         if (!counted()) return false;
         if (static_cast<int>(open_.size()) >= kMaxLayoutDepth) {
-            return refuse(member(), text::arg(text::tr("入れ子が深すぎます（レイアウトは %1 段まで）。"),
-                                              {std::to_string(kMaxLayoutDepth)}));
+            return refuse(member(),
+                          text::arg(text::translate(
+                                        "module", "入れ子が深すぎます（レイアウトは %1 段まで）。"),
+                                    {std::to_string(kMaxLayoutDepth)}));
         }
         std::string name = open_.empty() ? std::string() : member();
         open_.push_back({array, std::move(name), 0, {}, {}});

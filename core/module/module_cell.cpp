@@ -16,20 +16,25 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 std::optional<Problem> cell_problem(const ModuleCell& m) {
     const exact::DiodeCell& c = m.cell;
     if (auto violation = exact::domain_violation(c)) return Problem{"cell", *violation};
-    if (c.IL < 0) return Problem{"cell.Jph", std::string(text::tr("光電流が負です。"))};
+    if (c.IL < 0)
+        return Problem{"cell.Jph", std::string(text::translate("module", "光電流が負です。"))};
     if (c.I0 == 0 && std::isinf(c.Rsh)) {
-        return Problem{"cell", std::string(text::tr(
-                                   "飽和電流が 0 で並列抵抗もなく、電流が電圧によりません。"))};
+        return Problem{"cell",
+                       std::string(text::translate(
+                           "module", "飽和電流が 0 で並列抵抗もなく、電流が電圧によりません。"))};
     }
     const Breakdown& b = m.breakdown;
     if (!std::isfinite(b.factor) || b.factor < 0) {
-        return Problem{"breakdown.factor", std::string(text::tr("降伏の係数は 0 以上の有限の数です。"))};
+        return Problem{"breakdown.factor", std::string(text::translate(
+                                               "module", "降伏の係数は 0 以上の有限の数です。"))};
     }
     if (!std::isfinite(b.voltage) || !(b.voltage < 0)) {
-        return Problem{"breakdown.voltage", std::string(text::tr("降伏電圧は負の有限の数です。"))};
+        return Problem{"breakdown.voltage",
+                       std::string(text::translate("module", "降伏電圧は負の有限の数です。"))};
     }
     if (!std::isfinite(b.exponent) || !(b.exponent > 0)) {
-        return Problem{"breakdown.exponent", std::string(text::tr("降伏の指数は正の有限の数です。"))};
+        return Problem{"breakdown.exponent",
+                       std::string(text::translate("module", "降伏の指数は正の有限の数です。"))};
     }
     return std::nullopt;
 }

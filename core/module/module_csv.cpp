@@ -19,28 +19,40 @@ std::string number(double x) {
 }  // namespace
 
 std::string_view current_convention() {
-    return text::tr("電流は発電中が負、電力は発電する向きが正");
+    return text::translate("module", "電流は発電中が負、電力は発電する向きが正");
+}
+
+std::string_view maximum_power_point_name() { return text::translate("module", "最大電力点"); }
+
+std::string_view operating_point_name() { return text::translate("module", "動作点"); }
+
+std::string_view no_heated_cell() {
+    return text::translate("module", "電力を消費しているセルはありません");
 }
 
 std::string module_csv(const Layout& layout, const std::vector<exact::CurvePoint>& curve,
                        const ArrayFigures& figures, const OperatingState& state) {
     std::string out = "\xEF\xBB\xBF";
-    out += csv_line({std::string(text::tr("点")), std::string(text::tr("ストリング")),
-                     std::string(text::tr("モジュール")), std::string(text::tr("セル")),
-                     std::string(text::tr("光")), "V [V]",
-                     std::string(text::tr("I [A]（発電中は負）")),
-                     std::string(text::tr("P [W]（発電中は正）"))});
+    out += csv_line({std::string(text::translate("module", "点")),
+                     std::string(text::translate("module", "ストリング")),
+                     std::string(text::translate("module", "モジュール")),
+                     std::string(text::translate("module", "セル")),
+                     std::string(text::translate("module", "光")), "V [V]",
+                     std::string(text::translate("module", "I [A]（発電中は負）")),
+                     std::string(text::translate("module", "P [W]（発電中は正）"))});
     auto point = [&out](std::string_view what, double V, double I, double P) {
         out += csv_line({std::string(what), "", "", "", "", number(V), number(I), number(P)});
     };
-    for (const exact::CurvePoint& p : curve) point(text::tr("曲線"), p.V, p.I, -p.V * p.I);
-    for (const PowerPoint& m : figures.maxima) point(text::tr("極大"), m.V, m.I, m.P);
-    point(text::tr("最大電力点"), figures.mpp.V, figures.mpp.I, figures.mpp.P);
-    point(text::tr("動作点"), state.point.V, state.point.I, state.point.P);
+    for (const exact::CurvePoint& p : curve)
+        point(text::translate("module", "曲線"), p.V, p.I, -p.V * p.I);
+    for (const PowerPoint& m : figures.maxima)
+        point(text::translate("module", "極大"), m.V, m.I, m.P);
+    point(maximum_power_point_name(), figures.mpp.V, figures.mpp.I, figures.mpp.P);
+    point(operating_point_name(), state.point.V, state.point.I, state.point.P);
     for (std::size_t k = 0; k < state.cells.size(); ++k) {
         const Place p = counted_from_one(cell_place(layout, k));
         const CellState& c = state.cells[k];
-        out += csv_line({std::string(text::tr("セル")), std::to_string(p.string),
+        out += csv_line({std::string(text::translate("module", "セル")), std::to_string(p.string),
                          std::to_string(p.module), std::to_string(p.index), number(layout.light[k]),
                          number(c.V), number(c.I), number(c.P)});
     }

@@ -40,21 +40,29 @@ void keep_light(const Layout& from, Layout& to) {
 std::optional<Problem> layout_problem(const Layout& layout) {
     if (auto problem = cell_problem(layout.cell)) return problem;
     if (layout.cells < 1 || layout.cells > kMaxCells) {
-        return Problem{"cells", text::arg(text::tr("モジュールのセル数は 1 から %1 までの整数です。"),
-                                          {std::to_string(kMaxCells)})};
+        return Problem{
+            "cells",
+            text::arg(text::translate("module", "モジュールのセル数は 1 から %1 までの整数です。"),
+                      {std::to_string(kMaxCells)})};
     }
     if (layout.modules < 1 || layout.modules > kMaxModules) {
-        return Problem{"modules",
-                       text::arg(text::tr("ストリングのモジュール数は 1 から %1 までの整数です。"),
-                                 {std::to_string(kMaxModules)})};
+        return Problem{
+            "modules",
+            text::arg(
+                text::translate("module", "ストリングのモジュール数は 1 から %1 までの整数です。"),
+                {std::to_string(kMaxModules)})};
     }
     if (layout.strings < 1 || layout.strings > kMaxStrings) {
-        return Problem{"strings", text::arg(text::tr("ストリング数は 1 から %1 までの整数です。"),
-                                            {std::to_string(kMaxStrings)})};
+        return Problem{
+            "strings",
+            text::arg(text::translate("module", "ストリング数は 1 から %1 までの整数です。"),
+                      {std::to_string(kMaxStrings)})};
     }
     if (static_cast<long>(layout.cells) * layout.modules * layout.strings > kMaxCellsInArray) {
-        return Problem{"strings", text::arg(text::tr("アレイのセルが多すぎます（%1 個まで）。"),
-                                            {std::to_string(kMaxCellsInArray)})};
+        return Problem{
+            "strings",
+            text::arg(text::translate("module", "アレイのセルが多すぎます（%1 個まで）。"),
+                      {std::to_string(kMaxCellsInArray)})};
     }
     // every cell at its open-circuit voltage in full light, every string carrying the full
     // photocurrent: above any power the array can deliver
@@ -64,34 +72,41 @@ std::optional<Problem> layout_problem(const Layout& layout) {
     if (!std::isinf(c.Rsh)) voc = std::min(voc, c.IL * c.Rsh);
     const double power = voc * layout.cells * layout.modules * (c.IL + c.I0) * layout.strings;
     if (!(power < kMaxArrayPower)) {
-        return Problem{"cell", std::string(text::tr(
-                                   "セルの開放電圧と光電流からアレイの電力が 1e300 W を超えます。"))};
+        return Problem{
+            "cell",
+            std::string(text::translate(
+                "module", "セルの開放電圧と光電流からアレイの電力が 1e300 W を超えます。"))};
     }
     for (std::size_t g = 0; g < layout.bypass.size(); ++g) {
         if (layout.bypass[g] < 1) {
-            return Problem{"bypass[" + std::to_string(g) + "]",
-                           std::string(text::tr(
-                               "バイパスダイオードのグループには 1 個以上のセルが要ります。"))};
+            return Problem{
+                "bypass[" + std::to_string(g) + "]",
+                std::string(text::translate(
+                    "module", "バイパスダイオードのグループには 1 個以上のセルが要ります。"))};
         }
     }
     if (!layout.bypass.empty() &&
         std::accumulate(layout.bypass.begin(), layout.bypass.end(), 0L) != layout.cells) {
-        return Problem{"bypass", std::string(text::tr(
-                                     "バイパスダイオードのグループのセル数の和がセル数と違います。"))};
+        return Problem{
+            "bypass",
+            std::string(text::translate(
+                "module", "バイパスダイオードのグループのセル数の和がセル数と違います。"))};
     }
     // a drop is refused even without diodes, so that adding them later never meets a bad one
     if (!(std::isfinite(layout.bypass_drop) && layout.bypass_drop > 0)) {
         return Problem{"bypass_drop",
-                       std::string(text::tr("バイパスダイオードの電圧降下は正の有限の数です。"))};
+                       std::string(text::translate(
+                           "module", "バイパスダイオードの電圧降下は正の有限の数です。"))};
     }
     if (layout.light.size() !=
         static_cast<std::size_t>(layout.strings) * layout.modules * layout.cells) {
-        return Problem{"shade",
-                       std::string(text::tr("セルごとの光の数がアレイのセル数と違います。"))};
+        return Problem{"shade", std::string(text::translate(
+                                    "module", "セルごとの光の数がアレイのセル数と違います。"))};
     }
     for (double share : layout.light) {
         if (!(share >= 0 && share <= 1)) {
-            return Problem{"shade", std::string(text::tr("光の割合は 0 から 1 までです。"))};
+            return Problem{
+                "shade", std::string(text::translate("module", "光の割合は 0 から 1 までです。"))};
         }
     }
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "classic/number_text.h"
+#include "common/exceptions.h"
 #include "common/json_number.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/sweep.h"
@@ -16,6 +17,14 @@ namespace {
 using nlohmann::json;
 
 json number(double x) { return json_number(x); }
+
+std::optional<double> typed_number(const std::string& text) {
+    try {
+        return read_parameter(text);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+}
 
 double number_of(const json& value) {
     if (const auto x = number_from_json(value)) return *x;
@@ -111,9 +120,20 @@ ParameterTexts fitted_texts(const Result& result, const CurveConditions& conditi
             exact_parameter_text(conditions.temperature)};
 }
 
+ParameterTexts texts_with_fit(const ParameterTexts& typed, const Result& result,
+                              const CurveConditions& conditions) {
+    const ParameterTexts fitted = fitted_texts(result, conditions);
+    ParameterTexts texts = typed;
+    for (Input input : {Input::Jph, Input::Jo, Input::n, Input::Rs, Input::Rsh})
+        texts[index(input)] = fitted[index(input)];
+    if (typed_number(typed[index(Input::S)]) != conditions.area)
+        texts[index(Input::S)] = fitted[index(Input::S)];
+    return texts;
+}
+
 NotebookRun fitted_run(const Record& record) {
     NotebookRun run = compute_run(fitted_texts(record.result, record.conditions));
-    run.name_parts = phrase_name(std::string(text::tr_noop("フィット: %1")),
+    run.name_parts = phrase_name(std::string(text::translate_noop("run name", "フィット: %1")),
                                  std::filesystem::path(record.source).filename().string());
     run.name = name_text(run.name_parts);
     run.fit = write_record(record);

@@ -28,6 +28,11 @@ std::optional<Record> read_record(const nlohmann::json& json);
 // cell's own, so that the figures, η among them, are those of one cell on its own area.
 ParameterTexts fitted_texts(const Result& result, const CurveConditions& conditions);
 
+// The parameters' texts `typed` with the fitted values in them, T kept. S changes only when the
+// fit was made on another area than the typed one, so that what was typed stays.
+ParameterTexts texts_with_fit(const ParameterTexts& typed, const Result& result,
+                              const CurveConditions& conditions);
+
 // A notebook run of the fitted cell with the record as its `fit`, named after the file.
 NotebookRun fitted_run(const Record& record);
 

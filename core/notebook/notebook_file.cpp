@@ -91,8 +91,8 @@ struct Refusal {
 };
 
 [[noreturn]] void damaged(const std::string& where) {
-    throw Refusal{
-        text::arg(text::tr("ファイルが壊れています（%1 が正しくありません）。"), {where})};
+    throw Refusal{text::arg(
+        text::translate("notebook", "ファイルが壊れています（%1 が正しくありません）。"), {where})};
 }
 
 const json& member(const json& object, const char* key, const std::string& where) {
@@ -259,7 +259,7 @@ std::string megabytes(std::uintmax_t bytes, bool rounded_up) {
 }
 
 std::string limits_sentence(const NotebookLimits& limits) {
-    return text::arg(text::tr("開けるのは %1 MB、実行 %2 件までのノートです。"),
+    return text::arg(text::translate("notebook", "開けるのは %1 MB、実行 %2 件までのノートです。"),
                      {megabytes(limits.bytes, false), std::to_string(limits.runs)});
 }
 
@@ -331,14 +331,17 @@ public:
     Notebook notebook(const json& in) {
         const auto format = in.is_object() ? in.find("format") : in.end();
         if (!in.is_object() || format == in.end() || *format != kNotebookFormat) {
-            throw Refusal{std::string(text::tr("Helvarin のノートのファイルではありません。"))};
+            throw Refusal{std::string(
+                text::translate("notebook", "Helvarin のノートのファイルではありません。"))};
         }
         const json& version = member(in, "version", "");
         if (!version.is_number_integer() || version < 1) damaged("version");
         if (version > kNotebookVersion) {
-            throw Refusal{text::arg(text::tr("このファイルは新しい版の Helvarin で保存されています"
-                                             "（形式の版 %1、この版が読めるのは %2 まで）。"),
-                                    {version.dump(), std::to_string(kNotebookVersion)})};
+            throw Refusal{
+                text::arg(text::translate("notebook",
+                                          "このファイルは新しい版の Helvarin で保存されています"
+                                          "（形式の版 %1、この版が読めるのは %2 まで）。"),
+                          {version.dump(), std::to_string(kNotebookVersion)})};
         }
         if (!member(in, "runs", "").is_array()) damaged("runs");
         const bool with_conditions = version >= 2;
@@ -433,7 +436,8 @@ std::string write_notebook(const Notebook& notebook) {
 std::optional<std::string> notebook_size_refusal(std::uintmax_t bytes,
                                                  const NotebookLimits& limits) {
     if (bytes <= limits.bytes) return std::nullopt;
-    return text::arg(text::tr("このノートは大きすぎます（%1 MB）。"), {megabytes(bytes, true)}) +
+    return text::arg(text::translate("notebook", "このノートは大きすぎます（%1 MB）。"),
+                     {megabytes(bytes, true)}) +
            limits_sentence(limits);
 }
 
@@ -452,20 +456,23 @@ NotebookReading read_notebook(std::string_view contents, const NotebookLimits& l
             },
             false);
         if (in.is_discarded()) {
-            return {std::nullopt,
-                    std::string(text::tr("Helvarin のノートとして読めません。ファイルが壊れているか、"
-                                         "途中で切れているか、別のプログラムのファイルです。"))};
+            return {std::nullopt, std::string(text::translate(
+                                      "notebook",
+                                      "Helvarin のノートとして読めません。ファイルが壊れているか、"
+                                      "途中で切れているか、別のプログラムのファイルです。"))};
         }
         return {reader.notebook(in), ""};
     } catch (const Refusal& refusal) {
         return {std::nullopt, refusal.message};
     } catch (const TooManyRuns&) {
-        return {std::nullopt,
-                text::arg(text::tr("このノートには実行が %1 件より多くあります。"),
-                          {std::to_string(limits.runs)}) +
-                    limits_sentence(limits)};
+        return {
+            std::nullopt,
+            text::arg(text::translate("notebook", "このノートには実行が %1 件より多くあります。"),
+                      {std::to_string(limits.runs)}) +
+                limits_sentence(limits)};
     } catch (const Stopped&) {
-        return {std::nullopt, std::string(text::tr("読み込みを取り消しました。"))};
+        return {std::nullopt,
+                std::string(text::translate("notebook", "読み込みを取り消しました。"))};
     }
 }
 

@@ -51,10 +51,14 @@ std::string name_text(const RunNameParts& parts) {
     std::string text;
     switch (parts.kind) {
     case RunNameParts::Kind::Typed: return {};
-    case RunNameParts::Kind::Initial: text = text::tr("初期値"); break;
-    case RunNameParts::Kind::Unchanged: text = text::tr("変更なし"); break;
+    case RunNameParts::Kind::Initial:
+        text = text::translate("run name", "初期値");
+        break;
+    case RunNameParts::Kind::Unchanged:
+        text = text::translate("run name", "変更なし");
+        break;
     case RunNameParts::Kind::Phrase: {
-        text = text::arg(text::tr(parts.phrase), {parts.argument});
+        text = text::arg(text::translate("run name", parts.phrase), {parts.argument});
         // a phrase is numbered where unused_name numbers its text: "フィット 2: a.csv"
         if (parts.number >= 2) {
             const std::size_t colon = std::min(text.find(": "), text.size());

@@ -14,7 +14,7 @@ struct RunNameParts {
         Unchanged,  // the same cell as the run before: "変更なし"
         Changes,    // inputs changed from the run before: "Rs 10 → 20, T 300 → 350"
         Values,     // the values that set the run apart: "Rs = 2.08 Ω", "G = 300 W/m²"
-        Phrase,     // a text of the catalogue with its argument: "フィット: a.csv"
+        Phrase,     // a text of the context "run name" with its argument: "フィット: a.csv"
     };
     // An input 0–6 or a condition from 7 on, as a sweep numbers them; `before` only for a change.
     struct Part {
@@ -28,7 +28,7 @@ struct RunNameParts {
     std::vector<Part> parts;
     int digits = kFewestDigits;  // significant digits of every value
     int number = 0;              // from 2 on, tells a different cell with the same name apart
-    std::string phrase;          // the catalogue's key, "フィット: %1"
+    std::string phrase;          // its source text, "フィット: %1"
     std::string argument;        // what stands for its %1
 
     static constexpr int kFewestDigits = 3;
@@ -43,7 +43,7 @@ std::string name_text(const RunNameParts& parts);
 // `values` as different texts.
 int digits_apart(const std::vector<double>& values);
 
-// A phrase of the catalogue as a name: "フィット: %1" with the file's name.
+// A phrase of the context "run name" as a name: "フィット: %1" with the file's name.
 RunNameParts phrase_name(std::string phrase, std::string argument = {});
 
 // The name of a run set apart by these values, each an input or a condition as a sweep numbers

@@ -44,17 +44,19 @@ const char* sweep_parameter_name(int parameter) {
 
 std::optional<std::string> sweep_problem(const Sweep& sweep) {
     if (sweep.parameter < 0 || sweep.parameter >= kSweepParameters) {
-        return std::string(text::tr("掃引する量が正しくありません。"));
+        return std::string(text::translate("notebook", "掃引する量が正しくありません。"));
     }
     if (!std::isfinite(sweep.from) || !std::isfinite(sweep.to)) {
-        return std::string(text::tr("掃引の始めと終わりは有限の数にしてください。"));
+        return std::string(
+            text::translate("notebook", "掃引の始めと終わりは有限の数にしてください。"));
     }
     if (sweep.steps < 2 || sweep.steps > kMaxSweepSteps) {
-        return text::arg(text::tr("掃引の段数は 2 から %1 までにしてください。"),
+        return text::arg(text::translate("notebook", "掃引の段数は 2 から %1 までにしてください。"),
                          {std::to_string(kMaxSweepSteps)});
     }
     if (sweep.logarithmic && (sweep.from <= 0 || sweep.to <= 0)) {
-        return std::string(text::tr("対数の掃引では始めと終わりを正の数にしてください。"));
+        return std::string(
+            text::translate("notebook", "対数の掃引では始めと終わりを正の数にしてください。"));
     }
     if (const auto condition = swept_condition(sweep)) {
         for (const double end : {sweep.from, sweep.to}) {

@@ -65,9 +65,10 @@ GridRun run_grid(const InputValues& values, double light) {
     try {
         record_run(state, values, none, run, kMaxGridPoints, light);
     } catch (const Exception& e) {
-        run.reasons.fill(
-            text::arg(text::tr("格子の計算は「%1」で止まりました。この値はその時点のものです。"),
-                      {e.Message}));
+        run.reasons.fill(text::arg(
+            text::translate("study",
+                            "格子の計算は「%1」で止まりました。この値はその時点のものです。"),
+            {e.Message}));
     }
     return run;
 }

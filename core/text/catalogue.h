@@ -1,20 +1,22 @@
 #pragma once
 
 #include <span>
-
-#include "text/translate.h"
+#include <string_view>
 
 namespace helvarin::text {
 
-// The English of each topic's texts, one file a topic in this folder.
-extern const std::span<const Entry> kClassicEnglish;
-extern const std::span<const Entry> kCommonEnglish;
-extern const std::span<const Entry> kConditionsEnglish;
-extern const std::span<const Entry> kExactEnglish;
-extern const std::span<const Entry> kFitEnglish;
-extern const std::span<const Entry> kMeasurementEnglish;
-extern const std::span<const Entry> kModuleEnglish;
-extern const std::span<const Entry> kNotebookEnglish;
-extern const std::span<const Entry> kToolsEnglish;
+// One message of a language's catalogue: Japanese `source` in its `context` (a topic of the core,
+// a tool or a window's class), told apart by `comment` where one context says the same thing
+// twice, and its translation: one form, or the language's plural forms in their order.
+struct Message {
+    std::string_view context;
+    std::string_view source;
+    std::string_view comment;
+    std::span<const std::string_view> forms;
+};
+
+// The English catalogue, made at build time from translations/helvarin_en.ts, the file Qt
+// Linguist edits and the windows' translation is released from.
+extern const std::span<const Message> kEnglishMessages;
 
 }  // namespace helvarin::text

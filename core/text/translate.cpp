@@ -1,5 +1,6 @@
 #include "text/translate.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "text/language.h"
@@ -8,23 +9,55 @@ namespace helvarin::text {
 
 namespace {
 
-const std::unordered_map<std::string_view, std::string_view>& english() {
+std::string key(std::string_view context, std::string_view source, std::string_view comment) {
+    std::string k;
+    k.reserve(context.size() + source.size() + comment.size() + 2);
+    k.append(context).append(1, '\x04').append(source).append(1, '\x04').append(comment);
+    return k;
+}
+
+const Message* english(std::string_view context, std::string_view source,
+                       std::string_view comment) {
     static const auto table = [] {
-        std::unordered_map<std::string_view, std::string_view> t;
-        for (std::span<const Entry> part : catalogue())
-            for (const Entry& e : part) t.emplace(e.japanese, e.english);
+        std::unordered_map<std::string, const Message*> t;
+        for (const Message& m : kEnglishMessages)
+            t.emplace(key(m.context, m.source, m.comment), &m);
         return t;
     }();
-    return table;
+    const auto found = table.find(key(context, source, comment));
+    return found == table.end() ? nullptr : found->second;
 }
+
+// English says one thing and other things.
+std::size_t english_plural_form(long count) { return count == 1 ? 0 : 1; }
 
 }  // namespace
 
-std::string_view tr(std::string_view japanese) {
-    if (language() != Language::English) return japanese;
-    const auto& table = english();
-    const auto found = table.find(japanese);
-    return found == table.end() ? japanese : found->second;
+std::string_view translate(std::string_view context, std::string_view source) {
+    if (language() != Language::English) return source;
+    const Message* m = english(context, source, {});
+    return m == nullptr || m->forms.empty() ? source : m->forms.front();
+}
+
+std::string translate(std::string_view context, std::string_view source, const char* comment,
+                      long count) {
+    std::string_view pattern = source;
+    if (language() == Language::English) {
+        const Message* m = english(context, source, comment == nullptr ? "" : comment);
+        if (m != nullptr && !m->forms.empty())
+            pattern = m->forms[std::min(english_plural_form(count), m->forms.size() - 1)];
+    }
+    std::string out;
+    const std::string number = std::to_string(count);
+    for (std::size_t k = 0; k < pattern.size(); ++k) {
+        if (pattern[k] == '%' && k + 1 < pattern.size() && pattern[k + 1] == 'n') {
+            out += number;
+            ++k;
+        } else {
+            out += pattern[k];
+        }
+    }
+    return out;
 }
 
 std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values) {

@@ -44,6 +44,7 @@ using helvarin::test::named;
 namespace conditions = helvarin::conditions;
 
 Q_DECLARE_METATYPE(ParameterTexts)
+Q_DECLARE_METATYPE(RunConditions)
 
 namespace {
 
@@ -233,6 +234,36 @@ private slots:
 
     // The slider is logarithmic from 1 to 2000 W/m² and reaches its marks exactly; their labels
     // stand apart. The temperature shows °C and follows T until it is set.
+    // A run's or an undone cell's conditions come in whole and quietly: the window shows the
+    // cell seen there once, itself.
+    void showsConditionsItIsGiven_data() {
+        QTest::addColumn<RunConditions>("at");
+        RunConditions dim;
+        dim.at = {200, 330};
+        dim.material = conditions::kMaterials[1].name;
+        dim.values = conditions::kMaterials[1].values;
+        RunConditions custom;
+        custom.at = {500, 0};
+        custom.material = conditions::kCustomMaterial;
+        custom.values = {1.3, 0.0004, 0.0003};
+        QTest::newRow("a known material by its name") << dim;
+        QTest::newRow("any other by its numbers, T followed") << custom;
+        QTest::newRow("the reference") << RunConditions{};
+    }
+    void showsConditionsItIsGiven() {
+        QFETCH(RunConditions, at);
+        panel()->setLight(700);
+        panel()->setTemperature(310);
+        QSignalSpy told(panel(), &LightPanel::conditionsChanged);
+        panel()->showConditions(at);
+        QCOMPARE(told.size(), 0);
+        QCOMPARE(panel()->conditions().at.light, at.at.light);
+        QCOMPARE(panel()->conditions().at.temperature, at.at.temperature);
+        QCOMPARE(panel()->conditions().material, at.material);
+        QCOMPARE(panel()->conditions().values.band_gap, at.values.band_gap);
+        QCOMPARE(followsT()->isChecked(), at.at.temperature == 0);
+    }
+
     void lightSliderAndTemperatureBoxes() {
         QSlider* slider = lightSlider();
         for (const double mark : {100.0, 500.0, 1000.0}) {

@@ -137,10 +137,10 @@ private slots:
     void openShowsThePointsInEachView() {
         MeasurementPanel* panel = window_->measurement();
         QVERIFY(!panel->isVisible());
-        QVERIFY(!panel->measuredSeries()->isVisible());
+        QVERIFY(!window_->chart()->overlaySeries(0)->isVisible());
         QVERIFY(panel->openFile(writeMeasurement(dir_)));
         QVERIFY(panel->isVisible());
-        QVERIFY(!panel->fittedSeries()->isVisible());
+        QVERIFY(!window_->chart()->overlaySeries(1)->isVisible());
         QCOMPARE(panel->measured()->points.size(), std::size_t(kPoints));
         QVERIFY(window_->statusLine().contains(QStringLiteral("読み飛ばした行 1")));
         QVERIFY(window_->statusLine().contains(QStringLiteral("14 行目")));
@@ -151,17 +151,17 @@ private slots:
         QVERIFY(!panel->actions().use->isEnabled());
 
         const auto& p = panel->measured()->points[20];
-        QCOMPARE(panel->measuredSeries()->count(), kPoints);
-        QVERIFY(panel->measuredSeries()->isVisible());
-        QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, p.I * 1e3));
+        QCOMPARE(window_->chart()->overlaySeries(0)->count(), kPoints);
+        QVERIFY(window_->chart()->overlaySeries(0)->isVisible());
+        QCOMPARE(window_->chart()->overlaySeries(0)->at(20), QPointF(p.V, p.I * 1e3));
         // the view's range takes in every point, though the live curve is another cell's
         QVERIFY(window_->chart()->axisLinear()->min() <= p.I * 1e3);
         window_->viewActions().generatorSign->setChecked(true);
-        QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, -p.I * 1e3));
+        QCOMPARE(window_->chart()->overlaySeries(0)->at(20), QPointF(p.V, -p.I * 1e3));
         window_->viewActions().kinds[static_cast<int>(ChartKind::PowerVoltage)]->trigger();
-        QCOMPARE(panel->measuredSeries()->at(20), QPointF(p.V, -p.V * p.I * 1e3));
+        QCOMPARE(window_->chart()->overlaySeries(0)->at(20), QPointF(p.V, -p.V * p.I * 1e3));
         window_->viewActions().kinds[static_cast<int>(ChartKind::SemiLog)]->trigger();
-        QVERIFY(!panel->measuredSeries()->isVisible());
+        QVERIFY(!window_->chart()->overlaySeries(0)->isVisible());
     }
 
     void fitRecoversTheCellAndBecomesARun() {
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(window_->residuals()->axisVoltage()->categoriesLabels(),
                  window_->chart()->axisV()->categoriesLabels());
         QVERIFY(window_->residuals()->axisResidual()->max() >= 100 * panel->result()->rms);
-        QVERIFY(panel->fittedSeries()->count() > 10);
+        QVERIFY(window_->chart()->overlaySeries(1)->count() > 10);
         QVERIFY(panel->actions().use->isEnabled());
 
         QCOMPARE(store_->runs().size(), std::size_t(1));
@@ -284,7 +284,7 @@ private slots:
         const double Voc = helvarin::exact::voltage_at(kCell, 0);
         QVERIFY(std::fabs(*window_->analysis()->figures.Voc - Voc) < 1e-3 * Voc);
         double highest = 0;
-        for (const QPointF& p : panel->measuredSeries()->points()) highest = std::max(highest, p.x());
+        for (const QPointF& p : window_->chart()->overlaySeries(0)->points()) highest = std::max(highest, p.x());
         QVERIFY(highest > 0.9 * Voc && highest < 1.5 * Voc);
         highest = 0;
         for (const QPointF& p : window_->residuals()->points()->points()) {
@@ -341,15 +341,15 @@ private slots:
         QVERIFY(axisV->max() > 1.5);
 
         panel->actions().shown->setChecked(false);
-        QVERIFY(!panel->measuredSeries()->isVisible());
-        QVERIFY(!panel->fittedSeries()->isVisible());
+        QVERIFY(!window_->chart()->overlaySeries(0)->isVisible());
+        QVERIFY(!window_->chart()->overlaySeries(1)->isVisible());
         QVERIFY(!window_->residuals()->isVisible());
         QVERIFY(axisV->max() < 1.5);
         QStringList names;
         for (const auto& entry : window_->chart()->legend()->entries()) names << entry.name;
         QVERIFY(!names.contains(QStringLiteral("測定")));
         panel->actions().shown->setChecked(true);
-        QVERIFY(panel->measuredSeries()->isVisible());
+        QVERIFY(window_->chart()->overlaySeries(0)->isVisible());
 
         // the fit's run hidden in the notebook hides the measurement, removed removes it
         store_->setShown(0, false);
@@ -359,14 +359,14 @@ private slots:
         store_->remove(0);
         QVERIFY(!panel->measured());
         QVERIFY(!panel->actions().fit->isEnabled());
-        QVERIFY(!panel->measuredSeries()->isVisible());
+        QVERIFY(!window_->chart()->overlaySeries(0)->isVisible());
         QVERIFY(axisV->max() < 1.5);
 
         QVERIFY(panel->openFile(writeMeasurement(dir_)));
         QVERIFY(panel->actions().remove->isEnabled());
         panel->actions().remove->trigger();
         QVERIFY(!panel->measured());
-        QCOMPARE(panel->measuredSeries()->count(), 0);
+        QCOMPARE(window_->chart()->overlaySeries(0)->count(), 0);
     }
 
     // Twenty-five runs, a measurement and its fit: the legend stands beside the plot and scrolls,
@@ -398,7 +398,7 @@ private slots:
         for (const QRectF& place : chart->legend()->layout(width)) QVERIFY(place.right() <= width);
 
         std::set<std::pair<QRgb, int>> looks;
-        for (const auto& curve : window_->overlays()->curves())
+        for (const auto& curve : window_->chart()->runCurves())
             looks.insert({curve.pen.color().rgb(), static_cast<int>(curve.pen.style())});
         QCOMPARE(looks.size(), std::size_t(26));
 
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(message->size() > 20);
         QCOMPARE(panel->measured()->points.size(), std::size_t(kPoints));
         QVERIFY(panel->result());
-        QCOMPARE(panel->measuredSeries()->count(), kPoints);
+        QCOMPARE(window_->chart()->overlaySeries(0)->count(), kPoints);
         QCOMPARE(window_->residuals()->points()->count(), kPoints);
     }
 
@@ -461,6 +461,44 @@ private slots:
         QVERIFY(store_->runs().empty());
     }
 
+    // The panel reaches for nothing of the window: it takes the parameters' texts from its
+    // source and hands out the curves to draw, the residuals and the fitted values.
+    void thePanelWorksWithoutAWindow() {
+        MeasurementPanel panel;
+        helvarin::ParameterTexts texts = helvarin::kDefaultTexts;
+        texts[0] = "1";
+        panel.setTextsSource([&texts] { return texts; });
+        QSignalSpy drawn(&panel, &MeasurementPanel::overlaysChanged);
+        QSignalSpy residuals(&panel, &MeasurementPanel::residualsChanged);
+        QSignalSpy chosen(&panel, &MeasurementPanel::valuesChosen);
+        QVERIFY(panel.openFile(writeMeasurement(dir_, 2)));
+        QVERIFY(!drawn.isEmpty());
+        QCOMPARE(panel.cellsBox()->value(), 1);
+        panel.cellsBox()->setValue(2);
+        const auto overlays = panel.overlays();
+        QCOMPARE(overlays.size(), std::size_t(2));
+        QCOMPARE(overlays[0].points.size(), std::size_t(kPoints));
+        const auto& p = panel.measured()->points[20];
+        QCOMPARE(overlays[0].points[20].V, p.V / 2);
+        QCOMPARE(overlays[0].points[20].I, p.I);
+        QVERIFY(overlays[1].points.empty());
+
+        QVERIFY(panel.fit());
+        QVERIFY(!residuals.isEmpty());
+        const auto parts =
+            residuals.last().at(0).value<std::vector<helvarin::analysis::ResidualChart::Part>>();
+        QCOMPARE(parts.front().measured.size(), std::size_t(kPoints));
+        QCOMPARE(residuals.last().at(1).toInt(), 2);
+        QVERIFY(panel.overlays()[1].points.size() > 10);
+        const std::shared_ptr<QString> asked = answerInput(QStringLiteral("1"));
+        panel.useFittedValues();
+        QVERIFY(asked->contains(QStringLiteral("1 個の面積")));
+        QCOMPARE(chosen.size(), 1);
+        const auto fitted = chosen.front().at(0).value<helvarin::ParameterTexts>();
+        QCOMPARE(helvarin::read_parameter(fitted[5]), panel.result()->inputs.n.value);
+        QCOMPARE(fitted[6], texts[6]);
+    }
+
     void aDroppedFileOpens() {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(writeMeasurement(dir_))});
@@ -471,7 +509,7 @@ private slots:
         QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window_.get(), &drop);
         QVERIFY(window_->measurement()->measured());
-        QCOMPARE(window_->measurement()->measuredSeries()->count(), kPoints);
+        QCOMPARE(window_->chart()->overlaySeries(0)->count(), kPoints);
     }
 
     // Whatever helvarin-fit reads, the window reads the same way: points, cells and temperature.
@@ -491,7 +529,7 @@ private slots:
         MeasurementPanel* panel = window_->measurement();
         if (path.isEmpty()) path = writeMeasurement(dir_);
         QVERIFY(panel->openFile(path));
-        QCOMPARE(panel->measuredSeries()->count(), points);
+        QCOMPARE(window_->chart()->overlaySeries(0)->count(), points);
         QCOMPARE(panel->cellsBox()->value(), cells);
         QVERIFY(panel->fit());
         QCOMPARE(window_->residuals()->points()->count(), points);
@@ -640,7 +678,7 @@ private slots:
         QCOMPARE(cell(1, 2), QStringLiteral("323.15"));
         QCOMPARE(cell(0, 1), QString());  // nothing stated: 1000 W/m² and the parameters' T
         QCOMPARE(cell(2, 2), QString());
-        QCOMPARE(panel->measuredSeries()->count(), 180);
+        QCOMPARE(window_->chart()->overlaySeries(0)->count(), 180);
         rows->item(2, 1)->setText(QStringLiteral("200"));
         rows->item(2, 2)->setText(QStringLiteral("273.15"));
 

@@ -125,8 +125,8 @@ private slots:
         QVERIFY(panel->fit());
         window_->notebook()->record();
         if (english()) {
-            QCOMPARE(panel->measuredSeries()->name(), QStringLiteral("Measured"));
-            QVERIFY(panel->fittedSeries()->name().startsWith(QStringLiteral("Fit")));
+            QCOMPARE(window_->chart()->overlaySeries(0)->name(), QStringLiteral("Measured"));
+            QVERIFY(window_->chart()->overlaySeries(1)->name().startsWith(QStringLiteral("Fit")));
             QVERIFY2(!window_->statusLine().contains(japaneseCharacters()),
                      qPrintable(window_->statusLine()));
             const QStringList values = {

@@ -176,7 +176,7 @@ private slots:
 
         // three curves in the runs' three colours, each named in the legend, and a marked
         // maximum power point each
-        const auto& curves = window->overlays()->curves();
+        const auto& curves = window->chart()->runCurves();
         QCOMPARE(curves.size(), 3);
         QSet<QRgb> colours;
         for (int k = 0; k < 3; ++k) {
@@ -196,7 +196,7 @@ private slots:
         for (auto kind : {helvarin::analysis::ChartKind::PowerVoltage,
                           helvarin::analysis::ChartKind::SemiLog}) {
             window->viewActions().kinds[static_cast<int>(kind)]->trigger();
-            const auto& shown = window->overlays()->curves();
+            const auto& shown = window->chart()->runCurves();
             QCOMPARE(shown.size(), 3);
             const auto& run = store.runs().front();
             if (kind == helvarin::analysis::ChartKind::SemiLog) {
@@ -232,7 +232,7 @@ private slots:
         table->setData(table->index(0, NotebookPanel::ShownColumn), Qt::Unchecked,
                        Qt::CheckStateRole);
         QVERIFY(!store.runs()[0].shown);
-        QCOMPARE(window.overlays()->curves().size(), 1);
+        QCOMPARE(window.chart()->runCurves().size(), 1);
 
         // choosing a run shows it; its values come in by their command
         panel->selectRun(0);
@@ -324,7 +324,7 @@ private slots:
         // hidden and deleted together, and back with one undo
         window.notebookPanel()->selectRun(3);
         window.notebookPanel()->setSelectedGroupShown(false);
-        QCOMPARE(window.overlays()->curves().size(), 0);
+        QCOMPARE(window.chart()->runCurves().size(), 0);
         window.notebookPanel()->actions().removeGroup->trigger();
         QVERIFY(store.runs().empty());
         QVERIFY(store.undoRemoval());
@@ -805,7 +805,7 @@ private slots:
         QVERIFY(window.notebook()->open(path));
         QVERIFY(computing.size() >= 2);
         QCOMPARE(computing.last().at(0), computing.last().at(1));
-        const auto& curves = window.overlays()->curves();
+        const auto& curves = window.chart()->runCurves();
         QCOMPARE(curves.size(), 600);
         const auto& last = store.runs().back();
         const auto exact = helvarin::run_curve(last);
@@ -836,10 +836,13 @@ private slots:
         }
         window.parameters()->edit(3)->setText("800");
         NotebookPanel* panel = window.notebookPanel();
+        QSignalSpy chosen(panel, &NotebookPanel::runChosen);
         panel->selectRun(1);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.front().at(0).value<std::size_t>(), std::size_t{1});
         QCOMPARE(window.parameters()->edit(2)->text(), QString("3"));
         QCOMPARE(window.parameters()->edit(3)->text(), QString("800"));
-        const auto& curves = window.overlays()->curves();
+        const auto& curves = window.chart()->runCurves();
         QVERIFY(curves[1].pen.widthF() > curves[0].pen.widthF());
         QCOMPARE(curves[0].pen.widthF(), curves[2].pen.widthF());
 

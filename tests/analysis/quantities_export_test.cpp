@@ -31,7 +31,7 @@ QStringList csvLines(const QByteArray& file) {
 class English {
 public:
     English() {
-        loaded_ = translator_.load(QStringLiteral(":/i18n/helvarin_analysis_en.qm"));
+        loaded_ = translator_.load(QStringLiteral(":/i18n/helvarin_en.qm"));
         QCoreApplication::installTranslator(&translator_);
     }
     ~English() { QCoreApplication::removeTranslator(&translator_); }

@@ -8,7 +8,6 @@
 
 #include "analysis_test_main.h"
 #include "run_curves_item.h"
-#include "run_overlays.h"
 
 using helvarin::analysis::RunCurve;
 using helvarin::analysis::RunCurvesItem;

@@ -93,6 +93,28 @@ TEST(FitRecord, RunTakesTheFittedInputs) {
     EXPECT_TRUE(run.exact.Voc);
 }
 
+// The fitted values go into the parameters over what was typed: T stays, and S stays as typed
+// unless the fit was made on another area.
+TEST(FitRecord, TypedTextsTakeTheFittedValues) {
+    const Record in = sample();
+    const ParameterTexts fitted = fitted_texts(in.result, in.conditions);
+    const ParameterTexts typed = {"0.333", "1", "2", "3", "4", "5", "310"};
+    ParameterTexts sameArea = typed;
+    sameArea[0] = fitted[0];
+    for (const auto& [given, area] : {std::pair{typed, fitted[0]}, std::pair{sameArea, fitted[0]},
+                                      std::pair{ParameterTexts{"S?", "", "", "", "", "", "310"},
+                                                fitted[0]}}) {
+        const ParameterTexts texts = texts_with_fit(given, in.result, in.conditions);
+        EXPECT_EQ(texts[0], area);
+        for (int box = 1; box < 6; ++box) EXPECT_EQ(texts[box], fitted[box]) << box;
+        EXPECT_EQ(texts[6], "310");
+    }
+    ParameterTexts sameValue = typed;
+    sameValue[0] = "3.33333333333333314830e-1";
+    ASSERT_EQ(read_parameter(sameValue[0]), in.conditions.area);
+    EXPECT_EQ(texts_with_fit(sameValue, in.result, in.conditions)[0], sameValue[0]);
+}
+
 TEST(FitRecord, RefusesWhatIsNoRecord) {
     EXPECT_FALSE(read_record(nullptr));
     EXPECT_FALSE(read_record(nlohmann::json::parse(R"({"source": "a"})")));

@@ -13,6 +13,7 @@
 #include "fit/fit_warnings.h"
 #include "fit/joint_fit.h"
 #include "ivcurves_sets.h"
+#include "text/language.h"
 
 namespace helvarin::fit {
 namespace {
@@ -359,6 +360,24 @@ INSTANTIATE_TEST_SUITE_P(
                         {{{0, 0}, {0.1, 1e-9}, {0.2, 1e-7}, {0.3, 1e-5}, {0.4, 1e-3}, {0.5, 0.1}}},
                         "電力を出している点"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// English says one point, and two points.
+TEST(FitRefusal, CountsThePointsInEnglish) {
+    text::use_language(text::Language::English);
+    const std::pair<Curve, std::string> cases[] = {
+        {{{0, -0.01}}, "There is only 1 measured point."},
+        {{{0, -0.01}, {0.5, 0}}, "There are only 2 measured points."},
+    };
+    for (const auto& [curve, reason] : cases) {
+        try {
+            fit_curves({curve}, {1, kTemperature, 1});
+            ADD_FAILURE() << "fitted";
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.Message.rfind(reason, 0), 0u) << refusal.Message;
+        }
+    }
+    text::use_language(text::Language::Japanese);
+}
 
 TEST(FitConditions, AreCheckedBeforeTheData) {
     const Curve curve = measured({Cell{1, 0.035, 0.5, 1000, 1e-12, 1.2}.physical()}, 0, 0);

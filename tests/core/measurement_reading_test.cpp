@@ -12,6 +12,7 @@
 #include "measurement/measurement.h"
 #include "measurement/measurement_file.h"
 #include "measurement/text_decoding.h"
+#include "text/language.h"
 
 namespace helvarin::measurement {
 namespace {
@@ -291,6 +292,35 @@ INSTANTIATE_TEST_SUITE_P(
                 "までの数です。 "
                 "電流密度 (mA/cm²) の列を電流に換算するには、セルの面積 S が必要です",
                 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// English says one point, and two points.
+struct Counted {
+    const char* name;
+    std::string text;
+    std::string message;
+};
+
+class CountsInEnglish : public testing::TestWithParam<Counted> {
+protected:
+    void SetUp() override { text::use_language(text::Language::English); }
+    void TearDown() override { text::use_language(text::Language::Japanese); }
+};
+
+TEST_P(CountsInEnglish, OneAndOther) {
+    try {
+        read_measurement(GetParam().text, std::nullopt);
+        FAIL() << "read " << GetParam().text;
+    } catch (const EMeasurementError& e) {
+        EXPECT_EQ(e.Message, GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TooFewPoints, CountsInEnglish,
+    testing::Values(Counted{"One", "V,I\n0,-0.03\nx\n", "Only 1 data point (at least 5 are needed)"},
+                    Counted{"Two", "V,I\n0,-0.03\n0.5,0.004\n",
+                            "Only 2 data points (at least 5 are needed)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeasurementFile, MissingFileIsRefused) {

@@ -186,7 +186,7 @@ TEST_P(LayoutRefusal, NamesTheFieldAndWhy) {
     EXPECT_EQ(r.problem.message, GetParam().message);
 }
 
-std::string tr(std::string_view japanese) { return std::string(text::tr(japanese)); }
+std::string tr(std::string_view japanese) { return std::string(text::translate("module", japanese)); }
 
 std::string cell_with_T(const std::string& T) {
     return R"({"cell": {"S": 1, "Jph": 0.03, "Rs": 0, "Rsh": 1, "Jo": 1e-12, "n": 1, "T": )" + T +

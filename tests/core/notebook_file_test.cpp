@@ -136,7 +136,8 @@ TEST(NotebookFile, ReadsAutomaticNamesInTheReadersLanguage) {
     notebook.rename(2, "基準");
     for (int fit = 0; fit < 2; ++fit) {
         NotebookRun fitted = run;
-        fitted.name_parts = phrase_name(std::string(text::tr_noop("フィット: %1")), "a.csv");
+        fitted.name_parts =
+            phrase_name(std::string(text::translate_noop("run name", "フィット: %1")), "a.csv");
         name_unused(notebook, fitted);
         notebook.add(fitted);
     }

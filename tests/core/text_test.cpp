@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "text/catalogue.h"
 #include "text/language.h"
 #include "text/translate.h"
 
@@ -40,24 +40,41 @@ INSTANTIATE_TEST_SUITE_P(
                 "nine"}),
     [](const auto& info) { return info.param.label; });
 
-class Tr : public testing::Test {
+class Translate : public testing::Test {
 protected:
     void TearDown() override { use_language(Language::Japanese); }
 };
 
-TEST_F(Tr, JapaneseIsTheTextItself) {
+TEST_F(Translate, JapaneseIsTheTextItself) {
     use_language(Language::Japanese);
-    EXPECT_EQ(tr("0 による浮動小数点数除算"), "0 による浮動小数点数除算");
-    EXPECT_EQ(tr("カタログにない文"), "カタログにない文");
+    EXPECT_EQ(translate("common", "0 による浮動小数点数除算"), "0 による浮動小数点数除算");
+    EXPECT_EQ(translate("common", "カタログにない文"), "カタログにない文");
+    EXPECT_EQ(translate("helvarin-fit", "ほか %n 本は別の条件", nullptr, 1), "ほか 1 本は別の条件");
 }
 
-TEST_F(Tr, EnglishComesFromTheCatalogue) {
+TEST_F(Translate, EnglishComesFromTheCatalogueByContext) {
     use_language(Language::English);
-    EXPECT_EQ(tr("0 による浮動小数点数除算"), "Floating point division by zero");
-    EXPECT_EQ(arg(tr("%1厳密な %2 は %3 です。"), {"A.", "Voc", "0.7 V"}),
+    EXPECT_EQ(translate("common", "0 による浮動小数点数除算"), "Floating point division by zero");
+    EXPECT_EQ(arg(translate("classic", "%1厳密な %2 は %3 です。"), {"A.", "Voc", "0.7 V"}),
               "A. The exact Voc is 0.7 V.");
-    // a text the catalogue lacks is shown as it is rather than lost
-    EXPECT_EQ(tr("カタログにない文"), "カタログにない文");
+    // one source, two contexts: the module's table names the point in full, its chart's legend
+    // in short
+    EXPECT_EQ(translate("module", "最大電力点"), "Maximum power point");
+    EXPECT_EQ(translate("helvarin::modulewindow::ModuleChart", "最大電力点"), "MPP");
+    // a text the catalogue lacks, or lacks in that context, is shown as it is rather than lost
+    EXPECT_EQ(translate("common", "カタログにない文"), "カタログにない文");
+    EXPECT_EQ(translate("fit", "0 による浮動小数点数除算"), "0 による浮動小数点数除算");
+}
+
+TEST_F(Translate, EnglishCountsOneAndOther) {
+    use_language(Language::English);
+    const char* source = "ほか %n 本は別の条件";
+    EXPECT_EQ(translate("helvarin-fit", source, nullptr, 1),
+              "and 1 more curve under other conditions");
+    EXPECT_EQ(translate("helvarin-fit", source, nullptr, 2),
+              "and 2 more curves under other conditions");
+    EXPECT_EQ(translate("helvarin-fit", source, nullptr, 0),
+              "and 0 more curves under other conditions");
 }
 
 // Kana, ideographs, Japanese punctuation and full-width forms, except the full-width minus that
@@ -92,38 +109,30 @@ bool has_japanese(std::string_view utf8) {
 std::multiset<std::string> placeholders(std::string_view text) {
     std::multiset<std::string> found;
     for (std::size_t k = 0; k + 1 < text.size(); ++k) {
-        if (text[k] == '%' && text[k + 1] >= '1' && text[k + 1] <= '9') {
+        if (text[k] == '%' && ((text[k + 1] >= '1' && text[k + 1] <= '9') || text[k + 1] == 'n')) {
             found.insert(std::string(text.substr(k, 2)));
         }
     }
     return found;
 }
 
-TEST(Catalogue, EveryEntryIsEnglishWithTheSamePlaceholders) {
-    std::set<std::string_view> keys;
-    for (std::span<const Entry> part : catalogue()) {
-        for (const Entry& e : part) {
-            EXPECT_TRUE(keys.insert(e.japanese).second) << "twice: " << e.japanese;
-            EXPECT_FALSE(e.english.empty()) << e.japanese;
-            EXPECT_FALSE(has_japanese(e.english)) << e.english;
-            const auto japanese_set = placeholders(e.japanese);
-            const auto english_set = placeholders(e.english);
-            EXPECT_EQ(std::set(japanese_set.begin(), japanese_set.end()),
-                      std::set(english_set.begin(), english_set.end()))
-                << e.japanese << " / " << e.english;
+TEST(Catalogue, EveryMessageIsEnglishWithTheSamePlaceholders) {
+    std::set<std::string> keys;
+    for (const Message& m : kEnglishMessages) {
+        const std::string key = std::string(m.context) + "/" + std::string(m.source) + "/" +
+                                std::string(m.comment);
+        EXPECT_TRUE(keys.insert(key).second) << "twice: " << key;
+        const auto source = placeholders(m.source);
+        // a plural has English's two forms, one and other
+        EXPECT_EQ(m.forms.size(), source.count("%n") > 0 ? 2u : 1u) << key;
+        for (std::string_view english : m.forms) {
+            EXPECT_FALSE(english.empty()) << key;
+            EXPECT_FALSE(has_japanese(english)) << english;
+            const auto found = placeholders(english);
+            EXPECT_EQ(std::set(source.begin(), source.end()), std::set(found.begin(), found.end()))
+                << key << " / " << english;
         }
     }
-}
-
-// A topic's file that the catalogue does not list would leave its texts in Japanese.
-TEST(Catalogue, ListsEveryTopicsFile) {
-    const std::filesystem::path folder =
-        std::filesystem::path(HELVARIN_TEST_DATA) / ".." / ".." / "core" / "text";
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files += entry.path().filename().string().starts_with("english_");
-    }
-    EXPECT_EQ(catalogue().size(), files);
 }
 
 TEST(Catalogue, JapaneseCharactersAreFound) {

@@ -2,9 +2,9 @@
 """Every Japanese text of the product reaches the user through a translation call.
 
 Fails on a string literal with Japanese characters in product code that is not the text of
-tr(), QCoreApplication::translate(), QT_TR_NOOP(), QT_TRANSLATE_NOOP() or the core's text::tr()
-and text::tr_noop(), and on a text::tr() or text::tr_noop() text that the core's English
-catalogue lacks.
+tr(), QCoreApplication::translate(), QT_TR_NOOP(), QT_TRANSLATE_NOOP() or the core's
+text::translate() and text::translate_noop(), the calls lupdate finds; that each of these has its
+translation is translations_complete's check.
 
 Usage: japanese_literals.py SOURCE_ROOT
 """
@@ -12,20 +12,18 @@ import pathlib
 import re
 import sys
 
-PRODUCT = ["app", "analysis", "module", "canvas", "language", "core", "cli", "tools"]
+PRODUCT = ["app", "analysis", "module_window", "kit", "canvas", "language", "core", "cli",
+           "tools"]
 # Kana, ideographs, Japanese punctuation and full-width forms; not the full-width minus "－" that
 # stands for a figure the grid cannot determine, in every language.
 JAPANESE = re.compile(r"[\u3000-\u30ff\u3300-\u9fff\uff01-\uff0c\uff0e-\uffef]")
 # A literal's call: what stands before the first of its adjacent literals.
 QT_CALL = re.compile(r"(\btr|QT_TR_NOOP|QT_TRANSLATE_NOOP\s*\(\s*\"[^\"]*\"\s*,|"
-                     r"translate\s*\(\s*\"[^\"]*\"\s*,)\s*\(?\s*$")
-CORE_CALL = re.compile(r"\btext::tr(_noop)?\s*\(\s*$")
+                     r"translate(_noop)?\s*\(\s*\"[^\"]*\"\s*,)\s*\(?\s*$")
 # Literals that are not texts to translate, with why.
 NOT_TEXTS = {
     # the language menu names each language in its own script, and tells the chosen one's reader
     "language/language_menu.cpp": None,
-    # the core's English catalogue pairs each Japanese text with its English
-    "core/text/": None,
     # the words a measured file's header and column names may be written in, read and never shown
     "core/measurement/column_heading.cpp": None,
     "core/measurement/measurement_header.cpp": None,
@@ -54,17 +52,8 @@ def exempt(path):
     return any(path == key or (key.endswith("/") and path.startswith(key)) for key in NOT_TEXTS)
 
 
-def catalogue_keys(root):
-    keys = set()
-    for path in (root / "core" / "text").glob("english_*.cpp"):
-        for m in re.finditer(r'\{\s*((?:"(?:[^"\\]|\\.)*"\s*)+),', path.read_text(encoding="utf-8")):
-            keys.add("".join(re.findall(r'"((?:[^"\\]|\\.)*)"', m.group(1))))
-    return keys
-
-
 def main():
     root = pathlib.Path(sys.argv[1])
-    keys = catalogue_keys(root)
     faults = []
     for folder in PRODUCT:
         for path in sorted((root / folder).rglob("*")):
@@ -77,10 +66,7 @@ def main():
             for start, _, text in literals(source):
                 before = source[max(0, start - 200):start]
                 line = source.count("\n", 0, start) + 1
-                if CORE_CALL.search(before):
-                    if text not in keys:
-                        faults.append(f"{name}:{line}: no English in core/text for \"{text}\"")
-                elif JAPANESE.search(text) and not QT_CALL.search(before):
+                if JAPANESE.search(text) and not QT_CALL.search(before):
                     faults.append(f"{name}:{line}: not translatable: \"{text}\"")
     for fault in faults:
         print(fault)
