@@ -1,5 +1,5 @@
-// Bundles the page into one HTML file: the core's module (its WebAssembly inline), the page's
-// script and style, the circuit picture, and a Content-Security-Policy that lets the page run
+// Bundles the page into one HTML file: the core's module (its WebAssembly inline, with the
+// classic window's layout and every text), the page's script and style, the circuit picture, and a Content-Security-Policy that lets the page run
 // nothing but its own script.
 //   node build.mjs CORE_MODULE OUTPUT_HTML
 import { createHash } from 'node:crypto';
@@ -7,14 +7,12 @@ import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
-import { readClassicLayout } from './classic_layout_source.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const source = resolve(here, '..');
 const [coreModule, output] = process.argv.slice(2).map((p) => resolve(p));
 const mostBytes = 1.5 * 1024 * 1024;
 
-const layout = readClassicLayout(source);
 const circuit = readFileSync(join(source, 'app', 'resources', 'circuit.png')).toString('base64');
 
 const bundle = await esbuild.build({
@@ -26,7 +24,6 @@ const bundle = await esbuild.build({
   write: false,
   alias: { 'helvarin-core': coreModule },
   define: {
-    CLASSIC_LAYOUT: JSON.stringify(layout),
     CIRCUIT_PICTURE: JSON.stringify(`data:image/png;base64,${circuit}`),
     // the module carries its WebAssembly inline and never looks for files beside it
     'import.meta.url': '""',

@@ -8,10 +8,14 @@
 
 #include "classic/chart_frame.h"
 #include "classic/run.h"
+#include "classic/run_messages.h"
+#include "classic/window_layout.h"
 #include "common/exceptions.h"
 #include "quantities/quantities.h"
 #include "run_json.h"
 #include "run_record.h"
+#include "text/language.h"
+#include "text/translate.h"
 
 namespace {
 
@@ -52,6 +56,66 @@ private:
     helvarin_scan::RunRecord& record_;
 };
 
+constexpr const char* kKinds[] = {"PaintBox", "Label", "Image", "Panel",
+                                  "GroupBox", "Edit",  "Button"};
+constexpr const char* kFaces[] = {"PGothic", "Gothic", "PMincho"};
+constexpr const char* kColours[] = {"WindowText", "Black", "Navy", "Red"};
+
+ordered_json translated(std::string_view context, const char* source) {
+    if (source == nullptr) return nullptr;
+    return std::string(helvarin::text::translate(context, source));
+}
+
+// The classic window as the desktop builds it, its captions in the page's language, and the
+// texts of its messages and of the choice of language.
+ordered_json classic_window() {
+    ordered_json controls = ordered_json::array();
+    for (const helvarin::LayoutEntry& entry : helvarin::classic_window_layout()) {
+        const helvarin::ControlFont& font = entry.font;
+        controls.push_back({{"name", entry.name},
+                            {"kind", kKinds[static_cast<int>(entry.kind)]},
+                            {"parent", entry.parent ? ordered_json(entry.parent) : nullptr},
+                            {"left", entry.left},
+                            {"top", entry.top},
+                            {"width", entry.width},
+                            {"height", entry.height},
+                            {"caption", translated(helvarin::kLayoutContext, entry.caption)},
+                            {"font",
+                             {{"face", kFaces[static_cast<int>(font.face)]},
+                              {"height", font.height},
+                              {"colour", kColours[static_cast<int>(font.color)]}}},
+                            {"tabOrder", entry.tabOrder}});
+    }
+    ordered_json menu = ordered_json::object();
+    for (const helvarin::MenuEntry& entry : helvarin::classic_window_menu())
+        menu[entry.name] = translated(helvarin::kClassicMenuContext, entry.caption);
+    ordered_json languages = ordered_json::array();
+    for (helvarin::text::Language language :
+         {helvarin::text::Language::Japanese, helvarin::text::Language::English}) {
+        languages.push_back({{"name", helvarin::text::language_name(language)},
+                             {"ownName", helvarin::text::own_name(language)}});
+    }
+    return {{"language", helvarin::text::language_name(helvarin::text::language())},
+            {"title", helvarin::kProgramTitle},
+            {"width", helvarin::kClassicClientWidth},
+            {"height", helvarin::kClassicClientHeight},
+            {"controls", controls},
+            {"menu", menu},
+            {"languageCaption", helvarin::text::language_choice_caption()},
+            {"languages", languages},
+            {"reportCaption", helvarin::kExecutableName},
+            {"expOverflowReport", helvarin::exp_overflow_report()}};
+}
+
+// The language of every text the core makes from now on: the window's, the runs' and the
+// faults'. An unknown name leaves it as it is.
+ordered_json use_language(const ordered_json& request) {
+    const auto language = helvarin::text::language_named(request.at("language").get<std::string>());
+    if (!language) return {{"refused", "no language " + request.at("language").get<std::string>()}};
+    helvarin::text::use_language(*language);
+    return classic_window();
+}
+
 ordered_json default_texts() {
     ordered_json texts = ordered_json::array();
     for (const std::string& text : helvarin::kDefaultTexts) texts.push_back(text);
@@ -59,7 +123,8 @@ ordered_json default_texts() {
 }
 
 // One press of "Go!" on the page's state. What the desktop shows after it comes with the
-// record: the fault's message as its box shows it, and the undetermined figures by name.
+// record: the fault's message as its box shows it, and the message of the undetermined figures
+// (empty when there are none).
 ordered_json go(const ordered_json& request) {
     helvarin::ParameterTexts texts;
     for (int i = 0; i < helvarin::kInputs; ++i)
@@ -76,12 +141,8 @@ ordered_json go(const ordered_json& request) {
     page_state() = record.state;
     ordered_json out = helvarin_scan::run_json(record, {.points = true, .exact = false});
     if (record.error) out["error"]["displayed"] = record.error->displayed;
-    ordered_json names = ordered_json::object();
-    for (const helvarin::UndeterminedFigure& figure : record.result.undetermined) {
-        names[helvarin_scan::box_name(static_cast<int>(figure.box))] =
-            helvarin::figure_name(figure.box);
-    }
-    out["undeterminedNames"] = names;
+    if (!record.error)
+        out["undeterminedMessage"] = helvarin::undetermined_figures_message(record.result);
     ordered_json written = ordered_json::array();
     for (int i = 0; i < helvarin::kResultBoxes; ++i) {
         if (run.written[i]) written.push_back(helvarin_scan::box_name(i));
@@ -93,6 +154,8 @@ ordered_json go(const ordered_json& request) {
 ordered_json answer(const ordered_json& request) {
     const std::string call = request.at("call").get<std::string>();
     if (call == "chartFrame") return chart_frame();
+    if (call == "classicWindow") return classic_window();
+    if (call == "useLanguage") return use_language(request);
     if (call == "defaultTexts") return default_texts();
     if (call == "go") return go(request);
     return {{"refused", "unknown call " + call}};

@@ -1,5 +1,6 @@
-// Builds the classic window from the desktop's layout table: every control at its place and
-// size, under its layout name as its id, in the layout's fonts and colours.
+// Builds the classic window from the desktop's layout table, which the core hands out: every
+// control at its place and size, under its layout name as its id, in the layout's fonts and
+// colours, its captions in the page's language.
 const families = {
   PGothic: '"IPAPGothic", "MS PGothic", "Noto Sans CJK JP", "Droid Sans Fallback", sans-serif',
   Gothic: '"IPAGothic", "MS Gothic", "Noto Sans Mono CJK JP", "Droid Sans Fallback", monospace',
@@ -35,8 +36,13 @@ function captionWithKey(node, caption) {
     return null;
   }
   const key = caption[at + 1];
-  node.append(caption.slice(0, at), element('u', '', { textContent: key }), caption.slice(at + 2));
+  node.replaceChildren(caption.slice(0, at), element('u', '', { textContent: key }), caption.slice(at + 2));
   return key.toLowerCase();
+}
+
+// The control's own text: a group box's caption, or the text of a label or a button.
+function captionNode(node, control) {
+  return control.kind === 'GroupBox' ? node.querySelector('.group-caption') : node;
 }
 
 function createControl(control, circuitPicture) {
@@ -64,18 +70,36 @@ function createControl(control, circuitPicture) {
   }
 }
 
-// The menu bar with the File menu's one item a page can have: clearing the chart.
-function buildMenu(layout, onClearChart) {
+// The choice of language, at the right of the menu bar, each language under its own name.
+function buildLanguageChoice(layout, onLanguage) {
+  const label = element('label', 'language', { id: 'LanguageCaption' });
+  const choice = element('select', '', { id: 'Language' });
+  for (const language of layout.languages) {
+    choice.append(element('option', '', { value: language.name, textContent: language.ownName }));
+  }
+  choice.value = layout.language;
+  choice.addEventListener('change', () => onLanguage(choice.value));
+  label.append(element('span', '', { textContent: layout.languageCaption }), choice);
+  return label;
+}
+
+// The menu bar with the File menu's one item a page can have, clearing the chart, and the
+// choice of language.
+function buildMenu(layout, onClearChart, onLanguage) {
   const bar = element('nav', '', { id: 'MainMenu1' });
   const title = element('button', 'menu-title', { type: 'button', id: 'N1' });
   title.setAttribute('aria-haspopup', 'menu');
   title.setAttribute('aria-expanded', 'false');
-  const fileKey = captionWithKey(title, layout.menu.N1);
+  let fileKey = captionWithKey(title, layout.menu.N1);
   const items = element('div', 'menu-items', { hidden: true, role: 'menu' });
   const clear = element('button', 'menu-item', { type: 'button', id: 'ClearChart1', role: 'menuitem' });
-  const clearKey = captionWithKey(clear, layout.menu.ClearChart1);
+  let clearKey = captionWithKey(clear, layout.menu.ClearChart1);
   items.append(clear);
-  bar.append(title, items);
+  bar.append(title, items, buildLanguageChoice(layout, onLanguage));
+  bar.showCaptions = (menu) => {
+    fileKey = captionWithKey(title, menu.N1);
+    clearKey = captionWithKey(clear, menu.ClearChart1);
+  };
   const open = (shown) => {
     items.hidden = !shown;
     title.setAttribute('aria-expanded', String(shown));
@@ -104,7 +128,7 @@ function buildMenu(layout, onClearChart) {
   return bar;
 }
 
-export function buildClassicWindow(form, layout, circuitPicture, onClearChart) {
+export function buildClassicWindow(form, layout, circuitPicture, onClearChart, onLanguage) {
   const client = element('div', '', { id: 'Client' });
   client.style.width = `${layout.width}px`;
   client.style.height = `${layout.height}px`;
@@ -118,13 +142,25 @@ export function buildClassicWindow(form, layout, circuitPicture, onClearChart) {
     controls[control.name] = node;
   }
   const window = element('div', '', { id: 'Window' });
-  window.append(buildMenu(layout, onClearChart), client);
+  window.append(buildMenu(layout, onClearChart, onLanguage), client);
   form.append(window);
   // Each box is named by the caption label of its row, for screen readers.
   const captions = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7',
     'Label14', 'Label15', 'Label16', 'Label17', 'Label18', 'Label19', 'Label20', 'Label21', 'Label22'];
   captions.forEach((label, i) => controls[`Edit${i + 1}`].setAttribute('aria-labelledby', label));
   return controls;
+}
+
+// Puts the captions of `layout`, in another language, on the window built from it.
+export function showCaptions(layout) {
+  for (const control of layout.controls) {
+    if (control.caption !== null && control.kind !== 'Edit') {
+      captionNode(document.getElementById(control.name), control).textContent = control.caption;
+    }
+  }
+  document.getElementById('MainMenu1').showCaptions(layout.menu);
+  document.querySelector('#LanguageCaption span').textContent = layout.languageCaption;
+  document.getElementById('Language').value = layout.language;
 }
 
 // The window keeps its proportions and fills the screen's width or height, whichever comes

@@ -1,19 +1,20 @@
 // The classic window on the page: the desktop's layout, its "Go!" run through the core, its
 // chart drawn by the desktop's canvas rules.
 import { ClassicCanvas, clRed, drawChartFrame } from './classic_canvas.js';
-import { buildClassicWindow, cssFont, fitToScreen } from './classic_window.js';
+import { buildClassicWindow, cssFont, fitToScreen, showCaptions } from './classic_window.js';
 import { startCore } from './core.js';
+import { chosenLanguage, rememberLanguage } from './language.js';
 import { initMessages, showMessage } from './message_dialog.js';
 
-/* global CLASSIC_LAYOUT, CIRCUIT_PICTURE */
-const layout = CLASSIC_LAYOUT;
-const title = 'Helvarin';
-const executableName = 'helvarin';
+/* global CIRCUIT_PICTURE */
 const inputs = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'];
 const boxes = { Voc: 'Edit8', Isc: 'Edit9', Pmax: 'Edit10', Vmax: 'Edit11', Imax: 'Edit12', FF: 'Edit13', Eta: 'Edit14', Roc: 'Edit15', Rsc: 'Edit16' };
 
 async function start() {
   const ask = await startCore();
+  let layout = ask({ call: 'classicWindow' });
+  layout = ask({ call: 'useLanguage', language: chosenLanguage(layout.languages) });
+  document.documentElement.lang = layout.language;
   const form = document.getElementById('Form1');
   let canvas;
   let labelCells = [];
@@ -24,7 +25,15 @@ async function start() {
     labelCells = drawChartFrame(canvas, ask({ call: 'chartFrame' }));
     blit();
   };
-  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart);
+  // Another language changes every caption and the core's next messages, and keeps what the
+  // reader typed and the curves drawn.
+  const changeLanguage = (name) => {
+    layout = ask({ call: 'useLanguage', language: name });
+    document.documentElement.lang = layout.language;
+    rememberLanguage(name);
+    showCaptions(layout);
+  };
+  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, changeLanguage);
   fitToScreen(form, layout);
   initMessages();
 
@@ -45,12 +54,11 @@ async function start() {
     for (const [, , x, y] of run.points) canvas.Pixels(x, y, clRed);
     blit();
     for (const name of run.written) controls[boxes[name]].value = run.boxes[name];
-    if (run.expOverflow) showMessage(executableName, 'exp: OVERFLOW error');
+    if (run.expOverflow) showMessage(layout.reportCaption, layout.expOverflowReport);
     if (run.error) {
-      showMessage(title, run.error.displayed);
-    } else if (Object.keys(run.undetermined).length > 0) {
-      const lines = Object.entries(run.undetermined).map(([box, reason]) => `${run.undeterminedNames[box]}: ${reason}`);
-      showMessage(title, layout.undeterminedHeading + lines.join('\n'));
+      showMessage(layout.title, run.error.displayed);
+    } else if (run.undeterminedMessage) {
+      showMessage(layout.title, run.undeterminedMessage);
     }
   });
   controls.Button2.addEventListener('click', () => window.close());

@@ -1,13 +1,14 @@
 // The classic window on the page, in headless Chromium: typed texts and "Go!" give the boxes
 // helvarin-scan gives, the chart's 313 × 313 pixels are the desktop's for the same runs (only
 // the glyphs inside the label cells may differ), faults and undetermined figures show the
-// desktop's messages, and the page asks for nothing outside itself.
+// desktop's messages, the captions follow the chosen language from the program's catalogue,
+// and the page asks for nothing outside itself.
 //   node classic_window.mjs PAGE DESKTOP_CHART HELVARIN_SCAN [SCREENSHOT_FOLDER]
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const [pagePath, desktopChart, helvarinScan, screenshots] = process.argv.slice(2);
@@ -133,6 +134,17 @@ function expectedMessages(run) {
   return messages;
 }
 
+// The English of a message of the program's one catalogue.
+const catalogue = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'translations', 'helvarin_en.ts'), 'utf8');
+const unescape = (text) => text.replace(/&(amp|lt|gt|quot|apos);/g, (_, e) => ({ amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" })[e]);
+function english(context, source) {
+  const block = catalogue.split('<context>').find((c) => c.includes(`<name>${context}</name>`));
+  for (const [, from, to] of block.matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)) {
+    if (unescape(from) === source) return unescape(to);
+  }
+  throw new Error(`no English for ${context}: ${source}`);
+}
+
 const pageUrl = pathToFileURL(pagePath).href;
 const browser = await puppeteer.launch({
   executablePath: process.env.HELVARIN_CHROMIUM || '/usr/bin/chromium',
@@ -198,6 +210,50 @@ try {
     server.close();
   }
 
+  // Languages: Japanese first, English by the page's choice, kept with what was typed and drawn,
+  // remembered by the next opening, and chosen by the address's "?lang=" before that.
+  {
+    const context = await browser.createBrowserContext();
+    const captions = (page) => page.evaluate(() => ['#Label34', '#GroupBox1Caption', '#Button2', '#N1', '#ClearChart1', '#LanguageCaption span']
+      .map((selector) => document.querySelector(selector).textContent));
+    const japanese = ['理想の太陽電池の等価回路図', '数値入力', '閉じる', 'ファイル(F)', 'グラフ消去(C)', '言語 / Language'];
+    const wanted = [english('Layout', '理想の太陽電池の等価回路図'), english('Layout', '数値入力'), english('Layout', '閉じる'),
+      english('TForm1', 'ファイル(&F)').replace('&', ''), english('TForm1', 'グラフ消去(&C)').replace('&', ''), english('LanguageMenu', '言語 / Language')];
+    const lang = (page) => page.evaluate(() => [document.documentElement.lang, document.getElementById('Language').value]);
+    const { page, outside } = await openPage(context);
+    check(JSON.stringify(await captions(page)) === JSON.stringify(japanese), `languages: at first ${await captions(page)}`);
+    await go(page, texts({ Rs: '2' }));
+    await page.$eval('#Edit1', (box) => {
+      box.value = '';
+    });
+    await page.type('#Edit1', '0.25');
+    const before = await chartPixels(page);
+    await page.select('#Language', 'en');
+    check(JSON.stringify(await captions(page)) === JSON.stringify(wanted), `languages: in English ${await captions(page)}, expected ${wanted}`);
+    check(JSON.stringify(await lang(page)) === '["en","en"]', `languages: English chosen, the page says ${await lang(page)}`);
+    check(await page.$eval('#Edit1', (box) => box.value) === '0.25', 'languages: the typed text went with the language');
+    check(JSON.stringify((await chartPixels(page)).rgba) === JSON.stringify(before.rgba), 'languages: the chart changed with the language');
+    const { messages } = await go(page, texts({ T: '1' }));
+    const heading = english('UndeterminedFigures', '格子では、次の値を決められませんでした（結果の欄は「－」です）。\n\n');
+    check(messages.length === 2 && messages[1][1].startsWith(heading), `languages: undetermined figures in English ${JSON.stringify(messages)}`);
+    await page.close();
+
+    const again = await openPage(context);
+    check(JSON.stringify(await captions(again.page)) === JSON.stringify(wanted), `languages: reopened, ${await captions(again.page)}`);
+    await again.page.close();
+    const asked = await openPage(context, undefined, `${pageUrl}?lang=ja`);
+    check(JSON.stringify(await captions(asked.page)) === JSON.stringify(japanese), `languages: ?lang=ja, ${await captions(asked.page)}`);
+    await asked.page.close();
+    await context.close();
+
+    const fresh = await browser.createBrowserContext();
+    const byAddress = await openPage(fresh, undefined, `${pageUrl}?lang=en`);
+    check(JSON.stringify(await lang(byAddress.page)) === '["en","en"]', `languages: ?lang=en, the page says ${await lang(byAddress.page)}`);
+    check(outside.length + byAddress.outside.length === 0, `languages: ${[...outside, ...byAddress.outside].join('; ')}`);
+    await byAddress.page.close();
+    await fresh.close();
+  }
+
   // Printed, not asserted: from opening the file to a usable page, and a default "Go!".
   {
     const { page } = await openPage(browser, { width: 1920, height: 1080 });
@@ -219,11 +275,15 @@ try {
   if (screenshots) {
     mkdirSync(screenshots, { recursive: true });
     for (const [width, height, touch] of [[1366, 768, false], [1920, 1080, false], [390, 844, true]]) {
-      const { page } = await openPage(browser, { width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 });
-      await go(page, texts());
-      await go(page, texts({ Jo: '1e-12' }));
-      await page.screenshot({ path: join(screenshots, `web_classic_${width}x${height}.png`) });
-      await page.close();
+      for (const lang of ['ja', 'en']) {
+        const viewport = { width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 };
+        const { page } = await openPage(browser, viewport, `${pageUrl}?lang=${lang}`);
+        await go(page, texts());
+        await go(page, texts({ Jo: '1e-12' }));
+        const suffix = lang === 'ja' ? '' : `_${lang}`;
+        await page.screenshot({ path: join(screenshots, `web_classic_${width}x${height}${suffix}.png`) });
+        await page.close();
+      }
     }
   }
 } finally {
