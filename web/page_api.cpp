@@ -3,10 +3,13 @@
 // state that lives as long as the page, as the desktop window's does.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "classic/chart_frame.h"
+#include "classic/number_text.h"
 #include "classic/run.h"
 #include "classic/run_messages.h"
 #include "classic/window_layout.h"
@@ -116,6 +119,19 @@ ordered_json use_language(const ordered_json& request) {
     return classic_window();
 }
 
+// The separator numbers are read and written with from now on: one character, not a digit.
+ordered_json use_decimal_separator(const ordered_json& request) {
+    const std::string separator = request.at("separator").get<std::string>();
+    const bool one_character = !separator.empty() && separator.size() <= 4 &&
+                               std::all_of(separator.begin() + 1, separator.end(), [](char c) {
+                                   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+                               });
+    if (!one_character || std::isdigit(static_cast<unsigned char>(separator[0])))
+        return {{"refused", "no decimal separator " + separator}};
+    helvarin::use_decimal_separator(separator);
+    return {{"separator", helvarin::decimal_separator()}};
+}
+
 ordered_json default_texts() {
     ordered_json texts = ordered_json::array();
     for (const std::string& text : helvarin::kDefaultTexts) texts.push_back(text);
@@ -156,6 +172,7 @@ ordered_json answer(const ordered_json& request) {
     if (call == "chartFrame") return chart_frame();
     if (call == "classicWindow") return classic_window();
     if (call == "useLanguage") return use_language(request);
+    if (call == "useDecimalSeparator") return use_decimal_separator(request);
     if (call == "defaultTexts") return default_texts();
     if (call == "go") return go(request);
     return {{"refused", "unknown call " + call}};

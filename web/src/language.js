@@ -31,3 +31,14 @@ export function rememberLanguage(name) {
     }
   }
 }
+
+// The decimal separator of the browser's language, which the page's numbers are typed and shown
+// with, as the desktop's follow its locale.
+export function decimalSeparator(language) {
+  try {
+    const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+    return parts.find((part) => part.type === 'decimal')?.value ?? '.';
+  } catch {
+    return '.';
+  }
+}

@@ -3,7 +3,7 @@
 import { ClassicCanvas, clRed, drawChartFrame } from './classic_canvas.js';
 import { buildClassicWindow, cssFont, fitToScreen, showCaptions } from './classic_window.js';
 import { startCore } from './core.js';
-import { chosenLanguage, rememberLanguage } from './language.js';
+import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { initMessages, showMessage } from './message_dialog.js';
 
 /* global CIRCUIT_PICTURE */
@@ -12,6 +12,7 @@ const boxes = { Voc: 'Edit8', Isc: 'Edit9', Pmax: 'Edit10', Vmax: 'Edit11', Imax
 
 async function start() {
   const ask = await startCore();
+  ask({ call: 'useDecimalSeparator', separator: decimalSeparator(navigator.language) });
   let layout = ask({ call: 'classicWindow' });
   layout = ask({ call: 'useLanguage', language: chosenLanguage(layout.languages) });
   document.documentElement.lang = layout.language;

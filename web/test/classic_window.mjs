@@ -50,8 +50,11 @@ function scan(seven) {
   return JSON.parse(out);
 }
 
-async function openPage(browser, viewport = { width: 1366, height: 768 }, address = pageUrl) {
+async function openPage(browser, viewport = { width: 1366, height: 768 }, address = pageUrl, language = null) {
   const page = await browser.newPage();
+  if (language) {
+    await page.evaluateOnNewDocument((name) => Object.defineProperty(navigator, 'language', { get: () => name }), language);
+  }
   const outside = [];
   page.on('request', (request) => {
     const url = request.url();
@@ -146,6 +149,7 @@ function english(context, source) {
 }
 
 const pageUrl = pathToFileURL(pagePath).href;
+const defaultScan = scan(texts());
 const browser = await puppeteer.launch({
   executablePath: process.env.HELVARIN_CHROMIUM || '/usr/bin/chromium',
   headless: true,
@@ -252,6 +256,22 @@ try {
     check(outside.length + byAddress.outside.length === 0, `languages: ${[...outside, ...byAddress.outside].join('; ')}`);
     await byAddress.page.close();
     await fresh.close();
+  }
+
+  // Numbers typed and shown with the separator of the browser's language, as helvarin-scan
+  // shows them with its locale's.
+  for (const [language, separator] of [['de-DE', ','], ['en-US', '.'], ['ja-JP', '.']]) {
+    const { page, outside } = await openPage(browser, undefined, pageUrl, language);
+    const typed = texts({ S: `0${separator}5`, Jph: `0${separator}01` });
+    const { messages, boxes } = await go(page, typed);
+    const scanned = names.map((n) => defaultScan.boxes[n].replace('.', separator));
+    check(messages.length === 0 && JSON.stringify(boxes) === JSON.stringify(scanned), `${language}: boxes ${boxes} and ${JSON.stringify(messages)}, expected ${scanned}`);
+    if (separator !== '.') {
+      const refused = await go(page, texts());
+      check(refused.messages.length === 1 && refused.messages[0][1].includes("'0.5'"), `${language}: "0.5" gave ${JSON.stringify(refused.messages)}`);
+    }
+    check(outside.length === 0, `${language}: ${outside.join('; ')}`);
+    await page.close();
   }
 
   // Printed, not asserted: from opening the file to a usable page, and a default "Go!".
