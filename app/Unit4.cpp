@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include "analysis_window.h"
 #include "application.h"
 #include "classic/chart_frame.h"
+#include "classic/run_messages.h"
+#include "classic/window_layout.h"
 #include "control_layout.h"
 #include "helvarin/chart_drawing.h"
 #include "helvarin/colours.h"
@@ -26,10 +29,16 @@ namespace {
 
 // The layout was made for a 725 × 648 window; with a 4-pixel sizing frame, a 19-pixel caption
 // and a 20-pixel menu bar that leaves 717 × 601 for the controls, which reach to 713 × 593.
-constexpr int kClientWidth = 717;
-constexpr int kClientHeight = 601;
+constexpr int kClientWidth = helvarin::classic::kClassicClientWidth;
+constexpr int kClientHeight = helvarin::classic::kClassicClientHeight;
 constexpr int kLeft = 150;
 constexpr int kTop = 124;
+
+// A menu entry's caption in the program's language, from the classic window's one menu table.
+QString menuCaption(const char* name) {
+    return QCoreApplication::translate(helvarin::classic::kClassicMenuContext.data(),
+                                       helvarin::classic::classic_menu_caption(name));
+}
 
 template <class Control>
 Control* control(QWidget* client, const QString& name) {
@@ -43,17 +52,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    N1 = MainMenu1->addMenu(tr("ファイル(&F)"));
+    N1 = MainMenu1->addMenu(menuCaption("N1"));
     N1->setObjectName(QStringLiteral("N1"));
-    ClearChart1 = N1->addAction(tr("グラフ消去(&C)"));
+    ClearChart1 = N1->addAction(menuCaption("ClearChart1"));
     ClearChart1->setObjectName(QStringLiteral("ClearChart1"));
-    AnalysisWindow1 = N1->addAction(tr("解析ウィンドウ(&A)..."));
+    AnalysisWindow1 = N1->addAction(menuCaption("AnalysisWindow1"));
     AnalysisWindow1->setObjectName(QStringLiteral("AnalysisWindow1"));
-    N2 = N1->addAction(tr("終了？"));
+    N2 = N1->addAction(menuCaption("N2"));
     N2->setObjectName(QStringLiteral("N2"));
-    Exit1 = N1->addAction(tr("終了(&X)"));
+    Exit1 = N1->addAction(menuCaption("Exit1"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
-    View1 = MainMenu1->addMenu(tr("表示(&V)"));
+    View1 = MainMenu1->addMenu(menuCaption("View1"));
     View1->setObjectName(QStringLiteral("View1"));
     addLanguageMenu(View1);
 
@@ -166,7 +175,8 @@ void TForm1::show_text(helvarin::quantities::ResultBox box, const std::string& t
 }
 
 void TForm1::report_exp_overflow() {
-    reportMathError(QStringLiteral("exp"), QStringLiteral("OVERFLOW"));
+    const std::string_view report = helvarin::classic::exp_overflow_report();
+    reportMathError(QString::fromUtf8(report.data(), static_cast<qsizetype>(report.size())));
 }
 
 QLineEdit* TForm1::resultBox(helvarin::quantities::ResultBox box) const {

@@ -49,7 +49,7 @@ bool showMessageBoxWithButton(const QString& caption, const QString& text, QMess
 
 bool setHookedButtonAnswer(bool chosen) { return std::exchange(hookedButtonAnswer(), chosen); }
 
-void reportMathError(const QString& function, const QString& kind) {
+void reportMathError(const QString& report) {
     const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    showMessageBox(exe, QStringLiteral("%1: %2 error").arg(function, kind), QMessageBox::Critical);
+    showMessageBox(exe, report, QMessageBox::Critical);
 }

@@ -24,4 +24,4 @@ bool setHookedButtonAnswer(bool chosen);
 
 // The mathematics run time's report of a faulty argument, such as "exp: OVERFLOW error",
 // captioned with the executable file's name.
-void reportMathError(const QString& function, const QString& kind);
+void reportMathError(const QString& report);

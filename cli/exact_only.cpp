@@ -7,6 +7,7 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 #include "exact/exact_solution.h"
 
 namespace helvarin_scan {

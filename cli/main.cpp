@@ -15,6 +15,7 @@
 #include "classic/run.h"
 #include "command_front.h"
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 #include "exact_column.h"
 #include "many_runs.h"
 #include "notebook/sweep.h"

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "command_front.h"
+#include "common/std_compat.h"
 #include "module/array_solver.h"
 #include "module/cell_place.h"
 #include "module/hot_spot.h"

@@ -25,14 +25,15 @@ QString nextStartNote(Language language) {
 }  // namespace
 
 QMenu* addLanguageMenu(QMenu* view) {
-    QMenu* menu = view->addMenu(QCoreApplication::translate("LanguageMenu", "言語 / Language"));
+    const std::string_view caption = helvarin::text::language_choice_caption();
+    QMenu* menu =
+        view->addMenu(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     auto* group = new QActionGroup(menu);
     const Language current = helvarin::text::language();
     for (Language language : {Language::Japanese, Language::English}) {
-        // each language under its own name, so that a reader of either finds it
-        QAction* action = menu->addAction(language == Language::English
-                                              ? QStringLiteral("English")
-                                              : QStringLiteral("日本語"));
+        const std::string_view name = helvarin::text::own_name(language);
+        QAction* action =
+            menu->addAction(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         action->setCheckable(true);
         action->setChecked(language == current);
         action->setData(QString::fromLatin1(helvarin::text::language_name(language)));

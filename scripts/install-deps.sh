@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs whatever Debian package of scripts/packages.txt is missing; does nothing otherwise.
+# Installs whatever Debian package of scripts/packages.txt (or of the list given) is missing;
+# does nothing otherwise.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^\s*#' "$here/packages.txt" | grep -v '^\s*$')
+list=${1:-$here/packages.txt}
+mapfile -t wanted < <(grep -v '^\s*#' "$list" | grep -v '^\s*$')
 missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")

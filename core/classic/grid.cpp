@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 #include "common/extended.h"
 
@@ -46,11 +47,22 @@ constexpr auto kCurrents = accumulate<kRows>(kLowestCurrent, kCurrentStep);
 static_assert(kVoltages.values.back() < kVoltageEdge && kVoltages.after >= kVoltageEdge);
 static_assert(kCurrents.values.back() < kHighestCurrent && kCurrents.after >= kHighestCurrent);
 
+#if defined(__EMSCRIPTEN__)
+// A page downloads its module: the currents would be 1.2 MB of it, so it steps them on first use.
+const Axis<kRows>& currents() {
+    static const auto axis =
+        std::make_unique<Axis<kRows>>(accumulate<kRows>(kLowestCurrent, kCurrentStep));
+    return *axis;
+}
+#else
+constexpr const Axis<kRows>& currents() { return kCurrents; }
+#endif
+
 }  // namespace
 
 std::span<const double> voltage_grid() { return kVoltages.values; }
-std::span<const double> current_grid() { return kCurrents.values; }
+std::span<const double> current_grid() { return currents().values; }
 double voltage_after_grid() { return kVoltages.after; }
-double current_after_grid() { return kCurrents.after; }
+double current_after_grid() { return currents().after; }
 
 }  // namespace helvarin::classic

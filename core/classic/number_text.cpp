@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
+#include <utility>
 
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 
 using helvarin::common::EConvertError;
 using helvarin::common::Exception;
@@ -107,11 +109,19 @@ std::string with_separator(const char* first, const char* last) {
     return text;
 }
 
+std::string& chosen_separator() {
+    static std::string separator;
+    return separator;
+}
+
 }  // namespace
+
+void use_decimal_separator(std::string separator) { chosen_separator() = std::move(separator); }
 
 // nl_langinfo only reads the locale, where localeconv fills one shared structure: runs on
 // several threads read their texts at the same time.
 std::string decimal_separator() {
+    if (!chosen_separator().empty()) return chosen_separator();
     const char* point = nl_langinfo(RADIXCHAR);
     if (point == nullptr || point[0] == '\0') return ".";
     const std::size_t length = utf8_length(static_cast<unsigned char>(point[0]));

@@ -12,6 +12,10 @@ namespace helvarin::classic {
 // names none). Read afresh on every call, so a locale change while the program runs takes effect
 // at once. It may take several bytes: ps_AF's is U+066B.
 std::string decimal_separator();
+// Makes decimal_separator() answer `separator` instead of the locale, for a front end whose C
+// library has no locales and which knows its reader's separator otherwise (the page, from the
+// browser's language); an empty text gives the locale back. Called before any run starts.
+void use_decimal_separator(std::string separator);
 
 // Reads a number the way the input boxes accept it: blanks around an optionally signed
 // mantissa with at most one separator (a non-empty text), and an optional exponent whose digits

@@ -7,6 +7,7 @@
 #include "classic/diode_model.h"
 #include "classic/grid.h"
 #include "classic/scan_range.h"
+#include "common/std_compat.h"
 
 using helvarin::common::Fault;
 using helvarin::quantities::kRows;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/std_compat.h"
 #include "text/translate.h"
 
 using helvarin::quantities::display_scale;

@@ -5,9 +5,16 @@
 
 namespace helvarin::common {
 
+#if defined(__EMSCRIPTEN__)
+// WebAssembly has no 80-bit type; its long double is the wider binary128. A test compares the
+// grid's outcome with the native build's: it is the same, only the figures' last digits differ.
+static_assert(std::numeric_limits<long double>::digits == 113,
+              "the WebAssembly build expects long double to be IEEE binary128");
+#else
 static_assert(std::numeric_limits<long double>::digits == 64,
               "Helvarin's results depend on 80-bit extended intermediates: long double must have "
               "a 64-bit significand (x86 extended precision)");
+#endif
 
 // Intermediate results live in extended precision and are rounded to double where stored.
 using Extended = long double;

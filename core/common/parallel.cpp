@@ -9,17 +9,23 @@
 #include <thread>
 #include <vector>
 
+#include "common/std_compat.h"
+
 namespace helvarin::common {
 namespace {
 
 // The cores this process may run on, which a CPU affinity (taskset, a container's quota of
 // cores) makes fewer than the machine's: more threads than those only take turns.
 std::size_t usable_cores() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return 1;  // WebAssembly without threads
+#else
     cpu_set_t cores;
     if (sched_getaffinity(0, sizeof cores, &cores) == 0) {
         return static_cast<std::size_t>(std::max(1, CPU_COUNT(&cores)));
     }
     return std::max(1u, std::thread::hardware_concurrency());
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/std_compat.h"
 #include "quantities/physical_constants.h"
 #include "text/translate.h"
 

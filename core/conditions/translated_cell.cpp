@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "classic/number_text.h"
+#include "common/std_compat.h"
 
 using helvarin::classic::exact_parameter_text;
 using helvarin::classic::parameter_value;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/std_compat.h"
+
 namespace helvarin::measurement {
 namespace {
 

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string>
 
+#include "common/std_compat.h"
 #include "measurement/measurement.h"
 #include "text/translate.h"
 

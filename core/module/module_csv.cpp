@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/csv.h"
+#include "common/std_compat.h"
 #include "module/cell_place.h"
 #include "text/translate.h"
 

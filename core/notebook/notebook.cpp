@@ -12,6 +12,7 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 #include "text/translate.h"
 
 using helvarin::classic::decimal_separator;

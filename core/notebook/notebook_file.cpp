@@ -18,6 +18,7 @@
 
 #include "common/json_number.h"
 #include "common/parallel.h"
+#include "common/std_compat.h"
 #include "notebook/sweep.h"
 #include "text/translate.h"
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "common/std_compat.h"
 #include "quantities/quantities.h"
 #include "text/translate.h"
 

@@ -7,6 +7,7 @@
 
 #include "classic/number_text.h"
 #include "common/extended.h"
+#include "common/std_compat.h"
 #include "notebook/notebook.h"
 #include "text/translate.h"
 

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "text/translate.h"
+
 namespace helvarin::text {
 
 namespace {
@@ -17,6 +19,14 @@ std::optional<Language> language_named(std::string_view name) {
 
 std::string_view language_name(Language language) {
     return language == Language::English ? "en" : "ja";
+}
+
+std::string_view own_name(Language language) {
+    return language == Language::English ? "English" : "日本語";
+}
+
+std::string_view language_choice_caption() {
+    return translate("LanguageMenu", "言語 / Language");
 }
 
 std::optional<Language> language_from_environment() {

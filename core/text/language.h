@@ -14,6 +14,11 @@ std::optional<Language> language_named(std::string_view name);
 // The short name back: "ja" or "en".
 std::string_view language_name(Language language);
 
+// The language's name in itself, "日本語" or "English", so that a reader of either finds it.
+std::string_view own_name(Language language);
+// The caption of the choice of language, in the program's language.
+std::string_view language_choice_caption();
+
 // HELVARIN_LANGUAGE's choice, or nothing when it is unset or names no language.
 std::optional<Language> language_from_environment();
 

@@ -11,8 +11,11 @@
 #include "common/exceptions.h"
 
 using helvarin::classic::decimal_separator;
+using helvarin::classic::exact_parameter_text;
+using helvarin::classic::FormatFloat;
 using helvarin::classic::read_parameter;
 using helvarin::classic::StrToFloat;
+using helvarin::classic::use_decimal_separator;
 using helvarin::common::EConvertError;
 using helvarin::common::EOverflow;
 using helvarin::common::Extended;
@@ -158,6 +161,23 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleReading{"Pashto", "ps_AF.UTF-8", kArabicSeparator,
                                   "0" + kArabicSeparator + "25", 0.25}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A front end without locales names the separator; reading, the figures and the exact texts all
+// take it, and an empty one gives the locale's back.
+TEST(ChosenSeparator, ReplacesTheLocalesUntilCleared) {
+    use_decimal_separator(",");
+    const std::string separator = decimal_separator();
+    const double value = read_parameter("0,25");
+    EXPECT_THROW(read_parameter("0.25"), EConvertError);
+    const std::string figure = FormatFloat(Extended{1.5});
+    const std::string exact = exact_parameter_text(0.1);
+    use_decimal_separator("");
+    EXPECT_EQ(separator, ",");
+    EXPECT_EQ(value, 0.25);
+    EXPECT_EQ(figure, "1,5");
+    EXPECT_EQ(exact, "0,1");
+    EXPECT_EQ(decimal_separator(), ".");
+}
 
 }  // namespace
 }  // namespace helvarin

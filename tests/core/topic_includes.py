@@ -17,7 +17,7 @@ USES = {
     "common": {"text"},
     "exact": {"quantities", "text"},
     "classic": {"exact", "common", "quantities", "text"},
-    "conditions": {"quantities", "text"},
+    "conditions": {"quantities", "common", "text"},
     "study": {"classic", "exact", "common", "quantities", "text"},
     "notebook": {"study", "classic", "conditions", "exact", "common", "quantities", "text"},
     "measurement": {"conditions", "exact", "common", "quantities", "text"},

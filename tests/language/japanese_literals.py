@@ -24,6 +24,8 @@ QT_CALL = re.compile(r"(\btr|QT_TR_NOOP|QT_TRANSLATE_NOOP\s*\(\s*\"[^\"]*\"\s*,|
 NOT_TEXTS = {
     # the language menu names each language in its own script, and tells the chosen one's reader
     "language/language_menu.cpp": None,
+    # each language's own name, the same in every language
+    "core/text/language.cpp": None,
     # the words a measured file's header and column names may be written in, read and never shown
     "core/measurement/column_heading.cpp": None,
     "core/measurement/measurement_header.cpp": None,

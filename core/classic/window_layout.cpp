@@ -1,6 +1,14 @@
-#include "control_layout.h"
+#include "classic/window_layout.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "quantities/quantities.h"
+#include "text/translate.h"
+
+namespace helvarin::classic {
 
 namespace {
 
@@ -16,41 +24,40 @@ constexpr ControlFont kSmallCaption = {FontFace::PGothic, -13, TextColor::Window
 constexpr ControlFont kGoButton = {FontFace::PGothic, -24, TextColor::WindowText};
 
 constexpr LayoutEntry kLayout[] = {
-    {"PaintBox1", PaintBox, nullptr, 320, 64, helvarin::quantities::kChartSize,
-     helvarin::quantities::kChartSize, nullptr, kWindowFont, -1},
-    {"Label28", Label, nullptr, 24, 8, 268, 32, "Helvarin", kHeading, -1},
+    {"PaintBox1", PaintBox, nullptr, 320, 64, quantities::kChartSize, quantities::kChartSize, nullptr, kWindowFont, -1},
+    {"Label28", Label, nullptr, 24, 8, 268, 32, kProgramTitle, kHeading, -1},
     {"Image1", Image, nullptr, 32, 368, 273, 161, nullptr, kWindowFont, -1},
     {"Label32", Label, nullptr, 32, 296, 125, 12,
-     QT_TRANSLATE_NOOP("Layout", "数値を入力したら「Go!]を"), kWindowFont, -1},
-    {"Label33", Label, nullptr, 32, 312, 38, 12, QT_TRANSLATE_NOOP("Layout", "クリック"),
+     text::translate_noop("Layout", "数値を入力したら「Go!]を").data(), kWindowFont, -1},
+    {"Label33", Label, nullptr, 32, 312, 38, 12, text::translate_noop("Layout", "クリック").data(),
      kWindowFont, -1},
     {"Label34", Label, nullptr, 88, 536, 156, 12,
-     QT_TRANSLATE_NOOP("Layout", "理想の太陽電池の等価回路図"), kWindowFont, -1},
-    {"Label35", Label, nullptr, 320, 16, 162, 27, QT_TRANSLATE_NOOP("Layout", "～数値結果～"),
-     kChartHeading, -1},
+     text::translate_noop("Layout", "理想の太陽電池の等価回路図").data(), kWindowFont, -1},
+    {"Label35", Label, nullptr, 320, 16, 162, 27,
+     text::translate_noop("Layout", "～数値結果～").data(), kChartHeading, -1},
     {"Label36", Label, nullptr, 504, 32, 163, 12,
-     QT_TRANSLATE_NOOP("Layout", "注）100mW/ｃ㎡の光を照射したとき"), kNote, -1},
-    {"Label37", Label, nullptr, 24, 344, 48, 12, QT_TRANSLATE_NOOP("Layout", "～参考～"),
+     text::translate_noop("Layout", "注）100mW/ｃ㎡の光を照射したとき").data(), kNote, -1},
+    {"Label37", Label, nullptr, 24, 344, 48, 12, text::translate_noop("Layout", "～参考～").data(),
      kWindowFont, -1},
 
-    {"GroupBox1", GroupBox, nullptr, 32, 64, 249, 217, QT_TRANSLATE_NOOP("Layout", "数値入力"),
-     kInputGroup, 7},
+    {"GroupBox1", GroupBox, nullptr, 32, 64, 249, 217,
+     text::translate_noop("Layout", "数値入力").data(), kInputGroup, 7},
     {"Label1", Label, "GroupBox1", 16, 24, 19, 15, "S  ", kCaption, -1},
     {"Label2", Label, "GroupBox1", 8, 48, 28, 15, "Jph ", kCaption, -1},
     {"Label3", Label, "GroupBox1", 8, 72, 21, 15, "Rs ", kCaption, -1},
     {"Label4", Label, "GroupBox1", 8, 96, 29, 15, "Rsh ", kCaption, -1},
     {"Label5", Label, "GroupBox1", 8, 120, 21, 15, "Jo ", kCaption, -1},
-    {"Label6", Label, "GroupBox1", 16, 144, 19, 15, QT_TRANSLATE_NOOP("Layout", "ｎ  "), kCaption,
-     -1},
+    {"Label6", Label, "GroupBox1", 16, 144, 19, 15, text::translate_noop("Layout", "ｎ  ").data(),
+     kCaption, -1},
     {"Label7", Label, "GroupBox1", 16, 168, 19, 15, "T  ", kCaption, -1},
-    {"Label8", Label, "GroupBox1", 168, 24, 48, 16, QT_TRANSLATE_NOOP("Layout", "[ｃ㎡]"),
+    {"Label8", Label, "GroupBox1", 168, 24, 48, 16, text::translate_noop("Layout", "[ｃ㎡]").data(),
      kInputGroup, -1},
-    {"Label9", Label, "GroupBox1", 168, 48, 56, 16, QT_TRANSLATE_NOOP("Layout", "[A/c㎡]"),
-     kInputGroup, -1},
+    {"Label9", Label, "GroupBox1", 168, 48, 56, 16,
+     text::translate_noop("Layout", "[A/c㎡]").data(), kInputGroup, -1},
     {"Label10", Label, "GroupBox1", 168, 72, 32, 16, "[Ω]", kInputGroup, -1},
     {"Label11", Label, "GroupBox1", 168, 96, 32, 16, "[Ω]", kInputGroup, -1},
-    {"Label12", Label, "GroupBox1", 168, 120, 56, 16, QT_TRANSLATE_NOOP("Layout", "[A/c㎡]"),
-     kInputGroup, -1},
+    {"Label12", Label, "GroupBox1", 168, 120, 56, 16,
+     text::translate_noop("Layout", "[A/c㎡]").data(), kInputGroup, -1},
     {"Label13", Label, "GroupBox1", 168, 168, 24, 16, "[K]", kInputGroup, -1},
 
     // The input boxes belong to the window and lie above the group box that frames them.
@@ -62,8 +69,8 @@ constexpr LayoutEntry kLayout[] = {
     {"Edit6", Edit, nullptr, 80, 208, 105, 20, nullptr, kWindowFont, 5},
     {"Edit7", Edit, nullptr, 80, 232, 105, 20, nullptr, kWindowFont, 6},
 
-    {"GroupBox2", GroupBox, nullptr, 320, 392, 393, 169, QT_TRANSLATE_NOOP("Layout", "数値結果"),
-     kResultGroup, 8},
+    {"GroupBox2", GroupBox, nullptr, 320, 392, 393, 169,
+     text::translate_noop("Layout", "数値結果").data(), kResultGroup, 8},
     {"Label14", Label, "GroupBox2", 8, 24, 30, 15, "Voc ", kCaption, -1},
     {"Edit8", Edit, "GroupBox2", 48, 24, 105, 23, nullptr, kResultGroup, 0},
     {"Label23", Label, "GroupBox2", 160, 32, 19, 15, "[V]", kResultGroup, -1},
@@ -92,10 +99,30 @@ constexpr LayoutEntry kLayout[] = {
     {"Label31", Label, "GroupBox2", 352, 136, 25, 15, "[Ω]", kResultGroup, -1},
 
     {"Button1", Button, nullptr, 176, 296, 113, 33, "Go!", kGoButton, 9},
-    {"Button2", Button, nullptr, 568, 568, 113, 25, QT_TRANSLATE_NOOP("Layout", "閉じる"),
+    {"Button2", Button, nullptr, 568, 568, 113, 25, text::translate_noop("Layout", "閉じる").data(),
      kWindowFont, 10},
+};
+
+constexpr MenuEntry kMenu[] = {
+    {"N1", text::translate_noop("TForm1", "ファイル(&F)").data()},
+    {"ClearChart1", text::translate_noop("TForm1", "グラフ消去(&C)").data()},
+    {"AnalysisWindow1", text::translate_noop("TForm1", "解析ウィンドウ(&A)...").data()},
+    {"N2", text::translate_noop("TForm1", "終了？").data()},
+    {"Exit1", text::translate_noop("TForm1", "終了(&X)").data()},
+    {"View1", text::translate_noop("TForm1", "表示(&V)").data()},
 };
 
 }  // namespace
 
-std::span<const LayoutEntry> form1Layout() { return kLayout; }
+std::span<const LayoutEntry> classic_window_layout() { return kLayout; }
+
+std::span<const MenuEntry> classic_window_menu() { return kMenu; }
+
+const char* classic_menu_caption(std::string_view name) {
+    const auto* entry = std::find_if(std::begin(kMenu), std::end(kMenu),
+                                     [name](const MenuEntry& e) { return e.name == name; });
+    if (entry == std::end(kMenu)) throw std::out_of_range("no menu entry " + std::string(name));
+    return entry->caption;
+}
+
+}  // namespace helvarin::classic

@@ -1,0 +1,191 @@
+// The page's one way into the core: a request as JSON text in, the answer as JSON text out.
+// The classic window's runs are the same records helvarin-scan prints, made on one calculation
+// state that lives as long as the page, as the desktop window's does.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "classic/chart_frame.h"
+#include "classic/number_text.h"
+#include "classic/run.h"
+#include "classic/run_messages.h"
+#include "classic/window_layout.h"
+#include "common/exceptions.h"
+#include "quantities/quantities.h"
+#include "run_json.h"
+#include "run_record.h"
+#include "text/language.h"
+#include "text/translate.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+helvarin::classic::CalculationState& page_state() {
+    static helvarin::classic::CalculationState state;
+    return state;
+}
+
+ordered_json chart_frame() {
+    const helvarin::classic::ChartFrame frame =
+        helvarin::classic::lay_out_chart(page_state(), helvarin::quantities::kChartSize, helvarin::quantities::kChartSize);
+    ordered_json labels = ordered_json::array();
+    for (const helvarin::classic::ChartLabel& label : frame.labels) {
+        labels.push_back({{"text", std::string(label.text)}, {"x", label.x}, {"y", label.y}});
+    }
+    return {{"width", frame.width},  {"height", frame.height},    {"gridX", frame.grid_x},
+            {"gridY", frame.grid_y}, {"originX", frame.origin_x}, {"originY", frame.origin_y},
+            {"labels", labels}};
+}
+
+// The record helvarin-scan prints, and which boxes the run wrote: a run that stops while it
+// reads its texts leaves every box as it was.
+class PageRun final : public helvarin::classic::RunObserver {
+public:
+    explicit PageRun(helvarin_scan::RunRecord& record) : record_(record) {}
+    void plot_point(double V, double I, int x, int y) override { record_.plot_point(V, I, x, y); }
+    void show_text(helvarin::quantities::ResultBox box, const std::string& text) override {
+        record_.show_text(box, text);
+        written[static_cast<int>(box)] = true;
+    }
+    void report_exp_overflow() override { record_.report_exp_overflow(); }
+
+    bool written[helvarin::quantities::kResultBoxes] = {};
+
+private:
+    helvarin_scan::RunRecord& record_;
+};
+
+constexpr const char* kKinds[] = {"PaintBox", "Label", "Image", "Panel",
+                                  "GroupBox", "Edit",  "Button"};
+constexpr const char* kFaces[] = {"PGothic", "Gothic", "PMincho"};
+constexpr const char* kColours[] = {"WindowText", "Black", "Navy", "Red"};
+
+ordered_json translated(std::string_view context, const char* source) {
+    if (source == nullptr) return nullptr;
+    return std::string(helvarin::text::translate(context, source));
+}
+
+// The classic window as the desktop builds it, its captions in the page's language, and the
+// texts of its messages and of the choice of language.
+ordered_json classic_window() {
+    ordered_json controls = ordered_json::array();
+    for (const helvarin::classic::LayoutEntry& entry : helvarin::classic::classic_window_layout()) {
+        const helvarin::classic::ControlFont& font = entry.font;
+        controls.push_back({{"name", entry.name},
+                            {"kind", kKinds[static_cast<int>(entry.kind)]},
+                            {"parent", entry.parent ? ordered_json(entry.parent) : nullptr},
+                            {"left", entry.left},
+                            {"top", entry.top},
+                            {"width", entry.width},
+                            {"height", entry.height},
+                            {"caption", translated(helvarin::classic::kLayoutContext, entry.caption)},
+                            {"font",
+                             {{"face", kFaces[static_cast<int>(font.face)]},
+                              {"height", font.height},
+                              {"colour", kColours[static_cast<int>(font.color)]}}},
+                            {"tabOrder", entry.tabOrder}});
+    }
+    ordered_json menu = ordered_json::object();
+    for (const helvarin::classic::MenuEntry& entry : helvarin::classic::classic_window_menu())
+        menu[entry.name] = translated(helvarin::classic::kClassicMenuContext, entry.caption);
+    ordered_json languages = ordered_json::array();
+    for (helvarin::text::Language language :
+         {helvarin::text::Language::Japanese, helvarin::text::Language::English}) {
+        languages.push_back({{"name", helvarin::text::language_name(language)},
+                             {"ownName", helvarin::text::own_name(language)}});
+    }
+    return {{"language", helvarin::text::language_name(helvarin::text::language())},
+            {"title", helvarin::classic::kProgramTitle},
+            {"width", helvarin::classic::kClassicClientWidth},
+            {"height", helvarin::classic::kClassicClientHeight},
+            {"controls", controls},
+            {"menu", menu},
+            {"languageCaption", helvarin::text::language_choice_caption()},
+            {"languages", languages},
+            {"reportCaption", helvarin::classic::kExecutableName},
+            {"expOverflowReport", helvarin::classic::exp_overflow_report()}};
+}
+
+// The language of every text the core makes from now on: the window's, the runs' and the
+// faults'. An unknown name leaves it as it is.
+ordered_json use_language(const ordered_json& request) {
+    const auto language = helvarin::text::language_named(request.at("language").get<std::string>());
+    if (!language) return {{"refused", "no language " + request.at("language").get<std::string>()}};
+    helvarin::text::use_language(*language);
+    return classic_window();
+}
+
+// The separator numbers are read and written with from now on: one character, not a digit.
+ordered_json use_decimal_separator(const ordered_json& request) {
+    const std::string separator = request.at("separator").get<std::string>();
+    const bool one_character = !separator.empty() && separator.size() <= 4 &&
+                               std::all_of(separator.begin() + 1, separator.end(), [](char c) {
+                                   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+                               });
+    if (!one_character || std::isdigit(static_cast<unsigned char>(separator[0])))
+        return {{"refused", "no decimal separator " + separator}};
+    helvarin::classic::use_decimal_separator(separator);
+    return {{"separator", helvarin::classic::decimal_separator()}};
+}
+
+ordered_json default_texts() {
+    ordered_json texts = ordered_json::array();
+    for (const std::string& text : helvarin::quantities::kDefaultTexts) texts.push_back(text);
+    return texts;
+}
+
+// One press of "Go!" on the page's state. What the desktop shows after it comes with the
+// record: the fault's message as its box shows it, and the message of the undetermined figures
+// (empty when there are none).
+ordered_json go(const ordered_json& request) {
+    helvarin::quantities::ParameterTexts texts;
+    for (int i = 0; i < helvarin::quantities::kInputs; ++i)
+        texts[i] = request.at("texts").at(i).get<std::string>();
+    helvarin_scan::RunRecord record(true, helvarin::quantities::kReferenceLight);
+    record.state = page_state();
+    PageRun run(record);
+    try {
+        record.result = helvarin::classic::run_calculation(record.state, texts, run);
+    } catch (const helvarin::common::Exception& e) {
+        record.error =
+            helvarin_scan::RunError{e.ClassName(), e.Message, helvarin::common::displayed_message(e)};
+    }
+    page_state() = record.state;
+    ordered_json out = helvarin_scan::run_json(record, {.points = true, .exact = false});
+    if (record.error) out["error"]["displayed"] = record.error->displayed;
+    if (!record.error)
+        out["undeterminedMessage"] = helvarin::classic::undetermined_figures_message(record.result);
+    ordered_json written = ordered_json::array();
+    for (int i = 0; i < helvarin::quantities::kResultBoxes; ++i) {
+        if (run.written[i]) written.push_back(helvarin_scan::box_name(i));
+    }
+    out["written"] = written;
+    return out;
+}
+
+ordered_json answer(const ordered_json& request) {
+    const std::string call = request.at("call").get<std::string>();
+    if (call == "chartFrame") return chart_frame();
+    if (call == "classicWindow") return classic_window();
+    if (call == "useLanguage") return use_language(request);
+    if (call == "useDecimalSeparator") return use_decimal_separator(request);
+    if (call == "defaultTexts") return default_texts();
+    if (call == "go") return go(request);
+    return {{"refused", "unknown call " + call}};
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* helvarin_page_call(const char* request) {
+    static std::string reply;
+    try {
+        reply = answer(ordered_json::parse(request)).dump();
+    } catch (const nlohmann::json::exception& e) {
+        reply = ordered_json{{"refused", e.what()}}.dump();
+    }
+    return reply.c_str();
+}

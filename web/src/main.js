@@ -1,0 +1,73 @@
+// The classic window on the page: the desktop's layout, its "Go!" run through the core, its
+// chart drawn by the desktop's canvas rules.
+import { ClassicCanvas, clRed, drawChartFrame } from './classic_canvas.js';
+import { buildClassicWindow, cssFont, fitToScreen, showCaptions } from './classic_window.js';
+import { startCore } from './core.js';
+import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
+import { initMessages, showMessage } from './message_dialog.js';
+
+/* global CIRCUIT_PICTURE */
+const inputs = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'];
+const boxes = { Voc: 'Edit8', Isc: 'Edit9', Pmax: 'Edit10', Vmax: 'Edit11', Imax: 'Edit12', FF: 'Edit13', Eta: 'Edit14', Roc: 'Edit15', Rsc: 'Edit16' };
+
+async function start() {
+  const ask = await startCore();
+  ask({ call: 'useDecimalSeparator', separator: decimalSeparator(navigator.language) });
+  let layout = ask({ call: 'classicWindow' });
+  layout = ask({ call: 'useLanguage', language: chosenLanguage(layout.languages) });
+  document.documentElement.lang = layout.language;
+  const form = document.getElementById('Form1');
+  let canvas;
+  let labelCells = [];
+  const blit = () => controls.PaintBox1.getContext('2d').putImageData(canvas.image, 0, 0);
+  // Draws the bare frame and records the box's size and axis position in the core, from which
+  // the next run takes its plot scales.
+  const drawChart = () => {
+    labelCells = drawChartFrame(canvas, ask({ call: 'chartFrame' }));
+    blit();
+  };
+  // Another language changes every caption and the core's next messages, and keeps what the
+  // reader typed and the curves drawn.
+  const changeLanguage = (name) => {
+    layout = ask({ call: 'useLanguage', language: name });
+    document.documentElement.lang = layout.language;
+    rememberLanguage(name);
+    showCaptions(layout);
+  };
+  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, changeLanguage);
+  fitToScreen(form, layout);
+  initMessages();
+
+  const face = getComputedStyle(document.documentElement).getPropertyValue('--face').trim();
+  const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+  const paintBox = layout.controls.find((c) => c.name === 'PaintBox1');
+  canvas = new ClassicCanvas(paintBox.width, paintBox.height, cssFont(paintBox.font), [0, 0, 0], rgb(face));
+  await document.fonts.ready;
+  drawChart();
+
+  ask({ call: 'defaultTexts' }).forEach((text, i) => {
+    controls[inputs[i]].value = text;
+  });
+  for (const id of Object.values(boxes)) controls[id].value = '0';
+
+  controls.Button1.addEventListener('click', () => {
+    const run = ask({ call: 'go', texts: inputs.map((id) => controls[id].value) });
+    for (const [, , x, y] of run.points) canvas.Pixels(x, y, clRed);
+    blit();
+    for (const name of run.written) controls[boxes[name]].value = run.boxes[name];
+    if (run.expOverflow) showMessage(layout.reportCaption, layout.expOverflowReport);
+    if (run.error) {
+      showMessage(layout.title, run.error.displayed);
+    } else if (run.undeterminedMessage) {
+      showMessage(layout.title, run.undeterminedMessage);
+    }
+  });
+  controls.Button2.addEventListener('click', () => window.close());
+
+  // What the browser tests read: the label cells, where each renderer draws its own glyphs.
+  window.helvarinPage = { labelCells: () => labelCells };
+  form.setAttribute('aria-busy', 'false');
+  controls.Edit1.focus();
+}
+
+start();
