@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/std_compat.h"
 #include "module/array_solver.h"
 #include "module/cell_place.h"
 #include "module/hot_spot.h"
