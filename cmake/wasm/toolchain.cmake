@@ -10,6 +10,8 @@ set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/packages CACHE PATH "" FORCE)
 set(Boost_DIR ${CMAKE_CURRENT_LIST_DIR}/packages CACHE PATH "" FORCE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run_under_node.sh CACHE FILEPATH "" FORCE)
 
-# Faults are C++ exceptions, which emscripten leaves off unless asked.
+# Faults are C++ exceptions, which emscripten leaves off unless asked. Its printf writes a long
+# double as a double unless asked too, which would round the boxes' 18 digits to 17.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1")
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sPRINTF_LONG_DOUBLE=1")

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/std_compat.h"
 #include "exact/exact_solution.h"
 #include "quantities/physical_constants.h"
 

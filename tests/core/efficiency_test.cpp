@@ -14,6 +14,7 @@
 #include "classic/chart_frame.h"
 #include "classic/number_text.h"
 #include "classic/run.h"
+#include "common/std_compat.h"
 #include "notebook/notebook_runs.h"
 #include "study/grid_run.h"
 #include "tool_output.h"
@@ -159,6 +160,7 @@ TEST_P(EfficiencyAtTheLight, InHelvarinScan) {
     const LightCase& c = GetParam();
     const NotebookRun run = compute_run(cell_at(c));
     const std::string light = " --light " + exact_parameter_text(c.light);
+    SKIP_WITHOUT_PROCESSES();
 
     const ToolOutput out = run_tool(scan_command(c, "--json --exact" + light));
     ASSERT_EQ(out.status, 0) << out.err;
@@ -216,6 +218,7 @@ TEST(EfficiencyAtTheLight, AlongASweepOfTheLight) {
                                      lights[k]);
     }
 
+    SKIP_WITHOUT_PROCESSES();
     const ToolOutput out =
         run_tool(HELVARIN_SCAN
                  " --sweep light=1:50000:5:log --json --exact -- 0.5 0.01 10 5000 1e-13 1 300");

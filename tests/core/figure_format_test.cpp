@@ -84,6 +84,9 @@ struct LocaleFormat {
 class FormatsUnderLocale : public testing::TestWithParam<LocaleFormat> {};
 
 TEST_P(FormatsUnderLocale, SeparatorFollowsLcNumeric) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly's C library (musl) has no locales";
+#endif
     if (std::setlocale(LC_NUMERIC, GetParam().locale) == nullptr) {
         GTEST_SKIP() << "no " << GetParam().locale;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/std_compat.h"
 #include "module/array_solver.h"
 #include "module/cell_place.h"
 #include "module/hot_spot.h"

@@ -1,5 +1,6 @@
 #include "notebook/notebook_file.h"
 
+#include "common/std_compat.h"
 #include "text/language.h"
 #include "text/translate.h"
 

@@ -4,6 +4,7 @@
 
 #include "classic/chart_frame.h"
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 #include "notebook/run_figures.h"
 #include "recording_window.h"
 

@@ -9,6 +9,7 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 
 using helvarin::classic::decimal_separator;
 using helvarin::classic::exact_parameter_text;
@@ -145,6 +146,9 @@ struct LocaleReading {
 class ReadsUnderLocale : public testing::TestWithParam<LocaleReading> {};
 
 TEST_P(ReadsUnderLocale, SeparatorFollowsLcNumeric) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly's C library (musl) has no locales";
+#endif
     const LocaleReading& c = GetParam();
     if (std::setlocale(LC_NUMERIC, c.locale) == nullptr) GTEST_SKIP() << "no " << c.locale;
     const std::string separator = decimal_separator();

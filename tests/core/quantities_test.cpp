@@ -14,6 +14,7 @@
 #include "notebook/notebook_file.h"
 #include "notebook/notebook_runs.h"
 #include "quantities/quantities.h"
+#include "tool_output.h"
 
 using helvarin::notebook::compute_run;
 using helvarin::notebook::Notebook;
@@ -75,6 +76,7 @@ const char* kDefaultCell = "-- 0.5 0.01 10 5000 1e-13 1 300";
 const ParameterTexts kLargeCell = {"1", "0.01", "10", "5000", "1e-13", "1", "300"};
 
 TEST(Quantities, ScanPrintsEachFigureWithTheTablesNameAndUnit) {
+    SKIP_WITHOUT_PROCESSES();
     const std::vector<std::string> out = lines(scan(std::string("--exact ") + kDefaultCell));
     ASSERT_GE(out.size(), static_cast<std::size_t>(kResultBoxes));
     for (int k = 0; k < kResultBoxes; ++k) {
@@ -93,6 +95,7 @@ TEST(Quantities, ScanPrintsEachFigureWithTheTablesNameAndUnit) {
 }
 
 TEST(Quantities, ScanJsonListsTheFiguresInTheTablesOrder) {
+    SKIP_WITHOUT_PROCESSES();
     const ordered_json run = ordered_json::parse(scan(std::string("--json --exact ") + kDefaultCell));
     EXPECT_EQ(keys(run["boxes"]), figure_names());
     EXPECT_EQ(keys(run["exact"]), figure_names());
@@ -101,6 +104,7 @@ TEST(Quantities, ScanJsonListsTheFiguresInTheTablesOrder) {
 }
 
 TEST(Quantities, SweepsAndBatchesFollowTheTable) {
+    SKIP_WITHOUT_PROCESSES();
     const std::vector<std::string> table = lines(scan(std::string("--sweep Rs=0:50:2 ") + kDefaultCell));
     ASSERT_FALSE(table.empty());
     std::string header = "Rs";

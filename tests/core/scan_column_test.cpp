@@ -18,6 +18,7 @@
 
 #include "classic/diode_model.h"
 #include "classic/grid.h"
+#include "common/std_compat.h"
 
 #include "scan_recording.h"
 

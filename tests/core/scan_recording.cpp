@@ -11,6 +11,7 @@
 #include "classic/grid.h"
 #include "classic/scan_fast.h"
 #include "common/exceptions.h"
+#include "common/std_compat.h"
 
 using helvarin::classic::CalculationState;
 using helvarin::classic::current_grid;

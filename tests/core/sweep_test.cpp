@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "classic/number_text.h"
+#include "common/std_compat.h"
 #include "conditions/conditions.h"
 
 using helvarin::classic::decimal_separator;

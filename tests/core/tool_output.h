@@ -9,6 +9,13 @@
 #include <iterator>
 #include <string>
 
+// WebAssembly starts no other program: there a test of a tool's own output is skipped from here.
+#if defined(__EMSCRIPTEN__)
+#define SKIP_WITHOUT_PROCESSES() GTEST_SKIP() << "WebAssembly starts no other program"
+#else
+#define SKIP_WITHOUT_PROCESSES() static_cast<void>(0)
+#endif
+
 // What a command-line tool printed on stdout and stderr, and its exit status.
 struct ToolOutput {
     std::string out, err;
