@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <charconv>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +33,20 @@ std::size_t utf8_length(unsigned char lead) {
     return 0;
 }
 
-// strtold in the "C" locale, whatever LC_NUMERIC says, for the canonical text built below.
+// strtold in the "C" locale, whatever LC_NUMERIC says, for the canonical text built below. Where
+// long double holds more than the 64 significant bits of the x87 format (WebAssembly's holds
+// 113), the value is rounded to 64 bits too, so that it then rounds to the same double.
 Extended parse_canonical(const std::string& canonical) {
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtold_l(canonical.c_str(), nullptr, c_locale);
+    const Extended x = strtold_l(canonical.c_str(), nullptr, c_locale);
+#if LDBL_MANT_DIG > 64
+    if (!std::isfinite(x) || x == 0) return x;
+    int exponent = 0;
+    const Extended fraction = std::frexp(x, &exponent);
+    return std::ldexp(std::nearbyint(std::ldexp(fraction, 64)), exponent - 64);
+#else
+    return x;
+#endif
 }
 
 // Adds one to a string of decimal digits.
