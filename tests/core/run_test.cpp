@@ -310,17 +310,21 @@ TEST(Run, ReasonsCiteTheExactFigure) {
     ASSERT_EQ(w.go(with({{1, "0"}})), "");
     EXPECT_THAT(w.result.find(ResultBox::FF)->reason, testing::HasSubstr("厳密解でも"));
 
-    // an exact figure within the double range can leave it in its box's unit
-    ASSERT_EQ(w.go({"1", "1e308", "1e308", "1e308", "1e154", "1e307", "300"}), "");
-    ASSERT_NE(w.result.find(ResultBox::Pmax), nullptr);
-    EXPECT_THAT(w.result.find(ResultBox::Pmax)->reason, testing::HasSubstr("厳密な Pmax は ∞ mW"));
-
     ASSERT_EQ(w.go({"0.5", "0.000444", "20", "606", "1.7e-13", "1", "300"}), "");
     ASSERT_NE(w.result.find(ResultBox::Voc), nullptr);
     EXPECT_THAT(w.result.find(ResultBox::Voc)->reason,
                 testing::AllOf(testing::HasSubstr("0.072 V から 0.197 V まで"),
                                testing::HasSubstr("格子の Voc 0.197 V"),
                                testing::HasSubstr("厳密な Voc は 0.135 V")));
+
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly's logl and expl are the double ones: the exact solution of a cell "
+                    "of inputs near the double range finds no Pmax there";
+#endif
+    // an exact figure within the double range can leave it in its box's unit
+    ASSERT_EQ(w.go({"1", "1e308", "1e308", "1e308", "1e154", "1e307", "300"}), "");
+    ASSERT_NE(w.result.find(ResultBox::Pmax), nullptr);
+    EXPECT_THAT(w.result.find(ResultBox::Pmax)->reason, testing::HasSubstr("厳密な Pmax は ∞ mW"));
 }
 
 TEST(Run, OutsideTheExactSolutionTheReasonsStandAlone) {

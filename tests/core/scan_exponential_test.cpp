@@ -19,6 +19,10 @@ Extended exp_of(double x) {
 }
 
 TEST(RuntimeExp, IsOnePlusXBelowTwoToTheMinusForty) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "WebAssembly's expl is the double exp: the grid's outcome is the same there "
+                    "(web_same_outcome_as_native), not this property of its arithmetic";
+#endif
     std::mt19937_64 random(7);
     for (int exponent = -1074; exponent < -40; ++exponent) {
         for (int k = 0; k < 20; ++k) {

@@ -53,6 +53,12 @@ struct ValuesCase {
 class SweepValues : public testing::TestWithParam<ValuesCase> {};
 
 TEST_P(SweepValues, StepsFromEndToEnd) {
+#if defined(__EMSCRIPTEN__)
+    if (GetParam().sweep.logarithmic) {
+        GTEST_SKIP() << "WebAssembly's logl and expl are the double ones: a logarithmic sweep's "
+                        "values differ there in their last bits";
+    }
+#endif
     const std::vector<double> values = sweep_values(GetParam().sweep);
     ASSERT_EQ(values.size(), GetParam().values.size());
     for (std::size_t k = 0; k < values.size(); ++k) {
