@@ -31,14 +31,14 @@ async function start() {
     labelCells = drawChartFrame(canvas, ask({ call: 'chartFrame' }));
     blit();
   };
-  // Another language changes every caption and the core's next messages, and keeps what the
-  // reader typed and the curves drawn.
   let figuresHidden = Boolean(lesson.hideFigures);
   const followInAddress = () => showInAddress(ask, {
     texts: inputs.map((id) => controls[id].value),
     language: layout.language,
     hideFigures: figuresHidden,
   });
+  // Another language changes every caption and the core's next messages, and keeps what the
+  // reader typed and the curves drawn.
   const changeLanguage = (name) => {
     layout = ask({ call: 'useLanguage', language: name });
     document.documentElement.lang = layout.language;
