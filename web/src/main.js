@@ -1,10 +1,12 @@
 // The classic window on the page: the desktop's layout, its "Go!" run through the core, its
 // chart drawn by the desktop's canvas rules.
+import { AnalysisView } from './analysis_view.js';
 import { ClassicCanvas, clRed, drawChartFrame } from './classic_canvas.js';
 import { buildClassicWindow, cssFont, fitToScreen, showCaptions } from './classic_window.js';
 import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { initMessages, showMessage } from './message_dialog.js';
+import { putViewInAddress, viewInAddress } from './view_address.js';
 
 /* global CIRCUIT_PICTURE */
 const inputs = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'];
@@ -33,8 +35,14 @@ async function start() {
     document.documentElement.lang = layout.language;
     rememberLanguage(name);
     showCaptions(layout);
+    analysis.showTexts();
   };
-  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, changeLanguage);
+  // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
+  const openAnalysis = () => {
+    analysis.setTexts(inputs.map((id) => controls[id].value));
+    putViewInAddress('analysis');
+  };
+  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, changeLanguage);
   fitToScreen(form, layout);
   initMessages();
 
@@ -49,6 +57,18 @@ async function start() {
     controls[inputs[i]].value = text;
   });
   for (const id of Object.values(boxes)) controls[id].value = '0';
+
+  const section = document.getElementById('Analysis');
+  const analysis = new AnalysisView(section, ask, () => putViewInAddress('classic'));
+  analysis.setTexts(inputs.map((id) => controls[id].value));
+  const showView = () => {
+    const view = viewInAddress();
+    form.hidden = view !== 'classic';
+    section.hidden = view !== 'analysis';
+    if (view === 'analysis') analysis.chart.draw();
+  };
+  window.addEventListener('hashchange', showView);
+  showView();
 
   controls.Button1.addEventListener('click', () => {
     const run = ask({ call: 'go', texts: inputs.map((id) => controls[id].value) });
@@ -65,9 +85,10 @@ async function start() {
   controls.Button2.addEventListener('click', () => window.close());
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
-  window.helvarinPage = { labelCells: () => labelCells };
+  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep };
   form.setAttribute('aria-busy', 'false');
-  controls.Edit1.focus();
+  section.setAttribute('aria-busy', 'false');
+  if (!form.hidden) controls.Edit1.focus();
 }
 
 start();
