@@ -256,7 +256,8 @@ ordered_json analysis(const ordered_json& request) {
         positions.push_back(helvarin::quantities::slider_position(helvarin::quantities::kInputQuantities[i],
                                                                   reading.values[i]));
     out["positions"] = positions;
-    const helvarin::study::CellAnalysis cell = helvarin::study::analyse_cell(reading.values);
+    const helvarin::study::CellAnalysis cell = helvarin::study::analyse_cell(
+        reading.values, helvarin::quantities::kReferenceLight, helvarin::study::Curves::Linear);
     const double milliamperes = helvarin::quantities::quantity(helvarin::quantities::ResultBox::Isc).scale;
     ordered_json curve = ordered_json::array();
     for (const helvarin::exact::CurvePoint& p : cell.curve) curve.push_back({p.V, p.I * milliamperes});

@@ -93,6 +93,7 @@ export class AnalysisView {
     const request = { call: 'analysis', texts: this.texts() };
     if (slider) request.slider = slider;
     const analysis = this.ask(request);
+    const answered = performance.now();
     if (slider) this.rows[slider.box].edit.value = analysis.texts[slider.box];
     this.rows.forEach((row, box) => {
       const marked = analysis.problem?.box === box;
@@ -112,7 +113,7 @@ export class AnalysisView {
     this.shown = analysis;
     this.chart.show(analysis);
     this.showFigures(analysis.rows);
-    this.lastStep = performance.now() - started;
+    this.lastStep = { core: answered - started, total: performance.now() - started };
   }
 
   // The figures table as the desktop's: the figure with its unit, exact, grid, and their

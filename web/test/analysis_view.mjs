@@ -153,16 +153,20 @@ try {
     const steps = await page.evaluate(async () => {
       document.getElementById('AnalysisInput4').value = '5000';
       const slider = document.getElementById('AnalysisSlider2');
-      const times = [];
+      const core = [];
+      const total = [];
       for (let k = 0; k < 40; ++k) {
         slider.value = String(400 + 10 * k);
         slider.dispatchEvent(new Event('input', { bubbles: true }));
-        times.push(window.helvarinPage.analysisStep());
+        const step = window.helvarinPage.analysisStep();
+        core.push(step.core);
+        total.push(step.total);
         await new Promise((resolve) => { requestAnimationFrame(resolve); });
       }
-      return times.sort((a, b) => a - b);
+      const sorted = (times) => times.sort((a, b) => a - b);
+      return { core: sorted(core), total: sorted(total) };
     });
-    console.log(`one slider step at 1920x1080 (the core's analysis, the table and the chart): median ${steps[20].toFixed(1)} ms, slowest ${steps[39].toFixed(1)} ms of 40`);
+    console.log(`one slider step at 1920x1080: median ${steps.total[20].toFixed(1)} ms (the core's analysis ${steps.core[20].toFixed(1)} ms, then the table and the chart), slowest ${steps.total[39].toFixed(1)} ms of 40`);
     check(errors.length === 0, errors.join('\n'));
     await page.close();
   }
