@@ -21,6 +21,7 @@
 #include "run_record.h"
 #include "study/cell_analysis.h"
 #include "study/figure_comparison.h"
+#include "study/view_point.h"
 #include "text/language.h"
 #include "text/translate.h"
 
@@ -199,8 +200,18 @@ ordered_json analysis_inputs() {
             {"headers", headers},
             {"voltageAxis", text("WindowTexts", "電圧 V [V]")},
             {"currentAxis", text("helvarin::analysis::AnalysisChart", "電流 I [mA]")},
+            {"powerAxis", text("helvarin::analysis::AnalysisChart", "出力電力 P = −V·I [mW]")},
+            {"magnitudeAxis", "|I| [mA]"},
             {"exactCurve", text("helvarin::analysis::AnalysisChart", "厳密解")},
-            {"gridPoints", text("helvarin::analysis::AnalysisChart", "メイン画面の格子の点")}};
+            {"gridPoints", text("helvarin::analysis::AnalysisChart", "メイン画面の格子の点")},
+            {"litCurve", text("helvarin::analysis::AnalysisChart", "|I| 光照射")},
+            {"darkCurve", text("helvarin::analysis::AnalysisChart", "|I| 暗状態")},
+            {"diodeLine", text("helvarin::analysis::AnalysisChart",
+                               "Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）")},
+            {"views",
+             {{{"name", "iv"}, {"caption", "I–V"}},
+              {{"name", "pv"}, {"caption", "P–V"}},
+              {{"name", "log"}, {"caption", text("helvarin::analysis::AnalysisWindow", "片対数")}}}}};
 }
 
 // The figures table: each figure exact, as the grid found it and their difference, with the
@@ -225,9 +236,10 @@ ordered_json figure_rows(const helvarin::study::CellAnalysis& analysis) {
     return rows;
 }
 
-// What the desktop's analysis shows of the cell of seven texts: the exact curve over the cell's
-// span, the grid's points in the chart's units (V, mA) and the figures table; or the first box
-// it cannot read and why. A slider's position, if the request carries one, first writes its
+// What the desktop's analysis shows of the cell of seven texts in one of its views ("iv", "pv"
+// or "log"): the exact curve over the cell's span and the grid's points in the view's units, or
+// the lit and dark cell's |I| and the diode's line, and the figures table; or the first box it
+// cannot read and why. A slider's position, if the request carries one, first writes its
 // value into its box with three significant digits.
 ordered_json analysis(const ordered_json& request) {
     helvarin::quantities::ParameterTexts texts;
@@ -256,17 +268,37 @@ ordered_json analysis(const ordered_json& request) {
         positions.push_back(helvarin::quantities::slider_position(helvarin::quantities::kInputQuantities[i],
                                                                   reading.values[i]));
     out["positions"] = positions;
+    const std::string view = request.value("view", "iv");
+    const auto shown = view == "pv"    ? helvarin::study::CurveView::PowerVoltage
+                       : view == "log" ? helvarin::study::CurveView::SemiLog
+                                       : helvarin::study::CurveView::CurrentVoltage;
+    const bool log = shown == helvarin::study::CurveView::SemiLog;
     const helvarin::study::CellAnalysis cell = helvarin::study::analyse_cell(
-        reading.values, helvarin::quantities::kReferenceLight, helvarin::study::Curves::Linear);
-    const double milliamperes = helvarin::quantities::quantity(helvarin::quantities::ResultBox::Isc).scale;
-    ordered_json curve = ordered_json::array();
-    for (const helvarin::exact::CurvePoint& p : cell.curve) curve.push_back({p.V, p.I * milliamperes});
-    ordered_json points = ordered_json::array();
-    for (const helvarin::study::GridPoint& p : cell.grid.points) points.push_back({p.V, p.I * milliamperes});
+        reading.values, helvarin::quantities::kReferenceLight,
+        log ? helvarin::study::Curves::All : helvarin::study::Curves::Linear);
+    const auto placed = [shown](const auto& curve) {
+        ordered_json points = ordered_json::array();
+        for (const auto& p : curve) {
+            if (const auto at = helvarin::study::view_point(shown, false, p.V, p.I))
+                points.push_back({at->x, at->y});
+        }
+        return points;
+    };
+    out["view"] = log ? "log" : shown == helvarin::study::CurveView::PowerVoltage ? "pv" : "iv";
     out["from"] = cell.from;
     out["to"] = cell.to;
-    out["curve"] = curve;
-    out["points"] = points;
+    if (log) {
+        out["curve"] = placed(cell.log_curve);
+        out["dark"] = placed(cell.dark_curve);
+        const auto line = helvarin::study::diode_line(cell.cell, cell.from, cell.to);
+        out["diode"] = line ? ordered_json{{(*line)[0].x, (*line)[0].y}, {(*line)[1].x, (*line)[1].y}}
+                            : ordered_json::array();
+        out["points"] = ordered_json::array();
+        if (line) out["saturation"] = helvarin::study::view_point(shown, false, 0, cell.cell.I0)->y;
+    } else {
+        out["curve"] = placed(cell.curve);
+        out["points"] = placed(cell.grid.points);
+    }
     out["accepted"] = cell.grid.accepted;
     out["error"] = cell.grid.error;
     out["rows"] = figure_rows(cell);

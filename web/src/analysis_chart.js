@@ -1,6 +1,9 @@
-// The analysis view's I–V chart on a canvas: the exact curve over the cell's span and the main
-// window's grid points, with axes whose steps are 1, 2 or 5 times a power of ten.
+// The analysis view's chart on a canvas, in the view the core placed the curves for: I–V and
+// P–V with the exact curve over the cell's span and the main window's grid points, on axes whose
+// steps are 1, 2 or 5 times a power of ten; |I|–V with the lit and the dark cell's currents and
+// the diode's line on a logarithmic axis of whole decades.
 const curveColour = 'rgb(0, 0, 160)';
+const darkColour = 'rgb(110, 110, 110)';
 const pointColour = 'rgb(255, 0, 0)';
 const axisColour = '#404040';
 const gridColour = '#dddddd';
@@ -15,6 +18,14 @@ function ticks(low, high, count) {
   const values = [];
   for (let k = first; k * step <= high + step * 1e-9; ++k) values.push(k * step);
   return { values, step };
+}
+
+// Whole decades from 10^low to 10^high, every one or every few so that about `count` remain.
+function decades(low, high, count) {
+  const every = Math.max(1, Math.ceil((high - low) / count));
+  const values = [];
+  for (let d = low; d <= high; d += every) values.push(10 ** d);
+  return { values, step: every };
 }
 
 const tickText = (value, step) => {
@@ -39,18 +50,31 @@ export class AnalysisChart {
     this.draw();
   }
 
-  // The visible span in volts and, over the curve's points within it, in milliamperes with a
-  // margin, as the desktop's chart takes its range.
+  // The visible span in volts and the range of the view's values over the curves' points
+  // within it, as the desktop's chart takes them.
   ranges() {
-    const { from, to, curve } = this.shown;
-    let low = 0;
-    let high = 0;
-    for (const [V, I] of curve) {
-      if (V >= from && V <= to) {
-        low = Math.min(low, I);
-        high = Math.max(high, I);
+    const { from, to, view } = this.shown;
+    const within = (curve) => curve.filter(([V]) => V >= from && V <= to).map(([, y]) => y);
+    const values = within(this.shown.curve);
+    if (view === 'log') {
+      values.push(...within(this.shown.dark));
+      let low = Math.min(...values, Infinity);
+      let high = Math.max(...values, 0);
+      if (this.shown.diode.length) low = Math.min(low, this.shown.saturation);
+      if (!(high > 0)) {
+        high = 1;
+        low = 1e-3;
       }
+      low = Math.max(low, high * 1e-12);
+      return { left: from, right: to, bottom: Math.floor(Math.log10(low)), top: Math.ceil(Math.log10(high)), log: true };
     }
+    if (view === 'pv') {
+      let high = Math.max(0, ...values);
+      if (high <= 0) high = 1;
+      return { left: from, right: to, bottom: -0.15 * high, top: 1.15 * high };
+    }
+    const low = Math.min(0, ...values);
+    const high = Math.max(0, ...values);
     const pad = 0.06 * Math.max(high - low, 1e-12);
     return { left: from, right: to, bottom: low - pad, top: high + pad };
   }
@@ -72,10 +96,13 @@ export class AnalysisChart {
     const range = this.ranges();
     const plot = { left: 64, right: width - 16, top: 30, bottom: height - 44 };
     const x = (V) => plot.left + ((V - range.left) / (range.right - range.left)) * (plot.right - plot.left);
-    const y = (I) => plot.bottom - ((I - range.bottom) / (range.top - range.bottom)) * (plot.bottom - plot.top);
+    const along = (value) => (range.log ? Math.log10(value) : value);
+    const y = (value) => plot.bottom - ((along(value) - range.bottom) / (range.top - range.bottom)) * (plot.bottom - plot.top);
 
     const vTicks = ticks(range.left, range.right, Math.max(2, Math.floor((plot.right - plot.left) / 80)));
-    const iTicks = ticks(range.bottom, range.top, Math.max(2, Math.floor((plot.bottom - plot.top) / 50)));
+    const iTicks = range.log
+      ? decades(range.bottom, range.top, Math.max(2, Math.floor((plot.bottom - plot.top) / 30)))
+      : ticks(range.bottom, range.top, Math.max(2, Math.floor((plot.bottom - plot.top) / 50)));
     g.lineWidth = 1;
     g.strokeStyle = gridColour;
     g.fillStyle = axisColour;
@@ -95,11 +122,11 @@ export class AnalysisChart {
       g.moveTo(plot.left, Math.round(y(I)) + 0.5);
       g.lineTo(plot.right, Math.round(y(I)) + 0.5);
       g.stroke();
-      g.fillText(tickText(I, iTicks.step), plot.left - 4, y(I));
+      g.fillText(range.log ? I.toExponential(0) : tickText(I, iTicks.step), plot.left - 4, y(I));
     }
     g.strokeStyle = axisColour;
     g.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
-    if (range.bottom < 0 && range.top > 0) {
+    if (!range.log && range.bottom < 0 && range.top > 0) {
       g.beginPath();
       g.moveTo(plot.left, Math.round(y(0)) + 0.5);
       g.lineTo(plot.right, Math.round(y(0)) + 0.5);
@@ -112,18 +139,26 @@ export class AnalysisChart {
     g.translate(14, (plot.top + plot.bottom) / 2);
     g.rotate(-Math.PI / 2);
     g.textBaseline = 'middle';
-    g.fillText(this.texts.currentAxis, 0, 0);
+    const axes = { iv: this.texts.currentAxis, pv: this.texts.powerAxis, log: this.texts.magnitudeAxis };
+    g.fillText(axes[this.shown.view], 0, 0);
     g.restore();
 
     g.save();
     g.beginPath();
     g.rect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
     g.clip();
-    g.strokeStyle = curveColour;
-    g.lineWidth = 2;
-    g.beginPath();
-    this.shown.curve.forEach(([V, I], k) => (k ? g.lineTo(x(V), y(I)) : g.moveTo(x(V), y(I))));
-    g.stroke();
+    const line = (curve, colour, width) => {
+      g.strokeStyle = colour;
+      g.lineWidth = width;
+      g.beginPath();
+      curve.forEach(([V, value], k) => (k ? g.lineTo(x(V), y(value)) : g.moveTo(x(V), y(value))));
+      g.stroke();
+    };
+    line(this.shown.curve, curveColour, 2);
+    if (range.log) {
+      line(this.shown.dark, darkColour, 2);
+      line(this.shown.diode, darkColour, 1);
+    }
     g.fillStyle = pointColour;
     for (const [V, I] of this.shown.points) g.fillRect(x(V) - 1, y(I) - 1, 2, 2);
     g.restore();
@@ -131,23 +166,30 @@ export class AnalysisChart {
     this.drawLegend(g, plot);
   }
 
+  // The legend above the plot, one entry after another: a line or a dot, and its name.
   drawLegend(g, plot) {
+    const entries = this.shown.view === 'log'
+      ? [[curveColour, 2, this.texts.litCurve], [darkColour, 2, this.texts.darkCurve], [darkColour, 1, this.texts.diodeLine]]
+      : [[curveColour, 2, this.texts.exactCurve], [pointColour, 0, this.texts.gridPoints]];
     g.textAlign = 'left';
     g.textBaseline = 'middle';
-    let at = plot.left;
     const middle = plot.top / 2;
-    g.strokeStyle = curveColour;
-    g.lineWidth = 2;
-    g.beginPath();
-    g.moveTo(at, middle);
-    g.lineTo(at + 20, middle);
-    g.stroke();
-    g.fillStyle = axisColour;
-    g.fillText(this.texts.exactCurve, at + 26, middle);
-    at += 26 + g.measureText(this.texts.exactCurve).width + 20;
-    g.fillStyle = pointColour;
-    g.fillRect(at + 8, middle - 1.5, 3, 3);
-    g.fillStyle = axisColour;
-    g.fillText(this.texts.gridPoints, at + 20, middle);
+    let at = plot.left;
+    for (const [colour, width, name] of entries) {
+      if (width > 0) {
+        g.strokeStyle = colour;
+        g.lineWidth = width;
+        g.beginPath();
+        g.moveTo(at, middle);
+        g.lineTo(at + 20, middle);
+        g.stroke();
+      } else {
+        g.fillStyle = colour;
+        g.fillRect(at + 9, middle - 1.5, 3, 3);
+      }
+      g.fillStyle = axisColour;
+      g.fillText(name, at + 26, middle);
+      at += 26 + g.measureText(name).width + 20;
+    }
   }
 }

@@ -29,9 +29,18 @@ export class AnalysisView {
     this.analysisTab = element('span', { className: 'view-tab current', id: 'AnalysisTab' });
     this.analysisTab.setAttribute('aria-current', 'page');
     this.classicTab.addEventListener('click', onClassic);
-    tabs.append(this.classicTab, this.analysisTab);
-
     const fixed = ask({ call: 'analysisInputs' });
+    const views = element('div', { className: 'chart-views', id: 'ChartViews' });
+    views.setAttribute('role', 'group');
+    this.view = fixed.views[0].name;
+    this.viewButtons = fixed.views.map(({ name }) => {
+      const button = element('button', { type: 'button', className: 'chart-view', id: `View_${name}` });
+      button.addEventListener('click', () => this.showView(name));
+      views.append(button);
+      return button;
+    });
+    tabs.append(this.classicTab, this.analysisTab, views);
+
     const inputs = element('div', { className: 'analysis-inputs', id: 'AnalysisInputs' });
     this.rows = fixed.inputs.map((input, box) => {
       const row = inputRow(input, box, fixed.sliderSteps);
@@ -58,6 +67,7 @@ export class AnalysisView {
     body.append(chartArea, panels);
     section.append(tabs, body);
     this.showTexts(fixed);
+    for (const button of this.viewButtons) button.setAttribute('aria-pressed', String(button.id === `View_${this.view}`));
     this.lastStep = null;
   }
 
@@ -70,10 +80,20 @@ export class AnalysisView {
       this.rows[box].unit.textContent = input.unit;
       this.rows[box].slider.setAttribute('aria-label', input.name);
     });
+    fixed.views.forEach(({ caption }, k) => {
+      this.viewButtons[k].textContent = caption;
+    });
     this.headers = fixed.headers;
     this.chart.canvas.setAttribute('aria-label', fixed.title);
     this.chart.setTexts(fixed);
     if (this.shown) this.showFigures(this.shown.rows);
+  }
+
+  // One of the core's views, "iv", "pv" or "log", for the same cell.
+  showView(name) {
+    this.view = name;
+    for (const button of this.viewButtons) button.setAttribute('aria-pressed', String(button.id === `View_${name}`));
+    this.analyse();
   }
 
   texts() {
@@ -90,7 +110,7 @@ export class AnalysisView {
   // Asks the core for the cell of the boxes' texts, or of a slider's new position, and shows it.
   analyse(slider) {
     const started = performance.now();
-    const request = { call: 'analysis', texts: this.texts() };
+    const request = { call: 'analysis', texts: this.texts(), view: this.view };
     if (slider) request.slider = slider;
     const analysis = this.ask(request);
     const answered = performance.now();

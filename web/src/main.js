@@ -85,7 +85,7 @@ async function start() {
   controls.Button2.addEventListener('click', () => window.close());
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
-  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep };
+  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown };
   form.setAttribute('aria-busy', 'false');
   section.setAttribute('aria-busy', 'false');
   if (!form.hidden) controls.Edit1.focus();

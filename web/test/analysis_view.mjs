@@ -141,6 +141,25 @@ try {
     const dragged = await checkFigures(page, 'Rs dragged');
     check(dragged[2] !== first[2] && dragged.every((text, i) => i === 2 || text === first[i]),
       `dragging Rs's slider changed ${first} into ${dragged}`);
+    // the other views of the same cell: its power peaks at the exact Pmax, and on the
+    // logarithmic axis the diode's line meets 0 V at Jo·S
+    const seven = await boxTexts(page);
+    const exact = scan(seven).exact;
+    await page.click('#View_pv');
+    const power = await page.evaluate(() => window.helvarinPage.analysisShown());
+    const peak = Math.max(...power.curve.map(([, P]) => P));
+    check(power.view === 'pv' && Math.abs(peak - exact.Pmax) <= 1e-3 * exact.Pmax, `P–V peaks at ${peak} mW, Pmax ${exact.Pmax}`);
+    check(power.points.length > 0, 'P–V shows no grid points');
+    if (screenshots) await page.screenshot({ path: join(screenshots, 'web_analysis_pv_1920x1080.png') });
+    await page.click('#View_log');
+    const log = await page.evaluate(() => window.helvarinPage.analysisShown());
+    const JoS = Number(seven[4]) * Number(seven[0]) * 1000;
+    check(log.view === 'log' && Math.abs(log.saturation - JoS) <= 1e-9 * JoS, `the diode's line meets 0 V at ${log.saturation} mA, Jo·S ${JoS}`);
+    check(log.curve.every(([, I]) => I > 0) && log.dark.length > 0 && log.diode.length === 2, 'the semi-log view\'s curves');
+    if (screenshots) await page.screenshot({ path: join(screenshots, 'web_analysis_log_1920x1080.png') });
+    await checkFigures(page, 'semi-log view');
+    await page.click('#View_iv');
+
     await page.click('#AnalysisInput7', { clickCount: 3 });
     await page.keyboard.type('1');
     await checkFigures(page, 'T 1 K, undetermined figures');
