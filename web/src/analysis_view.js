@@ -86,7 +86,8 @@ export class AnalysisView {
     this.headers = fixed.headers;
     this.chart.canvas.setAttribute('aria-label', fixed.title);
     this.chart.setTexts(fixed);
-    if (this.shown) this.showFigures(this.shown.rows);
+    // the reasons under the table are the core's, in the language it now speaks
+    if (this.shown) this.analyse();
   }
 
   // One of the core's views, "iv", "pv" or "log", for the same cell.

@@ -71,9 +71,9 @@ function createControl(control, circuitPicture) {
 }
 
 // The choice of language, at the right of the menu bar, each language under its own name.
-function buildLanguageChoice(layout, onLanguage) {
-  const label = element('label', 'language', { id: 'LanguageCaption' });
-  const choice = element('select', '', { id: 'Language' });
+export function buildLanguageChoice(layout, onLanguage, id = 'Language') {
+  const label = element('label', 'language', { id: `${id}Caption` });
+  const choice = element('select', '', { id });
   for (const language of layout.languages) {
     choice.append(element('option', '', { value: language.name, textContent: language.ownName }));
   }

@@ -2,7 +2,7 @@
 // chart drawn by the desktop's canvas rules.
 import { AnalysisView } from './analysis_view.js';
 import { ClassicCanvas, clRed, drawChartFrame } from './classic_canvas.js';
-import { buildClassicWindow, cssFont, fitToScreen, showCaptions } from './classic_window.js';
+import { buildClassicWindow, buildLanguageChoice, cssFont, fitToScreen, showCaptions } from './classic_window.js';
 import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { initMessages, showMessage } from './message_dialog.js';
@@ -36,6 +36,8 @@ async function start() {
     rememberLanguage(name);
     showCaptions(layout);
     analysis.showTexts();
+    analysisLanguage.querySelector('span').textContent = layout.languageCaption;
+    analysisLanguage.querySelector('select').value = layout.language;
   };
   // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
   const openAnalysis = () => {
@@ -60,6 +62,8 @@ async function start() {
 
   const section = document.getElementById('Analysis');
   const analysis = new AnalysisView(section, ask, () => putViewInAddress('classic'));
+  const analysisLanguage = buildLanguageChoice(layout, changeLanguage, 'AnalysisLanguage');
+  section.querySelector('.view-tabs').append(analysisLanguage);
   analysis.setTexts(inputs.map((id) => controls[id].value));
   const showView = () => {
     const view = viewInAddress();

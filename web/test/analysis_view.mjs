@@ -199,9 +199,14 @@ try {
     await page.waitForSelector('#Analysis', { visible: true });
     check(new URL(page.url()).hash === '#view=analysis', `the address after the menu is ${page.url()}`);
     check((await boxTexts(page))[2] === '2', 'the analysis does not take the classic window\'s cell');
+    // the language chosen in the analysis is the classic window's too
+    await page.select('#AnalysisLanguage', 'en');
+    check(await page.$eval('#FiguresTable th', (th) => th.textContent) === 'Figure', 'the table\'s headers stay Japanese in English');
+    check(await page.$eval('#Language', (choice) => choice.value) === 'en', 'the classic window\'s choice of language does not follow');
     await page.click('#ClassicTab');
     await page.waitForSelector('#Form1', { visible: true });
     check(await page.$eval('#Analysis', (section) => section.hidden), 'the analysis stays beside the classic window');
+    check(await page.$eval('#Button2', (button) => button.textContent) === 'Close', 'the classic window\'s captions do not follow the language');
     check(errors.length === 0, errors.join('\n'));
     await page.close();
   }
@@ -230,6 +235,11 @@ try {
       if (screenshots) {
         mkdirSync(screenshots, { recursive: true });
         const suffix = lang === 'ja' ? '' : `_${lang}`;
+        // no caret, and every part painted before the whole page is taken
+        await page.evaluate(() => new Promise((resolve) => {
+          document.activeElement.blur();
+          requestAnimationFrame(() => requestAnimationFrame(resolve));
+        }));
         await page.screenshot({ path: join(screenshots, `web_analysis_${width}x${height}${suffix}.png`), fullPage: touch });
       }
       await page.close();
