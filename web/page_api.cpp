@@ -188,30 +188,32 @@ ordered_json analysis_inputs() {
     for (const helvarin::quantities::InputQuantity& q : helvarin::quantities::kInputQuantities)
         inputs.push_back({{"name", q.name}, {"unit", q.unit}});
     ordered_json headers = ordered_json::array();
-    for (std::string_view header : helvarin::study::figure_headers()) headers.push_back(std::string(header));
+    for (std::string_view header : helvarin::study::figure_headers())
+        headers.push_back(std::string(header));
     using helvarin::text::translate;
     const auto text = [](std::string_view context, std::string_view source) {
         return std::string(translate(context, source));
     };
-    return {{"title", text("helvarin::analysis::AnalysisWindow", "解析 - Helvarin")},
-            {"classicTitle", helvarin::classic::kProgramTitle},
-            {"inputs", inputs},
-            {"sliderSteps", helvarin::quantities::kSliderSteps},
-            {"headers", headers},
-            {"voltageAxis", text("WindowTexts", "電圧 V [V]")},
-            {"currentAxis", text("helvarin::analysis::AnalysisChart", "電流 I [mA]")},
-            {"powerAxis", text("helvarin::analysis::AnalysisChart", "出力電力 P = −V·I [mW]")},
-            {"magnitudeAxis", "|I| [mA]"},
-            {"exactCurve", text("helvarin::analysis::AnalysisChart", "厳密解")},
-            {"gridPoints", text("helvarin::analysis::AnalysisChart", "メイン画面の格子の点")},
-            {"litCurve", text("helvarin::analysis::AnalysisChart", "|I| 光照射")},
-            {"darkCurve", text("helvarin::analysis::AnalysisChart", "|I| 暗状態")},
-            {"diodeLine", text("helvarin::analysis::AnalysisChart",
-                               "Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）")},
-            {"views",
-             {{{"name", "iv"}, {"caption", "I–V"}},
-              {{"name", "pv"}, {"caption", "P–V"}},
-              {{"name", "log"}, {"caption", text("helvarin::analysis::AnalysisWindow", "片対数")}}}}};
+    return {
+        {"title", text("helvarin::analysis::AnalysisWindow", "解析 - Helvarin")},
+        {"classicTitle", helvarin::classic::kProgramTitle},
+        {"inputs", inputs},
+        {"sliderSteps", helvarin::quantities::kSliderSteps},
+        {"headers", headers},
+        {"voltageAxis", text("WindowTexts", "電圧 V [V]")},
+        {"currentAxis", text("helvarin::analysis::AnalysisChart", "電流 I [mA]")},
+        {"powerAxis", text("helvarin::analysis::AnalysisChart", "出力電力 P = −V·I [mW]")},
+        {"magnitudeAxis", "|I| [mA]"},
+        {"exactCurve", text("helvarin::analysis::AnalysisChart", "厳密解")},
+        {"gridPoints", text("helvarin::analysis::AnalysisChart", "メイン画面の格子の点")},
+        {"litCurve", text("helvarin::analysis::AnalysisChart", "|I| 光照射")},
+        {"darkCurve", text("helvarin::analysis::AnalysisChart", "|I| 暗状態")},
+        {"diodeLine",
+         text("helvarin::analysis::AnalysisChart", "Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）")},
+        {"views",
+         {{{"name", "iv"}, {"caption", "I–V"}},
+          {{"name", "pv"}, {"caption", "P–V"}},
+          {{"name", "log"}, {"caption", text("helvarin::analysis::AnalysisWindow", "片対数")}}}}};
 }
 
 // The figures table: each figure exact, as the grid found it and their difference, with the
@@ -223,14 +225,16 @@ ordered_json figure_rows(const helvarin::study::CellAnalysis& analysis) {
     ordered_json rows = ordered_json::array();
     for (int box = 0; box < helvarin::quantities::kResultBoxes; ++box) {
         const helvarin::study::FigureComparison& f = figures[box];
-        const helvarin::quantities::FigureQuantity& kind = helvarin::quantities::kFigureQuantities[box];
+        const helvarin::quantities::FigureQuantity& kind =
+            helvarin::quantities::kFigureQuantities[box];
         ordered_json row = {{"name", kind.name}, {"unit", kind.unit}};
         row["exact"] = f.exact ? significant(*f.exact, 6) : f.exact_impossible ? impossible : "－";
         row["exactValue"] = f.exact ? ordered_json(*f.exact) : nullptr;
         row["exactReason"] = f.exact_impossible ? impossible_reason : "";
         row["grid"] = f.grid_impossible ? impossible : analysis.grid.texts[box];
         row["gridReason"] = f.grid_impossible ? impossible_reason : analysis.grid.reasons[box];
-        row["difference"] = f.difference ? (*f.difference > 0 ? "+" : "") + significant(*f.difference, 3) : "";
+        row["difference"] =
+            f.difference ? (*f.difference > 0 ? "+" : "") + significant(*f.difference, 3) : "";
         rows.push_back(row);
     }
     return rows;
@@ -248,7 +252,8 @@ ordered_json analysis(const ordered_json& request) {
     if (request.contains("slider")) {
         const int box = request.at("slider").at("box").get<int>();
         const int position = request.at("slider").at("position").get<int>();
-        if (box < 0 || box >= helvarin::quantities::kInputs) return {{"refused", "no input box " + std::to_string(box)}};
+        if (box < 0 || box >= helvarin::quantities::kInputs)
+            return {{"refused", "no input box " + std::to_string(box)}};
         const double value = helvarin::quantities::slider_position_value(
             helvarin::quantities::kInputQuantities[box],
             std::clamp(position, 0, helvarin::quantities::kSliderSteps));
@@ -265,8 +270,8 @@ ordered_json analysis(const ordered_json& request) {
     }
     ordered_json positions = ordered_json::array();
     for (int i = 0; i < helvarin::quantities::kInputs; ++i)
-        positions.push_back(helvarin::quantities::slider_position(helvarin::quantities::kInputQuantities[i],
-                                                                  reading.values[i]));
+        positions.push_back(helvarin::quantities::slider_position(
+            helvarin::quantities::kInputQuantities[i], reading.values[i]));
     out["positions"] = positions;
     const std::string view = request.value("view", "iv");
     const auto shown = view == "pv"    ? helvarin::study::CurveView::PowerVoltage
@@ -291,8 +296,9 @@ ordered_json analysis(const ordered_json& request) {
         out["curve"] = placed(cell.log_curve);
         out["dark"] = placed(cell.dark_curve);
         const auto line = helvarin::study::diode_line(cell.cell, cell.from, cell.to);
-        out["diode"] = line ? ordered_json{{(*line)[0].x, (*line)[0].y}, {(*line)[1].x, (*line)[1].y}}
-                            : ordered_json::array();
+        out["diode"] =
+            line ? ordered_json{{(*line)[0].x, (*line)[0].y}, {(*line)[1].x, (*line)[1].y}}
+                 : ordered_json::array();
         out["points"] = ordered_json::array();
         if (line) out["saturation"] = helvarin::study::view_point(shown, false, 0, cell.cell.I0)->y;
     } else {

@@ -58,6 +58,7 @@ CellAnalysis analyse_cell(const quantities::InputValues& values,
                           double light = quantities::kReferenceLight, Curves curves = Curves::All);
 // The same without the grid run, for a cell drawn beside another one.
 CellAnalysis analyse_curves(const quantities::InputValues& values,
-                            double light = quantities::kReferenceLight, Curves curves = Curves::All);
+                            double light = quantities::kReferenceLight,
+                            Curves curves = Curves::All);
 
 }  // namespace helvarin::study

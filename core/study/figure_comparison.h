@@ -19,7 +19,8 @@ struct FigureComparison {
     std::optional<double> difference;  // exact minus grid, where both are values
 };
 
-std::array<FigureComparison, quantities::kResultBoxes> compare_figures(const CellAnalysis& analysis);
+std::array<FigureComparison, quantities::kResultBoxes> compare_figures(
+    const CellAnalysis& analysis);
 
 // What a figures table shows in place of an impossible figure, short enough for its column, and
 // why such a figure comes, in the chosen language.

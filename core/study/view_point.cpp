@@ -17,13 +17,15 @@ const double kPowerScale = quantity(ResultBox::Pmax).scale;
 
 std::optional<ViewPoint> view_point(CurveView view, bool generator_sign, double V, double I) {
     switch (view) {
-    case CurveView::CurrentVoltage: return ViewPoint{V, (generator_sign ? -1 : 1) * kCurrentScale * I};
-    case CurveView::PowerVoltage: return ViewPoint{V, -V * I * kPowerScale};
-    case CurveView::SemiLog: {
-        const double m = std::fabs(I) * kCurrentScale;
-        if (!(m > 0)) return std::nullopt;
-        return ViewPoint{V, m};
-    }
+        case CurveView::CurrentVoltage:
+            return ViewPoint{V, (generator_sign ? -1 : 1) * kCurrentScale * I};
+        case CurveView::PowerVoltage:
+            return ViewPoint{V, -V * I * kPowerScale};
+        case CurveView::SemiLog: {
+            const double m = std::fabs(I) * kCurrentScale;
+            if (!(m > 0)) return std::nullopt;
+            return ViewPoint{V, m};
+        }
     }
     return std::nullopt;
 }
