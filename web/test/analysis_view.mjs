@@ -235,7 +235,7 @@ try {
       if (screenshots) {
         mkdirSync(screenshots, { recursive: true });
         const suffix = lang === 'ja' ? '' : `_${lang}`;
-        // no caret, and every part painted before the whole page is taken
+        // no caret, and everything painted before the whole page is taken
         await page.evaluate(() => new Promise((resolve) => {
           document.activeElement.blur();
           requestAnimationFrame(() => requestAnimationFrame(resolve));
