@@ -118,6 +118,17 @@
     </message>
 </context>
 <context>
+    <name>LessonLink</name>
+    <message>
+        <source>リンクの「%1」は読めません。リンクを使わずに開きます。</source>
+        <translation>The link&apos;s “%1” cannot be read. The page opens without it.</translation>
+    </message>
+    <message>
+        <source>答えを見る</source>
+        <translation>Show answers</translation>
+    </message>
+</context>
+<context>
     <name>ModuleHandout</name>
     <message>
         <source>太陽電池モジュールの影と I–V 特性 - Helvarin</source>

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "classic/chart_frame.h"
+#include "classic/lesson_link.h"
 #include "classic/number_text.h"
 #include "classic/run.h"
 #include "classic/run_messages.h"
@@ -112,7 +113,8 @@ ordered_json classic_window() {
             {"languageCaption", helvarin::text::language_choice_caption()},
             {"languages", languages},
             {"reportCaption", helvarin::classic::kExecutableName},
-            {"expOverflowReport", helvarin::classic::exp_overflow_report()}};
+            {"expOverflowReport", helvarin::classic::exp_overflow_report()},
+            {"showAnswers", helvarin::classic::show_answers_caption()}};
 }
 
 // The language of every text the core makes from now on: the window's, the runs' and the
@@ -311,6 +313,31 @@ ordered_json analysis(const ordered_json& request) {
     return out;
 }
 
+// The lesson a link's fragment opens, with its texts as the boxes show them, or the message
+// that refuses it.
+ordered_json read_link(const ordered_json& request) {
+    const helvarin::classic::LessonLinkReading reading =
+        helvarin::classic::read_lesson_link(request.at("fragment").get<std::string>());
+    if (!reading.lesson) return {{"unreadable", reading.refusal}};
+    ordered_json texts = ordered_json::array();
+    for (const auto& text : reading.lesson->texts) texts.push_back(text ? ordered_json(*text) : nullptr);
+    return {{"texts", texts},
+            {"language", reading.lesson->language.empty() ? ordered_json(nullptr)
+                                                          : ordered_json(reading.lesson->language)},
+            {"hideFigures", reading.lesson->hide_figures}};
+}
+
+// The fragment of the link to the page as it stands: its seven texts, language and hidden
+// figures.
+ordered_json link(const ordered_json& request) {
+    helvarin::classic::LessonLink lesson;
+    for (int i = 0; i < helvarin::quantities::kInputs; ++i)
+        lesson.texts[i] = request.at("texts").at(i).get<std::string>();
+    lesson.language = request.at("language").get<std::string>();
+    lesson.hide_figures = request.at("hideFigures").get<bool>();
+    return {{"fragment", helvarin::classic::lesson_link(lesson)}};
+}
+
 ordered_json answer(const ordered_json& request) {
     const std::string call = request.at("call").get<std::string>();
     if (call == "chartFrame") return chart_frame();
@@ -321,6 +348,8 @@ ordered_json answer(const ordered_json& request) {
     if (call == "go") return go(request);
     if (call == "analysisInputs") return analysis_inputs();
     if (call == "analysis") return analysis(request);
+    if (call == "readLink") return read_link(request);
+    if (call == "link") return link(request);
     return {{"refused", "unknown call " + call}};
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch DESTDIR and checks what lands there, validates the desktop
 # entry and the AppStream metainfo, then builds the .deb and checks its dependencies and files.
-#   install_and_package.sh <build directory>
+# Given the page the build was configured with, both must carry it as it is; without, neither may.
+#   install_and_package.sh <build directory> [page]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+page=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install_and_package: $*" >&2; exit 1; }
@@ -16,7 +18,8 @@ usr/bin/helvarin-plot
 usr/bin/helvarin-scan
 usr/share/applications/helvarin.desktop
 usr/share/doc/helvarin/copyright
-usr/share/icons/hicolor/128x128/apps/helvarin.png
+${page:+usr/share/helvarin/helvarin.html
+}usr/share/icons/hicolor/128x128/apps/helvarin.png
 usr/share/icons/hicolor/16x16/apps/helvarin.png
 usr/share/icons/hicolor/24x24/apps/helvarin.png
 usr/share/icons/hicolor/256x256/apps/helvarin.png
@@ -32,6 +35,9 @@ installed=$(cd "$work/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed") || true)"
 
+if [ -n "$page" ]; then
+  cmp -s "$page" "$work/root/usr/share/helvarin/helvarin.html" || fail "the installed page differs from $page"
+fi
 grep -qx 'License: MIT' "$work/root/usr/share/doc/helvarin/copyright" || fail "copyright file"
 desktop-file-validate "$work/root/usr/share/applications/helvarin.desktop" \
   || fail "desktop entry invalid"
@@ -59,4 +65,11 @@ for file in ./usr/bin/helvarin ./usr/bin/helvarin-scan ./usr/bin/helvarin-fit ./
             ./usr/share/icons/hicolor/256x256/apps/helvarin.png ./usr/share/doc/helvarin/copyright; do
   grep -qx "$file" <<<"$contents" || fail "the .deb lacks $file"
 done
+if [ -n "$page" ]; then
+  grep -qx ./usr/share/helvarin/helvarin.html <<<"$contents" || fail "the .deb lacks the page"
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/helvarin/helvarin.html | cmp -s "$page" - \
+    || fail "the .deb's page differs from $page"
+elif grep -q '^\./usr/share/helvarin/' <<<"$contents"; then
+  fail "the .deb carries a page it was not given"
+fi
 echo "install_and_package: $(wc -l <<<"$installed") files installed, $(basename "$deb") depends on: $depends"

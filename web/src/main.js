@@ -5,6 +5,7 @@ import { ClassicCanvas, clRed, drawChartFrame } from './classic_canvas.js';
 import { buildClassicWindow, buildLanguageChoice, cssFont, fitToScreen, showCaptions } from './classic_window.js';
 import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
+import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js';
 import { initMessages, showMessage } from './message_dialog.js';
 import { putViewInAddress, viewInAddress } from './view_address.js';
 
@@ -17,6 +18,10 @@ async function start() {
   ask({ call: 'useDecimalSeparator', separator: decimalSeparator(navigator.language) });
   let layout = ask({ call: 'classicWindow' });
   layout = ask({ call: 'useLanguage', language: chosenLanguage(layout.languages) });
+  const lesson = readLessonLink(ask);
+  if (lesson.language && lesson.language !== layout.language) {
+    layout = ask({ call: 'useLanguage', language: lesson.language });
+  }
   document.documentElement.lang = layout.language;
   const form = document.getElementById('Form1');
   let canvas;
@@ -28,6 +33,12 @@ async function start() {
     labelCells = drawChartFrame(canvas, ask({ call: 'chartFrame' }));
     blit();
   };
+  let figuresHidden = Boolean(lesson.hideFigures);
+  const followInAddress = () => showInAddress(ask, {
+    texts: inputs.map((id) => controls[id].value),
+    language: layout.language,
+    hideFigures: figuresHidden,
+  });
   // Another language changes every caption and the core's next messages, and keeps what the
   // reader typed and the curves drawn.
   const changeLanguage = (name) => {
@@ -38,6 +49,8 @@ async function start() {
     analysis.showTexts();
     analysisLanguage.querySelector('span').textContent = layout.languageCaption;
     analysisLanguage.querySelector('select').value = layout.language;
+    showAnswers.textContent = layout.showAnswers;
+    followInAddress();
   };
   // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
   const openAnalysis = () => {
@@ -48,6 +61,27 @@ async function start() {
   fitToScreen(form, layout);
   initMessages();
 
+  // A link made for an exercise hides the nine figures until the student asks for them.
+  const showAnswers = document.createElement('button');
+  showAnswers.type = 'button';
+  showAnswers.id = 'ShowAnswers';
+  showAnswers.textContent = layout.showAnswers;
+  controls.GroupBox2.append(showAnswers);
+  const hideFigures = (hidden) => {
+    figuresHidden = hidden;
+    controls.GroupBox2.classList.toggle('answers-hidden', hidden);
+    showAnswers.hidden = !hidden;
+  };
+  hideFigures(figuresHidden);
+  let heldMessage = '';
+  showAnswers.addEventListener('click', () => {
+    hideFigures(false);
+    followInAddress();
+    controls.Edit8.focus();
+    if (heldMessage) showMessage(layout.title, heldMessage);
+    heldMessage = '';
+  });
+
   const face = getComputedStyle(document.documentElement).getPropertyValue('--face').trim();
   const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
   const paintBox = layout.controls.find((c) => c.name === 'PaintBox1');
@@ -56,8 +90,9 @@ async function start() {
   drawChart();
 
   ask({ call: 'defaultTexts' }).forEach((text, i) => {
-    controls[inputs[i]].value = text;
+    controls[inputs[i]].value = lesson.texts?.[i] ?? text;
   });
+  for (const id of inputs) controls[id].addEventListener('input', followInAddress);
   for (const id of Object.values(boxes)) controls[id].value = '0';
 
   const section = document.getElementById('Analysis');
@@ -76,6 +111,7 @@ async function start() {
 
   controls.Button1.addEventListener('click', () => {
     const run = ask({ call: 'go', texts: inputs.map((id) => controls[id].value) });
+    heldMessage = '';
     for (const [, , x, y] of run.points) canvas.Pixels(x, y, clRed);
     blit();
     for (const name of run.written) controls[boxes[name]].value = run.boxes[name];
@@ -83,16 +119,26 @@ async function start() {
     if (run.error) {
       showMessage(layout.title, run.error.displayed);
     } else if (run.undeterminedMessage) {
-      showMessage(layout.title, run.undeterminedMessage);
+      // it tells the exact figures, which wait with the boxes while they are hidden
+      if (figuresHidden) heldMessage = run.undeterminedMessage;
+      else showMessage(layout.title, run.undeterminedMessage);
     }
   });
   controls.Button2.addEventListener('click', () => window.close());
+  reopenOnNewLink();
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
   window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown };
+  if (!form.hidden) controls.Edit1.focus();
+  // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
+  // read says so and opens the page as it is without a link.
+  if (lesson.unreadable) {
+    showMessage(layout.title, lesson.unreadable);
+  } else if (lesson.texts.some((text) => text !== null)) {
+    controls.Button1.click();
+  }
   form.setAttribute('aria-busy', 'false');
   section.setAttribute('aria-busy', 'false');
-  if (!form.hidden) controls.Edit1.focus();
 }
 
 start();

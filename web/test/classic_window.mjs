@@ -2,7 +2,8 @@
 // helvarin-scan gives, the chart's 313 × 313 pixels are the desktop's for the same runs (only
 // the glyphs inside the label cells may differ), faults and undetermined figures show the
 // desktop's messages, the captions follow the chosen language from the program's catalogue,
-// and the page asks for nothing outside itself.
+// a link's fragment opens the lesson it holds and follows the page, and the page asks for
+// nothing outside itself.
 //   node classic_window.mjs PAGE DESKTOP_CHART HELVARIN_SCAN [SCREENSHOT_FOLDER]
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, readFileSync } from 'node:fs';
@@ -58,7 +59,7 @@ async function openPage(browser, viewport = { width: 1366, height: 768 }, addres
   const outside = [];
   page.on('request', (request) => {
     const url = request.url();
-    if (!url.startsWith('data:') && url !== address) outside.push(url);
+    if (!url.startsWith('data:') && url.split('#')[0] !== address.split('#')[0]) outside.push(url);
   });
   page.on('console', (message) => {
     if (message.type() === 'error') outside.push(`console: ${message.text().slice(0, 200)}`);
@@ -79,6 +80,14 @@ async function go(page, seven) {
     await page.type(`#Edit${i + 1}`, seven[i]);
   }
   await page.click('#Button1');
+  const messages = await answerMessages(page);
+  const boxes = [];
+  for (let i = 8; i <= 16; ++i) boxes.push(await page.$eval(`#Edit${i}`, (box) => box.value));
+  return { messages, boxes };
+}
+
+// Answers every message the page shows, and returns their captions and texts.
+async function answerMessages(page) {
   const messages = [];
   while (await page.$eval('#MessageDialog', (d) => d.open)) {
     const shown = await page.$eval('#MessageDialog', (d) => d.dataset.shown);
@@ -90,9 +99,7 @@ async function go(page, seven) {
       return dialog.open ? dialog.dataset.shown !== before : dialog.dataset.waiting === '0';
     }, {}, shown);
   }
-  const boxes = [];
-  for (let i = 8; i <= 16; ++i) boxes.push(await page.$eval(`#Edit${i}`, (box) => box.value));
-  return { messages, boxes };
+  return messages;
 }
 
 async function chartPixels(page) {
@@ -211,6 +218,10 @@ try {
     check(JSON.stringify(boxes) === JSON.stringify(names.map((n) => scanned.boxes[n])), `from a web server: boxes ${boxes}`);
     check(outside.length === 0, `from a web server: ${outside.join('; ')}`);
     await page.close();
+    const linked = await openPage(browser, undefined, `${address}#Edit3=2`);
+    check(await linked.page.$eval('#Edit3', (box) => box.value) === '2', 'a link from a web server: Rs not set');
+    check(linked.outside.length === 0, `a link from a web server: ${linked.outside.join('; ')}`);
+    await linked.page.close();
     server.close();
   }
 
@@ -272,6 +283,82 @@ try {
     }
     check(outside.length === 0, `${language}: ${outside.join('; ')}`);
     await page.close();
+  }
+
+  // Links: the fragment's inputs are typed in and run, its language chosen, its hidden figures
+  // shown on request; a fragment the page cannot read is refused with a message and runs
+  // nothing; the address follows every box and the language, with "." in its numbers.
+  {
+    const visible = (page, selector) => page.$eval(selector, (node) => node.checkVisibility({ visibilityProperty: true }));
+    const seven = (page) => page.evaluate(() => [1, 2, 3, 4, 5, 6, 7].map((i) => document.getElementById(`Edit${i}`).value));
+    const figures = (page) => page.evaluate(() => [8, 9, 10, 11, 12, 13, 14, 15, 16].map((i) => document.getElementById(`Edit${i}`).value));
+    const fragment = (page) => page.evaluate(() => window.location.hash);
+    const lesson = texts({ Rs: '2', T: '310' });
+    const scanned = scan(lesson);
+    const wantedFigures = JSON.stringify(names.map((n) => scanned.boxes[n]));
+
+    const opened = await openPage(browser, undefined, `${pageUrl}#Edit3=2&Edit7=310&lang=en`);
+    check(JSON.stringify(await seven(opened.page)) === JSON.stringify(lesson), `link: boxes ${await seven(opened.page)}`);
+    check(await figures(opened.page).then(JSON.stringify) === wantedFigures, `link: figures ${await figures(opened.page)}, expected ${wantedFigures}`);
+    check(await opened.page.$eval('#Language', (c) => c.value) === 'en', 'link: not in English');
+    compareCharts('link', await chartPixels(opened.page), desktop([lesson]));
+    check(opened.outside.length === 0, `link: ${opened.outside.join('; ')}`);
+    await opened.page.close();
+
+    // a lesson whose grid leaves Voc undetermined: the message telling the exact Voc waits too
+    const exercise = scan(texts({ Rs: '2' }));
+    const exerciseFigures = JSON.stringify(names.map((n) => exercise.boxes[n]));
+    for (const lang of ['ja', 'en']) {
+      const caption = lang === 'ja' ? '答えを見る' : english('LessonLink', '答えを見る');
+      const { page, outside } = await openPage(browser, undefined, `${pageUrl}#Edit3=2&lang=${lang}&hide=figures`);
+      check(!(await visible(page, '#Edit8')) && !(await visible(page, '#Edit16')), `hidden figures (${lang}): figures shown`);
+      check(await visible(page, '#GroupBox2Caption') && await visible(page, '#ShowAnswers'), `hidden figures (${lang}): no group or button`);
+      check(await page.$eval('#ShowAnswers', (b) => b.textContent) === caption, `hidden figures (${lang}): button ${await page.$eval('#ShowAnswers', (b) => b.textContent)}`);
+      if (screenshots && lang === 'ja') {
+        mkdirSync(screenshots, { recursive: true });
+        for (const [width, height, touch] of [[1366, 768, false], [390, 844, true]]) {
+          await page.setViewport({ width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 });
+          await page.screenshot({ path: join(screenshots, `web_classic_hidden_${width}x${height}.png`) });
+        }
+        await page.setViewport({ width: 1366, height: 768 });
+      }
+      check(!(await page.$eval('#MessageDialog', (d) => d.open)), `hidden figures (${lang}): a message told the figures`);
+      await page.click('#ShowAnswers');
+      const held = await answerMessages(page);
+      check(held.length === 1 && held[0][1].includes('Voc'), `hidden figures (${lang}): after showing, ${JSON.stringify(held)}`);
+      check(await visible(page, '#Edit8') && await visible(page, '#Edit16') && !(await visible(page, '#ShowAnswers')), `hidden figures (${lang}): not shown on request`);
+      check(await figures(page).then(JSON.stringify) === exerciseFigures, `hidden figures (${lang}): figures ${await figures(page)}`);
+      check(!(await fragment(page)).includes('hide'), `hidden figures (${lang}): address ${await fragment(page)} after showing`);
+      check(outside.length === 0, `hidden figures (${lang}): ${outside.join('; ')}`);
+      await page.close();
+    }
+
+    for (const [bad, shown] of [['Edit1=abc', 'Edit1=abc'], ['Edit1=1&sweep=T', 'sweep=T'], ['lang=fr', 'lang=fr'],
+      ['Edit1=%3Cimg%20src=x%20onerror=alert(1)%3E', 'Edit1=<img src=x onerror=alert(1)>'], ['javascript:alert(1)', 'javascript:alert(1)']]) {
+      const { page, outside } = await openPage(browser, undefined, `${pageUrl}#${bad}`);
+      const message = await page.$eval('#MessageDialog', (d) => (d.open ? d.querySelector('#MessageText').textContent : null));
+      check(message !== null && message.includes(`「${shown}」`), `bad link #${bad}: message ${message}`);
+      await page.click('#MessageButton');
+      check(JSON.stringify(await seven(page)) === JSON.stringify(defaults) && (await figures(page)).every((f) => f === '0'), `bad link #${bad}: boxes ${await seven(page)}, figures ${await figures(page)}`);
+      check(await page.$$eval('img', (images) => images.length) === 1 && outside.length === 0, `bad link #${bad}: ${outside.join('; ')}`);
+      await page.close();
+    }
+
+    const german = await openPage(browser, undefined, `${pageUrl}#Edit1=0.4`, 'de-DE');
+    check((await seven(german.page))[0] === '0,4', `link in German: S ${(await seven(german.page))[0]}`);
+    await answerMessages(german.page);
+    await german.page.$eval('#Edit2', (box) => {
+      box.value = '';
+    });
+    await german.page.type('#Edit2', '0,02');
+    await german.page.select('#Language', 'en');
+    const followed = await fragment(german.page);
+    const wantedFragment = '#Edit1=0.4&Edit2=0.02&Edit3=10&Edit4=5000&Edit5=1e-13&Edit6=1&Edit7=300&lang=en';
+    check(followed === wantedFragment, `address follows: ${followed}, expected ${wantedFragment}`);
+    await german.page.close();
+    const shared = await openPage(browser, undefined, `${pageUrl}${followed}`, 'en-US');
+    check(JSON.stringify(await seven(shared.page)) === JSON.stringify(texts({ S: '0.4', Jph: '0.02' })), `shared link: boxes ${await seven(shared.page)}`);
+    await shared.page.close();
   }
 
   // Printed, not asserted: from opening the file to a usable page, and a default "Go!".

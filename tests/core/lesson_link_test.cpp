@@ -1,0 +1,99 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "classic/lesson_link.h"
+#include "classic/number_text.h"
+#include "text/language.h"
+
+namespace helvarin {
+namespace {
+
+using classic::lesson_link;
+using classic::LessonLink;
+using classic::read_lesson_link;
+
+// Restores the separator and the language a case changed.
+class LessonLinkTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        classic::use_decimal_separator("");
+        text::use_language(text::Language::Japanese);
+    }
+};
+
+TEST_F(LessonLinkTest, ReadsInputsLanguageAndHiddenFigures) {
+    const auto reading = read_lesson_link("Edit1=2.5&Edit7=3E%2B2&lang=en&hide=figures");
+    ASSERT_TRUE(reading.lesson) << reading.refusal;
+    EXPECT_EQ(reading.lesson->texts[0], "2.5");
+    EXPECT_EQ(reading.lesson->texts[6], "3E+2");
+    for (int input = 1; input < 6; ++input) EXPECT_FALSE(reading.lesson->texts[input]);
+    EXPECT_EQ(reading.lesson->language, "en");
+    EXPECT_TRUE(reading.lesson->hide_figures);
+}
+
+TEST_F(LessonLinkTest, AnEmptyFragmentIsTheDefaultLesson) {
+    for (const char* fragment : {"", "&", "&&"}) {
+        const auto reading = read_lesson_link(fragment);
+        ASSERT_TRUE(reading.lesson) << fragment;
+        EXPECT_FALSE(reading.lesson->hide_figures);
+        EXPECT_TRUE(reading.lesson->language.empty());
+    }
+}
+
+TEST_F(LessonLinkTest, RefusesWhatTheBoxesOrThePageWouldNot) {
+    struct Case {
+        const char* fragment;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Edit1=abc", "Edit1=abc"},
+                          Case{"Edit1=1e400", "Edit1=1e400"},
+                          Case{"Edit2=", "Edit2="},
+                          Case{"Edit8=1", "Edit8=1"},
+                          Case{"Edit1=1&Edit1=2", "Edit1=2"},
+                          Case{"Edit3", "Edit3"},
+                          Case{"Edit1=%3Cscript%3E", "Edit1=<script>"},
+                          Case{"Edit1=1%2", "Edit1=1%2"},
+                          Case{"lang=fr", "lang=fr"},
+                          Case{"hide=answers", "hide=answers"},
+                          Case{"view=iv", "view=iv"},
+                          Case{"alert(1)", "alert(1)"}}) {
+        const auto reading = read_lesson_link(c.fragment);
+        EXPECT_FALSE(reading.lesson) << c.fragment;
+        EXPECT_NE(reading.refusal.find(c.shown), std::string::npos) << c.fragment << ": " << reading.refusal;
+    }
+}
+
+TEST_F(LessonLinkTest, TheRefusalIsInTheChosenLanguage) {
+    text::use_language(text::Language::English);
+    EXPECT_EQ(read_lesson_link("Edit1=x").refusal,
+              "The link's “Edit1=x” cannot be read. The page opens without it.");
+}
+
+// The link writes numbers with "." and the boxes show them with the reader's separator.
+TEST_F(LessonLinkTest, NumbersTravelBetweenSeparators) {
+    classic::use_decimal_separator(",");
+    LessonLink lesson;
+    lesson.texts[1] = "0,035";
+    lesson.texts[4] = "1e-12";
+    lesson.language = "ja";
+    lesson.hide_figures = true;
+    const std::string fragment = lesson_link(lesson);
+    EXPECT_EQ(fragment, "Edit2=0.035&Edit5=1e-12&lang=ja&hide=figures");
+    EXPECT_FALSE(read_lesson_link("Edit2=0,035").lesson);
+
+    classic::use_decimal_separator("");
+    const auto reading = read_lesson_link(fragment);
+    ASSERT_TRUE(reading.lesson) << reading.refusal;
+    EXPECT_EQ(reading.lesson->texts[1], "0.035");
+    EXPECT_EQ(lesson_link(*reading.lesson), fragment);
+}
+
+TEST_F(LessonLinkTest, EscapesWhatAnAddressCannotCarry) {
+    LessonLink lesson;
+    lesson.texts[0] = " 1e+2&x=#";
+    EXPECT_EQ(lesson_link(lesson), "Edit1=%201e%2B2%26x%3D%23");
+}
+
+}  // namespace
+}  // namespace helvarin
