@@ -324,17 +324,20 @@ ordered_json read_link(const ordered_json& request) {
     return {{"texts", texts},
             {"language", reading.lesson->language.empty() ? ordered_json(nullptr)
                                                           : ordered_json(reading.lesson->language)},
-            {"hideFigures", reading.lesson->hide_figures}};
+            {"hideFigures", reading.lesson->hide_figures},
+            {"view", reading.lesson->view == helvarin::classic::LessonView::Analysis ? "analysis" : "classic"}};
 }
 
-// The fragment of the link to the page as it stands: its seven texts, language and hidden
-// figures.
+// The fragment of the link to the page as it stands: its seven texts, language, hidden figures
+// and view.
 ordered_json link(const ordered_json& request) {
     helvarin::classic::LessonLink lesson;
     for (int i = 0; i < helvarin::quantities::kInputs; ++i)
         lesson.texts[i] = request.at("texts").at(i).get<std::string>();
     lesson.language = request.at("language").get<std::string>();
     lesson.hide_figures = request.at("hideFigures").get<bool>();
+    lesson.view = request.value("view", "classic") == "analysis" ? helvarin::classic::LessonView::Analysis
+                                                                 : helvarin::classic::LessonView::Classic;
     return {{"fragment", helvarin::classic::lesson_link(lesson)}};
 }
 

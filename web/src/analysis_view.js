@@ -51,10 +51,11 @@ export class AnalysisView {
     });
     this.status = element('p', { className: 'analysis-status', id: 'AnalysisStatus' });
     this.status.setAttribute('role', 'status');
-    this.table = element('table', { className: 'figures', id: 'FiguresTable' });
+    this.table = element('table', { className: 'figures', id: 'FiguresTable', tabIndex: -1 });
     this.reasons = element('ul', { className: 'figure-reasons', id: 'FigureReasons' });
+    this.showAnswers = element('button', { type: 'button', className: 'show-answers', id: 'AnalysisShowAnswers', hidden: true });
     const panels = element('div', { className: 'analysis-panels' });
-    panels.append(inputs, this.status, this.table, this.reasons);
+    panels.append(inputs, this.status, this.showAnswers, this.table, this.reasons);
 
     const chartArea = element('div', { className: 'chart-area' });
     const canvas = element('canvas', { id: 'AnalysisChart' });
@@ -88,6 +89,13 @@ export class AnalysisView {
     this.chart.setTexts(fixed);
     // the reasons under the table are the core's, in the language it now speaks
     if (this.shown) this.analyse();
+  }
+
+  // An exercise's figures wait behind the button until the student asks for them.
+  hideFigures(hidden) {
+    this.table.hidden = hidden;
+    this.reasons.hidden = hidden;
+    this.showAnswers.hidden = !hidden;
   }
 
   // One of the core's views, "iv", "pv" or "log", for the same cell.

@@ -7,7 +7,6 @@ import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js';
 import { initMessages, showMessage } from './message_dialog.js';
-import { putViewInAddress, viewInAddress } from './view_address.js';
 
 /* global CIRCUIT_PICTURE */
 const inputs = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'];
@@ -34,10 +33,13 @@ async function start() {
     blit();
   };
   let figuresHidden = Boolean(lesson.hideFigures);
+  let view = lesson.view ?? 'classic';
+  // The address holds the inputs of the view shown, so that its link opens what the reader sees.
   const followInAddress = () => showInAddress(ask, {
-    texts: inputs.map((id) => controls[id].value),
+    texts: view === 'analysis' ? analysis.texts() : inputs.map((id) => controls[id].value),
     language: layout.language,
     hideFigures: figuresHidden,
+    view,
   });
   // Another language changes every caption and the core's next messages, and keeps what the
   // reader typed and the curves drawn.
@@ -50,12 +52,13 @@ async function start() {
     analysisLanguage.querySelector('span').textContent = layout.languageCaption;
     analysisLanguage.querySelector('select').value = layout.language;
     showAnswers.textContent = layout.showAnswers;
+    analysis.showAnswers.textContent = layout.showAnswers;
     followInAddress();
   };
   // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
   const openAnalysis = () => {
     analysis.setTexts(inputs.map((id) => controls[id].value));
-    putViewInAddress('analysis');
+    showView('analysis');
   };
   const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, changeLanguage);
   fitToScreen(form, layout);
@@ -71,16 +74,19 @@ async function start() {
     figuresHidden = hidden;
     controls.GroupBox2.classList.toggle('answers-hidden', hidden);
     showAnswers.hidden = !hidden;
+    analysis?.hideFigures(hidden);
   };
+  let analysis;
   hideFigures(figuresHidden);
   let heldMessage = '';
-  showAnswers.addEventListener('click', () => {
+  const showFigures = (focused) => {
     hideFigures(false);
     followInAddress();
-    controls.Edit8.focus();
+    focused.focus();
     if (heldMessage) showMessage(layout.title, heldMessage);
     heldMessage = '';
-  });
+  };
+  showAnswers.addEventListener('click', () => showFigures(controls.Edit8));
 
   const face = getComputedStyle(document.documentElement).getPropertyValue('--face').trim();
   const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
@@ -96,18 +102,24 @@ async function start() {
   for (const id of Object.values(boxes)) controls[id].value = '0';
 
   const section = document.getElementById('Analysis');
-  const analysis = new AnalysisView(section, ask, () => putViewInAddress('classic'));
+  analysis = new AnalysisView(section, ask, () => showView('classic'));
   const analysisLanguage = buildLanguageChoice(layout, changeLanguage, 'AnalysisLanguage');
   section.querySelector('.view-tabs').append(analysisLanguage);
+  analysis.showAnswers.textContent = layout.showAnswers;
+  analysis.showAnswers.addEventListener('click', () => showFigures(analysis.table));
+  analysis.hideFigures(figuresHidden);
   analysis.setTexts(inputs.map((id) => controls[id].value));
-  const showView = () => {
-    const view = viewInAddress();
+  // its boxes and sliders answer first, then the address follows them
+  section.addEventListener('input', followInAddress);
+  function showView(shown) {
+    view = shown;
     form.hidden = view !== 'classic';
     section.hidden = view !== 'analysis';
     if (view === 'analysis') analysis.chart.draw();
-  };
-  window.addEventListener('hashchange', showView);
-  showView();
+    followInAddress();
+  }
+  form.hidden = view !== 'classic';
+  section.hidden = view !== 'analysis';
 
   controls.Button1.addEventListener('click', () => {
     const run = ask({ call: 'go', texts: inputs.map((id) => controls[id].value) });

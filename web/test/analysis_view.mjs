@@ -1,5 +1,5 @@
-// The analysis view on the page, in headless Chromium: opened by its address and from the classic
-// window's menu, its figures table is helvarin-scan's exact and grid figures for the cell in its
+// The analysis view on the page, in headless Chromium: opened by a link with its inputs and from
+// the classic window's menu, the address following its boxes, sliders and view, its figures table is helvarin-scan's exact and grid figures for the cell in its
 // boxes, before and after a slider is dragged with the mouse or by touch; an unreadable box is
 // marked with the core's reason; at every screen size every text is whole and nothing overlaps.
 // It prints how long one slider step takes: the core's analysis, the table and the chart.
@@ -197,7 +197,8 @@ try {
     await page.click('#N1');
     await page.click('#AnalysisWindow1');
     await page.waitForSelector('#Analysis', { visible: true });
-    check(new URL(page.url()).hash === '#view=analysis', `the address after the menu is ${page.url()}`);
+    const hash = () => page.evaluate(() => window.location.hash);
+    check(/^#Edit1=.*&Edit3=2&.*&view=analysis$/.test(await hash()), `the address after the menu is ${await hash()}`);
     check((await boxTexts(page))[2] === '2', 'the analysis does not take the classic window\'s cell');
     // the language chosen in the analysis is the classic window's too
     await page.select('#AnalysisLanguage', 'en');
@@ -205,10 +206,42 @@ try {
     check(await page.$eval('#Language', (choice) => choice.value) === 'en', 'the classic window\'s choice of language does not follow');
     await page.click('#ClassicTab');
     await page.waitForSelector('#Form1', { visible: true });
+    check(!(await hash()).includes('view=') && (await hash()).includes('lang=en'), `the address back in the classic window is ${await hash()}`);
     check(await page.$eval('#Analysis', (section) => section.hidden), 'the analysis stays beside the classic window');
     check(await page.$eval('#Button2', (button) => button.textContent) === 'Close', 'the classic window\'s captions do not follow the language');
     check(errors.length === 0, errors.join('\n'));
     await page.close();
+  }
+
+  // A link opens the analysis on its inputs, the address follows its boxes and sliders, and an
+  // exercise's figures wait until the student asks for them.
+  {
+    const { page, errors } = await openPage(browser, `${pageUrl}#Edit3=2&Edit7=310&view=analysis`);
+    const hash = () => page.evaluate(() => window.location.hash);
+    check(await page.$eval('#Form1', (form) => form.hidden), 'a link to the analysis shows the classic window');
+    const seven = await boxTexts(page);
+    check(seven[2] === '2' && seven[6] === '310', `a link to the analysis opens on ${seven}`);
+    await checkFigures(page, 'a link to the analysis');
+    await drag(page, 'AnalysisSlider6', false);
+    const n = (await boxTexts(page))[5];
+    check((await hash()).includes(`&Edit6=${n}&`) && (await hash()).endsWith('&view=analysis'), `the address ${await hash()} after n's slider moved to ${n}`);
+    await page.click('#AnalysisInput1', { clickCount: 3 });
+    await page.keyboard.type('0.5');
+    check((await hash()).startsWith('#Edit1=0.5&'), `the address ${await hash()} after S was typed`);
+    check(errors.length === 0, errors.join('\n'));
+    await page.close();
+
+    const exercise = await openPage(browser, `${pageUrl}#Edit3=2&lang=ja&hide=figures&view=analysis`);
+    const shown = (selector) => exercise.page.$eval(selector, (node) => node.checkVisibility());
+    check(!(await shown('#FiguresTable')) && !(await shown('#FigureReasons')), 'an exercise shows the figures table');
+    check(await exercise.page.$eval('#AnalysisShowAnswers', (b) => b.textContent) === '答えを見る', 'an exercise has no button for its answers');
+    await exercise.page.click('#AnalysisShowAnswers');
+    check(await shown('#FiguresTable') && !(await shown('#AnalysisShowAnswers')), 'the answers are not shown on request');
+    await checkFigures(exercise.page, 'an exercise\'s answers');
+    const after = await exercise.page.evaluate(() => window.location.hash);
+    check(!after.includes('hide') && after.endsWith('view=analysis'), `the address ${after} after the answers were shown`);
+    check(exercise.errors.length === 0, exercise.errors.join('\n'));
+    await exercise.page.close();
   }
 
   for (const [width, height, touch] of [[1366, 768, false], [1920, 1080, false], [390, 844, true]]) {
