@@ -319,13 +319,14 @@ ordered_json read_link(const ordered_json& request) {
     const helvarin::classic::LessonLinkReading reading =
         helvarin::classic::read_lesson_link(request.at("fragment").get<std::string>());
     if (!reading.lesson) return {{"unreadable", reading.refusal}};
+    const bool analysis_shown = reading.lesson->view == helvarin::classic::LessonView::Analysis;
     ordered_json texts = ordered_json::array();
     for (const auto& text : reading.lesson->texts) texts.push_back(text ? ordered_json(*text) : nullptr);
     return {{"texts", texts},
             {"language", reading.lesson->language.empty() ? ordered_json(nullptr)
                                                           : ordered_json(reading.lesson->language)},
             {"hideFigures", reading.lesson->hide_figures},
-            {"view", reading.lesson->view == helvarin::classic::LessonView::Analysis ? "analysis" : "classic"}};
+            {"view", analysis_shown ? "analysis" : "classic"}};
 }
 
 // The fragment of the link to the page as it stands: its seven texts, language, hidden figures
@@ -336,8 +337,9 @@ ordered_json link(const ordered_json& request) {
         lesson.texts[i] = request.at("texts").at(i).get<std::string>();
     lesson.language = request.at("language").get<std::string>();
     lesson.hide_figures = request.at("hideFigures").get<bool>();
-    lesson.view = request.value("view", "classic") == "analysis" ? helvarin::classic::LessonView::Analysis
-                                                                 : helvarin::classic::LessonView::Classic;
+    lesson.view = request.value("view", "classic") == "analysis"
+                      ? helvarin::classic::LessonView::Analysis
+                      : helvarin::classic::LessonView::Classic;
     return {{"fragment", helvarin::classic::lesson_link(lesson)}};
 }
 
