@@ -168,16 +168,9 @@ void roundTicks(QCategoryAxis* axis, double low, double high) {
 }  // namespace
 
 std::optional<QPointF> chartPoint(const ChartOptions& options, double V, double I) {
-    switch (options.kind) {
-    case ChartKind::CurrentVoltage: return QPointF(V, currentScale(options) * I);
-    case ChartKind::PowerVoltage: return QPointF(V, -V * I * kPowerScale);
-    case ChartKind::SemiLog: {
-        const double m = std::fabs(I) * kCurrentScale;
-        if (!(m > 0)) return std::nullopt;
-        return QPointF(V, m);
-    }
-    }
-    return std::nullopt;
+    const auto placed = study::view_point(options.kind, options.generatorSign, V, I);
+    if (!placed) return std::nullopt;
+    return QPointF(placed->x, placed->y);
 }
 
 AnalysisChart::AnalysisChart(QWidget* parent) : QChartView(parent) {
@@ -751,11 +744,9 @@ void AnalysisChart::fillSemiLog(const CellAnalysis& a) {
     darkCurve_->replace(magnitudes(a.dark_curve));
     if (reference_) referenceLog_->replace(magnitudes(reference_->log_curve));
     // a straight line on the logarithmic axis, drawn through its two ends
-    const double I0 = a.cell.I0 * kCurrentScale;
-    if (I0 > 0) {
-        diodeLine_->replace(
-            {{from, I0 * std::exp(from / a.cell.a)}, {to, I0 * std::exp(to / a.cell.a)}});
-        low = std::min(low, I0);
+    if (const auto line = study::diode_line(a.cell, from, to)) {
+        diodeLine_->replace({{(*line)[0].x, (*line)[0].y}, {(*line)[1].x, (*line)[1].y}});
+        low = std::min(low, a.cell.I0 * kCurrentScale);
     } else {
         diodeLine_->clear();
     }

@@ -14,6 +14,7 @@
 #include "label_placement.h"
 #include "run_curves_item.h"
 #include "study/cell_analysis.h"
+#include "study/view_point.h"
 
 class QAreaSeries;
 class QGraphicsSimpleTextItem;
@@ -27,7 +28,7 @@ class QXYSeries;
 
 namespace helvarin::analysis {
 
-enum class ChartKind { CurrentVoltage, PowerVoltage, SemiLog };
+using ChartKind = study::CurveView;
 
 struct ChartOptions {
     ChartKind kind = ChartKind::CurrentVoltage;

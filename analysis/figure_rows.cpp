@@ -3,48 +3,22 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <limits>
-#include <optional>
 
-#include "classic/number_text.h"
 #include "common/csv.h"
-#include "common/exceptions.h"
+#include "study/figure_comparison.h"
 
-using helvarin::classic::StrToFloat;
 using helvarin::common::csv_line;
-using helvarin::common::Exception;
 using helvarin::quantities::FigureQuantity;
 using helvarin::quantities::kFigureQuantities;
 using helvarin::quantities::kResultBoxes;
-using helvarin::quantities::physical_figure;
-using helvarin::quantities::ResultBox;
 using helvarin::study::CellAnalysis;
+using helvarin::study::compare_figures;
+using helvarin::study::FigureComparison;
 
 namespace helvarin::analysis {
 namespace {
 
 const QString kNone = QStringLiteral("－");
-
-std::optional<double> gridValue(const std::string& text) {
-    try {
-        return static_cast<double>(StrToFloat(text));
-    } catch (const Exception&) {
-        return std::nullopt;
-    }
-}
-
-// A figure no cell can have (an η above 100 %) is no figure.
-std::optional<double> physical(int box, std::optional<double> value) {
-    if (value && !physical_figure(static_cast<ResultBox>(box), *value)) return std::nullopt;
-    return value;
-}
-
-// Short, so that the table's columns stay within its dock; the reason is the cell's tooltip.
-QString notPhysical() { return QCoreApplication::translate("FigureRows", "ありえない値"); }
-
-QString notPhysicalReason() {
-    return QCoreApplication::translate(
-        "FigureRows", "100 % を超える効率は、S がこの電流を出した電池の面積でないときに出ます");
-}
 
 QString csvLine(const QStringList& fields) {
     std::vector<std::string> line;
@@ -55,31 +29,31 @@ QString csvLine(const QStringList& fields) {
 }  // namespace
 
 std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
+    const auto figures = compare_figures(analysis);
+    const QString notPhysical = QString::fromUtf8(study::impossible_figure_note());
+    const QString notPhysicalReason = QString::fromUtf8(study::impossible_figure_reason());
     std::vector<FigureRow> rows;
     for (int box = 0; box < kResultBoxes; ++box) {
         const FigureQuantity& kind = kFigureQuantities[box];
+        const FigureComparison& f = figures[box];
         FigureRow row;
         row.name = QString::fromUtf8(kind.name);
         row.unit = QString::fromUtf8(kind.unit);
-        const std::optional<double> exact = physical(
-            box, exact::box_figure(analysis.figures, static_cast<ResultBox>(box)));
-        row.exactValue = exact ? *exact : std::numeric_limits<double>::quiet_NaN();
-        row.exact = exact ? QString::number(row.exactValue, 'g', 6) : kNone;
-        if (!exact && exact::box_figure(analysis.figures, static_cast<ResultBox>(box))) {
-            row.exact = notPhysical();
-            row.exactReason = notPhysicalReason();
+        row.exactValue = f.exact ? *f.exact : std::numeric_limits<double>::quiet_NaN();
+        row.exact = f.exact ? QString::number(row.exactValue, 'g', 6) : kNone;
+        if (f.exact_impossible) {
+            row.exact = notPhysical;
+            row.exactReason = notPhysicalReason;
         }
         row.grid = QString::fromStdString(analysis.grid.texts[box]);
         row.gridReason = QString::fromStdString(analysis.grid.reasons[box]);
-        const std::optional<double> grid = physical(box, gridValue(analysis.grid.texts[box]));
-        if (!grid && gridValue(analysis.grid.texts[box])) {
-            row.grid = notPhysical();
-            row.gridReason = notPhysicalReason();
+        if (f.grid_impossible) {
+            row.grid = notPhysical;
+            row.gridReason = notPhysicalReason;
         }
-        if (exact && grid) {
-            const double difference = row.exactValue - *grid;
-            row.difference = (difference > 0 ? QStringLiteral("+") : QString()) +
-                             QString::number(difference, 'g', 3);
+        if (f.difference) {
+            row.difference = (*f.difference > 0 ? QStringLiteral("+") : QString()) +
+                             QString::number(*f.difference, 'g', 3);
         }
         rows.push_back(row);
     }
@@ -87,11 +61,9 @@ std::vector<FigureRow> figureRows(const CellAnalysis& analysis) {
 }
 
 QStringList figureHeaders() {
-    return {QCoreApplication::translate("FigureRows", "特性値"),
-            QCoreApplication::translate("FigureRows", "単位"),
-            QCoreApplication::translate("FigureRows", "厳密解"),
-            QCoreApplication::translate("FigureRows", "メイン画面の格子"),
-            QCoreApplication::translate("FigureRows", "差（厳密解－格子）")};
+    QStringList headers;
+    for (std::string_view header : study::figure_headers()) headers << QString::fromUtf8(header);
+    return headers;
 }
 
 QString figuresAsTsv(const std::vector<FigureRow>& rows) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -16,8 +17,12 @@
 #include "classic/window_layout.h"
 #include "common/exceptions.h"
 #include "quantities/quantities.h"
+#include "quantities/slider_scale.h"
 #include "run_json.h"
 #include "run_record.h"
+#include "study/cell_analysis.h"
+#include "study/figure_comparison.h"
+#include "study/view_point.h"
 #include "text/language.h"
 #include "text/translate.h"
 
@@ -169,28 +174,172 @@ ordered_json go(const ordered_json& request) {
     return out;
 }
 
+// A number as printf's %g writes it with `digits` significant digits, as the desktop's analysis
+// shows its figures.
+std::string significant(double value, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return text;
+}
+
+// The analysis view's fixed parts in the page's language: its title, its inputs' names and
+// units, the steps of their sliders, the figures table's headers and the chart's texts, the
+// desktop analysis window's own.
+ordered_json analysis_inputs() {
+    ordered_json inputs = ordered_json::array();
+    for (const helvarin::quantities::InputQuantity& q : helvarin::quantities::kInputQuantities)
+        inputs.push_back({{"name", q.name}, {"unit", q.unit}});
+    ordered_json headers = ordered_json::array();
+    for (std::string_view header : helvarin::study::figure_headers())
+        headers.push_back(std::string(header));
+    using helvarin::text::translate;
+    const auto text = [](std::string_view context, std::string_view source) {
+        return std::string(translate(context, source));
+    };
+    return {
+        {"title", text("helvarin::analysis::AnalysisWindow", "解析 - Helvarin")},
+        {"classicTitle", helvarin::classic::kProgramTitle},
+        {"inputs", inputs},
+        {"sliderSteps", helvarin::quantities::kSliderSteps},
+        {"headers", headers},
+        {"voltageAxis", text("WindowTexts", "電圧 V [V]")},
+        {"currentAxis", text("helvarin::analysis::AnalysisChart", "電流 I [mA]")},
+        {"powerAxis", text("helvarin::analysis::AnalysisChart", "出力電力 P = −V·I [mW]")},
+        {"magnitudeAxis", "|I| [mA]"},
+        {"exactCurve", text("helvarin::analysis::AnalysisChart", "厳密解")},
+        {"gridPoints", text("helvarin::analysis::AnalysisChart", "メイン画面の格子の点")},
+        {"litCurve", text("helvarin::analysis::AnalysisChart", "|I| 光照射")},
+        {"darkCurve", text("helvarin::analysis::AnalysisChart", "|I| 暗状態")},
+        {"diodeLine",
+         text("helvarin::analysis::AnalysisChart", "Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）")},
+        {"views",
+         {{{"name", "iv"}, {"caption", "I–V"}},
+          {{"name", "pv"}, {"caption", "P–V"}},
+          {{"name", "log"}, {"caption", text("helvarin::analysis::AnalysisWindow", "片対数")}}}}};
+}
+
+// The figures table: each figure exact, as the grid found it and their difference, with the
+// reasons where the grid or the cell gives none.
+ordered_json figure_rows(const helvarin::study::CellAnalysis& analysis) {
+    const auto figures = helvarin::study::compare_figures(analysis);
+    const std::string impossible(helvarin::study::impossible_figure_note());
+    const std::string impossible_reason(helvarin::study::impossible_figure_reason());
+    ordered_json rows = ordered_json::array();
+    for (int box = 0; box < helvarin::quantities::kResultBoxes; ++box) {
+        const helvarin::study::FigureComparison& f = figures[box];
+        const helvarin::quantities::FigureQuantity& kind =
+            helvarin::quantities::kFigureQuantities[box];
+        ordered_json row = {{"name", kind.name}, {"unit", kind.unit}};
+        row["exact"] = f.exact ? significant(*f.exact, 6) : f.exact_impossible ? impossible : "－";
+        row["exactValue"] = f.exact ? ordered_json(*f.exact) : nullptr;
+        row["exactReason"] = f.exact_impossible ? impossible_reason : "";
+        row["grid"] = f.grid_impossible ? impossible : analysis.grid.texts[box];
+        row["gridReason"] = f.grid_impossible ? impossible_reason : analysis.grid.reasons[box];
+        row["difference"] =
+            f.difference ? (*f.difference > 0 ? "+" : "") + significant(*f.difference, 3) : "";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// What the desktop's analysis shows of the cell of seven texts in one of its views ("iv", "pv"
+// or "log"): the exact curve over the cell's span and the grid's points in the view's units, or
+// the lit and dark cell's |I| and the diode's line, and the figures table; or the first box it
+// cannot read and why. A slider's position, if the request carries one, first writes its
+// value into its box with three significant digits.
+ordered_json analysis(const ordered_json& request) {
+    helvarin::quantities::ParameterTexts texts;
+    for (int i = 0; i < helvarin::quantities::kInputs; ++i)
+        texts[i] = request.at("texts").at(i).get<std::string>();
+    if (request.contains("slider")) {
+        const int box = request.at("slider").at("box").get<int>();
+        const int position = request.at("slider").at("position").get<int>();
+        if (box < 0 || box >= helvarin::quantities::kInputs)
+            return {{"refused", "no input box " + std::to_string(box)}};
+        const double value = helvarin::quantities::slider_position_value(
+            helvarin::quantities::kInputQuantities[box],
+            std::clamp(position, 0, helvarin::quantities::kSliderSteps));
+        std::string text = significant(value, 3);
+        if (const auto dot = text.find('.'); dot != std::string::npos)
+            text.replace(dot, 1, helvarin::classic::decimal_separator());
+        texts[box] = text;
+    }
+    ordered_json out = {{"texts", texts}};
+    const helvarin::study::InputReading reading = helvarin::study::read_inputs(texts);
+    if (reading.problem) {
+        out["problem"] = {{"box", reading.problem->box}, {"reason", reading.problem->reason}};
+        return out;
+    }
+    ordered_json positions = ordered_json::array();
+    for (int i = 0; i < helvarin::quantities::kInputs; ++i)
+        positions.push_back(helvarin::quantities::slider_position(
+            helvarin::quantities::kInputQuantities[i], reading.values[i]));
+    out["positions"] = positions;
+    const std::string view = request.value("view", "iv");
+    const auto shown = view == "pv"    ? helvarin::study::CurveView::PowerVoltage
+                       : view == "log" ? helvarin::study::CurveView::SemiLog
+                                       : helvarin::study::CurveView::CurrentVoltage;
+    const bool log = shown == helvarin::study::CurveView::SemiLog;
+    const helvarin::study::CellAnalysis cell = helvarin::study::analyse_cell(
+        reading.values, helvarin::quantities::kReferenceLight,
+        log ? helvarin::study::Curves::All : helvarin::study::Curves::Linear);
+    const auto placed = [shown](const auto& curve) {
+        ordered_json points = ordered_json::array();
+        for (const auto& p : curve) {
+            if (const auto at = helvarin::study::view_point(shown, false, p.V, p.I))
+                points.push_back({at->x, at->y});
+        }
+        return points;
+    };
+    out["view"] = log ? "log" : shown == helvarin::study::CurveView::PowerVoltage ? "pv" : "iv";
+    out["from"] = cell.from;
+    out["to"] = cell.to;
+    if (log) {
+        out["curve"] = placed(cell.log_curve);
+        out["dark"] = placed(cell.dark_curve);
+        const auto line = helvarin::study::diode_line(cell.cell, cell.from, cell.to);
+        out["diode"] =
+            line ? ordered_json{{(*line)[0].x, (*line)[0].y}, {(*line)[1].x, (*line)[1].y}}
+                 : ordered_json::array();
+        out["points"] = ordered_json::array();
+        if (line) out["saturation"] = helvarin::study::view_point(shown, false, 0, cell.cell.I0)->y;
+    } else {
+        out["curve"] = placed(cell.curve);
+        out["points"] = placed(cell.grid.points);
+    }
+    out["accepted"] = cell.grid.accepted;
+    out["error"] = cell.grid.error;
+    out["rows"] = figure_rows(cell);
+    return out;
+}
+
 // The lesson a link's fragment opens, with its texts as the boxes show them, or the message
 // that refuses it.
 ordered_json read_link(const ordered_json& request) {
     const helvarin::classic::LessonLinkReading reading =
         helvarin::classic::read_lesson_link(request.at("fragment").get<std::string>());
     if (!reading.lesson) return {{"unreadable", reading.refusal}};
+    const bool analysis_shown = reading.lesson->view == helvarin::classic::LessonView::Analysis;
     ordered_json texts = ordered_json::array();
     for (const auto& text : reading.lesson->texts) texts.push_back(text ? ordered_json(*text) : nullptr);
     return {{"texts", texts},
             {"language", reading.lesson->language.empty() ? ordered_json(nullptr)
                                                           : ordered_json(reading.lesson->language)},
-            {"hideFigures", reading.lesson->hide_figures}};
+            {"hideFigures", reading.lesson->hide_figures},
+            {"view", analysis_shown ? "analysis" : "classic"}};
 }
 
-// The fragment of the link to the page as it stands: its seven texts, language and hidden
-// figures.
+// The fragment of the link to the page as it stands: its seven texts, language, hidden figures
+// and view.
 ordered_json link(const ordered_json& request) {
     helvarin::classic::LessonLink lesson;
     for (int i = 0; i < helvarin::quantities::kInputs; ++i)
         lesson.texts[i] = request.at("texts").at(i).get<std::string>();
     lesson.language = request.at("language").get<std::string>();
     lesson.hide_figures = request.at("hideFigures").get<bool>();
+    lesson.view = request.value("view", "classic") == "analysis"
+                      ? helvarin::classic::LessonView::Analysis
+                      : helvarin::classic::LessonView::Classic;
     return {{"fragment", helvarin::classic::lesson_link(lesson)}};
 }
 
@@ -202,6 +351,8 @@ ordered_json answer(const ordered_json& request) {
     if (call == "useDecimalSeparator") return use_decimal_separator(request);
     if (call == "defaultTexts") return default_texts();
     if (call == "go") return go(request);
+    if (call == "analysisInputs") return analysis_inputs();
+    if (call == "analysis") return analysis(request);
     if (call == "readLink") return read_link(request);
     if (call == "link") return link(request);
     return {{"refused", "unknown call " + call}};

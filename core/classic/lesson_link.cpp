@@ -12,6 +12,8 @@ namespace helvarin::classic {
 namespace {
 
 constexpr std::string_view kHideFigures = "figures";
+constexpr std::string_view kClassicView = "classic";
+constexpr std::string_view kAnalysisView = "analysis";
 
 std::string input_key(int input) { return "Edit" + std::to_string(input + 1); }
 
@@ -78,7 +80,7 @@ std::optional<std::string> box_text(std::string_view value) {
     return text;
 }
 
-bool take(LessonLink& lesson, std::string_view key, const std::string& value) {
+bool take(LessonLink& lesson, bool& seen_view, std::string_view key, const std::string& value) {
     for (int input = 0; input < quantities::kInputs; ++input) {
         if (key != input_key(input)) continue;
         if (lesson.texts[input]) return false;
@@ -95,6 +97,12 @@ bool take(LessonLink& lesson, std::string_view key, const std::string& value) {
         lesson.hide_figures = true;
         return true;
     }
+    if (key == "view") {
+        if (seen_view || (value != kClassicView && value != kAnalysisView)) return false;
+        seen_view = true;
+        lesson.view = value == kAnalysisView ? LessonView::Analysis : LessonView::Classic;
+        return true;
+    }
     return false;
 }
 
@@ -102,6 +110,7 @@ bool take(LessonLink& lesson, std::string_view key, const std::string& value) {
 
 LessonLinkReading read_lesson_link(std::string_view fragment) {
     LessonLink lesson;
+    bool seen_view = false;
     while (!fragment.empty()) {
         const std::size_t end = fragment.find('&');
         const std::string_view piece = fragment.substr(0, end);
@@ -110,7 +119,7 @@ LessonLinkReading read_lesson_link(std::string_view fragment) {
         const std::size_t equals = piece.find('=');
         const std::optional<std::string> value =
             equals == std::string_view::npos ? std::nullopt : percent_decoded(piece.substr(equals + 1));
-        if (!value || !take(lesson, piece.substr(0, equals), *value)) {
+        if (!value || !take(lesson, seen_view, piece.substr(0, equals), *value)) {
             const std::string shown = percent_decoded(piece).value_or(std::string(piece));
             return {std::nullopt,
                     text::arg(text::translate("LessonLink", "リンクの「%1」は読めません。リンクを使わずに開きます。"),
@@ -138,6 +147,7 @@ std::string lesson_link(const LessonLink& lesson) {
     }
     if (!lesson.language.empty()) add("lang", lesson.language);
     if (lesson.hide_figures) add("hide", kHideFigures);
+    if (lesson.view == LessonView::Analysis) add("view", kAnalysisView);
     return fragment;
 }
 

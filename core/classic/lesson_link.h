@@ -9,14 +9,20 @@
 
 namespace helvarin::classic {
 
-// A lesson as a link carries it in its fragment: "Edit1=…&…&Edit7=…&lang=en&hide=figures", each
-// key at most once and each optional. Numbers are written with "." whatever the reader's
-// separator, so that a link works in every browser language.
+// Which of the page's views a link opens.
+enum class LessonView { Classic, Analysis };
+
+// A lesson as a link carries it in its fragment:
+// "Edit1=…&…&Edit7=…&lang=en&hide=figures&view=analysis", each key at most once and each
+// optional; without "view" (or with "view=classic") it opens the classic window. Numbers are
+// written with "." whatever the reader's separator, so that a link works in every browser
+// language.
 struct LessonLink {
     // The inputs' texts as the boxes show them, with the current decimal separator.
     std::array<std::optional<std::string>, quantities::kInputs> texts;
     std::string language;  // empty when the link names none
     bool hide_figures = false;
+    LessonView view = LessonView::Classic;
 };
 
 // Either the lesson or the message that says which part of the fragment was refused.

@@ -26,4 +26,16 @@ double slider_fraction(const Quantity& q, double value) {
     return std::clamp(t, 0.0, 1.0);
 }
 
+// The steps of a slider along a quantity's range, the position nearest to `value`, and the value
+// at a position.
+inline constexpr int kSliderSteps = 1000;
+template <class Quantity>
+int slider_position(const Quantity& q, double value) {
+    return static_cast<int>(std::lround(slider_fraction(q, value) * kSliderSteps));
+}
+template <class Quantity>
+double slider_position_value(const Quantity& q, int position) {
+    return slider_value(q, static_cast<double>(position) / kSliderSteps);
+}
+
 }  // namespace helvarin::quantities

@@ -111,13 +111,13 @@ InputReading read_inputs(const ParameterTexts& texts) {
     return reading;
 }
 
-CellAnalysis analyse_cell(const InputValues& values, double light) {
-    CellAnalysis a = analyse_curves(values, light);
+CellAnalysis analyse_cell(const InputValues& values, double light, Curves curves) {
+    CellAnalysis a = analyse_curves(values, light, curves);
     a.grid = run_grid(values, light);
     return a;
 }
 
-CellAnalysis analyse_curves(const InputValues& values, double light) {
+CellAnalysis analyse_curves(const InputValues& values, double light, Curves curves) {
     CellAnalysis a;
     a.inputs = values;
     a.light = light;
@@ -130,6 +130,7 @@ CellAnalysis analyse_curves(const InputValues& values, double light) {
     a.to = end;
     a.from = -0.1 * end;
     a.curve = smooth_over_both(a.cell, a.from, a.to);
+    if (curves == Curves::Linear) return a;
     a.log_curve = even_over_both(a.cell, a.from, a.to);
     exact::DiodeCell dark = a.cell;
     dark.IL = 0;

@@ -48,12 +48,17 @@ struct CellAnalysis {
     GridRun grid;
 };
 
+// Which exact curves an analysis draws: all three, or only `curve`, for a view that shows no
+// logarithmic chart and wants each step quick.
+enum class Curves { All, Linear };
+
 // The exact curves and figures and one grid run, for values that read_inputs accepted, of the
 // cell seen at `light` [W/m²]: the values are those of the cell there (conditions::translate).
 CellAnalysis analyse_cell(const quantities::InputValues& values,
-                          double light = quantities::kReferenceLight);
+                          double light = quantities::kReferenceLight, Curves curves = Curves::All);
 // The same without the grid run, for a cell drawn beside another one.
 CellAnalysis analyse_curves(const quantities::InputValues& values,
-                            double light = quantities::kReferenceLight);
+                            double light = quantities::kReferenceLight,
+                            Curves curves = Curves::All);
 
 }  // namespace helvarin::study

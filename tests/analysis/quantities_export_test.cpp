@@ -13,6 +13,7 @@
 #include "notebook_rows.h"
 #include "quantities/quantities.h"
 #include "study/cell_analysis.h"
+#include "text/language.h"
 
 using helvarin::classic::StrToFloat;
 using helvarin::notebook::compute_run;
@@ -45,19 +46,24 @@ QStringList csvLines(const QByteArray& file) {
     return QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
 }
 
-// The analysis window's English while it lives, whatever language the run chose.
+// The analysis window's English, and the core's, while it lives, whatever language the run chose.
 class English {
 public:
     English() {
         loaded_ = translator_.load(QStringLiteral(":/i18n/helvarin_en.qm"));
         QCoreApplication::installTranslator(&translator_);
+        text::use_language(text::Language::English);
     }
-    ~English() { QCoreApplication::removeTranslator(&translator_); }
+    ~English() {
+        text::use_language(previous_);
+        QCoreApplication::removeTranslator(&translator_);
+    }
     bool loaded() const { return loaded_; }
 
 private:
     QTranslator translator_;
     bool loaded_ = false;
+    text::Language previous_ = text::language();
 };
 
 class QuantitiesExportTest : public QObject {

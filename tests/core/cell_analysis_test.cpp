@@ -43,6 +43,26 @@ TEST_P(AnalysisCurves, HoldEachVoltageOnceOverBothRanges) {
     }
 }
 
+// The linear views' analysis is the whole one without the logarithmic curves: the same span,
+// figures and curve.
+TEST_P(AnalysisCurves, LinearOnesLeaveOutOnlyTheLogarithmicCurves) {
+    const InputReading reading = read_inputs(GetParam().texts);
+    ASSERT_FALSE(reading.problem);
+    const CellAnalysis all = analyse_curves(reading.values);
+    const CellAnalysis linear =
+        analyse_curves(reading.values, quantities::kReferenceLight, study::Curves::Linear);
+    EXPECT_TRUE(linear.log_curve.empty());
+    EXPECT_TRUE(linear.dark_curve.empty());
+    EXPECT_EQ(linear.from, all.from);
+    EXPECT_EQ(linear.to, all.to);
+    EXPECT_EQ(linear.figures.Pmax, all.figures.Pmax);
+    ASSERT_EQ(linear.curve.size(), all.curve.size());
+    for (std::size_t k = 0; k < all.curve.size(); ++k) {
+        EXPECT_EQ(linear.curve[k].V, all.curve[k].V);
+        EXPECT_EQ(linear.curve[k].I, all.curve[k].I);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cells, AnalysisCurves,
     ::testing::Values(CurveCase{"DefaultCell", kDefaultTexts},

@@ -30,6 +30,26 @@ TEST_F(LessonLinkTest, ReadsInputsLanguageAndHiddenFigures) {
     for (int input = 1; input < 6; ++input) EXPECT_FALSE(reading.lesson->texts[input]);
     EXPECT_EQ(reading.lesson->language, "en");
     EXPECT_TRUE(reading.lesson->hide_figures);
+    EXPECT_EQ(reading.lesson->view, classic::LessonView::Classic);
+}
+
+TEST_F(LessonLinkTest, ReadsAndWritesTheView) {
+    struct Case {
+        const char* fragment;
+        classic::LessonView view;
+        const char* written;
+    };
+    for (const Case& c : {Case{"view=analysis", classic::LessonView::Analysis, "view=analysis"},
+                          Case{"view=classic", classic::LessonView::Classic, ""},
+                          Case{"Edit2=0.1&view=analysis&lang=en", classic::LessonView::Analysis,
+                               "Edit2=0.1&lang=en&view=analysis"},
+                          Case{"hide=figures&view=analysis", classic::LessonView::Analysis,
+                               "hide=figures&view=analysis"}}) {
+        const auto reading = read_lesson_link(c.fragment);
+        ASSERT_TRUE(reading.lesson) << c.fragment << ": " << reading.refusal;
+        EXPECT_EQ(reading.lesson->view, c.view) << c.fragment;
+        EXPECT_EQ(lesson_link(*reading.lesson), c.written) << c.fragment;
+    }
 }
 
 TEST_F(LessonLinkTest, AnEmptyFragmentIsTheDefaultLesson) {
@@ -57,6 +77,9 @@ TEST_F(LessonLinkTest, RefusesWhatTheBoxesOrThePageWouldNot) {
                           Case{"lang=fr", "lang=fr"},
                           Case{"hide=answers", "hide=answers"},
                           Case{"view=iv", "view=iv"},
+                          Case{"view=", "view="},
+                          Case{"view=Analysis", "view=Analysis"},
+                          Case{"view=analysis&view=classic", "view=classic"},
                           Case{"alert(1)", "alert(1)"}}) {
         const auto reading = read_lesson_link(c.fragment);
         EXPECT_FALSE(reading.lesson) << c.fragment;

@@ -71,9 +71,9 @@ function createControl(control, circuitPicture) {
 }
 
 // The choice of language, at the right of the menu bar, each language under its own name.
-function buildLanguageChoice(layout, onLanguage) {
-  const label = element('label', 'language', { id: 'LanguageCaption' });
-  const choice = element('select', '', { id: 'Language' });
+export function buildLanguageChoice(layout, onLanguage, id = 'Language') {
+  const label = element('label', 'language', { id: `${id}Caption` });
+  const choice = element('select', '', { id });
   for (const language of layout.languages) {
     choice.append(element('option', '', { value: language.name, textContent: language.ownName }));
   }
@@ -83,9 +83,9 @@ function buildLanguageChoice(layout, onLanguage) {
   return label;
 }
 
-// The menu bar with the File menu's one item a page can have, clearing the chart, and the
-// choice of language.
-function buildMenu(layout, onClearChart, onLanguage) {
+// The menu bar with the File menu's items a page can have, clearing the chart and the analysis,
+// and the choice of language.
+function buildMenu(layout, onClearChart, onAnalysis, onLanguage) {
   const bar = element('nav', '', { id: 'MainMenu1' });
   const title = element('button', 'menu-title', { type: 'button', id: 'N1' });
   title.setAttribute('aria-haspopup', 'menu');
@@ -94,11 +94,14 @@ function buildMenu(layout, onClearChart, onLanguage) {
   const items = element('div', 'menu-items', { hidden: true, role: 'menu' });
   const clear = element('button', 'menu-item', { type: 'button', id: 'ClearChart1', role: 'menuitem' });
   let clearKey = captionWithKey(clear, layout.menu.ClearChart1);
-  items.append(clear);
+  const analysis = element('button', 'menu-item', { type: 'button', id: 'AnalysisWindow1', role: 'menuitem' });
+  let analysisKey = captionWithKey(analysis, layout.menu.AnalysisWindow1);
+  items.append(clear, analysis);
   bar.append(title, items, buildLanguageChoice(layout, onLanguage));
   bar.showCaptions = (menu) => {
     fileKey = captionWithKey(title, menu.N1);
     clearKey = captionWithKey(clear, menu.ClearChart1);
+    analysisKey = captionWithKey(analysis, menu.AnalysisWindow1);
   };
   const open = (shown) => {
     items.hidden = !shown;
@@ -110,6 +113,10 @@ function buildMenu(layout, onClearChart, onLanguage) {
     open(false);
     onClearChart();
   });
+  analysis.addEventListener('click', () => {
+    open(false);
+    onAnalysis();
+  });
   document.addEventListener('keydown', (event) => {
     if (event.altKey && event.key.toLowerCase() === fileKey) {
       event.preventDefault();
@@ -120,6 +127,9 @@ function buildMenu(layout, onClearChart, onLanguage) {
     } else if (!items.hidden && event.key.toLowerCase() === clearKey) {
       event.preventDefault();
       clear.click();
+    } else if (!items.hidden && event.key.toLowerCase() === analysisKey) {
+      event.preventDefault();
+      analysis.click();
     }
   });
   document.addEventListener('pointerdown', (event) => {
@@ -128,7 +138,7 @@ function buildMenu(layout, onClearChart, onLanguage) {
   return bar;
 }
 
-export function buildClassicWindow(form, layout, circuitPicture, onClearChart, onLanguage) {
+export function buildClassicWindow(form, layout, circuitPicture, onClearChart, onAnalysis, onLanguage) {
   const client = element('div', '', { id: 'Client' });
   client.style.width = `${layout.width}px`;
   client.style.height = `${layout.height}px`;
@@ -142,7 +152,7 @@ export function buildClassicWindow(form, layout, circuitPicture, onClearChart, o
     controls[control.name] = node;
   }
   const window = element('div', '', { id: 'Window' });
-  window.append(buildMenu(layout, onClearChart, onLanguage), client);
+  window.append(buildMenu(layout, onClearChart, onAnalysis, onLanguage), client);
   form.append(window);
   // Each box is named by the caption label of its row, for screen readers.
   const captions = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7',

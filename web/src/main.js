@@ -1,7 +1,8 @@
 // The classic window on the page: the desktop's layout, its "Go!" run through the core, its
 // chart drawn by the desktop's canvas rules.
+import { AnalysisView } from './analysis_view.js';
 import { ClassicCanvas, clRed, drawChartFrame } from './classic_canvas.js';
-import { buildClassicWindow, cssFont, fitToScreen, showCaptions } from './classic_window.js';
+import { buildClassicWindow, buildLanguageChoice, cssFont, fitToScreen, showCaptions } from './classic_window.js';
 import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js';
@@ -32,10 +33,13 @@ async function start() {
     blit();
   };
   let figuresHidden = Boolean(lesson.hideFigures);
+  let view = lesson.view ?? 'classic';
+  // The address holds the inputs of the view shown, so that its link opens what the reader sees.
   const followInAddress = () => showInAddress(ask, {
-    texts: inputs.map((id) => controls[id].value),
+    texts: view === 'analysis' ? analysis.texts() : inputs.map((id) => controls[id].value),
     language: layout.language,
     hideFigures: figuresHidden,
+    view,
   });
   // Another language changes every caption and the core's next messages, and keeps what the
   // reader typed and the curves drawn.
@@ -44,10 +48,19 @@ async function start() {
     document.documentElement.lang = layout.language;
     rememberLanguage(name);
     showCaptions(layout);
+    analysis.showTexts();
+    analysisLanguage.querySelector('span').textContent = layout.languageCaption;
+    analysisLanguage.querySelector('select').value = layout.language;
     showAnswers.textContent = layout.showAnswers;
+    analysis.showAnswers.textContent = layout.showAnswers;
     followInAddress();
   };
-  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, changeLanguage);
+  // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
+  const openAnalysis = () => {
+    analysis.setTexts(inputs.map((id) => controls[id].value));
+    showView('analysis');
+  };
+  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, changeLanguage);
   fitToScreen(form, layout);
   initMessages();
 
@@ -61,16 +74,19 @@ async function start() {
     figuresHidden = hidden;
     controls.GroupBox2.classList.toggle('answers-hidden', hidden);
     showAnswers.hidden = !hidden;
+    analysis?.hideFigures(hidden);
   };
+  let analysis;
   hideFigures(figuresHidden);
   let heldMessage = '';
-  showAnswers.addEventListener('click', () => {
+  const showFigures = (focused) => {
     hideFigures(false);
     followInAddress();
-    controls.Edit8.focus();
+    focused.focus();
     if (heldMessage) showMessage(layout.title, heldMessage);
     heldMessage = '';
-  });
+  };
+  showAnswers.addEventListener('click', () => showFigures(controls.Edit8));
 
   const face = getComputedStyle(document.documentElement).getPropertyValue('--face').trim();
   const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
@@ -84,6 +100,26 @@ async function start() {
   });
   for (const id of inputs) controls[id].addEventListener('input', followInAddress);
   for (const id of Object.values(boxes)) controls[id].value = '0';
+
+  const section = document.getElementById('Analysis');
+  analysis = new AnalysisView(section, ask, () => showView('classic'));
+  const analysisLanguage = buildLanguageChoice(layout, changeLanguage, 'AnalysisLanguage');
+  section.querySelector('.view-tabs').append(analysisLanguage);
+  analysis.showAnswers.textContent = layout.showAnswers;
+  analysis.showAnswers.addEventListener('click', () => showFigures(analysis.table));
+  analysis.hideFigures(figuresHidden);
+  analysis.setTexts(inputs.map((id) => controls[id].value));
+  // its boxes and sliders answer first, then the address follows them
+  section.addEventListener('input', followInAddress);
+  function showView(shown) {
+    view = shown;
+    form.hidden = view !== 'classic';
+    section.hidden = view !== 'analysis';
+    if (view === 'analysis') analysis.chart.draw();
+    followInAddress();
+  }
+  form.hidden = view !== 'classic';
+  section.hidden = view !== 'analysis';
 
   controls.Button1.addEventListener('click', () => {
     const run = ask({ call: 'go', texts: inputs.map((id) => controls[id].value) });
@@ -104,8 +140,8 @@ async function start() {
   reopenOnNewLink();
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
-  window.helvarinPage = { labelCells: () => labelCells };
-  controls.Edit1.focus();
+  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown };
+  if (!form.hidden) controls.Edit1.focus();
   // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
   // read says so and opens the page as it is without a link.
   if (lesson.unreadable) {
@@ -114,6 +150,7 @@ async function start() {
     controls.Button1.click();
   }
   form.setAttribute('aria-busy', 'false');
+  section.setAttribute('aria-busy', 'false');
 }
 
 start();

@@ -333,7 +333,7 @@ try {
       await page.close();
     }
 
-    for (const [bad, shown] of [['Edit1=abc', 'Edit1=abc'], ['Edit1=1&sweep=T', 'sweep=T'], ['lang=fr', 'lang=fr'],
+    for (const [bad, shown] of [['Edit1=abc', 'Edit1=abc'], ['Edit1=1&sweep=T', 'sweep=T'], ['lang=fr', 'lang=fr'], ['view=iv', 'view=iv'],
       ['Edit1=%3Cimg%20src=x%20onerror=alert(1)%3E', 'Edit1=<img src=x onerror=alert(1)>'], ['javascript:alert(1)', 'javascript:alert(1)']]) {
       const { page, outside } = await openPage(browser, undefined, `${pageUrl}#${bad}`);
       const message = await page.$eval('#MessageDialog', (d) => (d.open ? d.querySelector('#MessageText').textContent : null));
