@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +18,13 @@
 #include "module/hot_spot.h"
 #include "module/module_csv.h"
 #include "module/layout_json.h"
+#include "module/result_json.h"
 #include "text/translate.h"
 
 namespace {
 
 namespace module = helvarin::module;
 namespace text = helvarin::text;
-using Json = nlohmann::ordered_json;
 
 constexpr const char* kUsage =
     "usage: helvarin-module [--json] [--operating-voltage V | --operating-current I] "
@@ -125,45 +124,6 @@ LayoutText read_text(const std::string& file) {
     return out;
 }
 
-Json point_json(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
-
-Json result_json(const module::Layout& layout, const module::ArrayFigures& f,
-                 const module::OperatingState& state,
-                 const std::vector<helvarin::exact::CurvePoint>& curve) {
-    Json out;
-    out["Voc"] = f.Voc;
-    out["Isc"] = f.Isc;
-    out["mpp"] = point_json(f.mpp);
-    out["maxima"] = Json::array();
-    for (const auto& m : f.maxima) out["maxima"].push_back(point_json(m));
-    out["operating"] = point_json(state.point);
-    out["cells"] = Json::array();
-    for (std::size_t k = 0; k < state.cells.size(); ++k) {
-        const module::Place p = module::cell_place(layout, k);
-        const module::CellState& c = state.cells[k];
-        out["cells"].push_back({{"string", p.string}, {"module", p.module}, {"cell", p.index},
-                                {"light", layout.light[k]}, {"V", c.V}, {"I", c.I}, {"P", c.P}});
-    }
-    out["bypass"] = Json::array();
-    for (std::size_t k = 0; k < state.bypass.size(); ++k) {
-        const module::Place p = module::bypass_place(layout, k);
-        out["bypass"].push_back({{"string", p.string},
-                                 {"module", p.module},
-                                 {"group", p.index},
-                                 {"conducting", state.bypass[k].conducting},
-                                 {"I", state.bypass[k].I}});
-    }
-    const module::Place hot = module::cell_place(layout, state.hottest);
-    const module::CellState& h = state.cells[state.hottest];
-    out["hottest"] = {{"string", hot.string}, {"module", hot.module}, {"cell", hot.index},
-                      {"V", h.V}, {"I", h.I}, {"P", h.P}};
-    if (!curve.empty()) {
-        out["curve"] = Json::array();
-        for (const auto& p : curve) out["curve"].push_back({p.V, p.I});
-    }
-    return out;
-}
-
 // A figure as the plain output prints it: six significant digits.
 std::string figure(double value) {
     char digits[32];
@@ -232,9 +192,7 @@ int main(int argc, char** argv) {
     const auto curve = options.points > 0 ? solver.curve(options.points, figures.Voc)
                                           : std::vector<helvarin::exact::CurvePoint>{};
     if (options.json) {
-        std::cout << result_json(*reading.layout, figures, state, curve)
-                         .dump(-1, ' ', false, Json::error_handler_t::replace)
-                  << "\n";
+        std::cout << module::result_json(*reading.layout, figures, state, curve) << "\n";
     } else {
         print_plain(*reading.layout, figures, state, curve);
     }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "module/cell_grid.h"
+
 namespace helvarin::modulewindow {
 namespace {
 
@@ -43,17 +45,12 @@ QString CellMap::paintingHint() {
               "Ctrl+Z で 1 筆戻す。");
 }
 
-// 60 and 72 cells are 6 rows of 10 or 12, as real modules are; other counts make a near square.
 int CellMap::rows() const {
-    const int cells = static_cast<int>(picture_.light.size());
-    if (cells >= 12 && cells % 6 == 0) return 6;
-    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells))));
-    return std::max(1, (cells + columns - 1) / std::max(1, columns));
+    return module::cell_grid(static_cast<int>(picture_.light.size())).rows;
 }
 
 int CellMap::columns() const {
-    const int cells = static_cast<int>(picture_.light.size());
-    return std::max(1, (cells + rows() - 1) / rows());
+    return module::cell_grid(static_cast<int>(picture_.light.size())).columns;
 }
 
 int CellMap::groupOf(int cell) const {
@@ -84,25 +81,19 @@ QRect CellMap::cellArea() const {
     return area;
 }
 
-// The string runs left to right along the first row, back along the second, and so on.
 QRect CellMap::cellRect(int cell) const {
     const QRect area = cellArea();
     const int side = area.width() / columns();
-    const int row = cell / columns();
-    int column = cell % columns();
-    if (row % 2 == 1) column = columns() - 1 - column;
-    return {area.left() + column * side, area.top() + row * side, side, side};
+    const module::GridSpot spot = module::grid_spot({rows(), columns()}, cell);
+    return {area.left() + spot.column * side, area.top() + spot.row * side, side, side};
 }
 
 int CellMap::cellAt(QPoint point) const {
     const QRect area = cellArea();
     if (!area.contains(point)) return -1;
     const int side = area.width() / columns();
-    const int row = (point.y() - area.top()) / side;
-    int column = (point.x() - area.left()) / side;
-    if (row % 2 == 1) column = columns() - 1 - column;
-    const int cell = row * columns() + column;
-    return cell < static_cast<int>(picture_.light.size()) ? cell : -1;
+    return module::cell_at_spot({rows(), columns()}, static_cast<int>(picture_.light.size()),
+                                {(point.y() - area.top()) / side, (point.x() - area.left()) / side});
 }
 
 QString CellMap::cellToolTip(int cell) const {

@@ -12,6 +12,7 @@
 
 #include "common/std_compat.h"
 #include "module/array_solver.h"
+#include "module/cell_grid.h"
 #include "module/cell_place.h"
 #include "module/hot_spot.h"
 #include "module/module_csv.h"
@@ -59,6 +60,36 @@ TEST(CellPlace, CountsCellsAndDiodesAsTheLayoutDoesAndPeopleFromOne) {
         const Place p = bypass_place(l, k);
         EXPECT_EQ(bypass_index(l, p.string, p.module, p.index), k);
     }
+}
+
+// Real modules' counts are six rows; the string turns back at each row's end, and every spot
+// of the grid leads back to its cell or to none.
+TEST(CellGrid, RowsAsRealModulesAndTheStringTurningAtEachEnd) {
+    struct Case {
+        int cells, rows, columns;
+    };
+    for (const Case& c : {Case{60, 6, 10}, Case{72, 6, 12}, Case{12, 6, 2}, Case{1, 1, 1},
+                          Case{7, 3, 3}, Case{6, 2, 3}, Case{1000, 32, 32}}) {
+        const CellGrid grid = cell_grid(c.cells);
+        EXPECT_EQ(grid.rows, c.rows) << c.cells;
+        EXPECT_EQ(grid.columns, c.columns) << c.cells;
+        std::vector<bool> seen(c.cells);
+        for (int row = -1; row <= grid.rows; ++row) {
+            for (int column = -1; column <= grid.columns; ++column) {
+                const int cell = cell_at_spot(grid, c.cells, {row, column});
+                if (cell < 0) continue;
+                const GridSpot spot = grid_spot(grid, cell);
+                EXPECT_TRUE(spot.row == row && spot.column == column) << c.cells << " cell " << cell;
+                seen[cell] = true;
+            }
+        }
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](bool s) { return s; })) << c.cells;
+    }
+    const CellGrid module = cell_grid(60);
+    EXPECT_EQ(grid_spot(module, 9).column, 9);
+    EXPECT_EQ(grid_spot(module, 10).column, 9);
+    EXPECT_EQ(grid_spot(module, 19).column, 0);
+    EXPECT_EQ(grid_spot(module, 20).column, 0);
 }
 
 TEST(BypassGroups, SplitAsEvenlyAsTheCountAllowsLargerFirst) {
