@@ -127,6 +127,10 @@
         <source>答えを見る</source>
         <translation>Show answers</translation>
     </message>
+    <message>
+        <source>リンクのモジュールの配置は読めません（%1）。リンクを使わずに開きます。</source>
+        <translation>The link&apos;s module layout cannot be read (%1). The page opens without it.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleHandout</name>

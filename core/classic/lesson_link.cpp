@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kHideFigures = "figures";
 constexpr std::string_view kClassicView = "classic";
 constexpr std::string_view kAnalysisView = "analysis";
+constexpr std::string_view kModuleView = "module";
 
 std::string input_key(int input) { return "Edit" + std::to_string(input + 1); }
 
@@ -80,6 +81,13 @@ std::optional<std::string> box_text(std::string_view value) {
     return text;
 }
 
+std::optional<LessonView> view_named(std::string_view name) {
+    if (name == kClassicView) return LessonView::Classic;
+    if (name == kAnalysisView) return LessonView::Analysis;
+    if (name == kModuleView) return LessonView::Module;
+    return std::nullopt;
+}
+
 bool take(LessonLink& lesson, bool& seen_view, std::string_view key, const std::string& value) {
     for (int input = 0; input < quantities::kInputs; ++input) {
         if (key != input_key(input)) continue;
@@ -98,9 +106,10 @@ bool take(LessonLink& lesson, bool& seen_view, std::string_view key, const std::
         return true;
     }
     if (key == "view") {
-        if (seen_view || (value != kClassicView && value != kAnalysisView)) return false;
+        const std::optional<LessonView> view = view_named(value);
+        if (seen_view || !view) return false;
         seen_view = true;
-        lesson.view = value == kAnalysisView ? LessonView::Analysis : LessonView::Classic;
+        lesson.view = *view;
         return true;
     }
     return false;
@@ -108,7 +117,7 @@ bool take(LessonLink& lesson, bool& seen_view, std::string_view key, const std::
 
 }  // namespace
 
-LessonLinkReading read_lesson_link(std::string_view fragment) {
+LessonLinkReading read_lesson_link(std::string_view fragment, const LayoutProblem& layout_problem) {
     LessonLink lesson;
     bool seen_view = false;
     while (!fragment.empty()) {
@@ -119,6 +128,17 @@ LessonLinkReading read_lesson_link(std::string_view fragment) {
         const std::size_t equals = piece.find('=');
         const std::optional<std::string> value =
             equals == std::string_view::npos ? std::nullopt : percent_decoded(piece.substr(equals + 1));
+        if (value && layout_problem && piece.substr(0, equals) == "layout" && !lesson.layout) {
+            if (const std::optional<std::string> problem = layout_problem(*value)) {
+                return {std::nullopt,
+                        text::arg(text::translate("LessonLink",
+                                                  "リンクのモジュールの配置は読めません（%1）。"
+                                                  "リンクを使わずに開きます。"),
+                                  {*problem})};
+            }
+            lesson.layout = *value;
+            continue;
+        }
         if (!value || !take(lesson, seen_view, piece.substr(0, equals), *value)) {
             const std::string shown = percent_decoded(piece).value_or(std::string(piece));
             return {std::nullopt,
@@ -148,6 +168,8 @@ std::string lesson_link(const LessonLink& lesson) {
     if (!lesson.language.empty()) add("lang", lesson.language);
     if (lesson.hide_figures) add("hide", kHideFigures);
     if (lesson.view == LessonView::Analysis) add("view", kAnalysisView);
+    if (lesson.view == LessonView::Module) add("view", kModuleView);
+    if (lesson.layout) add("layout", *lesson.layout);
     return fragment;
 }
 

@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,41 @@ TEST_F(LessonLinkTest, RefusesWhatTheBoxesOrThePageWouldNot) {
         EXPECT_FALSE(reading.lesson) << c.fragment;
         EXPECT_NE(reading.refusal.find(c.shown), std::string::npos) << c.fragment << ": " << reading.refusal;
     }
+}
+
+// A layout is taken only as far as the front end's reader of layouts finds nothing in it, and
+// goes back into the link as it came.
+TEST_F(LessonLinkTest, TakesTheModuleAndTheLayoutItsReaderAccepts) {
+    const classic::LayoutProblem reader = [](std::string_view layout) -> std::optional<std::string> {
+        if (layout == R"({"cells":4})") return std::nullopt;
+        return "cells: " + std::string(layout);
+    };
+    struct Case {
+        const char* fragment;
+        bool read;
+        const char* written_or_refusal;
+    };
+    for (const Case& c :
+         {Case{"view=module&layout=%7B%22cells%22%3A4%7D", true, "view=module&layout=%7B%22cells%22%3A4%7D"},
+          Case{"layout=%7B%22cells%22:4%7D&view=module&lang=en", true,
+               "lang=en&view=module&layout=%7B%22cells%22%3A4%7D"},
+          Case{"view=module", true, "view=module"},
+          Case{"view=module&layout=%7B%22cells%22%3A0%7D", false, R"(（cells: {"cells":0}）)"},
+          Case{"layout=%7B%22cells%22%3A4%7D&layout=%7B%22cells%22%3A4%7D", false,
+               R"(「layout={"cells":4}」)"},
+          Case{"layout=%7B", false, "（cells: {）"},
+          Case{"layout=%7", false, "「layout=%7」"}}) {
+        const auto reading = read_lesson_link(c.fragment, reader);
+        ASSERT_EQ(reading.lesson.has_value(), c.read) << c.fragment << ": " << reading.refusal;
+        if (c.read) {
+            EXPECT_EQ(lesson_link(*reading.lesson), c.written_or_refusal) << c.fragment;
+        } else {
+            EXPECT_NE(reading.refusal.find(c.written_or_refusal), std::string::npos)
+                << c.fragment << ": " << reading.refusal;
+        }
+    }
+    EXPECT_FALSE(read_lesson_link("layout=%7B%22cells%22%3A4%7D").lesson)
+        << "a layout read without a reader of layouts";
 }
 
 TEST_F(LessonLinkTest, TheRefusalIsInTheChosenLanguage) {
