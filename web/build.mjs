@@ -3,7 +3,7 @@
 // nothing but its own script.
 //   node build.mjs CORE_MODULE OUTPUT_HTML
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
@@ -32,7 +32,9 @@ const bundle = await esbuild.build({
 });
 // The script ends the page's one script element: its text must not close the element early.
 const script = bundle.outputFiles[0].text.replaceAll('</script', '<\\/script');
-const style = readFileSync(join(here, 'src', 'page.css'), 'utf8');
+// page.css first, then each view's own style sheet
+const sheets = readdirSync(join(here, 'src')).filter((name) => name.endsWith('.css') && name !== 'page.css').sort();
+const style = ['page.css', ...sheets].map((name) => readFileSync(join(here, 'src', name), 'utf8')).join('');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const policy = [
   "default-src 'none'",

@@ -15,6 +15,7 @@
 #include "classic/run.h"
 #include "classic/run_messages.h"
 #include "classic/window_layout.h"
+#include "module_calls.h"
 #include "common/exceptions.h"
 #include "quantities/quantities.h"
 #include "quantities/slider_scale.h"
@@ -98,6 +99,8 @@ ordered_json classic_window() {
     ordered_json menu = ordered_json::object();
     for (const helvarin::classic::MenuEntry& entry : helvarin::classic::classic_window_menu())
         menu[entry.name] = translated(helvarin::classic::kClassicMenuContext, entry.caption);
+    // the page's classic window opens the module view itself, as the desktop's analysis does
+    menu["ModuleWindow1"] = translated("helvarin::analysis::AnalysisWindow", "モジュール(&U)...");
     ordered_json languages = ordered_json::array();
     for (helvarin::text::Language language :
          {helvarin::text::Language::Japanese, helvarin::text::Language::English}) {
@@ -317,16 +320,19 @@ ordered_json analysis(const ordered_json& request) {
 // that refuses it.
 ordered_json read_link(const ordered_json& request) {
     const helvarin::classic::LessonLinkReading reading =
-        helvarin::classic::read_lesson_link(request.at("fragment").get<std::string>());
+        helvarin::classic::read_lesson_link(request.at("fragment").get<std::string>(), module_layout_problem);
     if (!reading.lesson) return {{"unreadable", reading.refusal}};
-    const bool analysis_shown = reading.lesson->view == helvarin::classic::LessonView::Analysis;
+    const helvarin::classic::LessonView view = reading.lesson->view;
     ordered_json texts = ordered_json::array();
     for (const auto& text : reading.lesson->texts) texts.push_back(text ? ordered_json(*text) : nullptr);
     return {{"texts", texts},
             {"language", reading.lesson->language.empty() ? ordered_json(nullptr)
                                                           : ordered_json(reading.lesson->language)},
             {"hideFigures", reading.lesson->hide_figures},
-            {"view", analysis_shown ? "analysis" : "classic"}};
+            {"view", view == helvarin::classic::LessonView::Analysis ? "analysis"
+                     : view == helvarin::classic::LessonView::Module ? "module"
+                                                                      : "classic"},
+            {"layout", reading.lesson->layout ? ordered_json(*reading.lesson->layout) : nullptr}};
 }
 
 // The fragment of the link to the page as it stands: its seven texts, language, hidden figures
@@ -337,9 +343,11 @@ ordered_json link(const ordered_json& request) {
         lesson.texts[i] = request.at("texts").at(i).get<std::string>();
     lesson.language = request.at("language").get<std::string>();
     lesson.hide_figures = request.at("hideFigures").get<bool>();
-    lesson.view = request.value("view", "classic") == "analysis"
-                      ? helvarin::classic::LessonView::Analysis
-                      : helvarin::classic::LessonView::Classic;
+    const std::string view = request.value("view", "classic");
+    lesson.view = view == "analysis" ? helvarin::classic::LessonView::Analysis
+                  : view == "module" ? helvarin::classic::LessonView::Module
+                                     : helvarin::classic::LessonView::Classic;
+    if (request.contains("layout")) lesson.layout = request.at("layout").get<std::string>();
     return {{"fragment", helvarin::classic::lesson_link(lesson)}};
 }
 
@@ -355,6 +363,7 @@ ordered_json answer(const ordered_json& request) {
     if (call == "analysis") return analysis(request);
     if (call == "readLink") return read_link(request);
     if (call == "link") return link(request);
+    if (auto reply = module_call(call, request)) return *reply;
     return {{"refused", "unknown call " + call}};
 }
 

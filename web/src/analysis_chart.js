@@ -10,7 +10,7 @@ const gridColour = '#dddddd';
 const font = '13px "IPAPGothic", "Noto Sans CJK JP", sans-serif';
 
 // About `count` round values from `low` to `high`.
-function ticks(low, high, count) {
+export function ticks(low, high, count) {
   const rough = (high - low) / count;
   const power = 10 ** Math.floor(Math.log10(rough));
   const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= rough);
@@ -28,7 +28,7 @@ function decades(low, high, count) {
   return { values, step: every };
 }
 
-const tickText = (value, step) => {
+export const tickText = (value, step) => {
   const decimals = Math.max(0, -Math.floor(Math.log10(step) + 1e-9));
   return value.toFixed(decimals).replace(/^-(0\.?0*)$/, '$1');
 };

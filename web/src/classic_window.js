@@ -83,9 +83,9 @@ export function buildLanguageChoice(layout, onLanguage, id = 'Language') {
   return label;
 }
 
-// The menu bar with the File menu's items a page can have, clearing the chart and the analysis,
-// and the choice of language.
-function buildMenu(layout, onClearChart, onAnalysis, onLanguage) {
+// The menu bar with the File menu's items a page can have, clearing the chart, the analysis and
+// the module, and the choice of language.
+function buildMenu(layout, onClearChart, onAnalysis, onModule, onLanguage) {
   const bar = element('nav', '', { id: 'MainMenu1' });
   const title = element('button', 'menu-title', { type: 'button', id: 'N1' });
   title.setAttribute('aria-haspopup', 'menu');
@@ -96,12 +96,15 @@ function buildMenu(layout, onClearChart, onAnalysis, onLanguage) {
   let clearKey = captionWithKey(clear, layout.menu.ClearChart1);
   const analysis = element('button', 'menu-item', { type: 'button', id: 'AnalysisWindow1', role: 'menuitem' });
   let analysisKey = captionWithKey(analysis, layout.menu.AnalysisWindow1);
-  items.append(clear, analysis);
+  const module = element('button', 'menu-item', { type: 'button', id: 'ModuleWindow1', role: 'menuitem' });
+  let moduleKey = captionWithKey(module, layout.menu.ModuleWindow1);
+  items.append(clear, analysis, module);
   bar.append(title, items, buildLanguageChoice(layout, onLanguage));
   bar.showCaptions = (menu) => {
     fileKey = captionWithKey(title, menu.N1);
     clearKey = captionWithKey(clear, menu.ClearChart1);
     analysisKey = captionWithKey(analysis, menu.AnalysisWindow1);
+    moduleKey = captionWithKey(module, menu.ModuleWindow1);
   };
   const open = (shown) => {
     items.hidden = !shown;
@@ -117,6 +120,10 @@ function buildMenu(layout, onClearChart, onAnalysis, onLanguage) {
     open(false);
     onAnalysis();
   });
+  module.addEventListener('click', () => {
+    open(false);
+    onModule();
+  });
   document.addEventListener('keydown', (event) => {
     if (event.altKey && event.key.toLowerCase() === fileKey) {
       event.preventDefault();
@@ -130,6 +137,9 @@ function buildMenu(layout, onClearChart, onAnalysis, onLanguage) {
     } else if (!items.hidden && event.key.toLowerCase() === analysisKey) {
       event.preventDefault();
       analysis.click();
+    } else if (!items.hidden && event.key.toLowerCase() === moduleKey) {
+      event.preventDefault();
+      module.click();
     }
   });
   document.addEventListener('pointerdown', (event) => {
@@ -138,7 +148,7 @@ function buildMenu(layout, onClearChart, onAnalysis, onLanguage) {
   return bar;
 }
 
-export function buildClassicWindow(form, layout, circuitPicture, onClearChart, onAnalysis, onLanguage) {
+export function buildClassicWindow(form, layout, circuitPicture, onClearChart, onAnalysis, onModule, onLanguage) {
   const client = element('div', '', { id: 'Client' });
   client.style.width = `${layout.width}px`;
   client.style.height = `${layout.height}px`;
@@ -152,7 +162,7 @@ export function buildClassicWindow(form, layout, circuitPicture, onClearChart, o
     controls[control.name] = node;
   }
   const window = element('div', '', { id: 'Window' });
-  window.append(buildMenu(layout, onClearChart, onAnalysis, onLanguage), client);
+  window.append(buildMenu(layout, onClearChart, onAnalysis, onModule, onLanguage), client);
   form.append(window);
   // Each box is named by the caption label of its row, for screen readers.
   const captions = ['Label1', 'Label2', 'Label3', 'Label4', 'Label5', 'Label6', 'Label7',

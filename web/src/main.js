@@ -7,6 +7,7 @@ import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js';
 import { initMessages, showMessage } from './message_dialog.js';
+import { ModuleView } from './module_view.js';
 
 /* global CIRCUIT_PICTURE */
 const inputs = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'];
@@ -40,6 +41,7 @@ async function start() {
     language: layout.language,
     hideFigures: figuresHidden,
     view,
+    ...(view === 'module' ? { layout: module.layout() } : {}),
   });
   // Another language changes every caption and the core's next messages, and keeps what the
   // reader typed and the curves drawn.
@@ -53,6 +55,10 @@ async function start() {
     analysisLanguage.querySelector('select').value = layout.language;
     showAnswers.textContent = layout.showAnswers;
     analysis.showAnswers.textContent = layout.showAnswers;
+    module.showTexts();
+    module.setClassicTitle(layout.title);
+    moduleLanguage.querySelector('span').textContent = layout.languageCaption;
+    moduleLanguage.querySelector('select').value = layout.language;
     followInAddress();
   };
   // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
@@ -60,7 +66,12 @@ async function start() {
     analysis.setTexts(inputs.map((id) => controls[id].value));
     showView('analysis');
   };
-  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, changeLanguage);
+  // The module view opens on the classic window's cell, keeping its layout and shade.
+  const openModule = () => {
+    showView('module');
+    module.setCell(inputs.map((id) => controls[id].value));
+  };
+  const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, openModule, changeLanguage);
   fitToScreen(form, layout);
   initMessages();
 
@@ -111,15 +122,25 @@ async function start() {
   analysis.setTexts(inputs.map((id) => controls[id].value));
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
+  const moduleSection = document.getElementById('Module');
+  const module = new ModuleView(moduleSection, ask, () => showView('classic'), () => followInAddress());
+  module.setClassicTitle(layout.title);
+  const moduleLanguage = buildLanguageChoice(layout, changeLanguage, 'ModuleLanguage');
+  moduleSection.querySelector('.view-tabs').append(moduleLanguage);
   function showView(shown) {
     view = shown;
     form.hidden = view !== 'classic';
     section.hidden = view !== 'analysis';
+    moduleSection.hidden = view !== 'module';
     if (view === 'analysis') analysis.chart.draw();
     followInAddress();
   }
   form.hidden = view !== 'classic';
   section.hidden = view !== 'analysis';
+  moduleSection.hidden = view !== 'module';
+  // a link's module, which the core has checked, or the link's cell in the module shown
+  if (lesson.layout) module.openLayout(lesson.layout);
+  else if (view === 'module') module.setCell(inputs.map((id) => controls[id].value));
 
   controls.Button1.addEventListener('click', () => {
     const run = ask({ call: 'go', texts: inputs.map((id) => controls[id].value) });
@@ -140,7 +161,15 @@ async function start() {
   reopenOnNewLink();
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
-  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown };
+  window.helvarinPage = {
+    labelCells: () => labelCells,
+    analysisStep: () => analysis.lastStep,
+    analysisShown: () => analysis.shown,
+    moduleStep: () => module.lastStep,
+    moduleShown: () => module.state,
+    moduleVoltageX: (V) => module.chart.pointAt(V),
+    moduleCellCentre: (k) => module.map.cellCentre(k),
+  };
   if (!form.hidden) controls.Edit1.focus();
   // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
   // read says so and opens the page as it is without a link.
@@ -151,6 +180,7 @@ async function start() {
   }
   form.setAttribute('aria-busy', 'false');
   section.setAttribute('aria-busy', 'false');
+  moduleSection.setAttribute('aria-busy', 'false');
 }
 
 start();

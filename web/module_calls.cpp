@@ -1,0 +1,501 @@
+// The module view's calls: the desktop module window's steps on one scenario that lives as long
+// as the page (the cell at its light and temperature, the layout's shape and every cell's
+// light, the operating point, the module shown), each answered with what the view shows.
+#include "module_calls.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "classic/number_text.h"
+#include "common/exceptions.h"
+#include "conditions/conditions.h"
+#include "module/array_solver.h"
+#include "module/cell_grid.h"
+#include "module/cell_place.h"
+#include "module/hot_spot.h"
+#include "module/layout_json.h"
+#include "module/layout_writer.h"
+#include "module/module_csv.h"
+#include "module/module_layout.h"
+#include "module/power_scale.h"
+#include "module/result_json.h"
+#include "quantities/quantities.h"
+#include "study/cell_analysis.h"
+#include "text/translate.h"
+
+namespace {
+
+namespace module = helvarin::module;
+using helvarin::quantities::ParameterTexts;
+using nlohmann::ordered_json;
+
+constexpr std::string_view kWindow = "helvarin::modulewindow::ModuleWindow";
+constexpr std::string_view kPanel = "helvarin::modulewindow::LayoutPanel";
+constexpr std::string_view kConditions = "helvarin::modulewindow::ConditionsPanel";
+constexpr std::string_view kMap = "helvarin::modulewindow::CellMap";
+constexpr std::string_view kChart = "helvarin::modulewindow::ModuleChart";
+constexpr std::string_view kWindowTexts = "WindowTexts";
+// As many points as the desktop's curve: the knees of three bypass groups show as knees.
+constexpr int kCurvePoints = 301;
+constexpr int kScaleColours = 64;
+
+std::string tr(std::string_view context, std::string_view source) {
+    return std::string(helvarin::text::translate(context, source));
+}
+
+// A number as the module window writes its figures: `digits` significant digits.
+std::string number(double x, int digits = 4) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", digits, x);
+    return text;
+}
+
+std::string hex(const module::Rgb& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+    return text;
+}
+
+struct Shape {
+    int cells = 60, groups = 3, modules = 1, strings = 1;
+    double bypass_drop = 0.5;
+    module::Breakdown breakdown = module::kLiteratureBreakdown;
+};
+
+struct Scenario {
+    ParameterTexts texts = helvarin::quantities::kDefaultTexts;
+    module::LayoutConditions conditions;
+    helvarin::quantities::InputValues inputs{};
+    module::Layout layout;
+    std::optional<double> operating;  // none: the global maximum
+    int shown_string = 0, shown_module = 0;
+    bool relative = false;
+    std::string kept;                       // the layout as the last file saved or opened holds it
+    std::vector<std::vector<double>> undo;  // the light before each stroke or clearing
+    std::optional<module::ArraySolver> solver;
+    module::ArrayFigures figures{};
+    std::vector<helvarin::exact::CurvePoint> curve;
+    module::OperatingState state{};
+};
+
+// The cell at the conditions, as the module window takes it; the reason when it is outside the
+// model, and the last cell stays.
+std::optional<std::string> take_cell(Scenario& s, const ParameterTexts& texts,
+                                     const module::LayoutConditions& at) {
+    const helvarin::study::InputReading reading = helvarin::study::read_inputs(texts);
+    if (reading.problem) {
+        return std::string(helvarin::quantities::kInputQuantities[reading.problem->box].name) +
+               ": " + reading.problem->reason;
+    }
+    const module::InputsAtConditions seen = module::inputs_at(reading.values, at);
+    if (seen.problem) {
+        return helvarin::text::arg(
+            helvarin::text::translate(kWindowTexts, "この光と温度のセル: %1: %2"),
+            {seen.problem->field, seen.problem->message});
+    }
+    s.texts = texts;
+    s.conditions = at;
+    s.inputs = reading.values;
+    s.layout.cell.cell = helvarin::study::cell_of(seen.values);
+    return std::nullopt;
+}
+
+// A new shape keeps the light of every cell that is still there.
+void take_shape(Scenario& s, const Shape& shape) {
+    if (shape.cells != s.layout.cells || shape.modules != s.layout.modules ||
+        shape.strings != s.layout.strings) {
+        s.undo.clear();
+    }
+    module::Layout next =
+        module::uniform_layout({s.layout.cell.cell, shape.breakdown}, shape.cells,
+                               module::even_bypass_groups(shape.cells, shape.groups),
+                               shape.bypass_drop, shape.modules, shape.strings);
+    module::keep_light(s.layout, next);
+    s.layout = std::move(next);
+    s.shown_string = std::min(s.shown_string, shape.strings - 1);
+    s.shown_module = std::min(s.shown_module, shape.modules - 1);
+}
+
+std::optional<std::string> solve(Scenario& s) {
+    if (auto problem = module::layout_problem(s.layout)) return problem->message;
+    s.solver.emplace(s.layout);
+    s.figures = s.solver->figures();
+    s.curve = s.solver->curve(kCurvePoints, s.figures.Voc);
+    if (s.operating) s.operating = std::clamp(*s.operating, 0.0, s.figures.Voc);
+    s.state = s.solver->state_at_voltage(s.operating.value_or(s.figures.mpp.V));
+    return std::nullopt;
+}
+
+Scenario& scenario() {
+    static Scenario s = [] {
+        Scenario first;
+        const Shape shape;
+        first.layout = module::uniform_layout({{}, shape.breakdown}, shape.cells,
+                                              module::even_bypass_groups(shape.cells, shape.groups),
+                                              shape.bypass_drop, shape.modules, shape.strings);
+        take_cell(first, first.texts, first.conditions);
+        solve(first);
+        return first;
+    }();
+    return s;
+}
+
+std::string layout_text(const Scenario& s, int indent) {
+    std::array<double, 7> inputs{};
+    std::copy(s.inputs.begin(), s.inputs.end(), inputs.begin());
+    return module::write_layout(inputs, s.layout, s.conditions, indent);
+}
+
+ordered_json point(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
+
+// What the desktop writes below its curves: the figures, every maximum, the operating point and
+// the hottest cell.
+std::string figures_text(const Scenario& s, const std::optional<module::HotSpot>& hot) {
+    std::string maxima;
+    for (const module::PowerPoint& m : s.figures.maxima) {
+        maxima += helvarin::text::arg(
+            tr(kWindow, "%1%2 W（%3 V）"),
+            {maxima.empty() ? "" : tr(kWindowTexts, "、"), number(m.P), number(m.V)});
+    }
+    const std::string hottest = module::hot_spot_sentence(hot, [](double x) { return number(x); });
+    std::string text = tr(kWindow,
+                          "Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
+                          "動作点 %7 V、%8 A、%9 W。%10（%11）");
+    // the two-digit places first, so that "%1" does not take the start of "%10"
+    for (const auto& [place, value] :
+         {std::pair{"%11", std::string(module::current_convention())}, std::pair{"%10", hottest}}) {
+        text.replace(text.find(place), 3, value);
+    }
+    return helvarin::text::arg(
+        text, {number(s.figures.Voc), number(s.figures.Isc), number(s.figures.mpp.P),
+               number(s.figures.mpp.V), std::to_string(s.figures.maxima.size()),
+               maxima.empty() ? tr(kWindow, "なし") : maxima, number(s.state.point.V),
+               number(s.state.point.I), number(s.state.point.P)});
+}
+
+// The shown module's picture: each cell's place, group, light and colour, each group's diode,
+// the hottest cell if it is in this module, and the colour scale.
+ordered_json picture(const Scenario& s, const std::optional<module::HotSpot>& hot) {
+    const module::Layout& layout = s.layout;
+    module::PowerScale scale = module::power_scale(layout);
+    if (s.relative) {
+        std::vector<double> delivered;
+        for (const module::CellState& c : s.state.cells) delivered.push_back(c.P);
+        scale = module::relative_power_scale(scale, delivered);
+    }
+    const module::CellGrid grid = module::cell_grid(layout.cells);
+    const std::vector<int> groups =
+        layout.bypass.empty() ? std::vector<int>{layout.cells} : layout.bypass;
+    ordered_json cells = ordered_json::array();
+    const std::size_t first = layout.index(s.shown_string, s.shown_module, 0);
+    int group = 0, group_end = groups[0];
+    for (int c = 0; c < layout.cells; ++c) {
+        if (c >= group_end) group_end += groups[++group];
+        const module::GridSpot spot = module::grid_spot(grid, c);
+        const module::CellState& state = s.state.cells[first + c];
+        cells.push_back({{"row", spot.row},
+                         {"column", spot.column},
+                         {"group", group},
+                         {"light", layout.light[first + c]},
+                         {"colour", hex(module::power_colour(-state.P, scale))}});
+    }
+    ordered_json conducting = ordered_json::array();
+    for (int g = 0; g < static_cast<int>(layout.bypass.size()); ++g) {
+        conducting.push_back(
+            s.state.bypass[module::bypass_index(layout, s.shown_string, s.shown_module, g)]
+                .conducting);
+    }
+    ordered_json bar = ordered_json::array();
+    for (int k = 0; k < kScaleColours; ++k) {
+        const double t = 2 * (k + 0.5) / kScaleColours - 1;
+        bar.push_back(
+            hex(module::power_colour(t < 0 ? t * scale.delivering : t * scale.dissipating, scale)));
+    }
+    const bool hot_here =
+        hot && hot->place.string == s.shown_string && hot->place.module == s.shown_module;
+    return {
+        {"rows", grid.rows},
+        {"columns", grid.columns},
+        {"cells", cells},
+        {"groups", groups},
+        {"bypassed", !layout.bypass.empty()},
+        {"conducting", conducting},
+        {"hottest", hot_here ? hot->place.index : -1},
+        {"scale",
+         {{"bar", bar},
+          {"delivering", helvarin::text::arg(tr(kMap, "−%1\n発電"), {number(scale.delivering, 3)})},
+          {"dissipating",
+           helvarin::text::arg(tr(kMap, "%1\n消費"), {number(scale.dissipating, 3)})}}}};
+}
+
+bool shaded(const Scenario& s) {
+    return std::any_of(s.layout.light.begin(), s.layout.light.end(),
+                       [](double l) { return l != 1; });
+}
+
+// Everything the view shows after a step; the curve only when it changed.
+ordered_json shown(const Scenario& s, bool with_curve = true) {
+    const std::optional<module::HotSpot> hot = module::hot_spot(s.layout, s.state);
+    const module::Layout& layout = s.layout;
+    const double T = s.conditions.at.temperature != 0
+                         ? s.conditions.at.temperature
+                         : s.inputs[static_cast<int>(helvarin::quantities::Input::T)];
+    ordered_json out = {
+        {"texts", s.texts},
+        {"conditions",
+         {{"light", helvarin::classic::exact_parameter_text(s.conditions.at.light)},
+          {"temperature", helvarin::classic::exact_parameter_text(T)},
+          {"material", std::string(helvarin::conditions::material_label(s.conditions.material))}}},
+        {"shape",
+         {{"cells", layout.cells},
+          {"groups", static_cast<int>(layout.bypass.size())},
+          {"modules", layout.modules},
+          {"strings", layout.strings},
+          {"bypassDrop", layout.bypass_drop},
+          {"breakdown",
+           {{"voltage", layout.cell.breakdown.voltage},
+            {"factor", layout.cell.breakdown.factor},
+            {"exponent", layout.cell.breakdown.exponent}}}}},
+        {"shown",
+         {{"string", s.shown_string}, {"module", s.shown_module}, {"relative", s.relative}}},
+        {"figures",
+         {{"Voc", s.figures.Voc}, {"Isc", s.figures.Isc}, {"mpp", point(s.figures.mpp)}}},
+        {"operating", point(s.state.point)},
+        {"operatingVoltage", s.operating ? ordered_json(*s.operating) : nullptr},
+        {"picture", picture(s, hot)},
+        {"figuresText", figures_text(s, hot)},
+        {"unsaved", shaded(s) && layout_text(s, 2) != s.kept},
+        {"undoable", !s.undo.empty()}};
+    ordered_json maxima = ordered_json::array();
+    for (const module::PowerPoint& m : s.figures.maxima) maxima.push_back(point(m));
+    out["figures"]["maxima"] = maxima;
+    if (with_curve) {
+        ordered_json curve = ordered_json::array();
+        for (const auto& p : s.curve) curve.push_back({p.V, -p.I, -p.V * p.I});
+        out["curve"] = curve;
+    }
+    return out;
+}
+
+// A step's answer: what the view shows, or why the step was not taken.
+ordered_json answered(const Scenario& s, const std::optional<std::string>& problem) {
+    if (problem) return {{"problem", *problem}};
+    return shown(s);
+}
+
+std::optional<std::string> open_layout(Scenario& s, std::string_view text) {
+    const module::LayoutReading reading = module::read_layout(text);
+    if (!reading.layout) return reading.problem.field + ": " + reading.problem.message;
+    const module::Layout& read = *reading.layout;
+    if (!module::has_even_bypass(read))
+        return tr(kWindow, "bypass: この画面はセルをなるべく等しく分けたグループだけを扱います");
+    ParameterTexts texts;
+    for (int k = 0; k < helvarin::quantities::kInputs; ++k)
+        texts[k] = helvarin::classic::exact_parameter_text(reading.inputs[k]);
+    Scenario next = s;
+    // read_layout has seen this cell at these conditions already
+    take_cell(next, texts, reading.conditions);
+    take_shape(next, {read.cells, static_cast<int>(read.bypass.size()), read.modules, read.strings,
+                      read.bypass_drop, read.cell.breakdown});
+    next.layout.light = read.light;
+    next.undo.clear();
+    if (auto problem = solve(next)) return problem;
+    next.kept = layout_text(next, 2);
+    s = std::move(next);
+    return std::nullopt;
+}
+
+// The layout panel's boxes, held to their ranges as the desktop's spin boxes hold them.
+Shape shape_of(const ordered_json& j) {
+    Shape shape;
+    shape.cells = std::clamp(j.at("cells").get<int>(), 1, module::kMaxCells);
+    shape.groups = std::clamp(j.at("groups").get<int>(), 0, shape.cells);
+    shape.modules = std::clamp(j.at("modules").get<int>(), 1, module::kMaxModules);
+    shape.strings = std::clamp(j.at("strings").get<int>(), 1, module::kMaxStrings);
+    shape.bypass_drop = std::clamp(j.at("bypassDrop").get<double>(), 0.01, 10.0);
+    const ordered_json& b = j.at("breakdown");
+    shape.breakdown = {std::clamp(b.at("factor").get<double>(), 0.0, 1.0),
+                       std::clamp(b.at("voltage").get<double>(), -100.0, -0.1),
+                       std::clamp(b.at("exponent").get<double>(), 0.1, 10.0)};
+    return shape;
+}
+
+// A typed light or temperature: the number the box reads, or its reason.
+ordered_json typed_conditions(Scenario& s, const ordered_json& request) {
+    const bool light = request.contains("light");
+    const std::string typed = request.at(light ? "light" : "temperature").get<std::string>();
+    double value = 0;
+    try {
+        value = helvarin::classic::read_parameter(typed);
+    } catch (const helvarin::common::Exception& e) {
+        return {{"boxProblem", e.Message}};
+    }
+    const auto why = light ? helvarin::conditions::light_problem(value)
+                           : helvarin::conditions::temperature_problem(value);
+    if (why) return {{"boxProblem", *why}};
+    module::LayoutConditions at = s.conditions;
+    (light ? at.at.light : at.at.temperature) = value;
+    Scenario next = s;
+    if (auto problem = take_cell(next, s.texts, at)) return {{"boxProblem", *problem}};
+    if (auto problem = solve(next)) return {{"problem", *problem}};
+    s = std::move(next);
+    return shown(s);
+}
+
+// The brush on cells of the shown module, or a whole light list back from before a stroke.
+ordered_json paint(Scenario& s, const ordered_json& request) {
+    const double light = std::clamp(request.at("light").get<double>(), 0.0, 1.0);
+    const std::size_t first = s.layout.index(s.shown_string, s.shown_module, 0);
+    if (request.value("first", false)) s.undo.push_back(s.layout.light);
+    for (const ordered_json& cell : request.at("cells")) {
+        const int c = cell.get<int>();
+        if (c >= 0 && c < s.layout.cells) s.layout.light[first + c] = light;
+    }
+    return answered(s, solve(s));
+}
+
+ordered_json cell_info(const Scenario& s, int cell) {
+    if (cell < 0 || cell >= s.layout.cells) return {{"text", ""}};
+    const std::size_t k = s.layout.index(s.shown_string, s.shown_module, cell);
+    const module::CellState& c = s.state.cells[k];
+    const double taken = -c.P;
+    const std::string power =
+        helvarin::text::arg(tr(kMap, taken > 0 ? "%1 W を消費" : "%1 W を発電"),
+                            {number(taken > 0 ? taken : -taken, 3)});
+    return {{"text",
+             helvarin::text::arg(tr(kMap,
+                                    "ストリング %1 モジュール %2 セル %3\n光 %4 %\n電圧 %5 V\n"
+                                    "電流 %6 A（発電中は負）\n電力 %7"),
+                                 {std::to_string(s.shown_string + 1),
+                                  std::to_string(s.shown_module + 1), std::to_string(cell + 1),
+                                  std::to_string(static_cast<long>(100 * s.layout.light[k] + 0.5)),
+                                  number(c.V), number(c.I), power})}};
+}
+
+// The view's fixed texts in the page's language, the desktop module window's own, and the
+// ranges of its boxes.
+ordered_json module_texts() {
+    return {
+        {"title", tr(kWindow, "モジュール - Helvarin")},
+        {"open", tr(kWindow, "配置を開く(&O)...")},
+        {"save", tr(kWindow, "配置を保存(&S)...")},
+        {"clearShade", tr(kWindow, "影をすべて消す(&L)")},
+        {"toMaximum", tr(kWindow, "動作点を最大電力点へ(&P)")},
+        {"replaceShade", tr(kWindow,
+                            "今の配置と影は、どのファイルにも保存されていません。"
+                            "開くファイルの配置に置き換えますか？")},
+        {"cannotOpen", tr(kWindow, "%1 を開けません: %2")},
+        {"opened", tr(kWindow, "%1 を開きました")},
+        {"undo", tr(kWindowTexts, "元に戻す(&U)")},
+        {"layoutTitle", tr(kWindowTexts, "モジュールの配置")},
+        {"conditionsTitle", tr(kWindowTexts, "光と温度")},
+        {"light", tr(kConditions, "光の強さ G [W/m²]")},
+        {"temperature", tr(kConditions, "セル温度 TC [K]")},
+        {"material", tr(kWindowTexts, "材料")},
+        {"layout", tr(kPanel, "配置")},
+        {"cells", tr(kPanel, "セル数 / モジュール")},
+        {"groups", tr(kPanel, "バイパスダイオード")},
+        {"bypassDrop", tr(kPanel, "ダイオードの電圧降下 [V]")},
+        {"modules", tr(kPanel, "モジュール数 / ストリング")},
+        {"strings", tr(kPanel, "ストリング数")},
+        {"breakdown", tr(kPanel, "逆方向の降伏")},
+        {"breakdownVoltage", tr(kPanel, "降伏電圧 Vbr [V]")},
+        {"breakdownFactor", tr(kPanel, "係数 b")},
+        {"breakdownExponent", tr(kPanel, "指数 m")},
+        {"brush", tr(kPanel, "影を塗る")},
+        {"shownString", tr(kPanel, "ストリング")},
+        {"shownModule", tr(kPanel, "モジュール")},
+        {"brushLight", tr(kPanel, "ブラシの光")},
+        {"relative", tr(kPanel, "色の目盛りをこの動作点に合わせる")},
+        {"paintingHint", tr(kMap,
+                            "クリックかドラッグで影を塗る（光はブラシの値）。右クリックか 100 % "
+                            "のブラシで消す。Ctrl+Z で 1 筆戻す。")},
+        {"scaleTitle", tr(kMap, "動作点でセルが消費する電力 [W]")},
+        {"diode", tr(kMap, "D%1\n導通")},
+        {"currentSeries", tr(kChart, "電流")},
+        {"powerSeries", tr(kChart, "電力")},
+        {"maximaSeries", tr(kChart, "電力の極大")},
+        {"globalSeries", std::string(module::maximum_power_point_name())},
+        {"operatingSeries", std::string(module::operating_point_name())},
+        {"voltageAxis", tr(kWindowTexts, "電圧 V [V]")},
+        {"currentAxis", tr(kChart, "発電電流 −I [A]")},
+        {"powerAxis", tr(kChart, "電力 P [W]")},
+        {"ranges",
+         {{"cells", {1, module::kMaxCells}},
+          {"modules", {1, module::kMaxModules}},
+          {"strings", {1, module::kMaxStrings}},
+          {"bypassDrop", {0.01, 10}},
+          {"breakdownVoltage", {-100, -0.1}},
+          {"breakdownFactor", {0, 1}},
+          {"breakdownExponent", {0.1, 10}}}}};
+}
+
+}  // namespace
+
+std::optional<std::string> module_layout_problem(std::string_view text) {
+    Scenario trial = scenario();
+    return open_layout(trial, text);
+}
+
+std::optional<ordered_json> module_call(std::string_view call, const ordered_json& request) {
+    Scenario& s = scenario();
+    if (call == "moduleTexts") return module_texts();
+    if (call == "moduleState") return shown(s);
+    if (call == "moduleCell") {
+        ParameterTexts texts;
+        for (int i = 0; i < helvarin::quantities::kInputs; ++i)
+            texts[i] = request.at("texts").at(i).get<std::string>();
+        Scenario next = s;
+        std::optional<std::string> problem = take_cell(next, texts, s.conditions);
+        if (!problem) problem = solve(next);
+        if (!problem) s = std::move(next);
+        return answered(s, problem);
+    }
+    if (call == "moduleConditions") return typed_conditions(s, request);
+    if (call == "moduleShape") {
+        Scenario next = s;
+        take_shape(next, shape_of(request.at("shape")));
+        const std::optional<std::string> problem = solve(next);
+        if (!problem) s = std::move(next);
+        return answered(s, problem);
+    }
+    if (call == "modulePaint") return paint(s, request);
+    if (call == "moduleUndo") {
+        if (s.undo.empty()) return shown(s, false);
+        s.layout.light = std::move(s.undo.back());
+        s.undo.pop_back();
+        return answered(s, solve(s));
+    }
+    if (call == "moduleClear") {
+        s.undo.push_back(s.layout.light);
+        std::fill(s.layout.light.begin(), s.layout.light.end(), 1.0);
+        return answered(s, solve(s));
+    }
+    if (call == "moduleOperating") {
+        if (request.at("voltage").is_null())
+            s.operating.reset();
+        else
+            s.operating = std::clamp(request.at("voltage").get<double>(), 0.0, s.figures.Voc);
+        if (s.solver) s.state = s.solver->state_at_voltage(s.operating.value_or(s.figures.mpp.V));
+        return shown(s, false);
+    }
+    if (call == "moduleShown") {
+        s.shown_string = std::clamp(request.at("string").get<int>(), 0, s.layout.strings - 1);
+        s.shown_module = std::clamp(request.at("module").get<int>(), 0, s.layout.modules - 1);
+        s.relative = request.at("relative").get<bool>();
+        return shown(s, false);
+    }
+    if (call == "moduleOpen")
+        return answered(s, open_layout(s, request.at("layout").get<std::string>()));
+    if (call == "moduleSave") {
+        s.kept = layout_text(s, 2);
+        return ordered_json{{"layout", s.kept + "\n"}};
+    }
+    if (call == "moduleLayout") return ordered_json{{"layout", layout_text(s, -1)}};
+    if (call == "moduleResult")
+        return ordered_json{{"json", module::result_json(s.layout, s.figures, s.state, {}) + "\n"}};
+    if (call == "moduleCellInfo") return cell_info(s, request.at("cell").get<int>());
+    return std::nullopt;
+}
