@@ -21,6 +21,7 @@
 #include "conditions_panel.h"
 #include "layout_file.h"
 #include "module/cell_place.h"
+#include "module/figures_line.h"
 #include "module/hot_spot.h"
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
@@ -370,23 +371,8 @@ void ModuleWindow::showOperatingPoint() {
     }
     map_->showPicture(std::move(picture));
 
-    QString maxima;
-    for (const module::PowerPoint& m : figures_.maxima) {
-        maxima +=
-            tr("%1%2 W（%3 V）")
-                .arg(maxima.isEmpty() ? QString() : kit::listSeparator(), number(m.P), number(m.V));
-    }
-    const QString hottest = QString::fromStdString(module::hot_spot_sentence(
-        hot, [](double x) { return number(x).toStdString(); }));
-    figuresText_->setText(
-        tr("Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
-           "動作点 %7 V、%8 A、%9 W。%10（%11）")
-            .arg(number(figures_.Voc), number(figures_.Isc), number(figures_.mpp.P),
-                 number(figures_.mpp.V))
-            .arg(figures_.maxima.size())
-            .arg(maxima.isEmpty() ? tr("なし") : maxima)
-            .arg(number(state_.point.V), number(state_.point.I), number(state_.point.P))
-            .arg(hottest, QString::fromUtf8(module::current_convention())));
+    figuresText_->setText(QString::fromStdString(module::figures_line(
+        figures_, state_, hot, [](double x) { return number(x).toStdString(); })));
 }
 
 std::string ModuleWindow::layoutJson() const {

@@ -1943,14 +1943,6 @@ takes up</translation>
         <translation>&amp;Module</translation>
     </message>
     <message>
-        <source>%1%2 W（%3 V）</source>
-        <translation>%1%2 W (%3 V)</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>影を塗る</source>
         <translation>Shading</translation>
     </message>
@@ -1965,12 +1957,6 @@ takes up</translation>
     <message>
         <source>影をすべて消す</source>
         <translation>Clearing the shade</translation>
-    </message>
-    <message>
-        <source>Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6
-動作点 %7 V、%8 A、%9 W。%10（%11）</source>
-        <translation>Voc %1 V, Isc %2 A, maximum power %3 W (%4 V). Power maxima (%5): %6
-Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     </message>
     <message>
         <source>配置を開く(&amp;O)...</source>
@@ -2474,6 +2460,24 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>最も熱いセル: ストリング %1 モジュール %2 セル %3、%4 V で %5 W を消費</source>
         <translation>Hottest cell: string %1 module %2 cell %3, dissipating %5 W at %4 V</translation>
+    </message>
+    <message>
+        <source>%1%2 W（%3 V）</source>
+        <translation>%1%2 W (%3 V)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6
+動作点 %7 V、%8 A、%9 W。%10（%11）</source>
+        <translation>Voc %1 V, Isc %2 A, maximum power %3 W (%4 V). Power maxima (%5): %6
+Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

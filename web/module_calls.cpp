@@ -14,6 +14,7 @@
 #include "module/array_solver.h"
 #include "module/cell_grid.h"
 #include "module/cell_place.h"
+#include "module/figures_line.h"
 #include "module/hot_spot.h"
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
@@ -150,31 +151,6 @@ std::string layout_text(const Scenario& s, int indent) {
 
 ordered_json point(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
 
-// What the desktop writes below its curves: the figures, every maximum, the operating point and
-// the hottest cell.
-std::string figures_text(const Scenario& s, const std::optional<module::HotSpot>& hot) {
-    std::string maxima;
-    for (const module::PowerPoint& m : s.figures.maxima) {
-        maxima += helvarin::text::arg(
-            tr(kWindow, "%1%2 W（%3 V）"),
-            {maxima.empty() ? "" : tr(kWindowTexts, "、"), number(m.P), number(m.V)});
-    }
-    const std::string hottest = module::hot_spot_sentence(hot, [](double x) { return number(x); });
-    std::string text = tr(kWindow,
-                          "Voc %1 V、Isc %2 A、最大電力 %3 W（%4 V）。電力の極大 %5 個: %6\n"
-                          "動作点 %7 V、%8 A、%9 W。%10（%11）");
-    // the two-digit places first, so that "%1" does not take the start of "%10"
-    for (const auto& [place, value] :
-         {std::pair{"%11", std::string(module::current_convention())}, std::pair{"%10", hottest}}) {
-        text.replace(text.find(place), 3, value);
-    }
-    return helvarin::text::arg(
-        text, {number(s.figures.Voc), number(s.figures.Isc), number(s.figures.mpp.P),
-               number(s.figures.mpp.V), std::to_string(s.figures.maxima.size()),
-               maxima.empty() ? tr(kWindow, "なし") : maxima, number(s.state.point.V),
-               number(s.state.point.I), number(s.state.point.P)});
-}
-
 // The shown module's picture: each cell's place, group, light and colour, each group's diode,
 // the hottest cell if it is in this module, and the colour scale.
 ordered_json picture(const Scenario& s, const std::optional<module::HotSpot>& hot) {
@@ -265,7 +241,8 @@ ordered_json shown(const Scenario& s, bool with_curve = true) {
         {"operating", point(s.state.point)},
         {"operatingVoltage", s.operating ? ordered_json(*s.operating) : nullptr},
         {"picture", picture(s, hot)},
-        {"figuresText", figures_text(s, hot)},
+        {"figuresText",
+         module::figures_line(s.figures, s.state, hot, [](double x) { return number(x); })},
         {"unsaved", shaded(s) && layout_text(s, 2) != s.kept},
         {"undoable", !s.undo.empty()}};
     ordered_json maxima = ordered_json::array();
