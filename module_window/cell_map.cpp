@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "module/cell_grid.h"
+#include "module/cell_note.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -100,17 +101,10 @@ QString CellMap::cellToolTip(int cell) const {
     const auto at = [cell](const std::vector<double>& values) {
         return cell < static_cast<int>(values.size()) ? values[cell] : 0.0;
     };
-    const double taken = at(picture_.dissipated);
-    const QString power = taken > 0 ? tr("%1 W を消費").arg(watts(taken))
-                                    : tr("%1 W を発電").arg(watts(-taken));
-    return tr("ストリング %1 モジュール %2 セル %3\n光 %4 %\n電圧 %5 V\n"
-              "電流 %6 A（発電中は負）\n電力 %7")
-        .arg(picture_.string)
-        .arg(picture_.module)
-        .arg(cell + 1)
-        .arg(std::lround(100 * at(picture_.light)))
-        .arg(QString::number(at(picture_.voltage), 'g', 4),
-             QString::number(at(picture_.current), 'g', 4), power);
+    return QString::fromStdString(module::cell_note(
+        {picture_.string - 1, picture_.module - 1, cell}, at(picture_.light),
+        {at(picture_.voltage), at(picture_.current), -at(picture_.dissipated)},
+        [](double x, int digits) { return QString::number(x, 'g', digits).toStdString(); }));
 }
 
 bool CellMap::event(QEvent* event) {

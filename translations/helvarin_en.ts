@@ -1774,26 +1774,6 @@ on</translation>
         <translation>Click or drag to shade (at the brush&apos;s light). Right-click or the 100 % brush to clear. Ctrl+Z undoes a stroke.</translation>
     </message>
     <message>
-        <source>%1 W を消費</source>
-        <translation>takes up %1 W</translation>
-    </message>
-    <message>
-        <source>%1 W を発電</source>
-        <translation>delivers %1 W</translation>
-    </message>
-    <message>
-        <source>ストリング %1 モジュール %2 セル %3
-光 %4 %
-電圧 %5 V
-電流 %6 A（発電中は負）
-電力 %7</source>
-        <translation>String %1 module %2 cell %3
-Light %4 %
-Voltage %5 V
-Current %6 A (negative while delivering)
-Power: %7</translation>
-    </message>
-    <message>
         <source>動作点でセルが消費する電力 [W]</source>
         <translation>Power each cell takes up at the operating point [W]</translation>
     </message>
@@ -2478,6 +2458,26 @@ Operating point %7 V, %8 A, %9 W. %10 (%11)</translation>
     <message>
         <source>なし</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 W を消費</source>
+        <translation>takes up %1 W</translation>
+    </message>
+    <message>
+        <source>%1 W を発電</source>
+        <translation>delivers %1 W</translation>
+    </message>
+    <message>
+        <source>ストリング %1 モジュール %2 セル %3
+光 %4 %
+電圧 %5 V
+電流 %6 A（発電中は負）
+電力 %7</source>
+        <translation>String %1 module %2 cell %3
+Light %4 %
+Voltage %5 V
+Current %6 A (negative while delivering)
+Power: %7</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "conditions/conditions.h"
 #include "module/array_solver.h"
 #include "module/cell_grid.h"
+#include "module/cell_note.h"
 #include "module/cell_place.h"
 #include "module/figures_line.h"
 #include "module/hot_spot.h"
@@ -336,19 +337,8 @@ ordered_json paint(Scenario& s, const ordered_json& request) {
 ordered_json cell_info(const Scenario& s, int cell) {
     if (cell < 0 || cell >= s.layout.cells) return {{"text", ""}};
     const std::size_t k = s.layout.index(s.shown_string, s.shown_module, cell);
-    const module::CellState& c = s.state.cells[k];
-    const double taken = -c.P;
-    const std::string power =
-        helvarin::text::arg(tr(kMap, taken > 0 ? "%1 W を消費" : "%1 W を発電"),
-                            {number(taken > 0 ? taken : -taken, 3)});
-    return {{"text",
-             helvarin::text::arg(tr(kMap,
-                                    "ストリング %1 モジュール %2 セル %3\n光 %4 %\n電圧 %5 V\n"
-                                    "電流 %6 A（発電中は負）\n電力 %7"),
-                                 {std::to_string(s.shown_string + 1),
-                                  std::to_string(s.shown_module + 1), std::to_string(cell + 1),
-                                  std::to_string(static_cast<long>(100 * s.layout.light[k] + 0.5)),
-                                  number(c.V), number(c.I), power})}};
+    return {{"text", module::cell_note({s.shown_string, s.shown_module, cell}, s.layout.light[k],
+                                       s.state.cells[k], number)}};
 }
 
 // The view's fixed texts in the page's language, the desktop module window's own, and the

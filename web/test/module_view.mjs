@@ -129,6 +129,9 @@ try {
     check(state.picture.hottest === 3 && state.picture.conducting[0] && !state.picture.conducting[1], 'the hot spot or the conducting diode');
     const figures = await page.$eval('#ModuleFigures', (p) => p.textContent);
     check(figures.includes(`Voc ${wanted.Voc.toPrecision(4)} V`) && figures.includes('セル 4'), `the figures line says ${figures}`);
+    await page.mouse.move(at.x + 1, at.y);
+    const note = await page.$eval('#ModuleCellInfo', (p) => p.textContent);
+    check(note.startsWith('ストリング 1 モジュール 1 セル 4\n光 20 %') && note.endsWith('W を消費'), `pointing at cell 4 says ${note}`);
     const saved = await downloaded(page, work, 'module.json', '#save-layout');
     check(native(saved) === want, `the saved layout solves otherwise:\n${saved}`);
     check((await page.evaluate(() => window.location.hash)).startsWith('#') &&
