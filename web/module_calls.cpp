@@ -4,7 +4,6 @@
 #include "module_calls.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -17,14 +16,11 @@
 #include "module/cell_place.h"
 #include "module/figures_line.h"
 #include "module/hot_spot.h"
-#include "module/layout_json.h"
-#include "module/layout_writer.h"
 #include "module/module_csv.h"
-#include "module/module_layout.h"
 #include "module/power_scale.h"
 #include "module/result_json.h"
+#include "module_scenario.h"
 #include "quantities/quantities.h"
-#include "study/cell_analysis.h"
 #include "text/translate.h"
 
 namespace {
@@ -32,6 +28,7 @@ namespace {
 namespace module = helvarin::module;
 using helvarin::quantities::ParameterTexts;
 using nlohmann::ordered_json;
+using namespace helvarin_page;
 
 constexpr std::string_view kWindow = "helvarin::modulewindow::ModuleWindow";
 constexpr std::string_view kPanel = "helvarin::modulewindow::LayoutPanel";
@@ -39,8 +36,6 @@ constexpr std::string_view kConditions = "helvarin::modulewindow::ConditionsPane
 constexpr std::string_view kMap = "helvarin::modulewindow::CellMap";
 constexpr std::string_view kChart = "helvarin::modulewindow::ModuleChart";
 constexpr std::string_view kWindowTexts = "WindowTexts";
-// As many points as the desktop's curve: the knees of three bypass groups show as knees.
-constexpr int kCurvePoints = 301;
 constexpr int kScaleColours = 64;
 
 std::string tr(std::string_view context, std::string_view source) {
@@ -60,101 +55,16 @@ std::string hex(const module::Rgb& c) {
     return text;
 }
 
-struct Shape {
-    int cells = 60, groups = 3, modules = 1, strings = 1;
-    double bypass_drop = 0.5;
-    module::Breakdown breakdown = module::kLiteratureBreakdown;
-};
-
-struct Scenario {
-    ParameterTexts texts = helvarin::quantities::kDefaultTexts;
-    module::LayoutConditions conditions;
-    helvarin::quantities::InputValues inputs{};
-    module::Layout layout;
-    std::optional<double> operating;  // none: the global maximum
-    int shown_string = 0, shown_module = 0;
-    bool relative = false;
-    std::string kept;                       // the layout as the last file saved or opened holds it
-    std::vector<std::vector<double>> undo;  // the light before each stroke or clearing
-    std::optional<module::ArraySolver> solver;
-    module::ArrayFigures figures{};
-    std::vector<helvarin::exact::CurvePoint> curve;
-    module::OperatingState state{};
-};
-
-// The cell at the conditions, as the module window takes it; the reason when it is outside the
-// model, and the last cell stays.
-std::optional<std::string> take_cell(Scenario& s, const ParameterTexts& texts,
-                                     const module::LayoutConditions& at) {
-    const helvarin::study::InputReading reading = helvarin::study::read_inputs(texts);
-    if (reading.problem) {
-        return std::string(helvarin::quantities::kInputQuantities[reading.problem->box].name) +
-               ": " + reading.problem->reason;
-    }
-    const module::InputsAtConditions seen = module::inputs_at(reading.values, at);
-    if (seen.problem) {
-        return helvarin::text::arg(
-            helvarin::text::translate(kWindowTexts, "この光と温度のセル: %1: %2"),
-            {seen.problem->field, seen.problem->message});
-    }
-    s.texts = texts;
-    s.conditions = at;
-    s.inputs = reading.values;
-    s.layout.cell.cell = helvarin::study::cell_of(seen.values);
-    return std::nullopt;
-}
-
-// A new shape keeps the light of every cell that is still there.
-void take_shape(Scenario& s, const Shape& shape) {
-    if (shape.cells != s.layout.cells || shape.modules != s.layout.modules ||
-        shape.strings != s.layout.strings) {
-        s.undo.clear();
-    }
-    module::Layout next =
-        module::uniform_layout({s.layout.cell.cell, shape.breakdown}, shape.cells,
-                               module::even_bypass_groups(shape.cells, shape.groups),
-                               shape.bypass_drop, shape.modules, shape.strings);
-    module::keep_light(s.layout, next);
-    s.layout = std::move(next);
-    s.shown_string = std::min(s.shown_string, shape.strings - 1);
-    s.shown_module = std::min(s.shown_module, shape.modules - 1);
-}
-
-std::optional<std::string> solve(Scenario& s) {
-    if (auto problem = module::layout_problem(s.layout)) return problem->message;
-    s.solver.emplace(s.layout);
-    s.figures = s.solver->figures();
-    s.curve = s.solver->curve(kCurvePoints, s.figures.Voc);
-    if (s.operating) s.operating = std::clamp(*s.operating, 0.0, s.figures.Voc);
-    s.state = s.solver->state_at_voltage(s.operating.value_or(s.figures.mpp.V));
-    return std::nullopt;
-}
-
-Scenario& scenario() {
-    static Scenario s = [] {
-        Scenario first;
-        const Shape shape;
-        first.layout = module::uniform_layout({{}, shape.breakdown}, shape.cells,
-                                              module::even_bypass_groups(shape.cells, shape.groups),
-                                              shape.bypass_drop, shape.modules, shape.strings);
-        take_cell(first, first.texts, first.conditions);
-        solve(first);
-        return first;
-    }();
+ModuleScenario& scenario() {
+    static ModuleScenario s = first_scenario();
     return s;
-}
-
-std::string layout_text(const Scenario& s, int indent) {
-    std::array<double, 7> inputs{};
-    std::copy(s.inputs.begin(), s.inputs.end(), inputs.begin());
-    return module::write_layout(inputs, s.layout, s.conditions, indent);
 }
 
 ordered_json point(const module::PowerPoint& p) { return {{"V", p.V}, {"I", p.I}, {"P", p.P}}; }
 
 // The shown module's picture: each cell's place, group, light and colour, each group's diode,
 // the hottest cell if it is in this module, and the colour scale.
-ordered_json picture(const Scenario& s, const std::optional<module::HotSpot>& hot) {
+ordered_json picture(const ModuleScenario& s, const std::optional<module::HotSpot>& hot) {
     const module::Layout& layout = s.layout;
     module::PowerScale scale = module::power_scale(layout);
     if (s.relative) {
@@ -207,13 +117,8 @@ ordered_json picture(const Scenario& s, const std::optional<module::HotSpot>& ho
            helvarin::text::arg(tr(kMap, "%1\n消費"), {number(scale.dissipating, 3)})}}}};
 }
 
-bool shaded(const Scenario& s) {
-    return std::any_of(s.layout.light.begin(), s.layout.light.end(),
-                       [](double l) { return l != 1; });
-}
-
 // Everything the view shows after a step; the curve only when it changed.
-ordered_json shown(const Scenario& s, bool with_curve = true) {
+ordered_json shown(const ModuleScenario& s, bool with_curve = true) {
     const std::optional<module::HotSpot> hot = module::hot_spot(s.layout, s.state);
     const module::Layout& layout = s.layout;
     const double T = s.conditions.at.temperature != 0
@@ -244,7 +149,7 @@ ordered_json shown(const Scenario& s, bool with_curve = true) {
         {"picture", picture(s, hot)},
         {"figuresText",
          module::figures_line(s.figures, s.state, hot, [](double x) { return number(x); })},
-        {"unsaved", shaded(s) && layout_text(s, 2) != s.kept},
+        {"unsaved", unsaved(s)},
         {"undoable", !s.undo.empty()}};
     ordered_json maxima = ordered_json::array();
     for (const module::PowerPoint& m : s.figures.maxima) maxima.push_back(point(m));
@@ -258,36 +163,14 @@ ordered_json shown(const Scenario& s, bool with_curve = true) {
 }
 
 // A step's answer: what the view shows, or why the step was not taken.
-ordered_json answered(const Scenario& s, const std::optional<std::string>& problem) {
+ordered_json answered(const ModuleScenario& s, const std::optional<std::string>& problem) {
     if (problem) return {{"problem", *problem}};
     return shown(s);
 }
 
-std::optional<std::string> open_layout(Scenario& s, std::string_view text) {
-    const module::LayoutReading reading = module::read_layout(text);
-    if (!reading.layout) return reading.problem.field + ": " + reading.problem.message;
-    const module::Layout& read = *reading.layout;
-    if (!module::has_even_bypass(read))
-        return tr(kWindow, "bypass: この画面はセルをなるべく等しく分けたグループだけを扱います");
-    ParameterTexts texts;
-    for (int k = 0; k < helvarin::quantities::kInputs; ++k)
-        texts[k] = helvarin::classic::exact_parameter_text(reading.inputs[k]);
-    Scenario next = s;
-    // read_layout has seen this cell at these conditions already
-    take_cell(next, texts, reading.conditions);
-    take_shape(next, {read.cells, static_cast<int>(read.bypass.size()), read.modules, read.strings,
-                      read.bypass_drop, read.cell.breakdown});
-    next.layout.light = read.light;
-    next.undo.clear();
-    if (auto problem = solve(next)) return problem;
-    next.kept = layout_text(next, 2);
-    s = std::move(next);
-    return std::nullopt;
-}
-
 // The layout panel's boxes, held to their ranges as the desktop's spin boxes hold them.
-Shape shape_of(const ordered_json& j) {
-    Shape shape;
+ModuleShape shape_of(const ordered_json& j) {
+    ModuleShape shape;
     shape.cells = std::clamp(j.at("cells").get<int>(), 1, module::kMaxCells);
     shape.groups = std::clamp(j.at("groups").get<int>(), 0, shape.cells);
     shape.modules = std::clamp(j.at("modules").get<int>(), 1, module::kMaxModules);
@@ -301,7 +184,7 @@ Shape shape_of(const ordered_json& j) {
 }
 
 // A typed light or temperature: the number the box reads, or its reason.
-ordered_json typed_conditions(Scenario& s, const ordered_json& request) {
+ordered_json typed_conditions(ModuleScenario& s, const ordered_json& request) {
     const bool light = request.contains("light");
     const std::string typed = request.at(light ? "light" : "temperature").get<std::string>();
     double value = 0;
@@ -315,7 +198,7 @@ ordered_json typed_conditions(Scenario& s, const ordered_json& request) {
     if (why) return {{"boxProblem", *why}};
     module::LayoutConditions at = s.conditions;
     (light ? at.at.light : at.at.temperature) = value;
-    Scenario next = s;
+    ModuleScenario next = s;
     if (auto problem = take_cell(next, s.texts, at)) return {{"boxProblem", *problem}};
     if (auto problem = solve(next)) return {{"problem", *problem}};
     s = std::move(next);
@@ -323,7 +206,7 @@ ordered_json typed_conditions(Scenario& s, const ordered_json& request) {
 }
 
 // The brush on cells of the shown module, or a whole light list back from before a stroke.
-ordered_json paint(Scenario& s, const ordered_json& request) {
+ordered_json paint(ModuleScenario& s, const ordered_json& request) {
     const double light = std::clamp(request.at("light").get<double>(), 0.0, 1.0);
     const std::size_t first = s.layout.index(s.shown_string, s.shown_module, 0);
     if (request.value("first", false)) s.undo.push_back(s.layout.light);
@@ -334,7 +217,7 @@ ordered_json paint(Scenario& s, const ordered_json& request) {
     return answered(s, solve(s));
 }
 
-ordered_json cell_info(const Scenario& s, int cell) {
+ordered_json cell_info(const ModuleScenario& s, int cell) {
     if (cell < 0 || cell >= s.layout.cells) return {{"text", ""}};
     const std::size_t k = s.layout.index(s.shown_string, s.shown_module, cell);
     return {{"text", module::cell_note({s.shown_string, s.shown_module, cell}, s.layout.light[k],
@@ -402,19 +285,19 @@ ordered_json module_texts() {
 }  // namespace
 
 std::optional<std::string> module_layout_problem(std::string_view text) {
-    Scenario trial = scenario();
+    ModuleScenario trial = scenario();
     return open_layout(trial, text);
 }
 
 std::optional<ordered_json> module_call(std::string_view call, const ordered_json& request) {
-    Scenario& s = scenario();
+    ModuleScenario& s = scenario();
     if (call == "moduleTexts") return module_texts();
     if (call == "moduleState") return shown(s);
     if (call == "moduleCell") {
         ParameterTexts texts;
         for (int i = 0; i < helvarin::quantities::kInputs; ++i)
             texts[i] = request.at("texts").at(i).get<std::string>();
-        Scenario next = s;
+        ModuleScenario next = s;
         std::optional<std::string> problem = take_cell(next, texts, s.conditions);
         if (!problem) problem = solve(next);
         if (!problem) s = std::move(next);
@@ -422,7 +305,7 @@ std::optional<ordered_json> module_call(std::string_view call, const ordered_jso
     }
     if (call == "moduleConditions") return typed_conditions(s, request);
     if (call == "moduleShape") {
-        Scenario next = s;
+        ModuleScenario next = s;
         take_shape(next, shape_of(request.at("shape")));
         const std::optional<std::string> problem = solve(next);
         if (!problem) s = std::move(next);
