@@ -161,6 +161,23 @@ try {
     check(undone.picture.cells.every((c) => c.light === 1) && undone.figures.maxima.length === 1, 'Ctrl+Z does not undo the stroke');
     check(await page.$eval('#undo-stroke', (button) => button.disabled), 'with nothing left to undo, undo is offered');
 
+    // light and temperature typed: the cell seen there, as helvarin-module sees the layout's
+    await page.click('#to-maximum');
+    for (const [box, typed, layout] of [
+      ['#ModuleLight', '500', { ...leafShape, light: 500 }],
+      ['#ModuleTemperature', '320', { ...leafShape, light: 500, temperature: 320 }],
+    ]) {
+      await page.click(box, { clickCount: 3 });
+      await page.keyboard.type(typed);
+      const json = await downloaded(page, work, 'module-result.json', '#export-json');
+      check(json === native(JSON.stringify(layout)), `typed ${typed} into ${box}: the export differs from helvarin-module's`);
+    }
+    await page.click('#ModuleLight', { clickCount: 3 });
+    await page.keyboard.type('x');
+    check(await page.$eval('#ModuleLight', (box) => box.hasAttribute('aria-invalid') && box.title !== ''), 'an unreadable light is not marked');
+    await page.click('#ModuleLight', { clickCount: 3 });
+    await page.keyboard.type('1000');
+
     // The benchmark: a stroke over ten cells of the 60-cell module, each cell solved and redrawn.
     const times = [];
     const core = [];
@@ -177,6 +194,13 @@ try {
     await page.mouse.up();
     const sorted = (t) => t.sort((a, b) => a - b);
     const steps = { total: sorted(times), core: sorted(core) };
+    // a new count of cells keeps the shade of the cells still there
+    await page.click('#ModuleCells', { clickCount: 3 });
+    await page.keyboard.type('72');
+    await page.keyboard.press('Enter');
+    const grown = (await shownState(page)).picture;
+    check(grown.cells.length === 72 && grown.rows === 6 && grown.columns === 12, `72 cells drawn as ${grown.rows} rows of ${grown.columns}`);
+    check(grown.cells[25].light === 0.2 && grown.cells[65].light === 1, 'a new count of cells loses the shade');
     console.log(`one cell of a brush stroke on a 60-cell module at 1920x1080: median ${steps.total[9].toFixed(1)} ms (the core's solution ${steps.core[9].toFixed(1)} ms, then the picture and the curves), slowest ${steps.total[18].toFixed(1)} ms of 19`);
     check(errors.length === 0, errors.join('\n'));
     await page.close();
