@@ -53,6 +53,13 @@ const char* sweep_parameter_name(int parameter) {
                                : kConditionQuantities[parameter - kInputs].ascii_name;
 }
 
+std::optional<Sweep> typical_sweep(int parameter) {
+    if (parameter == sweep_parameter(Condition::Light)) return Sweep{parameter, 100, 1000, 10, true};
+    if (parameter == sweep_parameter(Condition::Temperature))
+        return Sweep{parameter, 273.15, 348.15, 6, false};
+    return std::nullopt;
+}
+
 std::optional<std::string> sweep_problem(const Sweep& sweep) {
     if (sweep.parameter < 0 || sweep.parameter >= kSweepParameters) {
         return std::string(text::translate("notebook", "掃引する量が正しくありません。"));
