@@ -38,6 +38,12 @@ export class AnalysisChart {
     this.canvas = canvas;
     this.texts = { voltageAxis: '', currentAxis: '', exactCurve: '', gridPoints: '' };
     this.shown = null;
+    this.overlays = [];
+  }
+
+  // A sweep's runs, each a curve in the view's units with its colour, drawn under the cell's own.
+  setOverlays(runs) {
+    this.overlays = runs;
   }
 
   setTexts(texts) {
@@ -56,6 +62,7 @@ export class AnalysisChart {
     const { from, to, view } = this.shown;
     const within = (curve) => curve.filter(([V]) => V >= from && V <= to).map(([, y]) => y);
     const values = within(this.shown.curve);
+    if (view !== 'log') for (const run of this.overlays) values.push(...within(run.curve));
     if (view === 'log') {
       values.push(...within(this.shown.dark));
       let low = Math.min(...values, Infinity);
@@ -154,6 +161,7 @@ export class AnalysisChart {
       curve.forEach(([V, value], k) => (k ? g.lineTo(x(V), y(value)) : g.moveTo(x(V), y(value))));
       g.stroke();
     };
+    for (const run of this.overlays) line(range.log ? run.curve.filter(([, value]) => value > 0) : run.curve, run.colour, 1.5);
     line(this.shown.curve, curveColour, 2);
     if (range.log) {
       line(this.shown.dark, darkColour, 2);
@@ -171,6 +179,7 @@ export class AnalysisChart {
     const entries = this.shown.view === 'log'
       ? [[curveColour, 2, this.texts.litCurve], [darkColour, 2, this.texts.darkCurve], [darkColour, 1, this.texts.diodeLine]]
       : [[curveColour, 2, this.texts.exactCurve], [pointColour, 0, this.texts.gridPoints]];
+    if (this.overlays.length) entries.push([this.overlays[0].colour, 1.5, this.texts.sweep]);
     g.textAlign = 'left';
     g.textBaseline = 'middle';
     const middle = plot.top / 2;

@@ -40,6 +40,7 @@ async function start() {
     language: layout.language,
     hideFigures: figuresHidden,
     view,
+    ...(view === 'analysis' ? { analysis: analysis.linkState() } : {}),
   });
   // Another language changes every caption and the core's next messages, and keeps what the
   // reader typed and the curves drawn.
@@ -108,6 +109,7 @@ async function start() {
   analysis.showAnswers.textContent = layout.showAnswers;
   analysis.showAnswers.addEventListener('click', () => showFigures(analysis.table));
   analysis.hideFigures(figuresHidden);
+  analysis.setLinkState(lesson.analysis);
   analysis.setTexts(inputs.map((id) => controls[id].value));
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
@@ -140,13 +142,16 @@ async function start() {
   reopenOnNewLink();
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
-  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown };
+  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown, sweepShown: () => analysis.sweep.shown };
   if (!form.hidden) controls.Edit1.focus();
   // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
-  // read says so and opens the page as it is without a link.
-  if (lesson.unreadable) {
+  // read says so in the view it opens and opens the page as it is without a link. The analysis
+  // shows its own figures, and the classic window's messages would cover it.
+  if (lesson.unreadable && view === 'analysis') {
+    analysis.showLinkMessage(lesson.unreadable);
+  } else if (lesson.unreadable) {
     showMessage(layout.title, lesson.unreadable);
-  } else if (lesson.texts.some((text) => text !== null)) {
+  } else if (view === 'classic' && lesson.texts.some((text) => text !== null)) {
     controls.Button1.click();
   }
   form.setAttribute('aria-busy', 'false');
