@@ -101,7 +101,8 @@ export class AnalysisChart {
     if (!this.shown || width < 50 || height < 50) return;
     g.font = font;
     const range = this.ranges();
-    const plot = { left: 64, right: width - 16, top: 30, bottom: height - 44 };
+    const legend = this.legend(g, 64, width - 16);
+    const plot = { left: 64, right: width - 16, top: 12 + 18 * legend.rows, bottom: height - 44 };
     const x = (V) => plot.left + ((V - range.left) / (range.right - range.left)) * (plot.right - plot.left);
     const along = (value) => (range.log ? Math.log10(value) : value);
     const y = (value) => plot.bottom - ((along(value) - range.bottom) / (range.top - range.bottom)) * (plot.bottom - plot.top);
@@ -171,20 +172,36 @@ export class AnalysisChart {
     for (const [V, I] of this.shown.points) g.fillRect(x(V) - 1, y(I) - 1, 2, 2);
     g.restore();
 
-    this.drawLegend(g, plot);
+    this.drawLegend(g, legend.placed);
   }
 
   // The legend above the plot, one entry after another: a line or a dot, and its name.
-  drawLegend(g, plot) {
+  // The legend's entries placed above the plot, one after another, in as many rows as they need.
+  legend(g, left, right) {
     const entries = this.shown.view === 'log'
       ? [[curveColour, 2, this.texts.litCurve], [darkColour, 2, this.texts.darkCurve], [darkColour, 1, this.texts.diodeLine]]
       : [[curveColour, 2, this.texts.exactCurve], [pointColour, 0, this.texts.gridPoints]];
     if (this.overlays.length) entries.push([this.overlays[0].colour, 1.5, this.texts.sweep]);
+    const placed = [];
+    let at = left;
+    let row = 0;
+    for (const [colour, width, name] of entries) {
+      const size = 26 + g.measureText(name).width;
+      if (at > left && at + size > right) {
+        at = left;
+        row += 1;
+      }
+      placed.push({ colour, width, name, x: at, y: 15 + 18 * row });
+      at += size + 20;
+    }
+    return { placed, rows: row + 1 };
+  }
+
+  // The legend: a line or a dot, and its name.
+  drawLegend(g, placed) {
     g.textAlign = 'left';
     g.textBaseline = 'middle';
-    const middle = plot.top / 2;
-    let at = plot.left;
-    for (const [colour, width, name] of entries) {
+    for (const { colour, width, name, x: at, y: middle } of placed) {
       if (width > 0) {
         g.strokeStyle = colour;
         g.lineWidth = width;
@@ -198,7 +215,6 @@ export class AnalysisChart {
       }
       g.fillStyle = axisColour;
       g.fillText(name, at + 26, middle);
-      at += 26 + g.measureText(name).width + 20;
     }
   }
 }

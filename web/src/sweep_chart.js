@@ -57,7 +57,8 @@ export class SweepChart {
     g.fillText(title ?? '', width / 2, 2, width - 8);
     const against = this.shown?.against;
     if (!against) return;
-    const plot = { left: 56, right: width - 12, top: 36, bottom: height - 36 };
+    const legend = this.legend(g, 56, width - 12);
+    const plot = { left: 56, right: width - 12, top: 24 + 16 * legend.rows, bottom: height - 36 };
     const pad = against.high > against.low ? 0.08 * (against.high - against.low) : Math.max(Math.abs(against.high) * 0.05, 1e-3);
     const low = against.low - pad;
     const high = against.high + pad;
@@ -78,7 +79,10 @@ export class SweepChart {
       g.moveTo(Math.round(x(value)) + 0.5, plot.top);
       g.lineTo(Math.round(x(value)) + 0.5, plot.bottom);
       g.stroke();
-      g.fillText(shortNumber(value), x(value), plot.bottom + 3);
+      // a label at either end stays whole inside the canvas
+      const label = shortNumber(value);
+      const half = g.measureText(label).width / 2;
+      g.fillText(label, Math.min(Math.max(x(value), half + 1), width - half - 1), plot.bottom + 3);
     }
     g.textAlign = 'right';
     g.textBaseline = 'middle';
@@ -123,17 +127,32 @@ export class SweepChart {
       g.fill();
     }
     g.restore();
-    this.drawLegend(g, plot);
+    this.drawLegend(g, legend.placed);
   }
 
-  drawLegend(g, plot) {
+  // The legend's entries under the title, in as many rows as they need.
+  legend(g, left, right) {
     const entries = [[exactColour, false, this.texts.exact], [gridColour, null, this.texts.grid]];
     if (this.shown.lesson) entries.push([lineColour, true, this.texts.line]);
+    const placed = [];
+    let at = left;
+    let row = 0;
+    for (const [colour, dashed, name] of entries) {
+      const size = 20 + g.measureText(name).width;
+      if (at > left && at + size > right) {
+        at = left;
+        row += 1;
+      }
+      placed.push({ colour, dashed, name, x: at, y: 26 + 16 * row });
+      at += size + 14;
+    }
+    return { placed, rows: row + 1 };
+  }
+
+  drawLegend(g, placed) {
     g.textAlign = 'left';
     g.textBaseline = 'middle';
-    const middle = plot.top - 10;
-    let at = plot.left;
-    for (const [colour, dashed, name] of entries) {
+    for (const { colour, dashed, name, x: at, y: middle } of placed) {
       if (dashed === null) {
         g.fillStyle = colour;
         g.beginPath();
@@ -151,7 +170,6 @@ export class SweepChart {
       }
       g.fillStyle = axisColour;
       g.fillText(name, at + 20, middle);
-      at += 20 + g.measureText(name).width + 14;
     }
   }
 }
