@@ -456,7 +456,7 @@ void AnalysisChart::createSeries() {
     diodeLine_->setPen(QPen(kDarkColour, 1, Qt::DashLine));
     tangents_[0] = addLine(tr("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
     tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
-    const QString referenceName = tr("基準のセル（1000 W/m²、T）");
+    const QString referenceName = kit::coreText(study::reference_curve_name());
     referenceCurve_ = addLine(referenceName, kReferenceColour, 1);
     referenceLog_ = addLine(referenceName, kReferenceColour, 1);
     for (QLineSeries* s : {referenceCurve_, referenceLog_})

@@ -374,6 +374,10 @@
         <source>片対数</source>
         <translation>Semi-log</translation>
     </message>
+    <message>
+        <source>基準のセル（1000 W/m²、T）</source>
+        <translation>Reference cell (1000 W/m², T)</translation>
+    </message>
 </context>
 <context>
     <name>classic</name>
@@ -861,10 +865,6 @@
     <message>
         <source>接線（Isc で傾き 1/Rsc、Voc で 1/Roc）</source>
         <translation>Tangents (slope 1/Rsc at Isc, 1/Roc at Voc)</translation>
-    </message>
-    <message>
-        <source>基準のセル（1000 W/m²、T）</source>
-        <translation>Reference cell (1000 W/m², T)</translation>
     </message>
     <message>
         <source>電流 −I [mA]（発電を正）</source>

@@ -215,6 +215,7 @@ ordered_json analysis_inputs() {
             {"darkCurve", study::dark_curve_name()},
             {"diodeLine", study::diode_line_name()},
             {"sweep", helvarin::notebook::sweep_title()},
+            {"referenceCurve", study::reference_curve_name()},
             {"views",
              {{{"name", "iv"}, {"caption", "I–V"}},
               {{"name", "pv"}, {"caption", "P–V"}},
@@ -311,6 +312,16 @@ ordered_json analysis(const ordered_json& request) {
     } else {
         out["curve"] = placed(cell.curve);
         out["points"] = placed(cell.grid.points);
+    }
+    out["reference"] = ordered_json::array();
+    if (!seen->at_reference) {
+        // the cell as typed, at 1000 W/m² and its own T, drawn beside it as the desktop does
+        const helvarin::study::CellAnalysis reference = helvarin::study::analyse_curves(
+            reading.values, helvarin::quantities::kReferenceLight,
+            log ? helvarin::study::Curves::All : helvarin::study::Curves::Linear);
+        out["reference"] = placed(log ? reference.log_curve : reference.curve);
+        out["from"] = std::min(cell.from, reference.from);
+        out["to"] = std::max(cell.to, reference.to);
     }
     out["accepted"] = cell.grid.accepted;
     out["error"] = cell.grid.error;

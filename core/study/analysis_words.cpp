@@ -18,6 +18,10 @@ std::string_view diode_line_name() {
     return translate("analysis", "Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）");
 }
 
+std::string_view reference_curve_name() {
+    return translate("analysis", "基準のセル（1000 W/m²、T）");
+}
+
 std::string_view semi_log_view_name() { return translate("analysis", "片対数"); }
 
 }  // namespace helvarin::study

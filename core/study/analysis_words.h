@@ -14,6 +14,7 @@ std::string_view grid_points_name();    // "メイン画面の格子の点"
 std::string_view lit_curve_name();      // "|I| 光照射"
 std::string_view dark_curve_name();     // "|I| 暗状態"
 std::string_view diode_line_name();     // "Jo·S·exp(qV/nkT)（…）"
+std::string_view reference_curve_name();  // "基準のセル（1000 W/m²、T）"
 std::string_view semi_log_view_name();  // "片対数"
 
 }  // namespace helvarin::study

@@ -4,6 +4,7 @@
 // the diode's line on a logarithmic axis of whole decades.
 const curveColour = 'rgb(0, 0, 160)';
 const darkColour = 'rgb(110, 110, 110)';
+const referenceColour = 'rgb(90, 90, 160)';
 const pointColour = 'rgb(255, 0, 0)';
 const axisColour = '#404040';
 const gridColour = '#dddddd';
@@ -62,6 +63,7 @@ export class AnalysisChart {
     const { from, to, view } = this.shown;
     const within = (curve) => curve.filter(([V]) => V >= from && V <= to).map(([, y]) => y);
     const values = within(this.shown.curve);
+    values.push(...within(this.shown.reference));
     if (view !== 'log') for (const run of this.overlays) values.push(...within(run.curve));
     if (view === 'log') {
       values.push(...within(this.shown.dark));
@@ -163,6 +165,9 @@ export class AnalysisChart {
       g.stroke();
     };
     for (const run of this.overlays) line(range.log ? run.curve.filter(([, value]) => value > 0) : run.curve, run.colour, 1.5);
+    g.setLineDash([6, 4]);
+    line(this.shown.reference, referenceColour, 1.2);
+    g.setLineDash([]);
     line(this.shown.curve, curveColour, 2);
     if (range.log) {
       line(this.shown.dark, darkColour, 2);
@@ -181,17 +186,18 @@ export class AnalysisChart {
     const entries = this.shown.view === 'log'
       ? [[curveColour, 2, this.texts.litCurve], [darkColour, 2, this.texts.darkCurve], [darkColour, 1, this.texts.diodeLine]]
       : [[curveColour, 2, this.texts.exactCurve], [pointColour, 0, this.texts.gridPoints]];
+    if (this.shown.reference.length) entries.push([referenceColour, 1.2, this.texts.referenceCurve, true]);
     if (this.overlays.length) entries.push([this.overlays[0].colour, 1.5, this.texts.sweep]);
     const placed = [];
     let at = left;
     let row = 0;
-    for (const [colour, width, name] of entries) {
+    for (const [colour, width, name, dashed] of entries) {
       const size = 26 + g.measureText(name).width;
       if (at > left && at + size > right) {
         at = left;
         row += 1;
       }
-      placed.push({ colour, width, name, x: at, y: 15 + 18 * row });
+      placed.push({ colour, width, name, dashed, x: at, y: 15 + 18 * row });
       at += size + 20;
     }
     return { placed, rows: row + 1 };
@@ -201,14 +207,16 @@ export class AnalysisChart {
   drawLegend(g, placed) {
     g.textAlign = 'left';
     g.textBaseline = 'middle';
-    for (const { colour, width, name, x: at, y: middle } of placed) {
+    for (const { colour, width, name, dashed, x: at, y: middle } of placed) {
       if (width > 0) {
         g.strokeStyle = colour;
         g.lineWidth = width;
+        g.setLineDash(dashed ? [6, 4] : []);
         g.beginPath();
         g.moveTo(at, middle);
         g.lineTo(at + 20, middle);
         g.stroke();
+        g.setLineDash([]);
       } else {
         g.fillStyle = colour;
         g.fillRect(at + 9, middle - 1.5, 3, 3);

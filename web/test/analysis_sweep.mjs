@@ -101,6 +101,11 @@ try {
     const { page, errors } = await openPage(browser, `${pageUrl}#view=analysis`);
     await type(page, '#Light', '500');
     await checkFigures(page, ['--light', '500'], 'G 500');
+    // the cell as typed stays beside it, as on the desktop: its current at 0 V is the typed Isc
+    const typed = run(helvarinScan, ['--json', '--exact', '--', ...(await boxTexts(page))]).exact;
+    const reference = (await page.evaluate(() => window.helvarinPage.analysisShown())).reference;
+    const atZero = reference.reduce((best, p) => (Math.abs(p[0]) < Math.abs(best[0]) ? p : best), [Infinity, 0]);
+    check(reference.length > 0 && Math.abs(atZero[0]) <= 0.02 && near(atZero[1], typed.Isc, 0.01), `the reference cell's curve at 0 V ${atZero}, Isc ${typed.Isc}`);
     await page.click('#FollowsT');
     await type(page, '#CellTemperature', '320');
     await page.select('#Material', 'gaas');
@@ -125,6 +130,7 @@ try {
     await page.click('#LightReset');
     check(await value(page, '#Light') === '1000' && await value(page, '#FollowsT'), 'back to 1000 W/m² and T');
     await checkFigures(page, ['--material', 'gaas'], 'back to the reference');
+    check((await page.evaluate(() => window.helvarinPage.analysisShown())).reference.length === 0, 'a reference curve at the reference');
     check(errors.length === 0, errors.join('\n'));
     await page.close();
   }

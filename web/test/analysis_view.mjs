@@ -11,6 +11,8 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const [pagePath, helvarinScan, screenshots] = process.argv.slice(2);
+// the first screenshot comes before any other test may have made the folder
+if (screenshots) mkdirSync(screenshots, { recursive: true });
 const names = ['Voc', 'Isc', 'Pmax', 'Vmax', 'Imax', 'FF', 'Eta', 'Roc', 'Rsc'];
 const shownNames = ['Voc', 'Isc', 'Pmax', 'Vmax', 'Imax', 'FF', 'η', 'Roc', 'Rsc'];
 const pageUrl = pathToFileURL(pagePath).href;
@@ -271,7 +273,6 @@ try {
       }
       check(errors.length === 0, errors.join('\n'));
       if (screenshots) {
-        mkdirSync(screenshots, { recursive: true });
         const suffix = lang === 'ja' ? '' : `_${lang}`;
         // no caret, and everything painted before the whole page is taken
         await page.evaluate(() => new Promise((resolve) => {
