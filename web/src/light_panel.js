@@ -1,5 +1,5 @@
 // The light and temperature panel of the analysis: the light with its logarithmic slider marked
-// at 100, 500 and 1000 W/m², the cell temperature, which follows the cell's T until "T と同じ" is
+// at 100, 500 and 1000 W/m², the cell temperature, which follows the cell's T until its check box is
 // unticked, and the material that translates the cell. The core reads and checks what it holds.
 function element(tag, properties = {}) {
   return Object.assign(document.createElement(tag), properties);
