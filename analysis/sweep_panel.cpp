@@ -90,7 +90,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     steps_ = new QSpinBox(this);
-    steps_->setRange(2, 1000);
+    steps_->setRange(2, notebook::kMostPanelSweepSteps);
     logarithmic_ = new QCheckBox(kit::coreText(notebook::sweep_logarithmic_caption()), this);
     sweepButton_ = new QPushButton(kit::coreText(notebook::add_sweep_caption()), this);
     sweepButton_->setToolTip(

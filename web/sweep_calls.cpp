@@ -72,7 +72,7 @@ ordered_json sweep_texts() {
             {"none", notebook::no_sweep_chart_title()},
             {"first", sweep_boxes(notebook::kFirstSweep)},
             {"plotted", static_cast<int>(ResultBox::FF)},
-            {"maxSteps", notebook::kMaxSweepSteps}};
+            {"maxSteps", notebook::kMostPanelSweepSteps}};
 }
 
 ordered_json typical_sweep(const ordered_json& request) {
@@ -96,7 +96,7 @@ ordered_json sweep(const ordered_json& request) {
             return {{"problem", {{"box", box}, {"reason", e.Message}}}};
         }
     }
-    if (const auto problem = notebook::sweep_problem(sweep))
+    if (const auto problem = notebook::panel_sweep_problem(sweep))
         return {{"problem", {{"box", "sweep"}, {"reason", *problem}}}};
     conditions::RunConditions at;
     if (request.contains("conditions")) {

@@ -61,7 +61,7 @@ LessonSettingReading lesson_setting(const LessonLink& link) {
         sweep.to = *parameter_value(given.to);
         sweep.steps = given.steps;
         sweep.logarithmic = given.logarithmic;
-        if (auto problem = sweep_problem(sweep)) return refused("sweep", shown, *problem);
+        if (auto problem = panel_sweep_problem(sweep)) return refused("sweep", shown, *problem);
         setting.sweep = sweep;
     }
     if (!link.plotted.empty()) {

@@ -49,6 +49,11 @@ std::optional<Sweep> typical_sweep(int parameter);
 // temperature is swept between ends that light_problem and temperature_problem accept.
 std::optional<std::string> sweep_problem(const Sweep& sweep);
 
+// The sweeps a panel makes at a user's hand stay within a thousand points, which take seconds;
+// the command line's reach kMaxSweepSteps. sweep_problem with that limit.
+inline constexpr int kMostPanelSweepSteps = 1000;
+std::optional<std::string> panel_sweep_problem(const Sweep& sweep);
+
 // The swept values. The ends are exactly `from` and `to`. The values between are spaced equally
 // (or equally in their logarithm) and rounded to 15 significant digits, so that a sweep from 0.1
 // to 0.9 steps through 0.2, 0.3, … and not 0.30000000000000004. Expects no sweep_problem.

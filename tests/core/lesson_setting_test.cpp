@@ -59,6 +59,9 @@ TEST(LessonSetting, RefusesWhatThePanelsWouldNot) {
              Case{"TC=0.5", "TC=0.5", conditions::temperature_problem(0.5)},
              Case{"material=unobtainium", "material=unobtainium", std::nullopt},
              Case{"sweep=Rs:0:50:1", "sweep=Rs:0:50:1", notebook::sweep_problem({2, 0, 50, 1})},
+             // a link's sweep is one a panel could make, which the page makes at once
+             Case{"sweep=Rs:0:50:5000", "sweep=Rs:0:50:5000",
+                  notebook::panel_sweep_problem({2, 0, 50, 5000})},
              Case{"sweep=Vx:0:50:5", "sweep=Vx:0:50:5", notebook::sweep_problem({-1, 0, 50, 5})},
              Case{"sweep=light:0:1000:5", "sweep=light:0:1000:5", conditions::light_problem(0)},
              Case{"sweep=Rs:0:50:5:log", "sweep=Rs:0:50:5:log",

@@ -197,7 +197,7 @@ try {
   }
 
   // A bad link to the analysis says so in the analysis, and opens it without the link.
-  for (const fragment of ['view=analysis&G=1e9', 'view=analysis&TC=x', 'view=analysis&material=unobtainium', 'view=analysis&sweep=Rs:0:50:1', 'Edit1=abc&view=analysis']) {
+  for (const fragment of ['view=analysis&G=1e9', 'view=analysis&TC=x', 'view=analysis&material=unobtainium', 'view=analysis&sweep=Rs:0:50:1', 'view=analysis&sweep=Rs:0:50:5000', 'Edit1=abc&view=analysis']) {
     const { page, errors } = await openPage(browser, `${pageUrl}#${fragment}`);
     const piece = fragment.split('&').find((p) => !p.startsWith('view'));
     const message = await page.$eval('#AnalysisLinkMessage', (m) => (m.checkVisibility() ? m.textContent : ''));
