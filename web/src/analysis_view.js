@@ -50,7 +50,7 @@ export class AnalysisView {
       inputs.append(row.caption, row.edit, row.unit, row.slider);
       row.edit.addEventListener('input', () => this.analyse());
       row.slider.addEventListener('input', () => this.analyse({ box, position: Number(row.slider.value) }));
-      // a sweep follows the cell once the slider is let go: its runs take ten grid runs
+      // a sweep follows the cell once the slider is let go: each of its runs is a grid run
       row.slider.addEventListener('change', () => this.analyse());
       return row;
     });
