@@ -25,6 +25,7 @@
 #include "chart_legend.h"
 #include "common/round_step.h"
 #include "label_placement.h"
+#include "study/analysis_words.h"
 #include "window_texts.h"
 
 using helvarin::common::round_ticks;
@@ -448,14 +449,14 @@ void AnalysisChart::createSeries() {
     maxPowerRect_->setPen(QPen(QColor(230, 140, 30), 1));
     maxPowerRect_->setBrush(QColor(240, 160, 40, 90));
 
-    curve_ = addLine(tr("厳密解"), kCurveColour, 2);
-    logCurve_ = addLine(tr("|I| 光照射"), kCurveColour, 2);
-    darkCurve_ = addLine(tr("|I| 暗状態"), kDarkColour, 2);
-    diodeLine_ = addLine(tr("Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）"), kDarkColour, 1);
+    curve_ = addLine(kit::coreText(study::exact_curve_name()), kCurveColour, 2);
+    logCurve_ = addLine(kit::coreText(study::lit_curve_name()), kCurveColour, 2);
+    darkCurve_ = addLine(kit::coreText(study::dark_curve_name()), kDarkColour, 2);
+    diodeLine_ = addLine(kit::coreText(study::diode_line_name()), kDarkColour, 1);
     diodeLine_->setPen(QPen(kDarkColour, 1, Qt::DashLine));
     tangents_[0] = addLine(tr("接線（Isc で傾き 1/Rsc、Voc で 1/Roc）"), QColor(150, 0, 150), 1);
     tangents_[1] = addLine({}, QColor(150, 0, 150), 1);
-    const QString referenceName = tr("基準のセル（1000 W/m²、T）");
+    const QString referenceName = kit::coreText(study::reference_curve_name());
     referenceCurve_ = addLine(referenceName, kReferenceColour, 1);
     referenceLog_ = addLine(referenceName, kReferenceColour, 1);
     for (QLineSeries* s : {referenceCurve_, referenceLog_})
@@ -463,7 +464,7 @@ void AnalysisChart::createSeries() {
 
     // a line series without a line paints its image markers itself, where a scatter series
     // keeps a scene item for each of the hundreds of points
-    gridDots_ = addLine(tr("メイン画面の格子の点"), Qt::red, 0);
+    gridDots_ = addLine(kit::coreText(study::grid_points_name()), Qt::red, 0);
     gridDots_->setPen(Qt::NoPen);
     gridDots_->setPointsVisible(true);
     gridDots_->setMarkerSize(4);
@@ -513,8 +514,8 @@ void AnalysisChart::setOptions(const ChartOptions& options) {
     axisLog_->setVisible(log);
     axisLinear_->setTitleText(
         options_.kind == ChartKind::PowerVoltage
-            ? tr("出力電力 P = −V·I [mW]")
-            : (options_.generatorSign ? tr("電流 −I [mA]（発電を正）") : tr("電流 I [mA]")));
+            ? kit::coreText(study::power_axis_title())
+            : (options_.generatorSign ? tr("電流 −I [mA]（発電を正）") : kit::coreText(study::current_axis_title())));
     refresh();
 }
 

@@ -40,6 +40,7 @@
 #include "module_window.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/run_module.h"
+#include "notebook/sweep_words.h"
 #include "notebook_commands.h"
 #include "notebook_panel.h"
 #include "notebook_store.h"
@@ -51,6 +52,7 @@
 #include "run_overlays.h"
 #include "save_dialogs.h"
 #include "status_line.h"
+#include "study/analysis_words.h"
 #include "sweep_panel.h"
 #include "text/translate.h"
 #include "window_frame.h"
@@ -135,7 +137,7 @@ int wholeHeight(const QDockWidget* dock, const QWidget* panel) {
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(tr("解析 - Helvarin"));
+    setWindowTitle(kit::coreText(study::analysis_title()));
     setFont(analysisFont(12));
     createActions();
     createMenus();
@@ -191,7 +193,8 @@ void AnalysisWindow::saveLayout() const {
 void AnalysisWindow::createActions() {
     viewGroup_ = new QActionGroup(this);
     const QString viewNames[3] = {tr("I–V 特性(&I)"), tr("P–V 特性(&P)"), tr("片対数 |I|–V(&L)")};
-    const QString shortNames[3] = {QStringLiteral("I–V"), QStringLiteral("P–V"), tr("片対数")};
+    const QString shortNames[3] = {QStringLiteral("I–V"), QStringLiteral("P–V"),
+                                  kit::coreText(study::semi_log_view_name())};
     for (int kind = 0; kind < 3; ++kind) {
         QAction* action = viewGroup_->addAction(viewNames[kind]);
         action->setIconText(shortNames[kind]);
@@ -687,7 +690,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     sweeps_->setConditionsSource(conditions);
     auto* sweepScroll = new ScrollingPanel(sweeps_, this);
     sweepScroll->setSqueezed(true);
-    sweepDock_ = addDock(tr("スイープ"), QStringLiteral("sweepDock"), sweepScroll,
+    sweepDock_ = addDock(kit::coreText(notebook::sweep_title()), QStringLiteral("sweepDock"), sweepScroll,
                          Qt::LeftDockWidgetArea);
     // the sweep's chart takes the column's height while its tab is in front; the docks above
     // scroll meanwhile
@@ -755,7 +758,7 @@ void AnalysisWindow::createNotebookMenus() {
 void AnalysisWindow::notebookFileChanged() {
     const QString file = store_->filePath();
     setWindowFilePath(file);
-    setWindowTitle(file.isEmpty() ? tr("解析 - Helvarin")
+    setWindowTitle(file.isEmpty() ? kit::coreText(study::analysis_title())
                                   : tr("解析 - %1[*] - Helvarin").arg(QFileInfo(file).fileName()));
     setWindowModified(store_->hasUnsavedRuns());
     QString line;

@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "classic/number_text.h"
+#include "conditions/condition_words.h"
+#include "conditions/light_slider.h"
 #include "common/exceptions.h"
 #include "material_label.h"
 #include "notebook/sweep.h"
@@ -38,7 +40,7 @@ constexpr int kSteps = kit::kSliderSteps;
 const ConditionQuantity& kLight = quantity(Condition::Light);
 // 500 lies close to both others on the logarithmic scale: it is labelled above the groove, 100
 // and 1000 below it.
-constexpr double kMarks[] = {100, 500, 1000};
+constexpr auto kMarks = conditions::kLightMarks;
 constexpr double kCelsiusZero = 273.15;
 
 // A slider with labelled marks at chosen values.
@@ -137,12 +139,7 @@ private:
     }
 };
 
-// Three significant digits, written with the decimal symbol the boxes read.
-QString lightText(double light) {
-    const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(light))), 0, 3);
-    QString text = QString::number(light, 'f', decimals);
-    return text.replace(QLatin1Char('.'), QString::fromStdString(decimal_separator()));
-}
+QString lightText(double light) { return QString::fromStdString(conditions::light_text(light)); }
 
 QString numberText(double value) { return QString::fromStdString(exact_parameter_text(value)); }
 
@@ -182,33 +179,25 @@ int refusedBox(const conditions::MaterialValues& v) {
 
 }  // namespace
 
-int LightPanel::lightPosition(double light) {
-    return kit::sliderPosition(kLight, light);
-}
+int LightPanel::lightPosition(double light) { return conditions::light_slider_position(light); }
 
 QList<QRect> LightPanel::lightMarkRects() const {
     return static_cast<const MarkedSlider*>(lightSlider_)->labelRects();
 }
 
-double LightPanel::lightAt(int position) {
-    // a mark's position gives the mark itself, so that the slider can reach 1000 W/m² exactly
-    for (const double mark : kMarks) {
-        if (position == lightPosition(mark)) return mark;
-    }
-    return kit::sliderValue(kLight, position);
-}
+double LightPanel::lightAt(int position) { return conditions::light_at_slider_position(position); }
 
 LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
     lightEdit_ = new QLineEdit(this);
     lightEdit_->setObjectName(QStringLiteral("light"));
     lightSlider_ = new MarkedSlider(this);
     lightSlider_->setObjectName(QStringLiteral("lightSlider"));
-    lightSlider_->setAccessibleName(tr("光の強さ"));
+    lightSlider_->setAccessibleName(kit::coreText(conditions::light_caption()));
     temperatureEdit_ = new QLineEdit(this);
     temperatureEdit_->setObjectName(QStringLiteral("cellTemperature"));
     celsius_ = new QLabel(this);
     celsius_->setObjectName(QStringLiteral("celsius"));
-    followsT_ = new QCheckBox(tr("T と同じ"), this);
+    followsT_ = new QCheckBox(kit::coreText(conditions::follows_cell_temperature()), this);
     followsT_->setObjectName(QStringLiteral("followsT"));
     followsT_->setChecked(true);
     followsT_->setToolTip(tr("セル温度をパラメータの T に合わせる"));
@@ -220,7 +209,7 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
                                       tr("Jph の温度係数 α")};
     const QString materialUnits[3] = {QStringLiteral("eV"), QStringLiteral("1/K"),
                                       QStringLiteral("1/K")};
-    reset_ = new QPushButton(tr("1000 W/m²、T に戻す"), this);
+    reset_ = new QPushButton(kit::coreText(conditions::back_to_reference()), this);
 
     const int boxWidth = lightEdit_->fontMetrics().horizontalAdvance(QStringLiteral("0.000000000"));
     auto* grid = new QGridLayout(this);
@@ -230,11 +219,11 @@ LightPanel::LightPanel(QWidget* parent) : QWidget(parent) {
         label->setBuddy(buddy);
         return label;
     };
-    grid->addWidget(caption(tr("光の強さ G"), lightEdit_), 0, 0);
+    grid->addWidget(caption(kit::coreText(conditions::light_caption()), lightEdit_), 0, 0);
     grid->addWidget(lightEdit_, 0, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(kLight.unit), this), 0, 2);
     grid->addWidget(lightSlider_, 0, 3);
-    grid->addWidget(caption(tr("セル温度 TC"), temperatureEdit_), 1, 0);
+    grid->addWidget(caption(kit::coreText(conditions::cell_temperature_caption()), temperatureEdit_), 1, 0);
     grid->addWidget(temperatureEdit_, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("K"), this), 1, 2);
     grid->addWidget(celsius_, 1, 3);

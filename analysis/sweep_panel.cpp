@@ -25,8 +25,11 @@
 #include "common/exceptions.h"
 #include "common/round_step.h"
 #include "notebook/run_figures.h"
+#include "notebook/sweep_words.h"
 #include "notebook_store.h"
 #include "problem_palette.h"
+#include "study/analysis_words.h"
+#include "window_texts.h"
 
 using helvarin::classic::exact_parameter_text;
 using helvarin::classic::read_parameter;
@@ -82,14 +85,14 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     parameter_ = new QComboBox(this);
     parameter_->setObjectName(QStringLiteral("sweepParameter"));
     for (const InputQuantity& q : kInputQuantities) parameter_->addItem(QString::fromUtf8(q.name));
-    parameter_->addItem(tr("G（光）"));
-    parameter_->addItem(tr("TC（セル温度）"));
+    parameter_->addItem(kit::coreText(notebook::swept_light_name()));
+    parameter_->addItem(kit::coreText(notebook::swept_temperature_name()));
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
     steps_ = new QSpinBox(this);
-    steps_->setRange(2, 1000);
-    logarithmic_ = new QCheckBox(tr("対数"), this);
-    sweepButton_ = new QPushButton(tr("スイープを追加"), this);
+    steps_->setRange(2, notebook::kMostPanelSweepSteps);
+    logarithmic_ = new QCheckBox(kit::coreText(notebook::sweep_logarithmic_caption()), this);
+    sweepButton_ = new QPushButton(kit::coreText(notebook::add_sweep_caption()), this);
     sweepButton_->setToolTip(
         tr("今のパラメータの一つを振った実行を、一つの組としてノートに加える"));
     problem_ = new QLabel(this);
@@ -102,17 +105,17 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
 
     auto* range = new QHBoxLayout;
     range->addWidget(parameter_);
-    range->addWidget(new QLabel(tr("から"), this));
+    range->addWidget(new QLabel(kit::coreText(notebook::sweep_from_word()), this));
     range->addWidget(from_, 1);
-    range->addWidget(new QLabel(tr("まで"), this));
+    range->addWidget(new QLabel(kit::coreText(notebook::sweep_to_word()), this));
     range->addWidget(to_, 1);
     // the steps and the plotted figure share a row, to leave the chart the dock's height
     auto* steps = new QHBoxLayout;
-    steps->addWidget(new QLabel(tr("点数"), this));
+    steps->addWidget(new QLabel(kit::coreText(notebook::sweep_points_caption()), this));
     steps->addWidget(steps_);
     steps->addWidget(logarithmic_);
     steps->addSpacing(8);
-    steps->addWidget(new QLabel(tr("グラフ:"), this));
+    steps->addWidget(new QLabel(kit::coreText(notebook::sweep_figure_caption()), this));
     steps->addWidget(figure_);
     steps->addStretch(1);
     steps->addWidget(sweepButton_);
@@ -123,15 +126,15 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     c->legend()->setAlignment(Qt::AlignBottom);
     c->setMargins(QMargins(4, 4, 4, 4));
     exact_ = new QLineSeries(this);
-    exact_->setName(tr("厳密解"));
+    exact_->setName(kit::coreText(study::exact_curve_name()));
     exact_->setPen(QPen(QColor(0, 0, 160), 2));
     grid_ = new QScatterSeries(this);
-    grid_->setName(tr("メイン画面の格子"));
+    grid_->setName(kit::coreText(notebook::sweep_grid_name()));
     grid_->setColor(Qt::red);
     grid_->setBorderColor(Qt::red);
     grid_->setMarkerSize(7);
     lessonLine_ = new QLineSeries(this);
-    lessonLine_->setName(tr("合わせた直線"));
+    lessonLine_->setName(kit::coreText(notebook::fitted_line_name()));
     lessonLine_->setPen(QPen(QColor(0, 130, 0), 1.5, Qt::DashLine));
     c->addSeries(exact_);
     c->addSeries(grid_);
@@ -160,7 +163,7 @@ SweepPanel::SweepPanel(NotebookStore* store, std::function<ParameterTexts()> bas
     connect(figure_, &QComboBox::currentIndexChanged, this, &SweepPanel::plot);
     connect(parameter_, &QComboBox::activated, this, &SweepPanel::parameterChosen);
     connect(store_, &NotebookStore::changed, this, &SweepPanel::plot);
-    setSweep(Sweep{2, 0, 50, 11, false});
+    setSweep(notebook::kFirstSweep);
     setFigure(static_cast<int>(ResultBox::FF));
 }
 
@@ -169,11 +172,7 @@ void SweepPanel::setConditionsSource(std::function<RunConditions()> conditions) 
 }
 
 void SweepPanel::parameterChosen(int parameter) {
-    if (parameter == sweep_parameter(Condition::Light)) {
-        setSweep(Sweep{parameter, 100, 1000, 10, true});
-    } else if (parameter == sweep_parameter(Condition::Temperature)) {
-        setSweep(Sweep{parameter, 273.15, 348.15, 6, false});
-    }
+    if (const auto typical = notebook::typical_sweep(parameter)) setSweep(*typical);
 }
 
 QString SweepPanel::lessonText() const {
@@ -251,7 +250,7 @@ void SweepPanel::plot() {
     const std::optional<FigureAgainstInput> f =
         figure_against_input(runs, static_cast<ResultBox>(figure));
     if (!f) {
-        c->setTitle(tr("スイープの組を選ぶと、特性値をその変数に対して描きます"));
+        c->setTitle(kit::coreText(notebook::no_sweep_chart_title()));
         return;
     }
     QList<QPointF> exactPoints, gridPoints;
@@ -262,17 +261,8 @@ void SweepPanel::plot() {
     grid_->replace(gridPoints);
 
     const bool light = f->parameter == sweep_parameter(Condition::Light);
-    const QString xName =
-        f->parameter < kInputs
-            ? QString::fromUtf8(kInputQuantities[f->parameter].name)
-            : QStringLiteral("%1 [%2]").arg(
-                  QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].name),
-                  QString::fromUtf8(kConditionQuantities[f->parameter - kInputs].unit));
-    // Voc grows with the logarithm of the light: a light sweep is drawn on a logarithmic axis,
-    // but for Isc, which grows in proportion to the light and is a straight line on a linear one
-    const bool proportional = light && static_cast<ResultBox>(figure) == ResultBox::Isc;
-    const bool logX =
-        xLow > 0 && !proportional && (xHigh / xLow >= 100 || (light && xHigh > xLow));
+    const QString xName = QString::fromStdString(notebook::swept_axis_name(f->parameter));
+    const bool logX = notebook::logarithmic_sweep_axis(*f, static_cast<ResultBox>(figure));
     QAbstractAxis* xAxis = nullptr;
     if (logX) {
         auto* axis = new QLogValueAxis;
@@ -302,7 +292,8 @@ void SweepPanel::plot() {
         s->attachAxis(yAxis);
     }
     showLesson(runs, *f);
-    c->setTitle(tr("%1 と %2（%3 点）").arg(xName, figure_->currentText()).arg(runs.size()));
+    c->setTitle(QString::fromStdString(notebook::sweep_chart_title(
+        xName.toStdString(), figure_->currentText().toStdString(), runs.size())));
 }
 
 void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
@@ -310,40 +301,10 @@ void SweepPanel::showLesson(const std::vector<const NotebookRun*>& runs,
     const auto lesson = condition_lesson(runs, f, static_cast<ResultBox>(figure_->currentIndex()));
     lessonLine_->setVisible(lesson.has_value());
     if (!lesson) return;
-    // the line is straight in the quantity it was fitted against, so it is drawn point by point
-    constexpr int kLinePoints = 40;
-    const bool light = f.parameter == sweep_parameter(Condition::Light);
     QList<QPointF> line;
-    for (int k = 0; k <= kLinePoints; ++k) {
-        const double t = static_cast<double>(k) / kLinePoints;
-        const double x = light ? lesson->from.x * std::pow(lesson->to.x / lesson->from.x, t)
-                               : lesson->from.x + (lesson->to.x - lesson->from.x) * t;
-        const double y =
-            lesson->kind == ConditionLesson::Kind::IscProportional
-                ? lesson->slope * x
-                : lesson->from.y + (lesson->to.y - lesson->from.y) * t;
-        line.append({x, y});
-    }
+    for (const FigureAgainstInput::Point& p : notebook::lesson_line(*lesson, f)) line.append({p.x, p.y});
     lessonLine_->replace(line);
-    switch (lesson->kind) {
-        case ConditionLesson::Kind::VocPerKelvin:
-            lesson_->setText(tr("Voc の温度係数（厳密解に合わせた直線の傾き）: %1 mV/K")
-                                 .arg(QString::number(lesson->slope, 'f', 3)));
-            break;
-        case ConditionLesson::Kind::VocPerDecade:
-            lesson_->setText(tr("光が 10 倍になるごとの Voc の増加: %1 mV/桁"
-                                "（n·kT/q·ln 10 = %2 mV/桁）")
-                                 .arg(QString::number(lesson->slope, 'f', 2),
-                                      QString::number(lesson->expected, 'f', 2)));
-            break;
-        case ConditionLesson::Kind::IscProportional:
-            lesson_->setText(tr("Isc は光に比例: Isc / G = %1 mA/(W/m²)、"
-                                "比例の直線からのずれは最大 %2 %")
-                                 .arg(QString::number(lesson->slope, 'g', 4),
-                                      QString::number(lesson->straying * 100, 'f', 2)));
-            break;
-    }
-    lesson_->setText(unitsKeptWhole(lesson_->text()));
+    lesson_->setText(unitsKeptWhole(QString::fromStdString(notebook::lesson_sentence(*lesson))));
 }
 
 }  // namespace helvarin::analysis

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "conditions/condition_words.h"
+
 namespace helvarin::kit {
 
 QString fileMenuText() { return QCoreApplication::translate("WindowTexts", "ファイル(&F)"); }
@@ -28,13 +30,15 @@ QString moduleLayoutTitle() {
     return QCoreApplication::translate("WindowTexts", "モジュールの配置");
 }
 
-QString lightAndTemperatureTitle() {
-    return QCoreApplication::translate("WindowTexts", "光と温度");
+QString coreText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString materialCaption() { return QCoreApplication::translate("WindowTexts", "材料"); }
+QString lightAndTemperatureTitle() { return coreText(conditions::light_and_temperature_title()); }
 
-QString voltageAxisTitle() { return QCoreApplication::translate("WindowTexts", "電圧 V [V]"); }
+QString materialCaption() { return coreText(conditions::material_caption()); }
+
+QString voltageAxisTitle() { return coreText(conditions::voltage_axis_title()); }
 
 QString listSeparator() { return QCoreApplication::translate("WindowTexts", "、"); }
 
@@ -51,8 +55,8 @@ QString exportedMessage(const QString& path) {
 }
 
 QString cellAtConditionsProblem(const QString& field, const QString& reason) {
-    return QCoreApplication::translate("WindowTexts", "この光と温度のセル: %1: %2")
-        .arg(field, reason);
+    return QString::fromStdString(
+        conditions::cell_at_conditions_problem(field.toStdString(), reason.toStdString()));
 }
 
 }  // namespace helvarin::kit

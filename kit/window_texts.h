@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 namespace helvarin::kit {
 
 // The words the analysis and module windows say alike, each written once so that the two
 // windows name a command, a button or a message the same way in every language.
+
+// A text the core gave, in the language it speaks.
+QString coreText(std::string_view text);
 
 // Menus and commands.
 QString fileMenuText();

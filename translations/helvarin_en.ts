@@ -131,6 +131,10 @@
         <source>リンクのモジュールの配置は読めません（%1）。リンクを使わずに開きます。</source>
         <translation>The link&apos;s module layout cannot be read (%1). The page opens without it.</translation>
     </message>
+    <message>
+        <source>リンクの「%1」は使えません。%2 リンクを使わずに開きます。</source>
+        <translation>The link&apos;s “%1” cannot be used. %2 The page opens without it.</translation>
+    </message>
 </context>
 <context>
     <name>ModuleHandout</name>
@@ -320,18 +324,6 @@
         <translation>Module Layout</translation>
     </message>
     <message>
-        <source>光と温度</source>
-        <translation>Light and Temperature</translation>
-    </message>
-    <message>
-        <source>材料</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>電圧 V [V]</source>
-        <translation>Voltage V [V]</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -347,9 +339,48 @@
         <source>%1 に書き出しました</source>
         <translation>Exported to %1</translation>
     </message>
+</context>
+<context>
+    <name>analysis</name>
     <message>
-        <source>この光と温度のセル: %1: %2</source>
-        <translation>The cell at this light and temperature: %1: %2</translation>
+        <source>解析 - Helvarin</source>
+        <translation>Analysis - Helvarin</translation>
+    </message>
+    <message>
+        <source>電流 I [mA]</source>
+        <translation>Current I [mA]</translation>
+    </message>
+    <message>
+        <source>出力電力 P = −V·I [mW]</source>
+        <translation>Output power P = −V·I [mW]</translation>
+    </message>
+    <message>
+        <source>厳密解</source>
+        <translation>Exact solution</translation>
+    </message>
+    <message>
+        <source>メイン画面の格子の点</source>
+        <translation>Main window&apos;s grid points</translation>
+    </message>
+    <message>
+        <source>|I| 光照射</source>
+        <translation>|I| illuminated</translation>
+    </message>
+    <message>
+        <source>|I| 暗状態</source>
+        <translation>|I| dark</translation>
+    </message>
+    <message>
+        <source>Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）</source>
+        <translation>Jo·S·exp(qV/nkT) (slope q/nkT, intercept Jo·S)</translation>
+    </message>
+    <message>
+        <source>片対数</source>
+        <translation>Semi-log</translation>
+    </message>
+    <message>
+        <source>基準のセル（1000 W/m²、T）</source>
+        <translation>Reference cell (1000 W/m², T)</translation>
     </message>
 </context>
 <context>
@@ -547,6 +578,38 @@
     <message>
         <source>光 %1 W/m²、セル温度 %2 K へ変換した %3 は数の範囲を下回り、0 と区別できません。</source>
         <translation>The %3 translated to %1 W/m² and %2 K falls below the range of numbers and cannot be told from 0.</translation>
+    </message>
+    <message>
+        <source>光と温度</source>
+        <translation>Light and Temperature</translation>
+    </message>
+    <message>
+        <source>光の強さ G</source>
+        <translation>Irradiance G</translation>
+    </message>
+    <message>
+        <source>セル温度 TC</source>
+        <translation>Cell temperature TC</translation>
+    </message>
+    <message>
+        <source>T と同じ</source>
+        <translation>Same as T</translation>
+    </message>
+    <message>
+        <source>材料</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>1000 W/m²、T に戻す</source>
+        <translation>Back to 1000 W/m² and T</translation>
+    </message>
+    <message>
+        <source>電圧 V [V]</source>
+        <translation>Voltage V [V]</translation>
+    </message>
+    <message>
+        <source>この光と温度のセル: %1: %2</source>
+        <translation>The cell at this light and temperature: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -804,44 +867,12 @@
         <translation>Vmax × Imax (FF = ratio of the areas)</translation>
     </message>
     <message>
-        <source>厳密解</source>
-        <translation>Exact solution</translation>
-    </message>
-    <message>
-        <source>|I| 光照射</source>
-        <translation>|I| illuminated</translation>
-    </message>
-    <message>
-        <source>|I| 暗状態</source>
-        <translation>|I| dark</translation>
-    </message>
-    <message>
-        <source>Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）</source>
-        <translation>Jo·S·exp(qV/nkT) (slope q/nkT, intercept Jo·S)</translation>
-    </message>
-    <message>
         <source>接線（Isc で傾き 1/Rsc、Voc で 1/Roc）</source>
         <translation>Tangents (slope 1/Rsc at Isc, 1/Roc at Voc)</translation>
     </message>
     <message>
-        <source>基準のセル（1000 W/m²、T）</source>
-        <translation>Reference cell (1000 W/m², T)</translation>
-    </message>
-    <message>
-        <source>メイン画面の格子の点</source>
-        <translation>Main window&apos;s grid points</translation>
-    </message>
-    <message>
-        <source>出力電力 P = −V·I [mW]</source>
-        <translation>Output power P = −V·I [mW]</translation>
-    </message>
-    <message>
         <source>電流 −I [mA]（発電を正）</source>
         <translation>Current −I [mA] (generation positive)</translation>
-    </message>
-    <message>
-        <source>電流 I [mA]</source>
-        <translation>Current I [mA]</translation>
     </message>
     <message>
         <source>%1、%2</source>
@@ -867,10 +898,6 @@
 <context>
     <name>helvarin::analysis::AnalysisWindow</name>
     <message>
-        <source>解析 - Helvarin</source>
-        <translation>Analysis - Helvarin</translation>
-    </message>
-    <message>
         <source>I–V 特性(&amp;I)</source>
         <translation>&amp;I–V Curve</translation>
     </message>
@@ -881,10 +908,6 @@
     <message>
         <source>片対数 |I|–V(&amp;L)</source>
         <translation>Semi-&amp;Log |I|–V</translation>
-    </message>
-    <message>
-        <source>片対数</source>
-        <translation>Semi-log</translation>
     </message>
     <message>
         <source>メイン画面の格子の点(&amp;G)</source>
@@ -983,10 +1006,6 @@
         <translation>Notebook</translation>
     </message>
     <message>
-        <source>スイープ</source>
-        <translation>Sweep</translation>
-    </message>
-    <message>
         <source>別のコピーが実行中: このコピーは %1 に自動保存</source>
         <translation>Another copy is running: this copy autosaves to %1</translation>
     </message>
@@ -1057,14 +1076,6 @@
 <context>
     <name>helvarin::analysis::LightPanel</name>
     <message>
-        <source>光の強さ</source>
-        <translation>Irradiance</translation>
-    </message>
-    <message>
-        <source>T と同じ</source>
-        <translation>Same as T</translation>
-    </message>
-    <message>
         <source>セル温度をパラメータの T に合わせる</source>
         <translation>Keeps the cell temperature at the parameters&apos; T</translation>
     </message>
@@ -1079,18 +1090,6 @@
     <message>
         <source>Jph の温度係数 α</source>
         <translation>Temp. coefficient of Jph, α</translation>
-    </message>
-    <message>
-        <source>1000 W/m²、T に戻す</source>
-        <translation>Back to 1000 W/m² and T</translation>
-    </message>
-    <message>
-        <source>光の強さ G</source>
-        <translation>Irradiance G</translation>
-    </message>
-    <message>
-        <source>セル温度 TC</source>
-        <translation>Cell temperature TC</translation>
     </message>
 </context>
 <context>
@@ -1682,76 +1681,12 @@ The open notebook stays as it is.</translation>
 <context>
     <name>helvarin::analysis::SweepPanel</name>
     <message>
-        <source>G（光）</source>
-        <translation>G (irradiance)</translation>
-    </message>
-    <message>
-        <source>TC（セル温度）</source>
-        <translation>TC (cell temperature)</translation>
-    </message>
-    <message>
-        <source>対数</source>
-        <translation>Logarithmic</translation>
-    </message>
-    <message>
-        <source>スイープを追加</source>
-        <translation>Add Sweep</translation>
-    </message>
-    <message>
         <source>今のパラメータの一つを振った実行を、一つの組としてノートに加える</source>
         <translation>Adds runs with one of the current parameters varied to the notebook, as one group</translation>
     </message>
     <message>
-        <source>から</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>まで</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>点数</source>
-        <translation>Points</translation>
-    </message>
-    <message>
-        <source>グラフ:</source>
-        <translation>Plot:</translation>
-    </message>
-    <message>
-        <source>厳密解</source>
-        <translation>Exact solution</translation>
-    </message>
-    <message>
-        <source>メイン画面の格子</source>
-        <translation>Main window&apos;s grid</translation>
-    </message>
-    <message>
-        <source>合わせた直線</source>
-        <translation>Fitted line</translation>
-    </message>
-    <message>
         <source>スイープを追加(&amp;W)</source>
         <translation>Add S&amp;weep</translation>
-    </message>
-    <message>
-        <source>スイープの組を選ぶと、特性値をその変数に対して描きます</source>
-        <translation>Choose a sweep&apos;s group to plot a figure against the swept variable</translation>
-    </message>
-    <message>
-        <source>%1 と %2（%3 点）</source>
-        <translation>%2 against %1 (%3 points)</translation>
-    </message>
-    <message>
-        <source>Voc の温度係数（厳密解に合わせた直線の傾き）: %1 mV/K</source>
-        <translation>Temperature coefficient of Voc (slope of the line fitted to the exact solution): %1 mV/K</translation>
-    </message>
-    <message>
-        <source>光が 10 倍になるごとの Voc の増加: %1 mV/桁（n·kT/q·ln 10 = %2 mV/桁）</source>
-        <translation>Rise of Voc per tenfold light: %1 mV/decade (n·kT/q·ln 10 = %2 mV/decade)</translation>
-    </message>
-    <message>
-        <source>Isc は光に比例: Isc / G = %1 mA/(W/m²)、比例の直線からのずれは最大 %2 %</source>
-        <translation>Isc is proportional to the light: Isc / G = %1 mA/(W/m²), at most %2 % off the proportional line</translation>
     </message>
 </context>
 <context>
@@ -2530,6 +2465,10 @@ Power: %7</translation>
         <source>対数の掃引では始めと終わりを正の数にしてください。</source>
         <translation>A logarithmic sweep needs a positive start and end.</translation>
     </message>
+    <message>
+        <source>材料は %1 のどれかにしてください。</source>
+        <translation>Make the material one of %1.</translation>
+    </message>
 </context>
 <context>
     <name>run name</name>
@@ -2555,6 +2494,69 @@ Power: %7</translation>
     <message>
         <source>格子の計算は「%1」で止まりました。この値はその時点のものです。</source>
         <translation>The grid run stopped with &quot;%1&quot;. This value is the one it had reached by then.</translation>
+    </message>
+</context>
+<context>
+    <name>sweep</name>
+    <message>
+        <source>スイープ</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>G（光）</source>
+        <translation>G (irradiance)</translation>
+    </message>
+    <message>
+        <source>TC（セル温度）</source>
+        <translation>TC (cell temperature)</translation>
+    </message>
+    <message>
+        <source>から</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>まで</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>点数</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>対数</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>スイープを追加</source>
+        <translation>Add Sweep</translation>
+    </message>
+    <message>
+        <source>グラフ:</source>
+        <translation>Plot:</translation>
+    </message>
+    <message>
+        <source>合わせた直線</source>
+        <translation>Fitted line</translation>
+    </message>
+    <message>
+        <source>スイープの組を選ぶと、特性値をその変数に対して描きます</source>
+        <translation>Choose a sweep&apos;s group to plot a figure against the swept variable</translation>
+    </message>
+    <message>
+        <source>%1 と %2（%3 点）</source>
+        <translation>%2 against %1 (%3 points)</translation>
+    </message>
+    <message>
+        <source>Voc の温度係数（厳密解に合わせた直線の傾き）: %1 mV/K</source>
+        <translation>Temperature coefficient of Voc (slope of the line fitted to the exact solution): %1 mV/K</translation>
+    </message>
+    <message>
+        <source>光が 10 倍になるごとの Voc の増加: %1 mV/桁（n·kT/q·ln 10 = %2 mV/桁）</source>
+        <translation>Rise of Voc per tenfold light: %1 mV/decade (n·kT/q·ln 10 = %2 mV/decade)</translation>
+    </message>
+    <message>
+        <source>Isc は光に比例: Isc / G = %1 mA/(W/m²)、比例の直線からのずれは最大 %2 %</source>
+        <translation>Isc is proportional to the light: Isc / G = %1 mA/(W/m²), at most %2 % off the proportional line</translation>
     </message>
 </context>
 </TS>

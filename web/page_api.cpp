@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "analysis_link.h"
 #include "classic/chart_frame.h"
 #include "classic/lesson_link.h"
 #include "classic/number_text.h"
@@ -17,13 +18,19 @@
 #include "classic/window_layout.h"
 #include "module_calls.h"
 #include "common/exceptions.h"
+#include "condition_calls.h"
+#include "conditions/condition_words.h"
+#include "notebook/lesson_setting.h"
+#include "notebook/sweep_words.h"
 #include "quantities/quantities.h"
 #include "quantities/slider_scale.h"
 #include "run_json.h"
 #include "run_record.h"
+#include "study/analysis_words.h"
 #include "study/cell_analysis.h"
 #include "study/figure_comparison.h"
 #include "study/view_point.h"
+#include "sweep_calls.h"
 #include "text/language.h"
 #include "text/translate.h"
 
@@ -195,30 +202,27 @@ ordered_json analysis_inputs() {
     ordered_json headers = ordered_json::array();
     for (std::string_view header : helvarin::study::figure_headers())
         headers.push_back(std::string(header));
-    using helvarin::text::translate;
-    const auto text = [](std::string_view context, std::string_view source) {
-        return std::string(translate(context, source));
-    };
-    return {
-        {"title", text("helvarin::analysis::AnalysisWindow", "解析 - Helvarin")},
-        {"classicTitle", helvarin::classic::kProgramTitle},
-        {"inputs", inputs},
-        {"sliderSteps", helvarin::quantities::kSliderSteps},
-        {"headers", headers},
-        {"voltageAxis", text("WindowTexts", "電圧 V [V]")},
-        {"currentAxis", text("helvarin::analysis::AnalysisChart", "電流 I [mA]")},
-        {"powerAxis", text("helvarin::analysis::AnalysisChart", "出力電力 P = −V·I [mW]")},
-        {"magnitudeAxis", "|I| [mA]"},
-        {"exactCurve", text("helvarin::analysis::AnalysisChart", "厳密解")},
-        {"gridPoints", text("helvarin::analysis::AnalysisChart", "メイン画面の格子の点")},
-        {"litCurve", text("helvarin::analysis::AnalysisChart", "|I| 光照射")},
-        {"darkCurve", text("helvarin::analysis::AnalysisChart", "|I| 暗状態")},
-        {"diodeLine",
-         text("helvarin::analysis::AnalysisChart", "Jo·S·exp(qV/nkT)（傾き q/nkT、切片 Jo·S）")},
-        {"views",
-         {{{"name", "iv"}, {"caption", "I–V"}},
-          {{"name", "pv"}, {"caption", "P–V"}},
-          {{"name", "log"}, {"caption", text("helvarin::analysis::AnalysisWindow", "片対数")}}}}};
+    namespace study = helvarin::study;
+    return {{"title", study::analysis_title()},
+            {"classicTitle", helvarin::classic::kProgramTitle},
+            {"inputs", inputs},
+            {"sliderSteps", helvarin::quantities::kSliderSteps},
+            {"headers", headers},
+            {"voltageAxis", helvarin::conditions::voltage_axis_title()},
+            {"currentAxis", study::current_axis_title()},
+            {"powerAxis", study::power_axis_title()},
+            {"magnitudeAxis", "|I| [mA]"},
+            {"exactCurve", study::exact_curve_name()},
+            {"gridPoints", study::grid_points_name()},
+            {"litCurve", study::lit_curve_name()},
+            {"darkCurve", study::dark_curve_name()},
+            {"diodeLine", study::diode_line_name()},
+            {"sweep", helvarin::notebook::sweep_title()},
+            {"referenceCurve", study::reference_curve_name()},
+            {"views",
+             {{{"name", "iv"}, {"caption", "I–V"}},
+              {{"name", "pv"}, {"caption", "P–V"}},
+              {{"name", "log"}, {"caption", study::semi_log_view_name()}}}}};
 }
 
 // The figures table: each figure exact, as the grid found it and their difference, with the
@@ -283,8 +287,10 @@ ordered_json analysis(const ordered_json& request) {
                        : view == "log" ? helvarin::study::CurveView::SemiLog
                                        : helvarin::study::CurveView::CurrentVoltage;
     const bool log = shown == helvarin::study::CurveView::SemiLog;
+    const auto seen = helvarin::page::seen_cell(request, texts, reading.values, out);
+    if (!seen) return out;
     const helvarin::study::CellAnalysis cell = helvarin::study::analyse_cell(
-        reading.values, helvarin::quantities::kReferenceLight,
+        seen->values, seen->light,
         log ? helvarin::study::Curves::All : helvarin::study::Curves::Linear);
     const auto placed = [shown](const auto& curve) {
         ordered_json points = ordered_json::array();
@@ -310,29 +316,53 @@ ordered_json analysis(const ordered_json& request) {
         out["curve"] = placed(cell.curve);
         out["points"] = placed(cell.grid.points);
     }
+    out["reference"] = ordered_json::array();
+    if (!seen->at_reference) {
+        // the cell as typed, at 1000 W/m² and its own T, drawn beside it as the desktop does
+        const helvarin::study::CellAnalysis reference = helvarin::study::analyse_curves(
+            reading.values, helvarin::quantities::kReferenceLight,
+            log ? helvarin::study::Curves::All : helvarin::study::Curves::Linear);
+        out["reference"] = placed(log ? reference.log_curve : reference.curve);
+        out["from"] = std::min(cell.from, reference.from);
+        out["to"] = std::max(cell.to, reference.to);
+    }
     out["accepted"] = cell.grid.accepted;
     out["error"] = cell.grid.error;
     out["rows"] = figure_rows(cell);
     return out;
 }
 
+const char* view_name(helvarin::classic::LessonView view) {
+    switch (view) {
+        case helvarin::classic::LessonView::Analysis:
+            return "analysis";
+        case helvarin::classic::LessonView::Module:
+            return "module";
+        case helvarin::classic::LessonView::Classic:
+            break;
+    }
+    return "classic";
+}
+
 // The lesson a link's fragment opens, with its texts as the boxes show them, or the message
-// that refuses it.
+// that refuses it, and the view either is said in.
 ordered_json read_link(const ordered_json& request) {
     const helvarin::classic::LessonLinkReading reading =
         helvarin::classic::read_lesson_link(request.at("fragment").get<std::string>(), module_layout_problem);
-    if (!reading.lesson) return {{"unreadable", reading.refusal}};
-    const helvarin::classic::LessonView view = reading.lesson->view;
+    const char* view = view_name(reading.view);
+    if (!reading.lesson) return {{"unreadable", reading.refusal}, {"view", view}};
+    const helvarin::notebook::LessonSettingReading setting =
+        helvarin::notebook::lesson_setting(*reading.lesson);
+    if (!setting.setting) return {{"unreadable", setting.refusal}, {"view", view}};
     ordered_json texts = ordered_json::array();
     for (const auto& text : reading.lesson->texts) texts.push_back(text ? ordered_json(*text) : nullptr);
     return {{"texts", texts},
             {"language", reading.lesson->language.empty() ? ordered_json(nullptr)
                                                           : ordered_json(reading.lesson->language)},
             {"hideFigures", reading.lesson->hide_figures},
-            {"view", view == helvarin::classic::LessonView::Analysis ? "analysis"
-                     : view == helvarin::classic::LessonView::Module ? "module"
-                                                                      : "classic"},
-            {"layout", reading.lesson->layout ? ordered_json(*reading.lesson->layout) : nullptr}};
+            {"view", view},
+            {"layout", reading.lesson->layout ? ordered_json(*reading.lesson->layout) : nullptr},
+            {"analysis", helvarin::page::link_analysis(*reading.lesson, *setting.setting)}};
 }
 
 // The fragment of the link to the page as it stands: its seven texts, language, hidden figures
@@ -348,6 +378,7 @@ ordered_json link(const ordered_json& request) {
                   : view == "module" ? helvarin::classic::LessonView::Module
                                      : helvarin::classic::LessonView::Classic;
     if (request.contains("layout")) lesson.layout = request.at("layout").get<std::string>();
+    helvarin::page::put_analysis(request, lesson);
     return {{"fragment", helvarin::classic::lesson_link(lesson)}};
 }
 
@@ -363,6 +394,10 @@ ordered_json answer(const ordered_json& request) {
     if (call == "analysis") return analysis(request);
     if (call == "readLink") return read_link(request);
     if (call == "link") return link(request);
+    if (call == "conditionTexts") return helvarin::page::condition_texts();
+    if (call == "sweepTexts") return helvarin::page::sweep_texts();
+    if (call == "typicalSweep") return helvarin::page::typical_sweep(request);
+    if (call == "sweep") return helvarin::page::sweep(request);
     if (auto reply = module_call(call, request)) return *reply;
     return {{"refused", "unknown call " + call}};
 }

@@ -1,7 +1,10 @@
 #include "conditions/translated_cell.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 #include "classic/number_text.h"
@@ -46,6 +49,16 @@ TranslatedCell translated_cell(const ParameterTexts& texts, const RunConditions&
         }
     }
     return cell;
+}
+
+std::string light_text(double light) {
+    const int decimals = std::clamp(2 - static_cast<int>(std::floor(std::log10(light))), 0, 3);
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, light);
+    std::string shown = text;
+    if (const auto dot = shown.find('.'); dot != std::string::npos)
+        shown.replace(dot, 1, classic::decimal_separator());
+    return shown;
 }
 
 }  // namespace helvarin::conditions

@@ -33,4 +33,8 @@ struct TranslatedCell {
 TranslatedCell translated_cell(const quantities::ParameterTexts& texts,
                                const RunConditions& at = {});
 
+// A light [W/m²] as the light box shows it: three significant digits, at most three decimals,
+// with the boxes' decimal separator ("1000", "31.6", "0.001").
+std::string light_text(double light);
+
 }  // namespace helvarin::conditions

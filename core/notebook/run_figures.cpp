@@ -140,6 +140,13 @@ std::optional<FigureAgainstInput> figure_against_input(const std::vector<const N
     return f;
 }
 
+bool logarithmic_sweep_axis(const FigureAgainstInput& against, ResultBox figure) {
+    const bool light = against.parameter == sweep_parameter(Condition::Light);
+    const bool proportional = light && figure == ResultBox::Isc;
+    return against.x_low > 0 && !proportional &&
+           (against.x_high / against.x_low >= 100 || (light && against.x_high > against.x_low));
+}
+
 std::optional<ConditionLesson> condition_lesson(const std::vector<const NotebookRun*>& runs,
                                                 const FigureAgainstInput& against,
                                                 ResultBox figure) {
@@ -191,6 +198,23 @@ std::optional<ConditionLesson> condition_lesson(const std::vector<const Notebook
         return lesson;
     }
     return std::nullopt;
+}
+
+std::vector<FigureAgainstInput::Point> lesson_line(const ConditionLesson& lesson,
+                                                   const FigureAgainstInput& against) {
+    constexpr int kLinePoints = 40;
+    const bool light = against.parameter == sweep_parameter(Condition::Light);
+    std::vector<FigureAgainstInput::Point> line;
+    for (int k = 0; k <= kLinePoints; ++k) {
+        const double t = static_cast<double>(k) / kLinePoints;
+        const double x = light ? lesson.from.x * std::pow(lesson.to.x / lesson.from.x, t)
+                               : lesson.from.x + (lesson.to.x - lesson.from.x) * t;
+        const double y = lesson.kind == ConditionLesson::Kind::IscProportional
+                             ? lesson.slope * x
+                             : lesson.from.y + (lesson.to.y - lesson.from.y) * t;
+        line.push_back({x, y});
+    }
+    return line;
 }
 
 }  // namespace helvarin::notebook

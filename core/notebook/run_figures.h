@@ -41,6 +41,11 @@ struct FigureAgainstInput {
 std::optional<FigureAgainstInput> figure_against_input(const std::vector<const NotebookRun*>& runs,
                                                        quantities::ResultBox figure);
 
+// Whether the swept quantity's axis is logarithmic: for a range of a hundredfold or more, and for
+// the light, since Voc grows with its logarithm; but not for Isc against the light, which is a
+// straight line on a linear axis.
+bool logarithmic_sweep_axis(const FigureAgainstInput& against, quantities::ResultBox figure);
+
 // What a sweep of the light or the temperature shows of a figure, fitted to its exact points.
 struct ConditionLesson {
     enum class Kind {
@@ -59,5 +64,10 @@ struct ConditionLesson {
 std::optional<ConditionLesson> condition_lesson(const std::vector<const NotebookRun*>& runs,
                                                 const FigureAgainstInput& against,
                                                 quantities::ResultBox figure);
+
+// The fitted line from the sweep's first value to its last, in points enough to draw it: it is
+// straight in what it was fitted against, the light's logarithm for a light sweep.
+std::vector<FigureAgainstInput::Point> lesson_line(const ConditionLesson& lesson,
+                                                   const FigureAgainstInput& against);
 
 }  // namespace helvarin::notebook

@@ -34,6 +34,11 @@ double snap(Extended value, Extended step) {
                                                                  : static_cast<double>(value);
 }
 
+std::string steps_problem(int most) {
+    return text::arg(text::translate("notebook", "掃引の段数は 2 から %1 までにしてください。"),
+                     {std::to_string(most)});
+}
+
 }  // namespace
 
 std::optional<Condition> swept_condition(const Sweep& sweep) {
@@ -53,6 +58,13 @@ const char* sweep_parameter_name(int parameter) {
                                : kConditionQuantities[parameter - kInputs].ascii_name;
 }
 
+std::optional<Sweep> typical_sweep(int parameter) {
+    if (parameter == sweep_parameter(Condition::Light)) return Sweep{parameter, 100, 1000, 10, true};
+    if (parameter == sweep_parameter(Condition::Temperature))
+        return Sweep{parameter, 273.15, 348.15, 6, false};
+    return std::nullopt;
+}
+
 std::optional<std::string> sweep_problem(const Sweep& sweep) {
     if (sweep.parameter < 0 || sweep.parameter >= kSweepParameters) {
         return std::string(text::translate("notebook", "掃引する量が正しくありません。"));
@@ -61,10 +73,7 @@ std::optional<std::string> sweep_problem(const Sweep& sweep) {
         return std::string(
             text::translate("notebook", "掃引の始めと終わりは有限の数にしてください。"));
     }
-    if (sweep.steps < 2 || sweep.steps > kMaxSweepSteps) {
-        return text::arg(text::translate("notebook", "掃引の段数は 2 から %1 までにしてください。"),
-                         {std::to_string(kMaxSweepSteps)});
-    }
+    if (sweep.steps < 2 || sweep.steps > kMaxSweepSteps) return steps_problem(kMaxSweepSteps);
     if (sweep.logarithmic && (sweep.from <= 0 || sweep.to <= 0)) {
         return std::string(
             text::translate("notebook", "対数の掃引では始めと終わりを正の数にしてください。"));
@@ -77,6 +86,11 @@ std::optional<std::string> sweep_problem(const Sweep& sweep) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> panel_sweep_problem(const Sweep& sweep) {
+    if (sweep.steps > kMostPanelSweepSteps) return steps_problem(kMostPanelSweepSteps);
+    return sweep_problem(sweep);
 }
 
 std::vector<double> sweep_values(const Sweep& sweep) {

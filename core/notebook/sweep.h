@@ -39,9 +39,20 @@ std::optional<int> parameter_index(std::string_view name);
 // The name parameter_index reads: "Rs", "light". Expects a valid index.
 const char* sweep_parameter_name(int parameter);
 
+// The sweep a panel offers first, of Rs from 0 to 50 Ω in 11 steps, and the typical ranges it
+// offers for the light (100 to 1000 W/m², logarithmically) and the cell temperature (0 °C to
+// 75 °C); nothing for the inputs, whose range stays as it was.
+inline constexpr Sweep kFirstSweep{2, 0, 50, 11, false};
+std::optional<Sweep> typical_sweep(int parameter);
+
 // Why a sweep cannot be made, as a short sentence; nothing when it can. A light or a cell
 // temperature is swept between ends that light_problem and temperature_problem accept.
 std::optional<std::string> sweep_problem(const Sweep& sweep);
+
+// The sweeps a panel makes at a user's hand stay within a thousand points, which take seconds;
+// the command line's reach kMaxSweepSteps. sweep_problem with that limit.
+inline constexpr int kMostPanelSweepSteps = 1000;
+std::optional<std::string> panel_sweep_problem(const Sweep& sweep);
 
 // The swept values. The ends are exactly `from` and `to`. The values between are spaced equally
 // (or equally in their logarithm) and rounded to 15 significant digits, so that a sweep from 0.1

@@ -82,6 +82,19 @@ TEST_F(LessonLinkTest, RefusesWhatTheBoxesOrThePageWouldNot) {
                           Case{"view=", "view="},
                           Case{"view=Analysis", "view=Analysis"},
                           Case{"view=analysis&view=classic", "view=classic"},
+                          Case{"chart=xy", "chart=xy"},
+                          Case{"chart=pv&chart=log", "chart=log"},
+                          Case{"G=abc", "G=abc"},
+                          Case{"G=1&G=2", "G=2"},
+                          Case{"TC=1e400", "TC=1e400"},
+                          Case{"material=", "material="},
+                          Case{"material=si-1", "material=si-1"},
+                          Case{"sweep=Rs:0:50", "sweep=Rs:0:50"},
+                          Case{"sweep=Rs:0:x:5", "sweep=Rs:0:x:5"},
+                          Case{"sweep=Rs:0:50:5:lin", "sweep=Rs:0:50:5:lin"},
+                          Case{"sweep=:0:50:5", "sweep=:0:50:5"},
+                          Case{"sweep=Rs:0:50:2.5", "sweep=Rs:0:50:2.5"},
+                          Case{"plot=eta", "plot=eta"},
                           Case{"alert(1)", "alert(1)"}}) {
         const auto reading = read_lesson_link(c.fragment);
         EXPECT_FALSE(reading.lesson) << c.fragment;
@@ -122,6 +135,38 @@ TEST_F(LessonLinkTest, TakesTheModuleAndTheLayoutItsReaderAccepts) {
     }
     EXPECT_FALSE(read_lesson_link("layout=%7B%22cells%22%3A4%7D").lesson)
         << "a layout read without a reader of layouts";
+}
+
+// The analysis's chart view, conditions and sweep come back as they were written, their numbers
+// with the reader's separator.
+TEST_F(LessonLinkTest, ReadsAndWritesTheAnalysisSetting) {
+    struct Case {
+        const char* separator;
+        const char* fragment;
+        const char* light;
+        const char* from;
+    };
+    for (const Case& c :
+         {Case{".", "view=analysis&chart=pv&G=500&TC=320.5&material=gaas&sweep=light:100:1000:10:log&plot=Voc",
+               "500", "100"},
+          Case{",", "view=analysis&chart=log&G=31.6&sweep=Rs:0.5:50:11", "31,6", "0,5"},
+          Case{".", "sweep=TC:273.15:348.15:6&plot=Eta", nullptr, "273.15"}}) {
+        classic::use_decimal_separator(c.separator);
+        const auto reading = read_lesson_link(c.fragment);
+        ASSERT_TRUE(reading.lesson) << c.fragment << ": " << reading.refusal;
+        EXPECT_EQ(reading.lesson->light.value_or("none"), c.light ? c.light : "none") << c.fragment;
+        ASSERT_TRUE(reading.lesson->sweep) << c.fragment;
+        EXPECT_EQ(reading.lesson->sweep->from, c.from) << c.fragment;
+        EXPECT_EQ(lesson_link(*reading.lesson), c.fragment);
+    }
+}
+
+// A refused link still says which view it asked for, so that its message shows there.
+TEST_F(LessonLinkTest, ARefusalKeepsTheViewAskedFor) {
+    EXPECT_EQ(read_lesson_link("Edit1=x&view=analysis").view, classic::LessonView::Analysis);
+    EXPECT_EQ(read_lesson_link("view=analysis&G=x").view, classic::LessonView::Analysis);
+    EXPECT_EQ(read_lesson_link("Edit1=x&view=module").view, classic::LessonView::Module);
+    EXPECT_EQ(read_lesson_link("Edit1=x").view, classic::LessonView::Classic);
 }
 
 TEST_F(LessonLinkTest, TheRefusalIsInTheChosenLanguage) {

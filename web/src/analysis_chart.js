@@ -4,6 +4,7 @@
 // the diode's line on a logarithmic axis of whole decades.
 const curveColour = 'rgb(0, 0, 160)';
 const darkColour = 'rgb(110, 110, 110)';
+const referenceColour = 'rgb(90, 90, 160)';
 const pointColour = 'rgb(255, 0, 0)';
 const axisColour = '#404040';
 const gridColour = '#dddddd';
@@ -38,6 +39,12 @@ export class AnalysisChart {
     this.canvas = canvas;
     this.texts = { voltageAxis: '', currentAxis: '', exactCurve: '', gridPoints: '' };
     this.shown = null;
+    this.overlays = [];
+  }
+
+  // A sweep's runs, each a curve in the view's units with its colour, drawn under the cell's own.
+  setOverlays(runs) {
+    this.overlays = runs;
   }
 
   setTexts(texts) {
@@ -56,6 +63,8 @@ export class AnalysisChart {
     const { from, to, view } = this.shown;
     const within = (curve) => curve.filter(([V]) => V >= from && V <= to).map(([, y]) => y);
     const values = within(this.shown.curve);
+    values.push(...within(this.shown.reference));
+    if (view !== 'log') for (const run of this.overlays) values.push(...within(run.curve));
     if (view === 'log') {
       values.push(...within(this.shown.dark));
       let low = Math.min(...values, Infinity);
@@ -94,7 +103,8 @@ export class AnalysisChart {
     if (!this.shown || width < 50 || height < 50) return;
     g.font = font;
     const range = this.ranges();
-    const plot = { left: 64, right: width - 16, top: 30, bottom: height - 44 };
+    const legend = this.legend(g, 64, width - 16);
+    const plot = { left: 64, right: width - 16, top: 12 + 18 * legend.rows, bottom: height - 44 };
     const x = (V) => plot.left + ((V - range.left) / (range.right - range.left)) * (plot.right - plot.left);
     const along = (value) => (range.log ? Math.log10(value) : value);
     const y = (value) => plot.bottom - ((along(value) - range.bottom) / (range.top - range.bottom)) * (plot.bottom - plot.top);
@@ -154,6 +164,10 @@ export class AnalysisChart {
       curve.forEach(([V, value], k) => (k ? g.lineTo(x(V), y(value)) : g.moveTo(x(V), y(value))));
       g.stroke();
     };
+    for (const run of this.overlays) line(range.log ? run.curve.filter(([, value]) => value > 0) : run.curve, run.colour, 1.5);
+    g.setLineDash([6, 4]);
+    line(this.shown.reference, referenceColour, 1.2);
+    g.setLineDash([]);
     line(this.shown.curve, curveColour, 2);
     if (range.log) {
       line(this.shown.dark, darkColour, 2);
@@ -163,33 +177,52 @@ export class AnalysisChart {
     for (const [V, I] of this.shown.points) g.fillRect(x(V) - 1, y(I) - 1, 2, 2);
     g.restore();
 
-    this.drawLegend(g, plot);
+    this.drawLegend(g, legend.placed);
   }
 
   // The legend above the plot, one entry after another: a line or a dot, and its name.
-  drawLegend(g, plot) {
+  // The legend's entries placed above the plot, one after another, in as many rows as they need.
+  legend(g, left, right) {
     const entries = this.shown.view === 'log'
       ? [[curveColour, 2, this.texts.litCurve], [darkColour, 2, this.texts.darkCurve], [darkColour, 1, this.texts.diodeLine]]
       : [[curveColour, 2, this.texts.exactCurve], [pointColour, 0, this.texts.gridPoints]];
+    if (this.shown.reference.length) entries.push([referenceColour, 1.2, this.texts.referenceCurve, true]);
+    if (this.overlays.length) entries.push([this.overlays[0].colour, 1.5, this.texts.sweep]);
+    const placed = [];
+    let at = left;
+    let row = 0;
+    for (const [colour, width, name, dashed] of entries) {
+      const size = 26 + g.measureText(name).width;
+      if (at > left && at + size > right) {
+        at = left;
+        row += 1;
+      }
+      placed.push({ colour, width, name, dashed, x: at, y: 15 + 18 * row });
+      at += size + 20;
+    }
+    return { placed, rows: row + 1 };
+  }
+
+  // The legend: a line or a dot, and its name.
+  drawLegend(g, placed) {
     g.textAlign = 'left';
     g.textBaseline = 'middle';
-    const middle = plot.top / 2;
-    let at = plot.left;
-    for (const [colour, width, name] of entries) {
+    for (const { colour, width, name, dashed, x: at, y: middle } of placed) {
       if (width > 0) {
         g.strokeStyle = colour;
         g.lineWidth = width;
+        g.setLineDash(dashed ? [6, 4] : []);
         g.beginPath();
         g.moveTo(at, middle);
         g.lineTo(at + 20, middle);
         g.stroke();
+        g.setLineDash([]);
       } else {
         g.fillStyle = colour;
         g.fillRect(at + 9, middle - 1.5, 3, 3);
       }
       g.fillStyle = axisColour;
       g.fillText(name, at + 26, middle);
-      at += 26 + g.measureText(name).width + 20;
     }
   }
 }

@@ -1,7 +1,10 @@
-// The analysis view: the seven inputs as boxes and sliders, the exact I–V curve with the main
-// window's grid points, and the figures table, all of them what the core's analysis of the cell
-// gives, as the desktop's analysis window shows them.
+// The analysis view: the seven inputs as boxes and sliders, the light and temperature the cell is
+// seen at, the exact I–V curve with the main window's grid points, the figures table and a sweep,
+// all of them what the core's analysis of the cell gives, as the desktop's analysis window shows
+// them.
 import { AnalysisChart } from './analysis_chart.js';
+import { LightPanel } from './light_panel.js';
+import { SweepPanel } from './sweep_panel.js';
 
 function element(tag, properties = {}) {
   return Object.assign(document.createElement(tag), properties);
@@ -47,6 +50,8 @@ export class AnalysisView {
       inputs.append(row.caption, row.edit, row.unit, row.slider);
       row.edit.addEventListener('input', () => this.analyse());
       row.slider.addEventListener('input', () => this.analyse({ box, position: Number(row.slider.value) }));
+      // a sweep follows the cell once the slider is let go: each of its runs is a grid run
+      row.slider.addEventListener('change', () => this.analyse());
       return row;
     });
     this.status = element('p', { className: 'analysis-status', id: 'AnalysisStatus' });
@@ -54,8 +59,17 @@ export class AnalysisView {
     this.table = element('table', { className: 'figures', id: 'FiguresTable', tabIndex: -1 });
     this.reasons = element('ul', { className: 'figure-reasons', id: 'FigureReasons' });
     this.showAnswers = element('button', { type: 'button', className: 'show-answers', id: 'AnalysisShowAnswers', hidden: true });
+    // a link that could not be read says so here until the reader changes something
+    this.linkMessage = element('p', { className: 'analysis-status problem', id: 'AnalysisLinkMessage', hidden: true });
+    this.linkMessage.setAttribute('role', 'alert');
+    this.light = new LightPanel(ask, fixed.sliderSteps, (slider) => this.analyse(slider));
+    this.sweep = new SweepPanel(ask, (runs) => {
+      this.chart.setOverlays(runs);
+      this.chart.draw();
+    });
     const panels = element('div', { className: 'analysis-panels' });
-    panels.append(inputs, this.status, this.showAnswers, this.table, this.reasons);
+    panels.append(this.linkMessage, inputs, this.status, this.light.element, this.showAnswers, this.table, this.reasons, this.sweep.element);
+    panels.addEventListener('input', () => this.showLinkMessage(''));
 
     const chartArea = element('div', { className: 'chart-area' });
     const canvas = element('canvas', { id: 'AnalysisChart' });
@@ -87,6 +101,8 @@ export class AnalysisView {
     this.headers = fixed.headers;
     this.chart.canvas.setAttribute('aria-label', fixed.title);
     this.chart.setTexts(fixed);
+    this.light?.showTexts();
+    this.sweep?.showTexts();
     // the reasons under the table are the core's, in the language it now speaks
     if (this.shown) this.analyse();
   }
@@ -103,6 +119,29 @@ export class AnalysisView {
     this.view = name;
     for (const button of this.viewButtons) button.setAttribute('aria-pressed', String(button.id === `View_${name}`));
     this.analyse();
+    // the address follows the view as it follows the boxes
+    this.section.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+
+  showLinkMessage(message) {
+    this.linkMessage.textContent = message;
+    this.linkMessage.hidden = !message;
+  }
+
+  // What the address keeps of the analysis beside its inputs.
+  linkState() {
+    return { chart: this.view, conditions: this.light.conditions(), ...this.sweep.linkState() };
+  }
+
+  // What a link set of it: the chart's view, the conditions and the sweep, shown with its cell.
+  setLinkState(state) {
+    if (!state) return;
+    if (state.chart) {
+      this.view = state.chart;
+      for (const button of this.viewButtons) button.setAttribute('aria-pressed', String(button.id === `View_${this.view}`));
+    }
+    this.light.set(state);
+    this.sweep.setLinkState(state.sweep, state.plotted);
   }
 
   texts() {
@@ -119,11 +158,15 @@ export class AnalysisView {
   // Asks the core for the cell of the boxes' texts, or of a slider's new position, and shows it.
   analyse(slider) {
     const started = performance.now();
-    const request = { call: 'analysis', texts: this.texts(), view: this.view };
-    if (slider) request.slider = slider;
+    const conditions = this.light.conditions();
+    const request = { call: 'analysis', texts: this.texts(), view: this.view, conditions };
+    const lightSlider = slider?.lightSlider !== undefined;
+    if (lightSlider) request.lightSlider = slider.lightSlider;
+    else if (slider) request.slider = slider;
     const analysis = this.ask(request);
     const answered = performance.now();
-    if (slider) this.rows[slider.box].edit.value = analysis.texts[slider.box];
+    if (slider && !lightSlider) this.rows[slider.box].edit.value = analysis.texts[slider.box];
+    this.light.show(analysis.conditions, lightSlider);
     this.rows.forEach((row, box) => {
       const marked = analysis.problem?.box === box;
       row.edit.toggleAttribute('aria-invalid', marked);
@@ -134,12 +177,23 @@ export class AnalysisView {
       this.status.classList.add('problem');
       return;
     }
+    const seen = analysis.conditions?.problem;
+    if (seen) {
+      const caption = this.light.captionOf(seen.box);
+      this.status.textContent = caption ? `${caption}: ${seen.reason}` : seen.reason;
+      this.status.classList.add('problem');
+      return;
+    }
     this.status.textContent = '';
     this.status.classList.remove('problem');
     analysis.positions.forEach((position, box) => {
       if (!slider || box !== slider.box) this.rows[box].slider.value = position;
     });
     this.shown = analysis;
+    if (!slider) {
+      this.sweep.follow({ texts: analysis.texts, conditions: this.light.conditions(), view: this.view });
+      this.chart.setOverlays(this.sweep.runs());
+    }
     this.chart.show(analysis);
     this.showFigures(analysis.rows);
     this.lastStep = { core: answered - started, total: performance.now() - started };

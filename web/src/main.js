@@ -42,6 +42,7 @@ async function start() {
     hideFigures: figuresHidden,
     view,
     ...(view === 'module' ? { layout: module.layout() } : {}),
+    ...(view === 'analysis' ? { analysis: analysis.linkState() } : {}),
   });
   // Another language changes every caption and the core's next messages, and keeps what the
   // reader typed and the curves drawn.
@@ -119,6 +120,7 @@ async function start() {
   analysis.showAnswers.textContent = layout.showAnswers;
   analysis.showAnswers.addEventListener('click', () => showFigures(analysis.table));
   analysis.hideFigures(figuresHidden);
+  analysis.setLinkState(lesson.analysis);
   analysis.setTexts(inputs.map((id) => controls[id].value));
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
@@ -165,6 +167,7 @@ async function start() {
     labelCells: () => labelCells,
     analysisStep: () => analysis.lastStep,
     analysisShown: () => analysis.shown,
+    sweepShown: () => analysis.sweep.shown,
     moduleStep: () => module.lastStep,
     moduleShown: () => module.state,
     moduleVoltageX: (V) => module.chart.pointAt(V),
@@ -172,10 +175,13 @@ async function start() {
   };
   if (!form.hidden) controls.Edit1.focus();
   // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
-  // read says so and opens the page as it is without a link.
-  if (lesson.unreadable) {
+  // read says so in the view it opens and opens the page as it is without a link. The analysis
+  // shows its own figures, and the classic window's messages would cover it.
+  if (lesson.unreadable && view === 'analysis') {
+    analysis.showLinkMessage(lesson.unreadable);
+  } else if (lesson.unreadable) {
     showMessage(layout.title, lesson.unreadable);
-  } else if (lesson.texts.some((text) => text !== null)) {
+  } else if (view === 'classic' && lesson.texts.some((text) => text !== null)) {
     controls.Button1.click();
   }
   form.setAttribute('aria-busy', 'false');

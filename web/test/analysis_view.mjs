@@ -11,6 +11,8 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const [pagePath, helvarinScan, screenshots] = process.argv.slice(2);
+// the first screenshot comes before any other test may have made the folder
+if (screenshots) mkdirSync(screenshots, { recursive: true });
 const names = ['Voc', 'Isc', 'Pmax', 'Vmax', 'Imax', 'FF', 'Eta', 'Roc', 'Rsc'];
 const shownNames = ['Voc', 'Isc', 'Pmax', 'Vmax', 'Imax', 'FF', 'η', 'Roc', 'Rsc'];
 const pageUrl = pathToFileURL(pagePath).href;
@@ -43,7 +45,7 @@ async function openPage(browser, address, viewport = { width: 1920, height: 1080
   return { page, errors };
 }
 
-const boxTexts = (page) => page.$$eval('.input-box', (boxes) => boxes.map((box) => box.value));
+const boxTexts = (page) => page.$$eval('.input-box[id^="AnalysisInput"]', (boxes) => boxes.map((box) => box.value));
 
 // The table's rows and the reasons listed under it, as the reader sees them.
 const shownFigures = (page) => page.evaluate(() => ({
@@ -112,6 +114,7 @@ async function checkLayout(page, what) {
 
 // Drags a slider from a quarter to three quarters of its track, by mouse or by touch.
 async function drag(page, id, touch) {
+  await page.$eval(`#${id}`, (slider) => slider.scrollIntoView({ block: 'center' }));
   const box = await (await page.$(`#${id}`)).boundingBox();
   const y = box.y + box.height / 2;
   const at = (fraction) => box.x + box.width * fraction;
@@ -247,7 +250,8 @@ try {
   for (const [width, height, touch] of [[1366, 768, false], [1920, 1080, false], [390, 844, true]]) {
     for (const lang of ['ja', 'en']) {
       const viewport = { width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 };
-      const { page, errors } = await openPage(browser, `${pageUrl}?lang=${lang}#view=analysis`, viewport);
+      // with the light panel away from its reference and a sweep shown, the view's longest
+      const { page, errors } = await openPage(browser, `${pageUrl}?lang=${lang}#view=analysis&G=500&sweep=light:100:1000:10:log&plot=Voc`, viewport);
       const what = `${width}x${height} ${lang}`;
       // the longest table, with every figure's reason under it, then the default cell
       await page.click('#AnalysisInput7', { clickCount: 3 });
@@ -261,12 +265,14 @@ try {
         await drag(page, 'AnalysisSlider6', true);
         const after = await boxTexts(page);
         check(after[5] !== before[5], `${what}: n's slider does not follow a touch`);
+        const light = await page.$eval('#Light', (box) => box.value);
+        await drag(page, 'LightSlider', true);
+        check(await page.$eval('#Light', (box) => box.value) !== light, `${what}: the light's slider does not follow a touch`);
         const height = await page.$eval('#AnalysisSlider6', (s) => s.getBoundingClientRect().height);
         check(height >= 40, `${what}: a slider ${height} px high for a finger`);
       }
       check(errors.length === 0, errors.join('\n'));
       if (screenshots) {
-        mkdirSync(screenshots, { recursive: true });
         const suffix = lang === 'ja' ? '' : `_${lang}`;
         // no caret, and everything painted before the whole page is taken
         await page.evaluate(() => new Promise((resolve) => {
