@@ -115,9 +115,9 @@ TEST_F(LessonLinkTest, TakesTheModuleAndTheLayoutItsReaderAccepts) {
         const char* written_or_refusal;
     };
     for (const Case& c :
-         {Case{"view=module&layout=%7B%22cells%22%3A4%7D", true, "view=module&layout=%7B%22cells%22%3A4%7D"},
+         {Case{"view=module&layout=%7B%22cells%22%3A4%7D", true, "view=module&layout=%7B%22cells%22:4%7D"},
           Case{"layout=%7B%22cells%22:4%7D&view=module&lang=en", true,
-               "lang=en&view=module&layout=%7B%22cells%22%3A4%7D"},
+               "lang=en&view=module&layout=%7B%22cells%22:4%7D"},
           Case{"view=module", true, "view=module"},
           Case{"view=module&layout=%7B%22cells%22%3A0%7D", false, R"(（cells: {"cells":0}）)"},
           Case{"layout=%7B%22cells%22%3A4%7D&layout=%7B%22cells%22%3A4%7D", false,
