@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "command_front.h"
+#include "common/std_compat.h"
 #include "conditions/conditions.h"
 #include "fit/fit.h"
 #include "fit/fit_session.h"
