@@ -15,6 +15,7 @@
 #include "classic/run.h"
 #include "classic/run_messages.h"
 #include "classic/window_layout.h"
+#include "fit_calls.h"
 #include "common/exceptions.h"
 #include "quantities/quantities.h"
 #include "quantities/slider_scale.h"
@@ -355,6 +356,8 @@ ordered_json answer(const ordered_json& request) {
     if (call == "analysis") return analysis(request);
     if (call == "readLink") return read_link(request);
     if (call == "link") return link(request);
+    if (call == "fitView") return helvarin_page::fit_view();
+    if (call == "fit") return helvarin_page::fit_files(request);
     return {{"refused", "unknown call " + call}};
 }
 

@@ -6,6 +6,7 @@ import { buildClassicWindow, buildLanguageChoice, cssFont, fitToScreen, showCapt
 import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js';
+import { MeasurementView } from './measurement_view.js';
 import { initMessages, showMessage } from './message_dialog.js';
 
 /* global CIRCUIT_PICTURE */
@@ -49,6 +50,7 @@ async function start() {
     rememberLanguage(name);
     showCaptions(layout);
     analysis.showTexts();
+    measurement.showTexts();
     analysisLanguage.querySelector('span').textContent = layout.languageCaption;
     analysisLanguage.querySelector('select').value = layout.language;
     showAnswers.textContent = layout.showAnswers;
@@ -109,6 +111,11 @@ async function start() {
   analysis.showAnswers.addEventListener('click', () => showFigures(analysis.table));
   analysis.hideFigures(figuresHidden);
   analysis.setTexts(inputs.map((id) => controls[id].value));
+  const measurement = new MeasurementView(section.querySelector('.analysis-panels'), ask, ask.writeFile, (texts) => {
+    analysis.setTexts(texts);
+    followInAddress();
+  });
+  measurement.acceptDrops(section);
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
   function showView(shown) {
@@ -140,7 +147,7 @@ async function start() {
   reopenOnNewLink();
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
-  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown };
+  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown, lastFit: () => measurement.lastFit };
   if (!form.hidden) controls.Edit1.focus();
   // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
   // read says so and opens the page as it is without a link.

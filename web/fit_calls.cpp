@@ -1,0 +1,95 @@
+#include "fit_calls.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "exact/exact_solution.h"
+#include "fit/given_conditions.h"
+#include "fit_json.h"
+#include "measurement/measurement.h"
+#include "notebook/fit_record.h"
+#include "text/translate.h"
+
+namespace helvarin_page {
+
+namespace {
+
+namespace fit = helvarin::fit;
+using nlohmann::ordered_json;
+
+// The folder helvarin-fit would be started in: the files' names are then what it prints.
+constexpr const char* kFolder = "/measurements";
+
+ordered_json panel_text(const char* source) {
+    return std::string(helvarin::text::translate("helvarin::analysis::MeasurementPanel", source));
+}
+
+// helvarin-fit's object, and its text as the tool prints it, which the page exports.
+ordered_json printed(const ordered_json& json) {
+    return {{"json", json},
+            {"jsonText", json.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n"}};
+}
+
+ordered_json points_of(const std::vector<helvarin::exact::CurvePoint>& curve, int cells) {
+    ordered_json points = ordered_json::array();
+    for (const auto& p : curve) points.push_back({p.V / cells, p.I});
+    return points;
+}
+
+}  // namespace
+
+ordered_json fit_view() {
+    std::filesystem::create_directories(kFolder);
+    std::filesystem::current_path(kFolder);
+    return {{"folder", kFolder},
+            {"open", panel_text("測定データを開く")},
+            {"fit", panel_text("フィット")},
+            {"use", panel_text("この値を使う")},
+            {"none", panel_text("測定データはまだありません。ファイルをウィンドウにドロップしても開けます。")},
+            {"cannot", panel_text("フィットできません")},
+            {"value", panel_text("フィット値")},
+            {"error", panel_text("標準誤差")},
+            {"rms", panel_text("残差の RMS: |Isc| の %1 %")},
+            {"residualAxis", std::string(helvarin::text::translate(
+                                 "helvarin::analysis::ResidualChart", "残差 [%]"))}};
+}
+
+ordered_json fit_files(const ordered_json& request) {
+    fit::GivenFit given;
+    for (const auto& name : request.at("files")) given.files.push_back(name.get<std::string>());
+    const helvarin_fit_json::MaterialUsed material{given.material_name, given.material};
+    fit::GivenSession s;
+    try {
+        s = fit::fit_given(given);
+    } catch (const helvarin::measurement::EMeasurementError& e) {
+        return printed(helvarin_fit_json::refusal_json(e.Code, e.Message));
+    } catch (const fit::Refusal& e) {
+        return printed(helvarin_fit_json::refusal_json("fit-refused", e.Message));
+    }
+    const fit::Result& r = s.fit.result;
+    const int cells = s.fit.conditions.cells;
+    ordered_json measured = ordered_json::array(), fitted = ordered_json::array(),
+                 residuals = ordered_json::array();
+    for (std::size_t k = 0; k < s.fit.curves.size(); ++k) {
+        const helvarin::exact::DiodeCell& cell = r.translated ? r.curve_cells[k] : r.cell;
+        measured.push_back(points_of(s.fit.curves[k], cells));
+        const std::vector<double> deviations =
+            helvarin::exact::relative_deviations(cell, s.fit.curves[k]);
+        for (std::size_t i = 0; i < deviations.size(); ++i) {
+            if (std::isfinite(deviations[i]))
+                residuals.push_back({s.fit.curves[k][i].V / cells, 100 * deviations[i]});
+        }
+    }
+    for (const fit::ConditionFit& f : s.fit.by_condition)
+        fitted.push_back(points_of(helvarin::exact::smooth_curve(f.cell, f.from, f.to), cells));
+    ordered_json out = printed(helvarin_fit_json::fit_json(s, false, material));
+    out.update(ordered_json{{"measured", measured},
+            {"fitted", fitted},
+            {"residuals", residuals},
+            {"texts", helvarin::notebook::fitted_texts(r, s.fit.conditions)}});
+    return out;
+}
+
+}  // namespace helvarin_page
