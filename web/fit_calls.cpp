@@ -9,6 +9,7 @@
 #include "fit/given_conditions.h"
 #include "fit_json.h"
 #include "measurement/measurement.h"
+#include "measurement/value_ranges.h"
 #include "notebook/fit_record.h"
 #include "text/translate.h"
 
@@ -24,6 +25,18 @@ constexpr const char* kFolder = "/measurements";
 
 ordered_json panel_text(const char* source) {
     return std::string(helvarin::text::translate("helvarin::analysis::MeasurementPanel", source));
+}
+
+// A caption without the desktop's keyboard mnemonic, "(&N)" or "&".
+ordered_json without_mnemonic(const char* source) {
+    std::string text = panel_text(source);
+    if (const auto at = text.find("(&"); at != std::string::npos && at + 3 < text.size() &&
+                                         text[at + 3] == ')') {
+        text.erase(at, 4);
+    } else if (const auto amp = text.find('&'); amp != std::string::npos) {
+        text.erase(amp, 1);
+    }
+    return text;
 }
 
 // helvarin-fit's object, and its text as the tool prints it, which the page exports.
@@ -46,6 +59,8 @@ ordered_json fit_view() {
     return {{"folder", kFolder},
             {"open", panel_text("測定データを開く")},
             {"fit", panel_text("フィット")},
+            {"cells", without_mnemonic("直列セル数(&N)")},
+            {"mostCells", helvarin::measurement::kMostSeriesCells},
             {"use", panel_text("この値を使う")},
             {"none", panel_text("測定データはまだありません。ファイルをウィンドウにドロップしても開けます。")},
             {"cannot", panel_text("フィットできません")},
@@ -59,6 +74,13 @@ ordered_json fit_view() {
 ordered_json fit_files(const ordered_json& request) {
     fit::GivenFit given;
     for (const auto& name : request.at("files")) given.files.push_back(name.get<std::string>());
+    // the cells in series as helvarin-fit's --cells reads them; an empty box leaves the files'
+    if (request.contains("cells")) {
+        const double cells = request.at("cells").get<double>();
+        if (const auto problem = helvarin::measurement::cells_problem(cells))
+            return printed(helvarin_fit_json::refusal_json("usage", *problem));
+        given.cells = static_cast<int>(cells);
+    }
     const helvarin_fit_json::MaterialUsed material{given.material_name, given.material};
     fit::GivenSession s;
     try {

@@ -9,8 +9,8 @@ namespace helvarin_page {
 // The fit view's captions in the page's language, and the folder the page writes files into.
 nlohmann::ordered_json fit_view();
 
-// The fit of the files named in `request` ("files", in that folder): the object helvarin-fit
-// --json prints for them, the measured points and the fitted curves per cell (V / cells), the
+// The fit of the files named in `request` ("files", in that folder; "cells" in series if given):
+// the object helvarin-fit --json prints for them, the measured points and the fitted curves per cell (V / cells), the
 // residuals in percent of |Isc| and the analysis inputs' texts of the fitted cell.
 nlohmann::ordered_json fit_files(const nlohmann::ordered_json& request);
 

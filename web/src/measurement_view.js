@@ -24,11 +24,15 @@ export class MeasurementView {
       type: 'file', id: 'measurement-file', multiple: true, accept: '.txt,.csv,.tsv,.dat,.json',
     });
     open.append(this.openCaption, this.file);
+    this.cellsCaption = element('label', { htmlFor: 'measurement-cells', className: 'measurement-cells' });
+    this.cells = element('input', { type: 'number', id: 'measurement-cells', min: 1, step: 1, inputMode: 'numeric' });
     this.fitButton = element('button', { type: 'button', id: 'fit', disabled: true });
     this.useButton = element('button', { type: 'button', id: 'use-values', disabled: true });
     this.exportButton = element('button', { type: 'button', id: 'export-json', textContent: 'JSON', disabled: true });
     const actions = element('div', { className: 'measurement-actions' });
-    actions.append(open, this.fitButton, this.useButton, this.exportButton);
+    const cells = element('span', { className: 'measurement-cells' });
+    cells.append(this.cellsCaption, this.cells);
+    actions.append(open, cells, this.fitButton, this.useButton, this.exportButton);
     this.status = element('p', { className: 'measurement-status', id: 'MeasurementStatus' });
     this.status.setAttribute('role', 'status');
     this.values = element('table', { className: 'fit-values', id: 'FitValues' });
@@ -62,6 +66,8 @@ export class MeasurementView {
     this.texts = this.ask({ call: 'fitView' });
     this.openCaption.textContent = this.texts.open;
     this.fitButton.textContent = this.texts.fit;
+    this.cellsCaption.textContent = this.texts.cells;
+    this.cells.max = this.texts.mostCells;
     this.useButton.textContent = this.texts.use;
     this.residuals.setTexts(this.texts);
     if (this.names.length === 0) this.status.textContent = this.texts.none;
@@ -92,7 +98,9 @@ export class MeasurementView {
 
   fit() {
     const started = performance.now();
-    const fitted = this.ask({ call: 'fit', files: this.names });
+    const request = { call: 'fit', files: this.names };
+    if (this.cells.value !== '') request.cells = Number(this.cells.value);
+    const fitted = this.ask(request);
     this.lastFit = performance.now() - started;
     this.fitted = fitted;
     this.show(fitted);

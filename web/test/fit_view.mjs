@@ -24,10 +24,11 @@ const check = (ok, what) => {
 };
 
 // helvarin-fit --json of the file, started in its folder as the page names it.
-function nativeFit(path) {
+function nativeFit(path, cells) {
   let out;
+  const options = cells ? ['--cells', String(cells)] : [];
   try {
-    out = execFileSync(helvarinFit, ['--json', basename(path)], { cwd: dirname(path), encoding: 'utf8' });
+    out = execFileSync(helvarinFit, ['--json', ...options, basename(path)], { cwd: dirname(path), encoding: 'utf8' });
   } catch (e) {
     out = e.stdout;
   }
@@ -76,11 +77,12 @@ async function openPage(viewport = { width: 1920, height: 1080 }, language = 'ja
   return { page, errors };
 }
 
-// Opens the file with the file input and fits it; the page's answer is what the view shows.
-async function fitFile(page, path) {
+// Opens the file with the file input and fits it, with the cells in series typed if given.
+async function fitFile(page, path, cells) {
   const input = await page.$('#measurement-file');
   await input.uploadFile(path);
   await page.waitForSelector('#fit:not([disabled])');
+  await page.$eval('#measurement-cells', (box, value) => { box.value = value; }, cells ? String(cells) : '');
   await page.click('#fit');
   await page.waitForSelector('#export-json:not([disabled])');
 }
@@ -97,21 +99,22 @@ async function exported(page) {
 
 try {
   const curves = [
-    join(realCurves, 'sdle_poly_si_module.csv'),
-    join(realCurves, 'sdle_outdoor_cell.csv'),
-    join(realCurves, 'sdle_field_module_3_steps.csv'),
-    join(measurements, 'tracer_header.csv'),
-    join(measurements, 'two_sweeps.csv'),
-    join(measurements, 'silicon_cell.txt'),
+    [join(realCurves, 'sdle_poly_si_module.csv'), 72],
+    [join(realCurves, 'sdle_outdoor_cell.csv')],
+    [join(realCurves, 'sdle_field_module_3_steps.csv'), 72],
+    [join(realCurves, 'two_diode_module_b.csv'), 60],
+    [join(measurements, 'tracer_header.csv')],
+    [join(measurements, 'two_sweeps.csv')],
+    [join(measurements, 'silicon_cell.txt')],
   ];
   {
     const { page, errors } = await openPage();
-    for (const path of curves) {
-      await fitFile(page, path);
+    for (const [path, cells] of curves) {
+      await fitFile(page, path, cells);
       const text = await exported(page);
       check(text.endsWith('}\n') && !text.slice(0, -1).includes('\n'), `${basename(path)}: export not one line of JSON`);
       const fitted = JSON.parse(text);
-      compareFits(fitted, nativeFit(path), basename(path));
+      compareFits(fitted, nativeFit(path, cells), basename(path));
       const shown = await page.$$eval('#FitValues td', (cells) => cells.map((c) => Number(c.textContent)));
       names.forEach((name, k) => {
         const value = fitted.inputs[name].value;
@@ -123,7 +126,7 @@ try {
     // the fitted cell goes into the analysis's boxes, and the analysis draws it
     await page.click('#use-values');
     const boxes = await page.$$eval('.input-box', (inputs) => inputs.map((i) => i.value));
-    const last = nativeFit(curves[curves.length - 1]);
+    const last = nativeFit(curves[curves.length - 1][0]);
     check(Math.abs(Number(boxes[1]) - last.inputs.Jph.value) <= 1e-6 * last.inputs.Jph.value, `use these values: Jph box ${boxes[1]}`);
     check(Math.abs(Number(boxes[5]) - last.inputs.n.value) <= 1e-6 * last.inputs.n.value, `use these values: n box ${boxes[5]}`);
     check(!(await page.$eval('#AnalysisStatus', (s) => s.classList.contains('problem'))), 'use these values: the analysis refuses the fitted cell');
@@ -137,14 +140,14 @@ try {
     check(errors.length === 0, errors.join('\n'));
 
     // Printed, not asserted: the fit of a 500-point measured curve, the median of five.
-    await fitFile(page, join(realCurves, 'two_diode_module_a.csv'));
+    await fitFile(page, join(realCurves, 'two_diode_module_a.csv'), 60);
     const times = [];
     for (let i = 0; i < 5; ++i) {
       await page.click('#fit');
       times.push(await page.evaluate(() => window.helvarinPage.lastFit()));
     }
     times.sort((a, b) => a - b);
-    console.log(`the fit of a 500-point curve (two_diode_module_a.csv) takes ${times[2].toFixed(0)} ms (median of 5)`);
+    console.log(`the fit of a 500-point curve (two_diode_module_a.csv, 60 cells) takes ${times[2].toFixed(0)} ms (median of 5)`);
     await page.close();
   }
 
@@ -161,7 +164,7 @@ try {
     for (const language of ['ja', 'en']) {
       const what = `${width}x${height} ${language}`;
       const { page, errors } = await openPage({ width, height, isMobile: touch, hasTouch: touch }, language);
-      await fitFile(page, join(realCurves, 'sdle_field_module_3_steps.csv'));
+      await fitFile(page, join(realCurves, 'sdle_field_module_3_steps.csv'), 72);
       const cut = await page.$$eval('#Measurement button, #Measurement label, #Measurement th, #Measurement td, #Measurement li, #MeasurementStatus', (items) => items
         .filter((e) => e.scrollWidth > e.clientWidth + 1 || e.getBoundingClientRect().right > document.documentElement.clientWidth + 1)
         .map((e) => e.id || e.textContent.slice(0, 40)));
