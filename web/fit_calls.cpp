@@ -23,12 +23,12 @@ using nlohmann::ordered_json;
 // The folder helvarin-fit would be started in: the files' names are then what it prints.
 constexpr const char* kFolder = "/measurements";
 
-ordered_json panel_text(const char* source) {
+std::string panel_text(const char* source) {
     return std::string(helvarin::text::translate("helvarin::analysis::MeasurementPanel", source));
 }
 
 // A caption without the desktop's keyboard mnemonic, "(&N)" or "&".
-ordered_json without_mnemonic(const char* source) {
+std::string without_mnemonic(const char* source) {
     std::string text = panel_text(source);
     if (const auto at = text.find("(&"); at != std::string::npos && at + 3 < text.size() &&
                                          text[at + 3] == ')') {
@@ -43,12 +43,6 @@ ordered_json without_mnemonic(const char* source) {
 ordered_json printed(const ordered_json& json) {
     return {{"json", json},
             {"jsonText", json.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n"}};
-}
-
-ordered_json points_of(const std::vector<helvarin::exact::CurvePoint>& curve, int cells) {
-    ordered_json points = ordered_json::array();
-    for (const auto& p : curve) points.push_back({p.V / cells, p.I});
-    return points;
 }
 
 }  // namespace
@@ -92,11 +86,9 @@ ordered_json fit_files(const ordered_json& request) {
     }
     const fit::Result& r = s.fit.result;
     const int cells = s.fit.conditions.cells;
-    ordered_json measured = ordered_json::array(), fitted = ordered_json::array(),
-                 residuals = ordered_json::array();
+    ordered_json residuals = ordered_json::array();
     for (std::size_t k = 0; k < s.fit.curves.size(); ++k) {
         const helvarin::exact::DiodeCell& cell = r.translated ? r.curve_cells[k] : r.cell;
-        measured.push_back(points_of(s.fit.curves[k], cells));
         const std::vector<double> deviations =
             helvarin::exact::relative_deviations(cell, s.fit.curves[k]);
         for (std::size_t i = 0; i < deviations.size(); ++i) {
@@ -104,13 +96,9 @@ ordered_json fit_files(const ordered_json& request) {
                 residuals.push_back({s.fit.curves[k][i].V / cells, 100 * deviations[i]});
         }
     }
-    for (const fit::ConditionFit& f : s.fit.by_condition)
-        fitted.push_back(points_of(helvarin::exact::smooth_curve(f.cell, f.from, f.to), cells));
     ordered_json out = printed(helvarin_fit_json::fit_json(s, false, material));
-    out.update(ordered_json{{"measured", measured},
-            {"fitted", fitted},
-            {"residuals", residuals},
-            {"texts", helvarin::notebook::fitted_texts(r, s.fit.conditions)}});
+    out["residuals"] = residuals;
+    out["texts"] = helvarin::notebook::fitted_texts(r, s.fit.conditions);
     return out;
 }
 

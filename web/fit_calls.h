@@ -10,8 +10,8 @@ namespace helvarin_page {
 nlohmann::ordered_json fit_view();
 
 // The fit of the files named in `request` ("files", in that folder; "cells" in series if given):
-// the object helvarin-fit --json prints for them, the measured points and the fitted curves per cell (V / cells), the
-// residuals in percent of |Isc| and the analysis inputs' texts of the fitted cell.
+// the object helvarin-fit --json prints for them and its text, the residuals (V / cells, percent
+// of |Isc|) and the analysis inputs' texts of the fitted cell.
 nlohmann::ordered_json fit_files(const nlohmann::ordered_json& request);
 
 }  // namespace helvarin_page
