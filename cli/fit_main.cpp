@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "command_front.h"
+#include "common/std_compat.h"
+#include "fit_json.h"
 #include "conditions/conditions.h"
 #include "fit/fit.h"
 #include "fit/fit_session.h"
@@ -212,114 +214,6 @@ helvarin::cli::Request parse(int argc, char** argv, helvarin::cli::CommandFront&
     return Request::Run;
 }
 
-// Where a value came from: "option", "file" or "default".
-const char* source_name(measurement::Source from) {
-    switch (from) {
-        case measurement::Source::Given:
-        case measurement::Source::Standing:
-            return "option";
-        case measurement::Source::File:
-            return "file";
-        case measurement::Source::Default:
-            break;
-    }
-    return "default";
-}
-
-// Each file's entry: its name, the curves and points the fit takes of it, how it was read and
-// the lines it skipped.
-Json file_entries(const fit::GivenSession& s) {
-    Json entries = Json::array();
-    for (const fit::SessionFile& file : s.files) {
-        Json entry = {{"name", file.name}, {"curves", 0}, {"points", 0}};
-        entry["format"] = file.file.description;
-        entry["skipped"] = Json::array();
-        for (const auto& curve : file.file.curves) {
-            for (const auto& s : curve.skipped) {
-                entry["skipped"].push_back({{"line", s.line}, {"text", s.text}});
-            }
-        }
-        entries.push_back(std::move(entry));
-    }
-    const fit::ChosenCurves& chosen = s.fit.chosen;
-    for (std::size_t k = 0; k < chosen.curves.size(); ++k) {
-        Json& entry = entries[s.rows[chosen.rows[k]].file];
-        entry["curves"] = entry["curves"].get<int>() + 1;
-        entry["points"] = entry["points"].get<int>() + static_cast<int>(chosen.curves[k].size());
-    }
-    return entries;
-}
-
-// Where each condition came from: "option", "file" or "default".
-struct Sources {
-    const char *area, *temperature, *cells;
-};
-
-// Each file's entry states the conditions of its curves and how far the fit misses them.
-void add_file_conditions(Json& entries, const fit::GivenSession& s) {
-    const fit::Result& r = s.fit.result;
-    const fit::ChosenCurves& chosen = s.fit.chosen;
-    for (std::size_t f = 0; f < s.files.size(); ++f) {
-        Json under = Json::array();
-        double squares = 0;
-        std::size_t points = 0;
-        for (std::size_t k = 0; k < chosen.curves.size(); ++k) {
-            const std::size_t row = chosen.rows[k];
-            if (s.rows[row].file != f) continue;
-            const fit::RowConditions& c = s.under[row];
-            under.push_back({{"light", c.at.light},
-                             {"temperature", c.at.temperature},
-                             {"from",
-                              {{"light", source_name(c.light_from)},
-                               {"temperature", source_name(c.temperature_from)}}}});
-            for (double x : r.residuals[k]) squares += x * x;
-            points += r.residuals[k].size();
-        }
-        entries[f]["conditions"] = std::move(under);
-        entries[f]["rms"] = points > 0 ? std::sqrt(squares / points) : NAN;
-    }
-}
-
-Json estimate(const fit::Estimate& e) { return {{"value", e.value}, {"error", e.error}}; }
-
-// The material a fit across conditions translated with, by name and numbers.
-struct MaterialUsed {
-    std::string name;
-    conditions::MaterialValues values;
-};
-
-Json result_json(const fit::Result& r, const Json& entries, const fit::CurveConditions& c,
-                 const Sources& from, const MaterialUsed& material) {
-    Json out;
-    out["files"] = entries;
-    out["conditions"] = {{"area", c.area}, {"temperature", c.temperature}, {"cells", c.cells}};
-    if (r.translated) {
-        // the inputs are the reference cell's, at the reference light and this temperature
-        out["conditions"]["light"] = helvarin::quantities::kReferenceLight;
-        out["conditions"]["material"] = {{"name", material.name},
-                                         {"band_gap", material.values.band_gap},
-                                         {"band_gap_slope", material.values.band_gap_slope},
-                                         {"jsc_coefficient", material.values.jsc_coefficient}};
-    }
-    out["conditions"]["from"] = {
-        {"area", from.area}, {"temperature", from.temperature}, {"cells", from.cells}};
-    out["inputs"] = {{"Jph", estimate(r.inputs.Jph)},
-                     {"Jo", estimate(r.inputs.Jo)},
-                     {"n", estimate(r.inputs.n)},
-                     {"Rs", estimate(r.inputs.Rs)},
-                     {"Rsh", estimate(r.inputs.Rsh)}};
-    out["physical"] = {{"IL", estimate(r.IL)},
-                       {"I0", estimate(r.I0)},
-                       {"Rs", estimate(r.Rs)},
-                       {"Rsh", estimate(r.Rsh)},
-                       {"a", estimate(r.a)}};
-    out["rms"] = r.rms;
-    out["iterations"] = r.iterations;
-    out["warnings"] = r.warnings;
-    out["error"] = nullptr;
-    return out;
-}
-
 void print_estimate(const char* name, const fit::Estimate& e, const char* unit) {
     std::printf("%-4s %.6g", name, e.value);
     if (!std::isnan(e.error)) std::printf(" ± %.2g", e.error);
@@ -359,7 +253,7 @@ void print_file_conditions(const Json& file) {
 }
 
 void print_plain(const fit::Result& r, const Json& entries, const fit::CurveConditions& c,
-                 const Sources& from, const MaterialUsed& material) {
+                 const Json& from, const helvarin_fit_json::MaterialUsed& material) {
     for (const auto& file : entries) {
         std::cout << text::arg(text::translate("helvarin-fit", "%1: %2 点, %3"),
                                {file["name"].get<std::string>(),
@@ -386,9 +280,9 @@ void print_plain(const fit::Result& r, const Json& entries, const fit::CurveCond
                   << "\n";
     }
     std::printf("S %g cm² (%s), T %g K (%s), %d cell%s in series (%s)\n", c.area,
-                std::string(said(from.area)).c_str(), c.temperature,
-                std::string(said(from.temperature)).c_str(), c.cells, c.cells == 1 ? "" : "s",
-                std::string(said(from.cells)).c_str());
+                std::string(said(from["area"].get<std::string>())).c_str(), c.temperature,
+                std::string(said(from["temperature"].get<std::string>())).c_str(), c.cells, c.cells == 1 ? "" : "s",
+                std::string(said(from["cells"].get<std::string>())).c_str());
     print_estimate("Jph", r.inputs.Jph, "A/cm²");
     print_estimate("Jo", r.inputs.Jo, "A/cm²");
     print_estimate("n", r.inputs.n, "");
@@ -402,8 +296,8 @@ void print_plain(const fit::Result& r, const Json& entries, const fit::CurveCond
 
 int refuse(const Options& options, const std::string& code, const std::string& message) {
     if (options.json) {
-        std::cout << Json{{"error", {{"code", code}, {"message", message}}}}.dump(
-                         -1, ' ', false, Json::error_handler_t::replace)
+        std::cout << helvarin_fit_json::refusal_json(code, message)
+                         .dump(-1, ' ', false, Json::error_handler_t::replace)
                   << "\n";
     } else {
         std::cerr << "helvarin-fit: " << message << "\n";
@@ -418,7 +312,7 @@ int main(int argc, char** argv) {
     helvarin::cli::CommandFront front("helvarin-fit", kUsage, kHelp);
     if (const auto status = front.answer(parse(argc, argv, front, options))) return *status;
     try {
-        const MaterialUsed material{options.material, material_values(options)};
+        const helvarin_fit_json::MaterialUsed material{options.material, material_values(options)};
         const fit::GivenSession s =
             fit::fit_given({.files = options.files,
                             .area = options.area,
@@ -429,21 +323,13 @@ int main(int argc, char** argv) {
                             .reference_temperature = options.reference_temperature,
                             .material_name = material.name,
                             .material = material.values});
-        const fit::Result& result = s.fit.result;
-        Sources from{source_name(s.area.from), nullptr, source_name(s.cells.from)};
-        if (result.translated) {
-            from.temperature = options.reference_temperature_given ? "option" : "default";
-        } else {
-            from.temperature = source_name(s.under.front().temperature_from);
-        }
-        Json entries = file_entries(s);
-        add_file_conditions(entries, s);
+        const Json fitted =
+            helvarin_fit_json::fit_json(s, options.reference_temperature_given, material);
         if (options.json) {
-            std::cout << result_json(result, entries, s.fit.conditions, from, material)
-                             .dump(-1, ' ', false, Json::error_handler_t::replace)
-                      << "\n";
+            std::cout << fitted.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
         } else {
-            print_plain(result, entries, s.fit.conditions, from, material);
+            print_plain(s.fit.result, fitted["files"], s.fit.conditions, fitted["conditions"]["from"],
+                        material);
         }
     } catch (const measurement::EMeasurementError& e) {
         return refuse(options, e.Code, e.Message);

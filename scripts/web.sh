@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh scripts/web-packages.txt
 command -v npm >/dev/null || bash scripts/install-deps.sh <(echo npm)
 (cd web && npm ci --no-audit --no-fund --loglevel=error)
+bash scripts/ceres-wasm.sh
 cmake --preset wasm
 cmake --build --preset wasm
 echo "$PWD/build/web/helvarin.html"

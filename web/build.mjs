@@ -11,7 +11,7 @@ import * as esbuild from 'esbuild';
 const here = dirname(fileURLToPath(import.meta.url));
 const source = resolve(here, '..');
 const [coreModule, output] = process.argv.slice(2).map((p) => resolve(p));
-const mostBytes = 1.5 * 1024 * 1024;
+const mostBytes = 3 * 1024 * 1024;
 
 const circuit = readFileSync(join(source, 'app', 'resources', 'circuit.png')).toString('base64');
 

@@ -17,6 +17,7 @@
 #include "classic/run_messages.h"
 #include "classic/window_layout.h"
 #include "module_calls.h"
+#include "fit_calls.h"
 #include "common/exceptions.h"
 #include "condition_calls.h"
 #include "conditions/condition_words.h"
@@ -399,6 +400,8 @@ ordered_json answer(const ordered_json& request) {
     if (call == "typicalSweep") return helvarin::page::typical_sweep(request);
     if (call == "sweep") return helvarin::page::sweep(request);
     if (auto reply = module_call(call, request)) return *reply;
+    if (call == "fitView") return helvarin_page::fit_view();
+    if (call == "fit") return helvarin_page::fit_files(request);
     return {{"refused", "unknown call " + call}};
 }
 

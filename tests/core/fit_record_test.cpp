@@ -8,6 +8,7 @@
 #include <random>
 
 #include "classic/number_text.h"
+#include "common/std_compat.h"
 #include "notebook/notebook_file.h"
 
 using helvarin::classic::read_parameter;

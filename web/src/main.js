@@ -6,6 +6,7 @@ import { buildClassicWindow, buildLanguageChoice, cssFont, fitToScreen, showCapt
 import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js';
+import { MeasurementView } from './measurement_view.js';
 import { initMessages, showMessage } from './message_dialog.js';
 import { ModuleView } from './module_view.js';
 
@@ -52,6 +53,7 @@ async function start() {
     rememberLanguage(name);
     showCaptions(layout);
     analysis.showTexts();
+    measurement.showTexts();
     analysisLanguage.querySelector('span').textContent = layout.languageCaption;
     analysisLanguage.querySelector('select').value = layout.language;
     showAnswers.textContent = layout.showAnswers;
@@ -122,6 +124,11 @@ async function start() {
   analysis.hideFigures(figuresHidden);
   analysis.setLinkState(lesson.analysis);
   analysis.setTexts(inputs.map((id) => controls[id].value));
+  const measurement = new MeasurementView(section.querySelector('.analysis-panels'), ask, ask.writeFile, (texts) => {
+    analysis.setTexts(texts);
+    followInAddress();
+  });
+  measurement.acceptDrops(section);
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
   const moduleSection = document.getElementById('Module');
@@ -168,6 +175,7 @@ async function start() {
     analysisStep: () => analysis.lastStep,
     analysisShown: () => analysis.shown,
     sweepShown: () => analysis.sweep.shown,
+    lastFit: () => measurement.lastFit,
     moduleStep: () => module.lastStep,
     moduleShown: () => module.state,
     moduleVoltageX: (V) => module.chart.pointAt(V),

@@ -153,7 +153,10 @@ try {
     const peak = Math.max(...power.curve.map(([, P]) => P));
     check(power.view === 'pv' && Math.abs(peak - exact.Pmax) <= 1e-3 * exact.Pmax, `P–V peaks at ${peak} mW, Pmax ${exact.Pmax}`);
     check(power.points.length > 0, 'P–V shows no grid points');
-    if (screenshots) await page.screenshot({ path: join(screenshots, 'web_analysis_pv_1920x1080.png') });
+    if (screenshots) {
+      mkdirSync(screenshots, { recursive: true });
+      await page.screenshot({ path: join(screenshots, 'web_analysis_pv_1920x1080.png') });
+    }
     await page.click('#View_log');
     const log = await page.evaluate(() => window.helvarinPage.analysisShown());
     const JoS = Number(seven[4]) * Number(seven[0]) * 1000;
