@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "text/language.h"
+
 namespace helvarin::kit {
 
 QString fileMenuText() { return QCoreApplication::translate("WindowTexts", "ファイル(&F)"); }
@@ -22,7 +24,7 @@ QString undoCommandText() { return QCoreApplication::translate("WindowTexts", "�
 
 QString replaceButtonText() { return QCoreApplication::translate("WindowTexts", "置き換える(&R)"); }
 
-QString cancelButtonText() { return QCoreApplication::translate("WindowTexts", "キャンセル"); }
+QString cancelButtonText() { return QString::fromUtf8(text::cancel_caption()); }
 
 QString moduleLayoutTitle() {
     return QCoreApplication::translate("WindowTexts", "モジュールの配置");
