@@ -15,6 +15,7 @@
 #include "classic/run.h"
 #include "classic/run_messages.h"
 #include "classic/window_layout.h"
+#include "notebook_calls.h"
 #include "common/exceptions.h"
 #include "quantities/quantities.h"
 #include "quantities/slider_scale.h"
@@ -355,6 +356,7 @@ ordered_json answer(const ordered_json& request) {
     if (call == "analysis") return analysis(request);
     if (call == "readLink") return read_link(request);
     if (call == "link") return link(request);
+    if (auto notebook = helvarin_page::notebook_answer(call, request)) return *notebook;
     return {{"refused", "unknown call " + call}};
 }
 

@@ -154,6 +154,12 @@ export class AnalysisChart {
       curve.forEach(([V, value], k) => (k ? g.lineTo(x(V), y(value)) : g.moveTo(x(V), y(value))));
       g.stroke();
     };
+    // the notebook's shown runs under the cell's own curve
+    for (const run of this.runCurves?.(this.shown.view) ?? []) {
+      g.setLineDash(run.dashes);
+      line(run.points, run.colour, 1.5);
+    }
+    g.setLineDash([]);
     line(this.shown.curve, curveColour, 2);
     if (range.log) {
       line(this.shown.dark, darkColour, 2);

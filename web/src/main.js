@@ -7,6 +7,7 @@ import { startCore } from './core.js';
 import { chosenLanguage, decimalSeparator, rememberLanguage } from './language.js';
 import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js';
 import { initMessages, showMessage } from './message_dialog.js';
+import { NotebookPanel } from './notebook_panel.js';
 
 /* global CIRCUIT_PICTURE */
 const inputs = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'];
@@ -49,6 +50,7 @@ async function start() {
     rememberLanguage(name);
     showCaptions(layout);
     analysis.showTexts();
+    notebook.showTexts();
     analysisLanguage.querySelector('span').textContent = layout.languageCaption;
     analysisLanguage.querySelector('select').value = layout.language;
     showAnswers.textContent = layout.showAnswers;
@@ -58,6 +60,9 @@ async function start() {
   // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
   const openAnalysis = () => {
     analysis.setTexts(inputs.map((id) => controls[id].value));
+  const notebook = new NotebookPanel(section.querySelector('.analysis-panels'), ask,
+    { texts: () => analysis.texts(), conditions: () => analysis.conditions?.() }, () => analysis.chart.draw());
+  analysis.chart.runCurves = (chartView) => notebook.runCurves(chartView);
     showView('analysis');
   };
   const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, changeLanguage);
@@ -109,6 +114,9 @@ async function start() {
   analysis.showAnswers.addEventListener('click', () => showFigures(analysis.table));
   analysis.hideFigures(figuresHidden);
   analysis.setTexts(inputs.map((id) => controls[id].value));
+  const notebook = new NotebookPanel(section.querySelector('.analysis-panels'), ask,
+    { texts: () => analysis.texts(), conditions: () => analysis.conditions?.() }, () => analysis.chart.draw());
+  analysis.chart.runCurves = (chartView) => notebook.runCurves(chartView);
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
   function showView(shown) {
@@ -140,7 +148,7 @@ async function start() {
   reopenOnNewLink();
 
   // What the browser tests read: the label cells, where each renderer draws its own glyphs.
-  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown };
+  window.helvarinPage = { labelCells: () => labelCells, analysisStep: () => analysis.lastStep, analysisShown: () => analysis.shown, notebook };
   if (!form.hidden) controls.Edit1.focus();
   // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
   // read says so and opens the page as it is without a link.
@@ -150,6 +158,7 @@ async function start() {
     controls.Button1.click();
   }
   form.setAttribute('aria-busy', 'false');
+  await notebook.restore();
   section.setAttribute('aria-busy', 'false');
 }
 
