@@ -157,9 +157,11 @@ async function start() {
   } else if (lesson.texts.some((text) => text !== null)) {
     controls.Button1.click();
   }
-  form.setAttribute('aria-busy', 'false');
+  // the runs this tab kept come back before the page is used; the offers of others' follow
   await notebook.restore();
+  form.setAttribute('aria-busy', 'false');
   section.setAttribute('aria-busy', 'false');
+  await notebook.offerLeftRuns();
 }
 
 start();

@@ -75,11 +75,15 @@ export class NotebookPanel {
     this.follow(this.core({ call: 'notebookState' }));
   }
 
-  // The runs the browser kept for this tab, then the runs of closed tabs, each offered.
+  // The runs the browser kept for this tab.
   async restore() {
     this.keeping = await NotebookKeeping.open();
     const own = await this.keeping.own();
     if (own) this.follow(this.core({ call: 'notebookRestore', text: own.file, saved: own.saved }), false);
+  }
+
+  // The runs that closed tabs and notebooks put aside left in the browser, each offered.
+  async offerLeftRuns() {
     for (const left of await this.keeping.left()) {
       const { question } = this.core({ call: 'notebookLeftQuestion', runs: left.unsavedRuns });
       const w = this.words;

@@ -11,7 +11,7 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const [pagePath, notebookFile, screenshots] = process.argv.slice(2);
-const pageUrl = `${pathToFileURL(pagePath).href}#view=analysis`;
+const pageUrl = (lang = 'ja') => `${pathToFileURL(pagePath).href}?lang=${lang}#view=analysis`;
 const folder = mkdtempSync(join(tmpdir(), 'helvarin-notebook-'));
 const nativeFolder = mkdtempSync(join(tmpdir(), 'helvarin-native-notebook-'));
 
@@ -22,7 +22,7 @@ const check = (ok, what) => {
 
 const nativeRead = (path) => JSON.parse(execFileSync(notebookFile, ['read', path], { encoding: 'utf8' }));
 
-async function openPage(context, viewport = { width: 1366, height: 768 }) {
+async function openPage(context, viewport = { width: 1366, height: 768 }, lang = 'ja') {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
@@ -30,7 +30,7 @@ async function openPage(context, viewport = { width: 1366, height: 768 }) {
     if (message.type() === 'error') errors.push(`console: ${message.text().slice(0, 200)}`);
   });
   await page.setViewport(viewport);
-  await page.goto(pageUrl);
+  await page.goto(pageUrl(lang));
   return { page, errors };
 }
 
@@ -81,8 +81,13 @@ async function download(page, name) {
   return path;
 }
 
-async function answer(page, name) {
+// Answers the notebook's question, after a screenshot of it under the name `shot` if given.
+async function answer(page, name, shot) {
   await page.waitForSelector('#NotebookDialog[open]');
+  if (shot && screenshots) {
+    mkdirSync(screenshots, { recursive: true });
+    await page.screenshot({ path: join(screenshots, shot) });
+  }
   const shown = await page.$eval('#NotebookDialog', (d) => ({
     caption: d.querySelector('.caption').textContent,
     question: d.querySelector('.question').textContent,
@@ -163,7 +168,7 @@ try {
   await record(first.page);
   await kept(first.page);
   await first.page.click('#NewNotebook');
-  const question = await answer(first.page, 'cancel');
+  const question = await answer(first.page, 'cancel', 'web_notebook_question_1366x768.png');
   check(question.caption === '保存していないノート', `the question's caption ${question.caption}`);
   check(question.question === 'ノートの 1 件の実行はファイルに保存されていません。保存しますか？', `the question ${question.question}`);
   check(JSON.stringify(question.answers) === '["保存","保存しない","キャンセル"]', `the answers ${question.answers}`);
@@ -218,10 +223,11 @@ try {
 
   // a few runs and a sweep at every screen size, every text whole and inside the screen
   console.log('a few runs and a sweep at every screen size');
-  for (const [width, height, touch] of [[1366, 768, false], [1920, 1080, false], [390, 844, true]]) {
+  for (const [width, height, touch, lang] of [[1366, 768, false, 'ja'], [1920, 1080, false, 'ja'], [390, 844, true, 'ja'],
+    [1366, 768, false, 'en'], [390, 844, true, 'en']]) {
     const own = await browser.createBrowserContext();
     const viewport = { width, height, isMobile: touch, hasTouch: touch, deviceScaleFactor: touch ? 2 : 1 };
-    const { page, errors } = await openPage(own, viewport);
+    const { page, errors } = await openPage(own, viewport, lang);
     await restored(page);
     for (const rs of ['5', '20', '40']) {
       await setInput(page, 3, rs);
@@ -243,7 +249,7 @@ try {
       }
       return found;
     });
-    for (const problem of problems) failures.push(`${width}x${height}: ${problem}`);
+    for (const problem of problems) failures.push(`${width}x${height} ${lang}: ${problem}`);
     check(errors.length === 0, errors.join('\n'));
     if (screenshots) {
       mkdirSync(screenshots, { recursive: true });
@@ -251,7 +257,8 @@ try {
         document.activeElement.blur();
         requestAnimationFrame(() => requestAnimationFrame(resolve));
       }));
-      await page.screenshot({ path: join(screenshots, `web_notebook_${width}x${height}.png`), fullPage: touch });
+      const suffix = lang === 'ja' ? '' : `_${lang}`;
+      await page.screenshot({ path: join(screenshots, `web_notebook_${width}x${height}${suffix}.png`), fullPage: touch });
     }
     await own.close();
   }
