@@ -75,16 +75,25 @@ export class NotebookPanel {
     this.follow(this.core({ call: 'notebookState' }));
   }
 
-  // The runs the browser kept for this tab.
+  // The runs the browser kept for this tab. A browser that keeps nothing for the page (no
+  // IndexedDB or Web Locks, as in some private windows) has the browser ask before the page
+  // closes with runs that no file holds, as the desktop asks when its autosave fails.
   async restore() {
-    this.keeping = await NotebookKeeping.open();
+    try {
+      this.keeping = await NotebookKeeping.open();
+    } catch {
+      window.addEventListener('beforeunload', (event) => {
+        if (this.state.unsaved) event.preventDefault();
+      });
+      return;
+    }
     const own = await this.keeping.own();
     if (own) this.follow(this.core({ call: 'notebookRestore', text: own.file, saved: own.saved }), false);
   }
 
   // The runs that closed tabs and notebooks put aside left in the browser, each offered.
   async offerLeftRuns() {
-    for (const left of await this.keeping.left()) {
+    for (const left of this.keeping ? await this.keeping.left() : []) {
       const { question } = this.core({ call: 'notebookLeftQuestion', runs: left.unsavedRuns });
       const w = this.words;
       const answer = await ask(this.dialog, w.leftTitle, question, '', [['add', w.addLeft], ['later', w.later]]);
