@@ -63,6 +63,8 @@ async function start() {
   const notebook = new NotebookPanel(section.querySelector('.analysis-panels'), ask,
     { texts: () => analysis.texts(), conditions: () => analysis.conditions?.() }, () => analysis.chart.draw());
   analysis.chart.runCurves = (chartView) => notebook.runCurves(chartView);
+  // what the view's sweeps record their runs by: { texts, conditions, sweep }, each optional
+  analysis.recordRun = (run) => notebook.record(run);
     showView('analysis');
   };
   const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, changeLanguage);
@@ -117,6 +119,8 @@ async function start() {
   const notebook = new NotebookPanel(section.querySelector('.analysis-panels'), ask,
     { texts: () => analysis.texts(), conditions: () => analysis.conditions?.() }, () => analysis.chart.draw());
   analysis.chart.runCurves = (chartView) => notebook.runCurves(chartView);
+  // what the view's sweeps record their runs by: { texts, conditions, sweep }, each optional
+  analysis.recordRun = (run) => notebook.record(run);
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
   function showView(shown) {
