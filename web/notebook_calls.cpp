@@ -195,9 +195,51 @@ ordered_json overlays(const ordered_json& request) {
 
 std::size_t index_of(const ordered_json& request) { return request.at("index").get<std::size_t>(); }
 
-// The notebook a file holds, or why it cannot be read.
-notebook::NotebookReading reading(const ordered_json& request) {
-    return notebook::read_notebook(request.at("text").get<std::string>());
+// The automatic names said again in the page's language, as reading the file says them; a file
+// that held the runs still does.
+void relabel(PageNotebook& p) {
+    const std::string file = notebook::write_notebook(p.notebook);
+    const bool saved = file == p.saved;
+    p.notebook = std::move(*notebook::read_notebook(file).notebook);
+    if (saved) p.saved = notebook::write_notebook(p.notebook);
+}
+
+// A notebook file's text opened, added to the runs, or restored with the text of the file it
+// was last opened from or saved to; or why it cannot be read.
+std::optional<std::string> take_file(PageNotebook& p, const std::string& call,
+                                     const ordered_json& request) {
+    notebook::NotebookReading read = notebook::read_notebook(request.at("text").get<std::string>());
+    if (!read.notebook) return read.error;
+    if (call == "notebookAdd") {
+        p.notebook.append(read.notebook->runs());
+        return std::nullopt;
+    }
+    p.notebook = std::move(*read.notebook);
+    // the names read are in the page's language; a file that held the runs still does
+    const std::string saved = request.value("saved", std::string());
+    const bool held = call == "notebookOpen" || (!saved.empty() && saved == request.at("text"));
+    p.saved = held ? notebook::write_notebook(p.notebook) : saved;
+    return std::nullopt;
+}
+
+// The calls that change the notebook; false for any other.
+bool change(PageNotebook& p, const std::string& call, const ordered_json& request) {
+    if (call == "notebookRename") {
+        p.notebook.rename(index_of(request), request.at("name").get<std::string>());
+    } else if (call == "notebookShow") {
+        p.notebook.set_shown(index_of(request), request.at("shown").get<bool>());
+    } else if (call == "notebookRemove") {
+        p.notebook.remove(index_of(request));
+    } else if (call == "notebookNew") {
+        p = PageNotebook{};
+    } else if (call == "notebookSaved") {
+        p.saved = notebook::write_notebook(p.notebook);
+    } else if (call == "notebookRelabel") {
+        relabel(p);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -209,37 +251,20 @@ std::optional<ordered_json> notebook_answer(const std::string& call, const order
     if (call == "notebookRecord") return record(request);
     if (call == "notebookOverlays") return overlays(request);
     if (call == "notebookQuestion") return unsaved_question();
-    if (call == "notebookLeftQuestion")
-        return ordered_json{
-            {"question", notebook::left_runs_question(request.at("runs").get<std::size_t>())}};
+    if (call == "notebookLeftQuestion") {
+        const auto runs = request.at("runs").get<std::size_t>();
+        return ordered_json{{"question", notebook::left_runs_question(runs)}};
+    }
     if (call == "notebookRead") {
-        const notebook::NotebookReading read = reading(request);
+        const auto read = notebook::read_notebook(request.at("text").get<std::string>());
         if (!read.notebook) return ordered_json{{"unreadable", read.error}};
         return ordered_json{{"runs", read.notebook->runs().size()}};
     }
-    if (call == "notebookRename")
-        p.notebook.rename(index_of(request), request.at("name").get<std::string>());
-    else if (call == "notebookShow")
-        p.notebook.set_shown(index_of(request), request.at("shown").get<bool>());
-    else if (call == "notebookRemove")
-        p.notebook.remove(index_of(request));
-    else if (call == "notebookNew")
-        p = PageNotebook{};
-    else if (call == "notebookSaved")
-        p.saved = notebook::write_notebook(p.notebook);
-    else if (call == "notebookOpen" || call == "notebookAdd" || call == "notebookRestore") {
-        notebook::NotebookReading read = reading(request);
-        if (!read.notebook) return ordered_json{{"unreadable", read.error}};
-        if (call == "notebookAdd") {
-            p.notebook.append(read.notebook->runs());
-        } else {
-            p.notebook = std::move(*read.notebook);
-            p.saved = call == "notebookOpen" ? notebook::write_notebook(p.notebook)
-                                             : request.value("saved", std::string());
-        }
-    } else {
-        return std::nullopt;
+    if (call == "notebookOpen" || call == "notebookAdd" || call == "notebookRestore") {
+        if (auto error = take_file(p, call, request)) return ordered_json{{"unreadable", *error}};
+        return state();
     }
+    if (!change(p, call, request)) return std::nullopt;
     return state();
 }
 

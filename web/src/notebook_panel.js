@@ -115,7 +115,7 @@ export class NotebookPanel {
     this.newButton.textContent = plain(w.newNotebook);
     this.openButton.textContent = plain(w.open);
     this.saveButton.textContent = plain(w.save);
-    if (this.state) this.showRuns();
+    if (this.state) this.change({ call: 'notebookRelabel' });
   }
 
   // After every change: the table, the chart's run curves, and the browser's copy.

@@ -146,6 +146,12 @@ try {
   await second.page.reload();
   await restored(second.page);
   check(await runCount(second.page) === 1, 'the second tab lost its run');
+  // another language says the automatic names in it, and the runs stay as saved or unsaved
+  check((await shownRuns(second.page))[0]?.name === '初期値', 'the default cell\'s run is not named 初期値');
+  await second.page.select('#AnalysisLanguage', 'en');
+  await kept(second.page);
+  check((await shownRuns(second.page))[0]?.name === 'Initial values', 'the run\'s name is not said in English');
+  check(await second.page.$eval('#RecordRun', (b) => b.textContent) === 'Record', 'the notebook\'s captions are not in English');
   await first.page.bringToFront();
   await first.page.reload();
   await restored(first.page);
