@@ -60,11 +60,6 @@ async function start() {
   // The analysis opens on the classic window's cell, as the desktop's menu item opens it.
   const openAnalysis = () => {
     analysis.setTexts(inputs.map((id) => controls[id].value));
-  const notebook = new NotebookPanel(section.querySelector('.analysis-panels'), ask,
-    { texts: () => analysis.texts(), conditions: () => analysis.conditions?.() }, () => analysis.chart.draw());
-  analysis.chart.runCurves = (chartView) => notebook.runCurves(chartView);
-  // what the view's sweeps record their runs by: { texts, conditions, sweep }, each optional
-  analysis.recordRun = (run) => notebook.record(run);
     showView('analysis');
   };
   const controls = buildClassicWindow(form, layout, CIRCUIT_PICTURE, drawChart, openAnalysis, changeLanguage);
