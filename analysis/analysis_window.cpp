@@ -39,6 +39,7 @@
 #include "measurement_panel.h"
 #include "module_window.h"
 #include "notebook/notebook_runs.h"
+#include "notebook/notebook_words.h"
 #include "notebook/run_module.h"
 #include "notebook/sweep_words.h"
 #include "notebook_commands.h"
@@ -678,7 +679,7 @@ void AnalysisWindow::createNotebookPanels(NotebookStore* store) {
     notebookPanel_ = new NotebookPanel(store, this);
     // tabs beside the figures: the chart keeps most of the window, even on a laptop's screen
     QDockWidget* figuresDock = findChild<QDockWidget*>(QStringLiteral("figuresDock"));
-    notebookDock_ = addDock(tr("ノート"), QStringLiteral("notebookDock"),
+    notebookDock_ = addDock(QString::fromUtf8(notebook::notebook_title()), QStringLiteral("notebookDock"),
                             notebookPanel_, Qt::LeftDockWidgetArea);
     tabifyDockWidget(figuresDock, notebookDock_);
     connect(notebookPanel_, &NotebookPanel::recordRequested, notebook_, &NotebookCommands::record);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "notebook/notebook_runs.h"
+#include "notebook/notebook_words.h"
 #include "notebook_rows.h"
 #include "notebook_saving.h"
 #include "notebook_store.h"
@@ -48,10 +49,10 @@ void NotebookCommands::createActions() {
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    file_.newNotebook = action(tr("新規ノート(&N)"), QKeySequence::New, [this] { newNotebook(); });
+    file_.newNotebook = action(QString::fromUtf8(notebook::new_notebook_caption()), QKeySequence::New, [this] { newNotebook(); });
     file_.open =
-        action(tr("ノートを開く(&O)..."), QKeySequence::Open, &NotebookCommands::openWithDialog);
-    file_.save = action(tr("ノートを保存(&S)"), QKeySequence::Save, &NotebookCommands::save);
+        action(QString::fromUtf8(notebook::open_notebook_caption()), QKeySequence::Open, &NotebookCommands::openWithDialog);
+    file_.save = action(QString::fromUtf8(notebook::save_notebook_caption()), QKeySequence::Save, &NotebookCommands::save);
     file_.saveAs =
         action(tr("ノートに名前を付けて保存(&A)..."),
                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &NotebookCommands::saveAsWithDialog);
@@ -108,16 +109,13 @@ void NotebookCommands::notebookChanged() {
 bool NotebookCommands::mayReplace() {
     if (!store_->hasUnsavedRuns()) return true;
     const std::size_t unsaved = store_->unsavedRunCount();
-    QMessageBox box(QMessageBox::Warning, tr("保存していないノート"),
-                    unsaved == 0 ? tr("ノートの変更はファイルに保存されていません。保存しますか？")
-                                 : tr("ノートの %1 件の実行はファイルに保存されていません。"
-                                      "保存しますか？")
-                                       .arg(unsaved),
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(notebook::unsaved_title()),
+                    QString::fromStdString(notebook::unsaved_question(unsaved)),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, dialogParent_);
     box.setInformativeText(tr("保存しない場合も、今のノートは「最近使ったノート」から開けます。"));
     makeWordsSelectable(&box);
-    box.button(QMessageBox::Save)->setText(tr("保存(&S)"));
-    box.button(QMessageBox::Discard)->setText(tr("保存しない(&N)"));
+    box.button(QMessageBox::Save)->setText(QString::fromUtf8(notebook::save_caption()));
+    box.button(QMessageBox::Discard)->setText(QString::fromUtf8(notebook::discard_caption()));
     box.button(QMessageBox::Cancel)->setText(kit::cancelButtonText());
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -130,7 +128,7 @@ bool NotebookCommands::mayReplace() {
             const QString kept = store_->keepAside(&problem);
             if (kept.isEmpty()) {
                 refuse(tr("ノートを残せません"),
-                       problem + tr("\n\n開いているノートはそのままです。"));
+                       problem + QString::fromUtf8(notebook::open_notebook_stays()));
                 return false;
             }
             rememberNotebook(kept);
@@ -157,7 +155,7 @@ bool NotebookCommands::open(const QString& path) {
     const QString problem = store_->read(path, &notebook, &bytes, progress->reading());
     if (!problem.isEmpty()) {
         progress.reset();
-        refuse(tr("ノートを開けません"), problem + tr("\n\n開いているノートはそのままです。"));
+        refuse(QString::fromUtf8(notebook::cannot_open_title()), problem + QString::fromUtf8(notebook::open_notebook_stays()));
         return false;
     }
     if (store_->hasUnsavedRuns()) {

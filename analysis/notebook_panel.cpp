@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "notebook/notebook_words.h"
 #include "notebook_store.h"
 
 using helvarin::notebook::NotebookRun;
@@ -36,12 +37,14 @@ NotebookPanel::NotebookPanel(NotebookStore* store, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    recordButton_ = button(tr("記録"), tr("今のパラメータの実行をノートに加える"));
+    recordButton_ = button(QString::fromUtf8(notebook::record_caption()),
+                           QString::fromUtf8(notebook::record_tip()));
     recordButton_->setObjectName(QStringLiteral("recordRun"));
     upButton_ = button(QStringLiteral("↑"), tr("選んだ実行を上へ"));
     downButton_ = button(QStringLiteral("↓"), tr("選んだ実行を下へ"));
     colourButton_ = button(tr("色..."), tr("選んだ実行の色を変える"));
-    removeButton_ = button(tr("削除"), tr("選んだ実行を削除（Ctrl+Z で元に戻す）"));
+    removeButton_ = button(QString::fromUtf8(notebook::remove_caption()),
+                           tr("選んだ実行を削除（Ctrl+Z で元に戻す）"));
     showGroupButton_ = button(tr("組を表示"), tr("選んだ実行の組（スイープ）を全部表示"));
     hideGroupButton_ = button(tr("組を隠す"), tr("選んだ実行の組（スイープ）を全部隠す"));
     useButton_ = button(tr("値を使う"),

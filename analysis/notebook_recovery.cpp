@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "notebook/notebook_file.h"
+#include "notebook/notebook_words.h"
 #include "notebook_store.h"
 
 using helvarin::notebook::NotebookReading;
@@ -22,7 +23,7 @@ namespace {
 void offerFile(NotebookStore* store, QWidget* parent, const QString& path,
                std::vector<NotebookRun> runs) {
     // the store's texts: the offer is about the runs it autosaves
-    QMessageBox box(QMessageBox::Question, NotebookStore::tr("別のコピーの実行"),
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(notebook::left_runs_title()),
                     NotebookStore::tr("同時に開いていた別のコピーが %1 に %2 件の実行を残しています。")
                         .arg(QFileInfo(path).fileName())
                         .arg(runs.size()),
@@ -30,7 +31,7 @@ void offerFile(NotebookStore* store, QWidget* parent, const QString& path,
     box.setInformativeText(NotebookStore::tr(
         "今のノートに加えるか、別のノートとして残して「最近使ったノート」から開けるようにします。"));
     QPushButton* add =
-        box.addButton(NotebookStore::tr("ノートに加える(&A)"), QMessageBox::AcceptRole);
+        box.addButton(QString::fromUtf8(notebook::add_left_runs_caption()), QMessageBox::AcceptRole);
     QPushButton* keep =
         box.addButton(NotebookStore::tr("別のノートとして残す(&K)"), QMessageBox::RejectRole);
     box.setDefaultButton(add);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/csv.h"
+#include "notebook/notebook_words.h"
 #include "notebook/run_figures.h"
 
 using helvarin::common::csv_field;
@@ -47,9 +48,9 @@ QString quotedCsv(const QString& cell) {
 // The export's rows: the table's columns, then the exact figures, the time, the group and
 // the fault, if any.
 QList<QStringList> exportRows(const Notebook& notebook) {
-    QStringList header = {QCoreApplication::translate("NotebookRows", "名前"),
+    QStringList header = {QString::fromUtf8(notebook::name_header()),
                           QCoreApplication::translate("NotebookRows", "色"),
-                          QCoreApplication::translate("NotebookRows", "表示")};
+                          QString::fromUtf8(notebook::shown_header())};
     header << inputColumns() << figureColumns(QCoreApplication::translate("NotebookRows", "格子 "))
            << figureColumns(QCoreApplication::translate("NotebookRows", "厳密 "));
     header << QCoreApplication::translate("NotebookRows", "時刻")
@@ -76,15 +77,15 @@ QList<QStringList> exportRows(const Notebook& notebook) {
 
 QStringList notebookHeaders() {
     QStringList headers = {QCoreApplication::translate("NotebookRows", "色"),
-                           QCoreApplication::translate("NotebookRows", "表示"),
-                           QCoreApplication::translate("NotebookRows", "名前")};
+                           QString::fromUtf8(notebook::shown_header()),
+                           QString::fromUtf8(notebook::name_header())};
     headers << inputColumns() << figureColumns();
     return headers;
 }
 
 QStringList notebookRow(const NotebookRun& run) {
     QStringList row = {QString::fromStdString(run.colour),
-                       run.shown ? QCoreApplication::translate("NotebookRows", "表示") : QString(),
+                       run.shown ? QString::fromUtf8(notebook::shown_header()) : QString(),
                        QString::fromStdString(run.name)};
     for (const std::string& text : run.inputs) row << QString::fromStdString(text);
     for (const std::string& text : run.results) row << QString::fromStdString(text);

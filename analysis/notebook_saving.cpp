@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "notebook/notebook_words.h"
 #include "notebook_store.h"
 #include "problem_box.h"
 
@@ -19,7 +20,7 @@ QString askWhereToSave(const NotebookStore& store, QWidget* parent) {
     QString path = QFileDialog::getSaveFileName(
         parent, QCoreApplication::translate("NotebookSaving", "ノートに名前を付けて保存"),
         store.filePath().isEmpty()
-            ? QCoreApplication::translate("NotebookSaving", "ノート.helvarin")
+            ? QString::fromUtf8(notebook::new_notebook_file_name())
             : store.filePath(),
         notebookFileFilter());
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".helvarin");

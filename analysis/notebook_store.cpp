@@ -226,11 +226,7 @@ void NotebookStore::add(NotebookRun run) {
 }
 
 void NotebookStore::addRuns(std::vector<NotebookRun> runs) {
-    const int firstFreeGroup = notebook_.new_group();
-    for (NotebookRun& run : runs) {
-        if (run.group > 0) run.group += firstFreeGroup - 1;
-    }
-    notebook_.add(std::move(runs));
+    notebook_.append(std::move(runs));
     changedNow();
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCoreApplication>
 
+#include "notebook/notebook_words.h"
 #include "notebook_rows.h"
 #include "notebook_store.h"
 
@@ -65,7 +66,7 @@ QVariant NotebookTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section == ColourColumn) return QString();
     if (section == ShownColumn)
-        return QCoreApplication::translate("helvarin::analysis::NotebookPanel", "表示");
+        return QString::fromUtf8(notebook::shown_header());
     const QStringList headers = notebookHeaders();
     return section >= 0 && section < headers.size() ? headers[section] : QVariant();
 }

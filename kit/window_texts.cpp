@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "conditions/condition_words.h"
+#include "text/language.h"
 
 namespace helvarin::kit {
 
@@ -24,7 +25,7 @@ QString undoCommandText() { return QCoreApplication::translate("WindowTexts", "�
 
 QString replaceButtonText() { return QCoreApplication::translate("WindowTexts", "置き換える(&R)"); }
 
-QString cancelButtonText() { return QCoreApplication::translate("WindowTexts", "キャンセル"); }
+QString cancelButtonText() { return QString::fromUtf8(text::cancel_caption()); }
 
 QString moduleLayoutTitle() {
     return QCoreApplication::translate("WindowTexts", "モジュールの配置");

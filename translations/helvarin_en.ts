@@ -150,16 +150,8 @@
 <context>
     <name>NotebookRows</name>
     <message>
-        <source>名前</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>色</source>
         <translation>Colour</translation>
-    </message>
-    <message>
-        <source>表示</source>
-        <translation>Shown</translation>
     </message>
     <message>
         <source>格子 </source>
@@ -207,10 +199,6 @@
     <message>
         <source>ノートに名前を付けて保存</source>
         <translation>Save Notebook As</translation>
-    </message>
-    <message>
-        <source>ノート.helvarin</source>
-        <translation>notebook.helvarin</translation>
     </message>
     <message>
         <source>ノートを保存できません</source>
@@ -1006,6 +994,10 @@
         <translation>Notebook</translation>
     </message>
     <message>
+        <source>スイープ</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
         <source>別のコピーが実行中: このコピーは %1 に自動保存</source>
         <translation>Another copy is running: this copy autosaves to %1</translation>
     </message>
@@ -1348,18 +1340,6 @@ The values are one cell&apos;s (Rs and Rsh are 1/%1 of the whole curve&apos;s). 
         <translation>&amp;Recent Notebooks</translation>
     </message>
     <message>
-        <source>新規ノート(&amp;N)</source>
-        <translation>&amp;New Notebook</translation>
-    </message>
-    <message>
-        <source>ノートを開く(&amp;O)...</source>
-        <translation>&amp;Open Notebook...</translation>
-    </message>
-    <message>
-        <source>ノートを保存(&amp;S)</source>
-        <translation>&amp;Save Notebook</translation>
-    </message>
-    <message>
         <source>ノートに名前を付けて保存(&amp;A)...</source>
         <translation>Save Notebook &amp;As...</translation>
     </message>
@@ -1380,44 +1360,16 @@ The values are one cell&apos;s (Rs and Rsh are 1/%1 of the whole curve&apos;s). 
         <translation>Export Shown Cur&amp;ves as CSV...</translation>
     </message>
     <message>
-        <source>保存していないノート</source>
-        <translation>Unsaved Notebook</translation>
-    </message>
-    <message>
-        <source>ノートの %1 件の実行はファイルに保存されていません。保存しますか？</source>
-        <translation>Runs of the notebook not saved in a file: %1. Save the notebook?</translation>
-    </message>
-    <message>
         <source>保存しない場合も、今のノートは「最近使ったノート」から開けます。</source>
         <translation>If you do not save it, the notebook can still be opened from &quot;Recent Notebooks&quot;.</translation>
-    </message>
-    <message>
-        <source>保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>保存しない(&amp;N)</source>
-        <translation>Do&amp;n&apos;t Save</translation>
     </message>
     <message>
         <source>ノートを残せません</source>
         <translation>Cannot keep the notebook</translation>
     </message>
     <message>
-        <source>
-
-開いているノートはそのままです。</source>
-        <translation>
-
-The open notebook stays as it is.</translation>
-    </message>
-    <message>
         <source>新しいノートを始めました</source>
         <translation>Started a new notebook</translation>
-    </message>
-    <message>
-        <source>ノートを開けません</source>
-        <translation>Cannot open the notebook</translation>
     </message>
     <message>
         <source>%1 を開きました（%2 件）</source>
@@ -1459,10 +1411,6 @@ The open notebook stays as it is.</translation>
         <source>パラメータを元に戻しました</source>
         <translation>The parameters are as they were</translation>
     </message>
-    <message>
-        <source>ノートの変更はファイルに保存されていません。保存しますか？</source>
-        <translation>The notebook&apos;s changes are not saved in a file. Save them?</translation>
-    </message>
 </context>
 <context>
     <name>helvarin::analysis::NotebookGuard</name>
@@ -1501,18 +1449,6 @@ The open notebook stays as it is.</translation>
 <context>
     <name>helvarin::analysis::NotebookPanel</name>
     <message>
-        <source>表示</source>
-        <translation>Shown</translation>
-    </message>
-    <message>
-        <source>記録</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>今のパラメータの実行をノートに加える</source>
-        <translation>Add a run of the current parameters to the notebook</translation>
-    </message>
-    <message>
         <source>選んだ実行を上へ</source>
         <translation>Move the selected run up</translation>
     </message>
@@ -1527,10 +1463,6 @@ The open notebook stays as it is.</translation>
     <message>
         <source>選んだ実行の色を変える</source>
         <translation>Change the selected run&apos;s colour</translation>
-    </message>
-    <message>
-        <source>削除</source>
-        <translation>Delete</translation>
     </message>
     <message>
         <source>選んだ実行を削除（Ctrl+Z で元に戻す）</source>
@@ -1592,20 +1524,12 @@ The open notebook stays as it is.</translation>
 <context>
     <name>helvarin::analysis::NotebookStore</name>
     <message>
-        <source>別のコピーの実行</source>
-        <translation>Runs of Another Copy</translation>
-    </message>
-    <message>
         <source>同時に開いていた別のコピーが %1 に %2 件の実行を残しています。</source>
         <translation>Another copy that was open at the same time left runs in %1: %2.</translation>
     </message>
     <message>
         <source>今のノートに加えるか、別のノートとして残して「最近使ったノート」から開けるようにします。</source>
         <translation>Add them to the current notebook, or keep them as a separate notebook that opens from &quot;Recent Notebooks&quot;.</translation>
-    </message>
-    <message>
-        <source>ノートに加える(&amp;A)</source>
-        <translation>&amp;Add to Notebook</translation>
     </message>
     <message>
         <source>別のノートとして残す(&amp;K)</source>
@@ -2468,6 +2392,101 @@ Power: %7</translation>
     <message>
         <source>材料は %1 のどれかにしてください。</source>
         <translation>Make the material one of %1.</translation>
+    </message>
+    <message>
+        <source>ノート</source>
+        <translation>Notebook</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>今のパラメータの実行をノートに加える</source>
+        <translation>Add a run of the current parameters to the notebook</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Shown</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>新規ノート(&amp;N)</source>
+        <translation>&amp;New Notebook</translation>
+    </message>
+    <message>
+        <source>ノートを開く(&amp;O)...</source>
+        <translation>&amp;Open Notebook...</translation>
+    </message>
+    <message>
+        <source>ノートを保存(&amp;S)</source>
+        <translation>&amp;Save Notebook</translation>
+    </message>
+    <message>
+        <source>ノート.helvarin</source>
+        <translation>notebook.helvarin</translation>
+    </message>
+    <message>
+        <source>保存していないノート</source>
+        <translation>Unsaved Notebook</translation>
+    </message>
+    <message>
+        <source>ノートの変更はファイルに保存されていません。保存しますか？</source>
+        <translation>The notebook&apos;s changes are not saved in a file. Save them?</translation>
+    </message>
+    <message>
+        <source>ノートの %1 件の実行はファイルに保存されていません。保存しますか？</source>
+        <translation>Runs of the notebook not saved in a file: %1. Save the notebook?</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>保存しない(&amp;N)</source>
+        <translation>Do&amp;n&apos;t Save</translation>
+    </message>
+    <message>
+        <source>ノートを開けません</source>
+        <translation>Cannot open the notebook</translation>
+    </message>
+    <message>
+        <source>
+
+開いているノートはそのままです。</source>
+        <translation>
+
+The open notebook stays as it is.</translation>
+    </message>
+    <message>
+        <source>別のコピーの実行</source>
+        <translation>Runs of Another Copy</translation>
+    </message>
+    <message>
+        <source>ノートに加える(&amp;A)</source>
+        <translation>&amp;Add to Notebook</translation>
+    </message>
+    <message>
+        <source>後で(&amp;L)</source>
+        <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>保存しない場合も、今のノートはこのブラウザーに残り、次にページを開いたときに加えられます。</source>
+        <translation>If you don&apos;t save it, the notebook stays in this browser, and the page offers its runs the next time it opens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>閉じた別のタブか前のノートに、どのファイルにもない実行が %n 件残っています。</source>
+        <translation>
+            <numerusform>A closed tab or an earlier notebook left %n run that no file holds.</numerusform>
+            <numerusform>A closed tab or an earlier notebook left %n runs that no file holds.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

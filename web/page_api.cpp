@@ -16,8 +16,9 @@
 #include "classic/run.h"
 #include "classic/run_messages.h"
 #include "classic/window_layout.h"
-#include "module_calls.h"
 #include "fit_calls.h"
+#include "module_calls.h"
+#include "notebook_calls.h"
 #include "common/exceptions.h"
 #include "condition_calls.h"
 #include "conditions/condition_words.h"
@@ -402,6 +403,7 @@ ordered_json answer(const ordered_json& request) {
     if (auto reply = module_call(call, request)) return *reply;
     if (call == "fitView") return helvarin_page::fit_view();
     if (call == "fit") return helvarin_page::fit_files(request);
+    if (auto notebook = helvarin_page::notebook_answer(call, request)) return *notebook;
     return {{"refused", "unknown call " + call}};
 }
 

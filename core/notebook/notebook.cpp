@@ -198,6 +198,14 @@ std::vector<LineStyle> line_styles(const std::vector<NotebookRun>& runs) {
     return styles;
 }
 
+void Notebook::append(std::vector<NotebookRun> runs) {
+    const int first_free_group = new_group();
+    for (NotebookRun& run : runs) {
+        if (run.group > 0) run.group += first_free_group - 1;
+    }
+    add(std::move(runs));
+}
+
 void Notebook::rename(std::size_t index, std::string name) {
     if (index >= runs_.size() || runs_[index].name == name) return;
     runs_[index].name = std::move(name);

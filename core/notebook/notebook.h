@@ -92,6 +92,8 @@ public:
     void add(NotebookRun run);
     // add for each run in turn.
     void add(std::vector<NotebookRun> runs);
+    // Appends another notebook's runs as they are; their sweeps become new groups.
+    void append(std::vector<NotebookRun> runs);
     // A name typed in place of another leaves the automatic name's meaning behind.
     void rename(std::size_t index, std::string name);
     void recolour(std::size_t index, std::string colour);

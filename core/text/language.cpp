@@ -29,6 +29,8 @@ std::string_view language_choice_caption() {
     return translate("LanguageMenu", "言語 / Language");
 }
 
+std::string_view cancel_caption() { return translate("WindowTexts", "キャンセル"); }
+
 std::optional<Language> language_from_environment() {
     const char* name = std::getenv("HELVARIN_LANGUAGE");
     return name == nullptr ? std::nullopt : language_named(name);

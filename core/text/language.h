@@ -18,6 +18,8 @@ std::string_view language_name(Language language);
 std::string_view own_name(Language language);
 // The caption of the choice of language, in the program's language.
 std::string_view language_choice_caption();
+// The answer that leaves a question without doing anything, in the program's language.
+std::string_view cancel_caption();
 
 // HELVARIN_LANGUAGE's choice, or nothing when it is unset or names no language.
 std::optional<Language> language_from_environment();

@@ -58,7 +58,7 @@ TEST_F(Translate, EnglishComesFromTheCatalogueByContext) {
     EXPECT_EQ(arg(translate("classic", "%1厳密な %2 は %3 です。"), {"A.", "Voc", "0.7 V"}),
               "A. The exact Voc is 0.7 V.");
     // one source, two contexts: the notebook's column says a run is shown, the menu names the view
-    EXPECT_EQ(translate("NotebookRows", "表示"), "Shown");
+    EXPECT_EQ(translate("notebook", "表示"), "Shown");
     EXPECT_EQ(translate("helvarin::analysis::AnalysisWindow", "表示"), "View");
     // a text the catalogue lacks, or lacks in that context, is shown as it is rather than lost
     EXPECT_EQ(translate("common", "カタログにない文"), "カタログにない文");

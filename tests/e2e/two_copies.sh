@@ -58,6 +58,7 @@ poll 60 holds "$first" 3 ||
 for run in '"Rs 10 → 5"' '"Rs 10 → 7"' '"Rs 5 → 9"'; do
   grep -q "$run" "$first" || fail "run $run is missing"
 done
-[ ! -e "$second" ] || fail "$second is still there after its run was added"
+# the file goes just after its runs are written to the first one
+poll 60 test ! -e "$second" || fail "$second is still there after its run was added"
 close_program "$pid" "$window" "$menu"
 echo "$name: both copies' runs were kept and the second's offered at the next start"

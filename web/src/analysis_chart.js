@@ -165,6 +165,11 @@ export class AnalysisChart {
       g.stroke();
     };
     for (const run of this.overlays) line(range.log ? run.curve.filter(([, value]) => value > 0) : run.curve, run.colour, 1.5);
+    // the notebook's shown runs under the cell's own curve
+    for (const run of this.runCurves?.(this.shown.view) ?? []) {
+      g.setLineDash(run.dashes);
+      line(run.points, run.colour, 1.5);
+    }
     g.setLineDash([6, 4]);
     line(this.shown.reference, referenceColour, 1.2);
     g.setLineDash([]);

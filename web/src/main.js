@@ -9,6 +9,7 @@ import { readLessonLink, reopenOnNewLink, showInAddress } from './lesson_link.js
 import { MeasurementView } from './measurement_view.js';
 import { initMessages, showMessage } from './message_dialog.js';
 import { ModuleView } from './module_view.js';
+import { NotebookPanel } from './notebook_panel.js';
 
 /* global CIRCUIT_PICTURE */
 const inputs = ['Edit1', 'Edit2', 'Edit3', 'Edit4', 'Edit5', 'Edit6', 'Edit7'];
@@ -54,6 +55,7 @@ async function start() {
     showCaptions(layout);
     analysis.showTexts();
     measurement.showTexts();
+    notebook.showTexts();
     analysisLanguage.querySelector('span').textContent = layout.languageCaption;
     analysisLanguage.querySelector('select').value = layout.language;
     showAnswers.textContent = layout.showAnswers;
@@ -129,6 +131,11 @@ async function start() {
     followInAddress();
   });
   measurement.acceptDrops(section);
+  const notebook = new NotebookPanel(section.querySelector('.analysis-panels'), ask,
+    { texts: () => analysis.texts(), conditions: () => analysis.light.conditions() }, () => analysis.chart.draw());
+  analysis.chart.runCurves = (chartView) => notebook.runCurves(chartView);
+  // what the view's sweeps record their runs by: { texts, conditions, sweep }, each optional
+  analysis.recordRun = (run) => notebook.record(run);
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);
   const moduleSection = document.getElementById('Module');
@@ -180,6 +187,7 @@ async function start() {
     moduleShown: () => module.state,
     moduleVoltageX: (V) => module.chart.pointAt(V),
     moduleCellCentre: (k) => module.map.cellCentre(k),
+    notebook,
   };
   if (!form.hidden) controls.Edit1.focus();
   // A link that sets inputs opens with their run done, as the teacher saw it; one that cannot be
@@ -192,9 +200,12 @@ async function start() {
   } else if (view === 'classic' && lesson.texts.some((text) => text !== null)) {
     controls.Button1.click();
   }
+  // the runs this tab kept come back before the page is used; the offers of others' follow
+  await notebook.restore();
   form.setAttribute('aria-busy', 'false');
   section.setAttribute('aria-busy', 'false');
   moduleSection.setAttribute('aria-busy', 'false');
+  await notebook.offerLeftRuns();
 }
 
 start();
