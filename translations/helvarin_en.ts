@@ -990,14 +990,6 @@
         <translation>Figures copied to the clipboard</translation>
     </message>
     <message>
-        <source>ノート</source>
-        <translation>Notebook</translation>
-    </message>
-    <message>
-        <source>スイープ</source>
-        <translation>Sweep</translation>
-    </message>
-    <message>
         <source>別のコピーが実行中: このコピーは %1 に自動保存</source>
         <translation>Another copy is running: this copy autosaves to %1</translation>
     </message>
