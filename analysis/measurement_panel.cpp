@@ -24,6 +24,8 @@
 #include "fit/curve_features.h"
 #include "fit/fit_session.h"
 #include "fit/fit_warnings.h"
+#include "fit/fit_words.h"
+#include "window_texts.h"
 #include "material_label.h"
 #include "notebook/fit_record.h"
 #include "notebook/typed_fit.h"
@@ -88,7 +90,7 @@ MeasurementPanel::MeasurementPanel(QWidget* parent) : QGroupBox(parent) {
 
 void MeasurementPanel::createActions() {
     actions_.open = new QAction(tr("測定データを開く(&O)..."), this);
-    actions_.open->setIconText(tr("測定データを開く"));
+    actions_.open->setIconText(kit::coreText(fit::open_measurement_caption()));
     actions_.open->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
     connect(actions_.open, &QAction::triggered, this, &MeasurementPanel::openWithDialog);
     actions_.add = new QAction(tr("測定データを追加(&A)..."), this);
@@ -99,12 +101,12 @@ void MeasurementPanel::createActions() {
     actions_.add->setEnabled(false);
     connect(actions_.add, &QAction::triggered, this, &MeasurementPanel::addWithDialog);
     actions_.fit = new QAction(tr("フィット(&F)"), this);
-    actions_.fit->setIconText(tr("フィット"));
+    actions_.fit->setIconText(kit::coreText(fit::fit_caption()));
     actions_.fit->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
     actions_.fit->setEnabled(false);
     connect(actions_.fit, &QAction::triggered, this, &MeasurementPanel::fit);
     actions_.use = new QAction(tr("この値を使う(&U)"), this);
-    actions_.use->setIconText(tr("この値を使う"));
+    actions_.use->setIconText(kit::coreText(fit::use_values_caption()));
     actions_.use->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_U);
     actions_.use->setEnabled(false);
     connect(actions_.use, &QAction::triggered, this, &MeasurementPanel::useFittedValues);
@@ -138,7 +140,7 @@ void MeasurementPanel::createContents() {
     layout->addLayout(buttons);
 
     auto* cellsRow = new QHBoxLayout;
-    auto* cellsCaption = new QLabel(tr("直列セル数(&N)"), this);
+    auto* cellsCaption = new QLabel(kit::coreText(fit::series_cells_caption()), this);
     cells_ = new QSpinBox(this);
     cells_->setRange(1, fit::kMostSeriesCells);
     cells_->setValue(1);
@@ -181,8 +183,7 @@ void MeasurementPanel::createContents() {
     });
     layout->addWidget(shown);
 
-    source_ = new QLabel(tr("測定データはまだありません。ファイルをウィンドウに"
-                            "ドロップしても開けます。"),
+    source_ = new QLabel(kit::coreText(fit::no_measurement_yet()),
                          this);
     source_->setObjectName(QStringLiteral("measurementSource"));
     source_->setWordWrap(true);
@@ -219,7 +220,7 @@ void MeasurementPanel::createContents() {
 
     values_ = new QTableWidget(5, 2, this);
     values_->setObjectName(QStringLiteral("fittedValues"));
-    values_->setHorizontalHeaderLabels({tr("フィット値"), tr("標準誤差")});
+    values_->setHorizontalHeaderLabels({kit::coreText(fit::fitted_value_header()), kit::coreText(fit::standard_error_header())});
     for (int row = 0; row < 5; ++row) {
         const InputQuantity& q = quantity(kFittedValues[row].input);
         values_->setVerticalHeaderItem(
@@ -271,7 +272,7 @@ void MeasurementPanel::setConditionsSource(std::function<RunConditions()> condit
 
 void MeasurementPanel::openWithDialog() {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("測定データを開く"), QFileInfo(path_).path(),
+        this, kit::coreText(fit::open_measurement_caption()), QFileInfo(path_).path(),
         tr("測定データ (*.txt *.csv *.tsv *.dat *.json);;すべてのファイル (*)"));
     if (!path.isEmpty()) openFile(path);
 }
@@ -413,13 +414,13 @@ bool MeasurementPanel::fit() {
     try {
         session = notebook::fit_typed(files_, rows_, typed);
     } catch (const notebook::UnreadableText& e) {
-        refuse(tr("フィットできません"), unreadable(e));
+        refuse(kit::coreText(fit::cannot_fit()), unreadable(e));
         return false;
     } catch (const measurement::EMeasurementError& e) {
-        refuse(tr("フィットできません"), QString::fromStdString(e.Message));
+        refuse(kit::coreText(fit::cannot_fit()), QString::fromStdString(e.Message));
         return false;
     } catch (const fit::Refusal& e) {
-        refuse(tr("フィットできません"), QString::fromStdString(e.Message));
+        refuse(kit::coreText(fit::cannot_fit()), QString::fromStdString(e.Message));
         return false;
     }
     fitMaterial_ = materialLabel(material.material);
@@ -434,7 +435,7 @@ bool MeasurementPanel::fit() {
     fitNames_.clear();
     for (const fit::ConditionFit& f : fitted.by_condition) {
         drawnFits_.push_back(exact::smooth_curve(f.cell, f.from, f.to));
-        fitNames_ << (result_->translated ? tr("フィット %1").arg(conditionName(f.at)) : tr("フィット"));
+        fitNames_ << (result_->translated ? tr("フィット %1").arg(conditionName(f.at)) : kit::coreText(fit::fit_caption()));
     }
     fit::Curve curve;
     for (const fit::Curve& part : fittedCurves_) curve.insert(curve.end(), part.begin(), part.end());
@@ -556,7 +557,7 @@ void MeasurementPanel::showResult() {
         if (!std::isfinite(e.error)) error->setToolTip(tr("共分散から求められません"));
         values_->setItem(row, 1, error);
     }
-    QString rms = tr("残差の RMS: |Isc| の %1 %").arg(valueText(100 * r.rms, 3));
+    QString rms = kit::coreText(fit::residual_rms(valueText(100 * r.rms, 3).toStdString()));
     if (fitConditions_.cells > 1) {
         rms += tr("\n値はセル 1 個あたり (Rs と Rsh は曲線全体の 1/%1)。グラフは電圧を %1 で"
                   "割ったセル 1 個の曲線です。")
@@ -612,7 +613,7 @@ std::vector<ChartOverlay> MeasurementPanel::overlays() const {
     const OverlayStyle fitted{QPen(kFittedColour, 2, Qt::DashLine)};
     for (std::size_t d = 0; d < std::max<std::size_t>(drawnFits_.size(), 1); ++d) {
         ChartOverlay fit{d < static_cast<std::size_t>(fitNames_.size()) ? fitNames_[static_cast<qsizetype>(d)]
-                                                                       : tr("フィット"),
+                                                                       : kit::coreText(fit::fit_caption()),
                          fitted, {}, std::nullopt};
         if (shown && d < drawnFits_.size()) {
             for (const exact::CurvePoint& p : drawnFits_[d]) fit.points.push_back({p.V / cells, p.I});

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "analysis_font.h"
+#include "fit/fit_words.h"
+#include "window_texts.h"
 #include "window_texts.h"
 
 namespace helvarin::analysis {
@@ -26,7 +28,7 @@ ResidualChart::ResidualChart(QWidget* parent) : QChartView(parent) {
     axisV_->setTitleText(kit::voltageAxisTitle());
     axisV_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axisResidual_ = new QValueAxis(this);
-    axisResidual_->setTitleText(tr("残差 [%]"));
+    axisResidual_->setTitleText(kit::coreText(fit::residual_axis_title()));
     axisResidual_->setLabelFormat(QStringLiteral("%.2g"));
     axisResidual_->setTickCount(5);
     for (QAbstractAxis* axis :

@@ -786,6 +786,46 @@
             <numerusform>There are only %n measured points. Determining the five parameters needs 6 points or more.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>測定データを開く</source>
+        <translation>Open Measurement</translation>
+    </message>
+    <message>
+        <source>フィット</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>直列セル数(&amp;N)</source>
+        <translation>Cells i&amp;n series</translation>
+    </message>
+    <message>
+        <source>この値を使う</source>
+        <translation>Use Values</translation>
+    </message>
+    <message>
+        <source>測定データはまだありません。ファイルをウィンドウにドロップしても開けます。</source>
+        <translation>No measurement yet. A file dropped on the window opens too.</translation>
+    </message>
+    <message>
+        <source>フィットできません</source>
+        <translation>Cannot fit</translation>
+    </message>
+    <message>
+        <source>フィット値</source>
+        <translation>Fitted value</translation>
+    </message>
+    <message>
+        <source>標準誤差</source>
+        <translation>Standard error</translation>
+    </message>
+    <message>
+        <source>残差 [%]</source>
+        <translation>Residual [%]</translation>
+    </message>
+    <message>
+        <source>残差の RMS: |Isc| の %1 %</source>
+        <translation>RMS of the residuals: %1 % of |Isc|</translation>
+    </message>
 </context>
 <context>
     <name>helvarin-fit</name>
@@ -1099,16 +1139,8 @@
         <translation>Measured</translation>
     </message>
     <message>
-        <source>フィット</source>
-        <translation>Fit</translation>
-    </message>
-    <message>
         <source>測定データを開く(&amp;O)...</source>
         <translation>&amp;Open Measurement...</translation>
-    </message>
-    <message>
-        <source>測定データを開く</source>
-        <translation>Open Measurement</translation>
     </message>
     <message>
         <source>測定データを追加(&amp;A)...</source>
@@ -1131,10 +1163,6 @@
         <translation>&amp;Use These Values</translation>
     </message>
     <message>
-        <source>この値を使う</source>
-        <translation>Use Values</translation>
-    </message>
-    <message>
         <source>測定を表示(&amp;V)</source>
         <translation>&amp;Show Measurement</translation>
     </message>
@@ -1145,10 +1173,6 @@
     <message>
         <source>測定を閉じる</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>直列セル数(&amp;N)</source>
-        <translation>Cells i&amp;n series</translation>
     </message>
     <message>
         <source>掃引</source>
@@ -1171,10 +1195,6 @@
         <translation>Show measurement and fit</translation>
     </message>
     <message>
-        <source>測定データはまだありません。ファイルをウィンドウにドロップしても開けます。</source>
-        <translation>No measurement yet. A file dropped on the window opens too.</translation>
-    </message>
-    <message>
         <source>測ったときの光と温度</source>
         <translation>Conditions when measured</translation>
     </message>
@@ -1195,14 +1215,6 @@
 曲線ごとに違えば、1000 W/m² と T のセルを各条件に変換して合わせてフィットします。</source>
         <translation>Irradiance G and temperature T when measured. A blank G is 1000 W/m², a blank T the parameters&apos; T.
 Where the curves differ, the cell at 1000 W/m² and T is translated to each condition and fitted to them all.</translation>
-    </message>
-    <message>
-        <source>フィット値</source>
-        <translation>Fitted value</translation>
-    </message>
-    <message>
-        <source>標準誤差</source>
-        <translation>Standard error</translation>
     </message>
     <message>
         <source>測定データ (*.txt *.csv *.tsv *.dat *.json);;すべてのファイル (*)</source>
@@ -1267,10 +1279,6 @@ Skipped lines: %1</translation>
         <translation>Cannot read T: %1</translation>
     </message>
     <message>
-        <source>フィットできません</source>
-        <translation>Cannot fit</translation>
-    </message>
-    <message>
         <source>フィット %1</source>
         <translation>Fit %1</translation>
     </message>
@@ -1289,10 +1297,6 @@ Skipped lines: %1</translation>
     <message>
         <source>共分散から求められません</source>
         <translation>Not available from the covariance</translation>
-    </message>
-    <message>
-        <source>残差の RMS: |Isc| の %1 %</source>
-        <translation>RMS of the residuals: %1 % of |Isc|</translation>
     </message>
     <message>
         <source>
@@ -1585,10 +1589,6 @@ The values are one cell&apos;s (Rs and Rsh are 1/%1 of the whole curve&apos;s). 
 </context>
 <context>
     <name>helvarin::analysis::ResidualChart</name>
-    <message>
-        <source>残差 [%]</source>
-        <translation>Residual [%]</translation>
-    </message>
     <message>
         <source>残差 (フィット − 測定)/|Isc|、重みなし: 最大 %1 %</source>
         <translation>Residual (fit − measured)/|Isc|, unweighted: largest %1 %</translation>

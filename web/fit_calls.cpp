@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "exact/exact_solution.h"
+#include "fit/fit_words.h"
 #include "fit/given_conditions.h"
 #include "fit_json.h"
 #include "measurement/measurement.h"
 #include "measurement/value_ranges.h"
 #include "notebook/fit_record.h"
-#include "text/translate.h"
 
 namespace helvarin_page {
 
@@ -23,13 +23,9 @@ using nlohmann::ordered_json;
 // The folder helvarin-fit would be started in: the files' names are then what it prints.
 constexpr const char* kFolder = "/measurements";
 
-std::string panel_text(const char* source) {
-    return std::string(helvarin::text::translate("helvarin::analysis::MeasurementPanel", source));
-}
-
 // A caption without the desktop's keyboard mnemonic, "(&N)" or "&".
-std::string without_mnemonic(const char* source) {
-    std::string text = panel_text(source);
+std::string without_mnemonic(std::string_view caption) {
+    std::string text(caption);
     if (const auto at = text.find("(&"); at != std::string::npos && at + 3 < text.size() &&
                                          text[at + 3] == ')') {
         text.erase(at, 4);
@@ -51,18 +47,17 @@ ordered_json fit_view() {
     std::filesystem::create_directories(kFolder);
     std::filesystem::current_path(kFolder);
     return {{"folder", kFolder},
-            {"open", panel_text("測定データを開く")},
-            {"fit", panel_text("フィット")},
-            {"cells", without_mnemonic("直列セル数(&N)")},
+            {"open", fit::open_measurement_caption()},
+            {"fit", fit::fit_caption()},
+            {"cells", without_mnemonic(fit::series_cells_caption())},
             {"mostCells", helvarin::measurement::kMostSeriesCells},
-            {"use", panel_text("この値を使う")},
-            {"none", panel_text("測定データはまだありません。ファイルをウィンドウにドロップしても開けます。")},
-            {"cannot", panel_text("フィットできません")},
-            {"value", panel_text("フィット値")},
-            {"error", panel_text("標準誤差")},
-            {"rms", panel_text("残差の RMS: |Isc| の %1 %")},
-            {"residualAxis", std::string(helvarin::text::translate(
-                                 "helvarin::analysis::ResidualChart", "残差 [%]"))}};
+            {"use", fit::use_values_caption()},
+            {"none", fit::no_measurement_yet()},
+            {"cannot", fit::cannot_fit()},
+            {"value", fit::fitted_value_header()},
+            {"error", fit::standard_error_header()},
+            {"rms", fit::residual_rms("%1")},
+            {"residualAxis", fit::residual_axis_title()}};
 }
 
 ordered_json fit_files(const ordered_json& request) {

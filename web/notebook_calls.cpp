@@ -128,8 +128,8 @@ ordered_json unsaved_question() {
     return {{"question", notebook::unsaved_question(now.at("unsavedRuns").get<std::size_t>())}};
 }
 
-// A run of the cell at its conditions, as the desktop's "記録" makes it, or a sweep of it as
-// one group of runs.
+// A run of the cell at its conditions, as the desktop's Record button makes it, or a sweep of
+// it as one group of runs.
 ordered_json record(const ordered_json& request) {
     const quantities::ParameterTexts texts = texts_of(request);
     const std::optional<RunConditions> at = conditions_of(request);
