@@ -1,10 +1,11 @@
-// Bundles the page into one HTML file: the core's module (its WebAssembly inline, with the
-// classic window's layout and every text), the page's script and style, the circuit picture, and a Content-Security-Policy that lets the page run
-// nothing but its own script.
+// Bundles the page into one HTML file: the core's module (its WebAssembly inline, gzipped, with
+// the classic window's layout and every text), the page's script and style, the circuit picture,
+// and a Content-Security-Policy that lets the page run nothing but its own script.
 //   node build.mjs CORE_MODULE OUTPUT_HTML
 import { createHash } from 'node:crypto';
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
 
@@ -13,6 +14,8 @@ const source = resolve(here, '..');
 const [coreModule, output] = process.argv.slice(2).map((p) => resolve(p));
 const mostBytes = 3 * 1024 * 1024;
 
+// The WebAssembly beside the module, which the page gunzips as it starts: a third of its size.
+const wasm = gzipSync(readFileSync(coreModule.replace(/\.mjs$/, '.wasm')), { level: 9 }).toString('base64');
 const circuit = readFileSync(join(source, 'app', 'resources', 'circuit.png')).toString('base64');
 
 const bundle = await esbuild.build({
@@ -25,7 +28,8 @@ const bundle = await esbuild.build({
   alias: { 'helvarin-core': coreModule },
   define: {
     CIRCUIT_PICTURE: JSON.stringify(`data:image/png;base64,${circuit}`),
-    // the module carries its WebAssembly inline and never looks for files beside it
+    CORE_WASM_GZIP: JSON.stringify(wasm),
+    // the module is handed its WebAssembly and never looks for files beside it
     'import.meta.url': '""',
   },
   logLevel: 'warning',
@@ -40,8 +44,6 @@ const policy = [
   "default-src 'none'",
   `script-src ${hash(script)} 'wasm-unsafe-eval'`,
   `style-src ${hash(style)}`,
-  // the core's glue reads its inline WebAssembly with fetch of a data: address
-  'connect-src data:',
   'img-src data:',
   "base-uri 'none'",
   "form-action 'none'",
