@@ -37,6 +37,7 @@
 #include "light_panel.h"
 #include "material_label.h"
 #include "measurement_panel.h"
+#include "module/module_words.h"
 #include "module_window.h"
 #include "notebook/notebook_runs.h"
 #include "notebook/notebook_words.h"
@@ -242,7 +243,7 @@ void AnalysisWindow::createActions() {
     file_.takeMain->setShortcut(Qt::CTRL | Qt::Key_M);
     file_.takeMain->setEnabled(false);
     connect(file_.takeMain, &QAction::triggered, this, &AnalysisWindow::takeMainTexts);
-    file_.openModule = new QAction(tr("モジュール(&U)..."), this);
+    file_.openModule = new QAction(kit::coreText(module::open_module_command()), this);
     file_.openModule->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_M);
     connect(file_.openModule, &QAction::triggered, this, &AnalysisWindow::openModule);
     file_.close = new QAction(kit::closeCommandText(), this);

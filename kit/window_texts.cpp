@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "common/command_words.h"
 #include "conditions/condition_words.h"
+#include "module/module_words.h"
 #include "text/language.h"
 
 namespace helvarin::kit {
@@ -21,15 +23,13 @@ QString handoutCommandText() {
 
 QString closeCommandText() { return QCoreApplication::translate("WindowTexts", "閉じる(&W)"); }
 
-QString undoCommandText() { return QCoreApplication::translate("WindowTexts", "元に戻す(&U)"); }
+QString undoCommandText() { return coreText(common::undo_command()); }
 
 QString replaceButtonText() { return QCoreApplication::translate("WindowTexts", "置き換える(&R)"); }
 
 QString cancelButtonText() { return QString::fromUtf8(text::cancel_caption()); }
 
-QString moduleLayoutTitle() {
-    return QCoreApplication::translate("WindowTexts", "モジュールの配置");
-}
+QString moduleLayoutTitle() { return coreText(module::module_layout_title()); }
 
 QString coreText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

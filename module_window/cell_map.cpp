@@ -9,6 +9,8 @@
 
 #include "module/cell_grid.h"
 #include "module/cell_note.h"
+#include "module/picture_words.h"
+#include "window_texts.h"
 
 namespace helvarin::modulewindow {
 namespace {
@@ -41,10 +43,7 @@ void CellMap::showPicture(Picture picture) {
     update();
 }
 
-QString CellMap::paintingHint() {
-    return tr("クリックかドラッグで影を塗る（光はブラシの値）。右クリックか 100 % のブラシで消す。"
-              "Ctrl+Z で 1 筆戻す。");
-}
+QString CellMap::paintingHint() { return kit::coreText(module::painting_hint()); }
 
 int CellMap::rows() const {
     return module::cell_grid(static_cast<int>(picture_.light.size())).rows;
@@ -218,7 +217,8 @@ void CellMap::paintDiodes(QPainter& painter) const {
         const bool on = g < picture_.conducting.size() && picture_.conducting[g];
         painter.setPen(on ? QColor(0xc0, 0x00, 0x00) : QColor(0x70, 0x70, 0x70));
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                         on ? tr("D%1\n導通").arg(g + 1) : QStringLiteral("D%1").arg(g + 1));
+                         on ? kit::coreText(module::conducting_diode(std::to_string(g + 1)))
+                            : QStringLiteral("D%1").arg(g + 1));
         first += picture_.groups[g];
     }
 }
@@ -230,7 +230,7 @@ void CellMap::paintScale(QPainter& painter, QRect area) const {
     const int line = fontMetrics().height();
     painter.setPen(palette().windowText().color());
     painter.drawText(QRect(area.left(), area.top(), area.width(), line), Qt::AlignHCenter,
-                     tr("動作点でセルが消費する電力 [W]"));
+                     kit::coreText(module::power_scale_title()));
     const QRect bar(area.left(), area.top() + line, area.width(), kBarHeight);
     const module::PowerScale& scale = picture_.scale;
     for (int x = 0; x < bar.width(); ++x) {
@@ -244,10 +244,11 @@ void CellMap::paintScale(QPainter& painter, QRect area) const {
     painter.drawLine(bar.center().x(), bar.top(), bar.center().x(), bar.bottom() + 3);
     const QRect ends(area.left(), bar.bottom() + 3, area.width(), 2 * line);
     painter.drawText(ends, Qt::AlignLeft | Qt::AlignTop,
-                     tr("−%1\n発電").arg(watts(scale.delivering)));
+                     kit::coreText(module::delivering_end(watts(scale.delivering).toStdString())));
     painter.drawText(ends, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("0"));
-    painter.drawText(ends, Qt::AlignRight | Qt::AlignTop,
-                     tr("%1\n消費").arg(watts(scale.dissipating)));
+    painter.drawText(
+        ends, Qt::AlignRight | Qt::AlignTop,
+        kit::coreText(module::dissipating_end(watts(scale.dissipating).toStdString())));
 }
 
 void CellMap::mousePressEvent(QMouseEvent* event) {

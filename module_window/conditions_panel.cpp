@@ -12,6 +12,7 @@
 
 #include "classic/number_text.h"
 #include "common/exceptions.h"
+#include "module/module_words.h"
 #include "notebook/sweep.h"
 #include "problem_palette.h"
 #include "window_texts.h"
@@ -58,8 +59,8 @@ ConditionsPanel::ConditionsPanel(QWidget* parent) : QWidget(parent) {
 
     auto* box = new QGroupBox(kit::lightAndTemperatureTitle(), this);
     auto* form = new QFormLayout(box);
-    form->addRow(tr("光の強さ G [W/m²]"), light_);
-    form->addRow(tr("セル温度 TC [K]"), temperature_);
+    form->addRow(kit::coreText(module::light_box_caption()), light_);
+    form->addRow(kit::coreText(module::temperature_box_caption()), temperature_);
     form->addRow(kit::materialCaption(), material_);
     form->addRow(follow_);
     auto* column = new QVBoxLayout(this);

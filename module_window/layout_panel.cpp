@@ -9,6 +9,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "module/module_words.h"
+#include "window_texts.h"
+
 namespace helvarin::modulewindow {
 
 LayoutPanel::LayoutPanel(QWidget* parent) : QWidget(parent) {
@@ -48,24 +51,24 @@ LayoutPanel::LayoutPanel(QWidget* parent) : QWidget(parent) {
         connect(box, &QSpinBox::valueChanged, this, &LayoutPanel::shownModuleChanged);
     }
 
-    auto* layoutBox = new QGroupBox(tr("配置"), this);
+    auto* layoutBox = new QGroupBox(kit::coreText(module::layout_caption()), this);
     auto* layoutForm = new QFormLayout(layoutBox);
-    layoutForm->addRow(tr("セル数 / モジュール"), cells_);
-    layoutForm->addRow(tr("バイパスダイオード"), groups_);
-    layoutForm->addRow(tr("ダイオードの電圧降下 [V]"), drop_);
-    layoutForm->addRow(tr("モジュール数 / ストリング"), modules_);
-    layoutForm->addRow(tr("ストリング数"), strings_);
+    layoutForm->addRow(kit::coreText(module::cells_caption()), cells_);
+    layoutForm->addRow(kit::coreText(module::bypass_diodes_caption()), groups_);
+    layoutForm->addRow(kit::coreText(module::bypass_drop_caption()), drop_);
+    layoutForm->addRow(kit::coreText(module::modules_caption()), modules_);
+    layoutForm->addRow(kit::coreText(module::strings_caption()), strings_);
 
-    auto* breakdownBox = new QGroupBox(tr("逆方向の降伏"), this);
+    auto* breakdownBox = new QGroupBox(kit::coreText(module::breakdown_caption()), this);
     auto* breakdownForm = new QFormLayout(breakdownBox);
-    breakdownForm->addRow(tr("降伏電圧 Vbr [V]"), voltage_);
-    breakdownForm->addRow(tr("係数 b"), factor_);
-    breakdownForm->addRow(tr("指数 m"), exponent_);
+    breakdownForm->addRow(kit::coreText(module::breakdown_voltage_caption()), voltage_);
+    breakdownForm->addRow(kit::coreText(module::breakdown_factor_caption()), factor_);
+    breakdownForm->addRow(kit::coreText(module::breakdown_exponent_caption()), exponent_);
 
-    auto* brushBox = new QGroupBox(tr("影を塗る"), this);
+    auto* brushBox = new QGroupBox(kit::coreText(module::brush_caption()), this);
     auto* brushForm = new QFormLayout(brushBox);
-    brushForm->addRow(tr("ストリング"), shownString_);
-    brushForm->addRow(tr("モジュール"), shownModule_);
+    brushForm->addRow(kit::coreText(module::shown_string_caption()), shownString_);
+    brushForm->addRow(kit::coreText(module::shown_module_caption()), shownModule_);
     brush_ = new QSlider(Qt::Horizontal, this);
     brush_->setRange(0, 100);
     brush_->setValue(20);
@@ -74,11 +77,11 @@ LayoutPanel::LayoutPanel(QWidget* parent) : QWidget(parent) {
     auto* brushRow = new QHBoxLayout;
     brushRow->addWidget(brush_, 1);
     brushRow->addWidget(brushText_);
-    brushForm->addRow(tr("ブラシの光"), brushRow);
+    brushForm->addRow(kit::coreText(module::brush_light_caption()), brushRow);
     auto showBrush = [this] { brushText_->setText(QStringLiteral("%1 %").arg(brush_->value())); };
     connect(brush_, &QSlider::valueChanged, this, showBrush);
     showBrush();
-    relative_ = new QCheckBox(tr("色の目盛りをこの動作点に合わせる"), this);
+    relative_ = new QCheckBox(kit::coreText(module::relative_scale_caption()), this);
     connect(relative_, &QCheckBox::toggled, this, &LayoutPanel::shownModuleChanged);
     brushForm->addRow(relative_);
 

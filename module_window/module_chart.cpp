@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "module/module_csv.h"
+#include "module/picture_words.h"
 #include "window_texts.h"
 
 namespace helvarin::modulewindow {
@@ -24,13 +25,13 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
     setMinimumSize(480, 260);
 
     current_ = new QLineSeries(chart);
-    current_->setName(tr("電流"));
+    current_->setName(kit::coreText(module::current_series_name()));
     current_->setPen(QPen(QColor(0x33, 0x22, 0x88), 2));
     power_ = new QLineSeries(chart);
-    power_->setName(tr("電力"));
+    power_->setName(kit::coreText(module::power_series_name()));
     power_->setPen(QPen(QColor(0x11, 0x77, 0x33), 2));
     maxima_ = new QScatterSeries(chart);
-    maxima_->setName(tr("電力の極大"));
+    maxima_->setName(kit::coreText(module::maxima_series_name()));
     maxima_->setColor(QColor(0xdd, 0xaa, 0x33));
     maxima_->setMarkerSize(10);
     global_ = new QScatterSeries(chart);
@@ -57,10 +58,10 @@ ModuleChart::ModuleChart(QWidget* parent) : QChartView(new QChart, parent) {
     voltageAxis_ = new QValueAxis(chart);
     voltageAxis_->setTitleText(kit::voltageAxisTitle());
     currentAxis_ = new QValueAxis(chart);
-    currentAxis_->setTitleText(tr("発電電流 −I [A]"));
+    currentAxis_->setTitleText(kit::coreText(module::generated_current_axis_title()));
     currentAxis_->setLinePenColor(current_->color());
     powerAxis_ = new QValueAxis(chart);
-    powerAxis_->setTitleText(tr("電力 P [W]"));
+    powerAxis_->setTitleText(kit::coreText(module::module_power_axis_title()));
     powerAxis_->setLinePenColor(power_->color());
     chart->addAxis(voltageAxis_, Qt::AlignBottom);
     chart->addAxis(currentAxis_, Qt::AlignLeft);

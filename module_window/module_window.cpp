@@ -26,6 +26,7 @@
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
 #include "module/module_csv.h"
+#include "module/module_words.h"
 #include "module/power_scale.h"
 #include "language_menu.h"
 #include "module_chart.h"
@@ -65,7 +66,7 @@ QString number(double x, int digits = 4) { return QString::number(x, 'g', digits
 }  // namespace
 
 ModuleWindow::ModuleWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(tr("モジュール - Helvarin"));
+    setWindowTitle(kit::coreText(module::module_window_title()));
     createActions();
     createMenus();
     createPanels();
@@ -119,9 +120,9 @@ void ModuleWindow::createActions() {
         a->setShortcut(key);
         return a;
     };
-    actions_.openLayout = action(tr("配置を開く(&O)..."), QKeySequence::Open);
+    actions_.openLayout = action(kit::coreText(module::open_layout_command()), QKeySequence::Open);
     connect(actions_.openLayout, &QAction::triggered, this, &ModuleWindow::openWithDialog);
-    actions_.saveLayout = action(tr("配置を保存(&S)..."), QKeySequence::Save);
+    actions_.saveLayout = action(kit::coreText(module::save_layout_command()), QKeySequence::Save);
     connect(actions_.saveLayout, &QAction::triggered, this, &ModuleWindow::saveWithDialog);
     // the same keys as the analysis window's commands of the same name
     actions_.exportCurves = action(kit::exportCommandText(), Qt::CTRL | Qt::SHIFT | Qt::Key_E);
@@ -132,9 +133,11 @@ void ModuleWindow::createActions() {
             [this] { emit recordRequested(texts_, conditions_, layoutJson()); });
     actions_.close = action(kit::closeCommandText(), QKeySequence::Close);
     connect(actions_.close, &QAction::triggered, this, &QWidget::close);
-    actions_.clearShade = action(tr("影をすべて消す(&L)"), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
+    actions_.clearShade =
+        action(kit::coreText(module::clear_shade_command()), Qt::CTRL | Qt::SHIFT | Qt::Key_L);
     connect(actions_.clearShade, &QAction::triggered, this, &ModuleWindow::clearShade);
-    actions_.toMaximum = action(tr("動作点を最大電力点へ(&P)"), Qt::CTRL | Qt::SHIFT | Qt::Key_K);
+    actions_.toMaximum =
+        action(kit::coreText(module::to_maximum_command()), Qt::CTRL | Qt::SHIFT | Qt::Key_K);
     connect(actions_.toMaximum, &QAction::triggered, this, [this] {
         operatingVoltage_.reset();
         showOperatingPoint();
@@ -391,7 +394,7 @@ std::optional<QString> ModuleWindow::readLayout(const std::string& text) {
     }
     const module::Layout& read = *reading.layout;
     if (!module::has_even_bypass(read)) {
-        return tr("bypass: この画面はセルをなるべく等しく分けたグループだけを扱います");
+        return kit::coreText(module::uneven_bypass_problem());
     }
     ParameterTexts texts;
     for (int k = 0; k < kInputs; ++k) texts[k] = exact_parameter_text(reading.inputs[k]);
@@ -417,8 +420,7 @@ bool ModuleWindow::mayReplaceShade() {
                                     [](double light) { return light != 1; });
     if (!shaded || layoutJson() == keptJson_) return true;
     QMessageBox box(QMessageBox::Question, kit::moduleLayoutTitle(),
-                    tr("今の配置と影は、どのファイルにも保存されていません。"
-                       "開くファイルの配置に置き換えますか？"),
+                    kit::coreText(module::replace_unsaved_question()),
                     QMessageBox::Yes | QMessageBox::Cancel, this);
     box.button(QMessageBox::Yes)->setText(kit::replaceButtonText());
     box.button(QMessageBox::Cancel)->setText(kit::cancelButtonText());
@@ -432,12 +434,14 @@ bool ModuleWindow::openLayoutFile(const QString& path) {
     if (!problem && !mayReplaceShade()) return false;
     if (!problem) problem = readLayout(file.text);
     if (problem) {
-        showStatus(tr("%1 を開けません: %2").arg(path, *problem), true);
+        showStatus(
+            kit::coreText(module::cannot_open_message(path.toStdString(), problem->toStdString())),
+            true);
         return false;
     }
     keptJson_ = layoutJson();
     filePath_ = path;
-    showStatus(tr("%1 を開きました").arg(path), false);
+    showStatus(kit::coreText(module::opened_message(path.toStdString())), false);
     return true;
 }
 

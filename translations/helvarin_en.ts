@@ -296,20 +296,12 @@
         <translation>Close &amp;Window</translation>
     </message>
     <message>
-        <source>元に戻す(&amp;U)</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
         <source>置き換える(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>モジュールの配置</source>
-        <translation>Module Layout</translation>
     </message>
     <message>
         <source>、</source>
@@ -479,6 +471,10 @@
     <message>
         <source>浮動小数点数のオーバーフロー</source>
         <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
     </message>
 </context>
 <context>
@@ -988,10 +984,6 @@
     <message>
         <source>メイン画面の値を取り込む(&amp;M)</source>
         <translation>Take Values from &amp;Main Window</translation>
-    </message>
-    <message>
-        <source>モジュール(&amp;U)...</source>
-        <translation>Mod&amp;ule...</translation>
     </message>
     <message>
         <source>表示</source>
@@ -1613,35 +1605,6 @@ The values are one cell&apos;s (Rs and Rsh are 1/%1 of the whole curve&apos;s). 
     </message>
 </context>
 <context>
-    <name>helvarin::modulewindow::CellMap</name>
-    <message>
-        <source>D%1
-導通</source>
-        <translation>D%1
-on</translation>
-    </message>
-    <message>
-        <source>クリックかドラッグで影を塗る（光はブラシの値）。右クリックか 100 % のブラシで消す。Ctrl+Z で 1 筆戻す。</source>
-        <translation>Click or drag to shade (at the brush&apos;s light). Right-click or the 100 % brush to clear. Ctrl+Z undoes a stroke.</translation>
-    </message>
-    <message>
-        <source>動作点でセルが消費する電力 [W]</source>
-        <translation>Power each cell takes up at the operating point [W]</translation>
-    </message>
-    <message>
-        <source>−%1
-発電</source>
-        <translation>−%1
-delivers</translation>
-    </message>
-    <message>
-        <source>%1
-消費</source>
-        <translation>%1
-takes up</translation>
-    </message>
-</context>
-<context>
     <name>helvarin::modulewindow::ConditionsPanel</name>
     <message>
         <source>解析ウィンドウのセルに合わせる</source>
@@ -1651,100 +1614,9 @@ takes up</translation>
         <source>解析ウィンドウのパラメータと光と温度が変わるたびに、モジュールのセルもそれに合わせます</source>
         <translation>Whenever the analysis window&apos;s parameters, light or temperature change, the module&apos;s cell changes with them</translation>
     </message>
-    <message>
-        <source>光の強さ G [W/m²]</source>
-        <translation>Irradiance G [W/m²]</translation>
-    </message>
-    <message>
-        <source>セル温度 TC [K]</source>
-        <translation>Cell temperature TC [K]</translation>
-    </message>
-</context>
-<context>
-    <name>helvarin::modulewindow::LayoutPanel</name>
-    <message>
-        <source>配置</source>
-        <translation>Layout</translation>
-    </message>
-    <message>
-        <source>セル数 / モジュール</source>
-        <translation>Cells per module</translation>
-    </message>
-    <message>
-        <source>バイパスダイオード</source>
-        <translation>Bypass diodes</translation>
-    </message>
-    <message>
-        <source>ダイオードの電圧降下 [V]</source>
-        <translation>Diode voltage drop [V]</translation>
-    </message>
-    <message>
-        <source>モジュール数 / ストリング</source>
-        <translation>Modules per string</translation>
-    </message>
-    <message>
-        <source>ストリング数</source>
-        <translation>Strings</translation>
-    </message>
-    <message>
-        <source>逆方向の降伏</source>
-        <translation>Reverse breakdown</translation>
-    </message>
-    <message>
-        <source>降伏電圧 Vbr [V]</source>
-        <translation>Breakdown voltage Vbr [V]</translation>
-    </message>
-    <message>
-        <source>係数 b</source>
-        <translation>Factor b</translation>
-    </message>
-    <message>
-        <source>指数 m</source>
-        <translation>Exponent m</translation>
-    </message>
-    <message>
-        <source>影を塗る</source>
-        <translation>Paint the shade</translation>
-    </message>
-    <message>
-        <source>ストリング</source>
-        <translation>String</translation>
-    </message>
-    <message>
-        <source>モジュール</source>
-        <translation>Module</translation>
-    </message>
-    <message>
-        <source>ブラシの光</source>
-        <translation>Brush light</translation>
-    </message>
-    <message>
-        <source>色の目盛りをこの動作点に合わせる</source>
-        <translation>Colour scale fitted to this operating point</translation>
-    </message>
 </context>
 <context>
     <name>helvarin::modulewindow::ModuleChart</name>
-    <message>
-        <source>電流</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>電力</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>電力の極大</source>
-        <translation>Power maxima</translation>
-    </message>
-    <message>
-        <source>発電電流 −I [A]</source>
-        <translation>Generated current −I [A]</translation>
-    </message>
-    <message>
-        <source>電力 P [W]</source>
-        <translation>Power P [W]</translation>
-    </message>
     <message>
         <source>最大電力点</source>
         <comment>short form of the maximum power point</comment>
@@ -1754,20 +1626,8 @@ takes up</translation>
 <context>
     <name>helvarin::modulewindow::ModuleWindow</name>
     <message>
-        <source>モジュール - Helvarin</source>
-        <translation>Module - Helvarin</translation>
-    </message>
-    <message>
         <source>ノートに記録(&amp;R)</source>
         <translation>&amp;Record in Notebook</translation>
-    </message>
-    <message>
-        <source>影をすべて消す(&amp;L)</source>
-        <translation>C&amp;lear All Shade</translation>
-    </message>
-    <message>
-        <source>動作点を最大電力点へ(&amp;P)</source>
-        <translation>Operating &amp;Point to Maximum Power</translation>
     </message>
     <message>
         <source>モジュール(&amp;M)</source>
@@ -1790,32 +1650,8 @@ takes up</translation>
         <translation>Clearing the shade</translation>
     </message>
     <message>
-        <source>配置を開く(&amp;O)...</source>
-        <translation>&amp;Open Layout...</translation>
-    </message>
-    <message>
-        <source>配置を保存(&amp;S)...</source>
-        <translation>&amp;Save Layout...</translation>
-    </message>
-    <message>
         <source>解析ウィンドウのセルに合わせる(&amp;A)</source>
         <translation>Follow the &amp;Analysis Window&apos;s Cell</translation>
-    </message>
-    <message>
-        <source>bypass: この画面はセルをなるべく等しく分けたグループだけを扱います</source>
-        <translation>bypass: this window handles only groups that split the cells as evenly as possible</translation>
-    </message>
-    <message>
-        <source>今の配置と影は、どのファイルにも保存されていません。開くファイルの配置に置き換えますか？</source>
-        <translation>The current layout and shade are saved in no file. Replace them with the layout of the file being opened?</translation>
-    </message>
-    <message>
-        <source>%1 を開けません: %2</source>
-        <translation>Cannot open %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 を開きました</source>
-        <translation>Opened %1</translation>
     </message>
     <message>
         <source>%1 に保存できませんでした</source>
@@ -2329,6 +2165,156 @@ Light %4 %
 Voltage %5 V
 Current %6 A (negative while delivering)
 Power: %7</translation>
+    </message>
+    <message>
+        <source>モジュール(&amp;U)...</source>
+        <translation>Mod&amp;ule...</translation>
+    </message>
+    <message>
+        <source>モジュール - Helvarin</source>
+        <translation>Module - Helvarin</translation>
+    </message>
+    <message>
+        <source>モジュールの配置</source>
+        <translation>Module Layout</translation>
+    </message>
+    <message>
+        <source>配置を開く(&amp;O)...</source>
+        <translation>&amp;Open Layout...</translation>
+    </message>
+    <message>
+        <source>配置を保存(&amp;S)...</source>
+        <translation>&amp;Save Layout...</translation>
+    </message>
+    <message>
+        <source>影をすべて消す(&amp;L)</source>
+        <translation>C&amp;lear All Shade</translation>
+    </message>
+    <message>
+        <source>動作点を最大電力点へ(&amp;P)</source>
+        <translation>Operating &amp;Point to Maximum Power</translation>
+    </message>
+    <message>
+        <source>今の配置と影は、どのファイルにも保存されていません。開くファイルの配置に置き換えますか？</source>
+        <translation>The current layout and shade are saved in no file. Replace them with the layout of the file being opened?</translation>
+    </message>
+    <message>
+        <source>bypass: この画面はセルをなるべく等しく分けたグループだけを扱います</source>
+        <translation>bypass: this window handles only groups that split the cells as evenly as possible</translation>
+    </message>
+    <message>
+        <source>%1 を開けません: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を開きました</source>
+        <translation>Opened %1</translation>
+    </message>
+    <message>
+        <source>光の強さ G [W/m²]</source>
+        <translation>Irradiance G [W/m²]</translation>
+    </message>
+    <message>
+        <source>セル温度 TC [K]</source>
+        <translation>Cell temperature TC [K]</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>セル数 / モジュール</source>
+        <translation>Cells per module</translation>
+    </message>
+    <message>
+        <source>バイパスダイオード</source>
+        <translation>Bypass diodes</translation>
+    </message>
+    <message>
+        <source>ダイオードの電圧降下 [V]</source>
+        <translation>Diode voltage drop [V]</translation>
+    </message>
+    <message>
+        <source>モジュール数 / ストリング</source>
+        <translation>Modules per string</translation>
+    </message>
+    <message>
+        <source>ストリング数</source>
+        <translation>Strings</translation>
+    </message>
+    <message>
+        <source>逆方向の降伏</source>
+        <translation>Reverse breakdown</translation>
+    </message>
+    <message>
+        <source>降伏電圧 Vbr [V]</source>
+        <translation>Breakdown voltage Vbr [V]</translation>
+    </message>
+    <message>
+        <source>係数 b</source>
+        <translation>Factor b</translation>
+    </message>
+    <message>
+        <source>指数 m</source>
+        <translation>Exponent m</translation>
+    </message>
+    <message>
+        <source>影を塗る</source>
+        <translation>Paint the shade</translation>
+    </message>
+    <message>
+        <source>ブラシの光</source>
+        <translation>Brush light</translation>
+    </message>
+    <message>
+        <source>色の目盛りをこの動作点に合わせる</source>
+        <translation>Colour scale fitted to this operating point</translation>
+    </message>
+    <message>
+        <source>クリックかドラッグで影を塗る（光はブラシの値）。右クリックか 100 % のブラシで消す。Ctrl+Z で 1 筆戻す。</source>
+        <translation>Click or drag to shade (at the brush&apos;s light). Right-click or the 100 % brush to clear. Ctrl+Z undoes a stroke.</translation>
+    </message>
+    <message>
+        <source>動作点でセルが消費する電力 [W]</source>
+        <translation>Power each cell takes up at the operating point [W]</translation>
+    </message>
+    <message>
+        <source>−%1
+発電</source>
+        <translation>−%1
+delivers</translation>
+    </message>
+    <message>
+        <source>%1
+消費</source>
+        <translation>%1
+takes up</translation>
+    </message>
+    <message>
+        <source>D%1
+導通</source>
+        <translation>D%1
+on</translation>
+    </message>
+    <message>
+        <source>電流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>電力</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>電力の極大</source>
+        <translation>Power maxima</translation>
+    </message>
+    <message>
+        <source>発電電流 −I [A]</source>
+        <translation>Generated current −I [A]</translation>
+    </message>
+    <message>
+        <source>電力 P [W]</source>
+        <translation>Power P [W]</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "classic/number_text.h"
+#include "common/command_words.h"
 #include "common/exceptions.h"
+#include "conditions/condition_words.h"
 #include "conditions/conditions.h"
 #include "module/array_solver.h"
 #include "module/cell_grid.h"
@@ -17,30 +19,22 @@
 #include "module/figures_line.h"
 #include "module/hot_spot.h"
 #include "module/module_csv.h"
+#include "module/module_words.h"
+#include "module/picture_words.h"
 #include "module/power_scale.h"
 #include "module/result_json.h"
 #include "module_scenario.h"
 #include "quantities/quantities.h"
-#include "text/translate.h"
 
 namespace {
 
 namespace module = helvarin::module;
+namespace conditions = helvarin::conditions;
 using helvarin::quantities::ParameterTexts;
 using nlohmann::ordered_json;
 using namespace helvarin_page;
 
-constexpr std::string_view kWindow = "helvarin::modulewindow::ModuleWindow";
-constexpr std::string_view kPanel = "helvarin::modulewindow::LayoutPanel";
-constexpr std::string_view kConditions = "helvarin::modulewindow::ConditionsPanel";
-constexpr std::string_view kMap = "helvarin::modulewindow::CellMap";
-constexpr std::string_view kChart = "helvarin::modulewindow::ModuleChart";
-constexpr std::string_view kWindowTexts = "WindowTexts";
 constexpr int kScaleColours = 64;
-
-std::string tr(std::string_view context, std::string_view source) {
-    return std::string(helvarin::text::translate(context, source));
-}
 
 // A number as the module window writes its figures: `digits` significant digits.
 std::string number(double x, int digits = 4) {
@@ -102,19 +96,17 @@ ordered_json picture(const ModuleScenario& s, const std::optional<module::HotSpo
     }
     const bool hot_here =
         hot && hot->place.string == s.shown_string && hot->place.module == s.shown_module;
-    return {
-        {"rows", grid.rows},
-        {"columns", grid.columns},
-        {"cells", cells},
-        {"groups", groups},
-        {"bypassed", !layout.bypass.empty()},
-        {"conducting", conducting},
-        {"hottest", hot_here ? hot->place.index : -1},
-        {"scale",
-         {{"bar", bar},
-          {"delivering", helvarin::text::arg(tr(kMap, "−%1\n発電"), {number(scale.delivering, 3)})},
-          {"dissipating",
-           helvarin::text::arg(tr(kMap, "%1\n消費"), {number(scale.dissipating, 3)})}}}};
+    return {{"rows", grid.rows},
+            {"columns", grid.columns},
+            {"cells", cells},
+            {"groups", groups},
+            {"bypassed", !layout.bypass.empty()},
+            {"conducting", conducting},
+            {"hottest", hot_here ? hot->place.index : -1},
+            {"scale",
+             {{"bar", bar},
+              {"delivering", module::delivering_end(number(scale.delivering, 3))},
+              {"dissipating", module::dissipating_end(number(scale.dissipating, 3))}}}};
 }
 
 // Everything the view shows after a step; the curve only when it changed.
@@ -225,61 +217,57 @@ ordered_json cell_info(const ModuleScenario& s, int cell) {
 }
 
 // The view's fixed texts in the page's language, the desktop module window's own, and the
-// ranges of its boxes.
+// ranges of its boxes. A text the view fills in itself keeps its "%1" and "%2".
 ordered_json module_texts() {
-    return {
-        {"title", tr(kWindow, "モジュール - Helvarin")},
-        {"open", tr(kWindow, "配置を開く(&O)...")},
-        {"save", tr(kWindow, "配置を保存(&S)...")},
-        {"clearShade", tr(kWindow, "影をすべて消す(&L)")},
-        {"toMaximum", tr(kWindow, "動作点を最大電力点へ(&P)")},
-        {"replaceShade", tr(kWindow,
-                            "今の配置と影は、どのファイルにも保存されていません。"
-                            "開くファイルの配置に置き換えますか？")},
-        {"cannotOpen", tr(kWindow, "%1 を開けません: %2")},
-        {"opened", tr(kWindow, "%1 を開きました")},
-        {"undo", tr(kWindowTexts, "元に戻す(&U)")},
-        {"layoutTitle", tr(kWindowTexts, "モジュールの配置")},
-        {"conditionsTitle", tr(kWindowTexts, "光と温度")},
-        {"light", tr(kConditions, "光の強さ G [W/m²]")},
-        {"temperature", tr(kConditions, "セル温度 TC [K]")},
-        {"material", tr(kWindowTexts, "材料")},
-        {"layout", tr(kPanel, "配置")},
-        {"cells", tr(kPanel, "セル数 / モジュール")},
-        {"groups", tr(kPanel, "バイパスダイオード")},
-        {"bypassDrop", tr(kPanel, "ダイオードの電圧降下 [V]")},
-        {"modules", tr(kPanel, "モジュール数 / ストリング")},
-        {"strings", tr(kPanel, "ストリング数")},
-        {"breakdown", tr(kPanel, "逆方向の降伏")},
-        {"breakdownVoltage", tr(kPanel, "降伏電圧 Vbr [V]")},
-        {"breakdownFactor", tr(kPanel, "係数 b")},
-        {"breakdownExponent", tr(kPanel, "指数 m")},
-        {"brush", tr(kPanel, "影を塗る")},
-        {"shownString", tr(kPanel, "ストリング")},
-        {"shownModule", tr(kPanel, "モジュール")},
-        {"brushLight", tr(kPanel, "ブラシの光")},
-        {"relative", tr(kPanel, "色の目盛りをこの動作点に合わせる")},
-        {"paintingHint", tr(kMap,
-                            "クリックかドラッグで影を塗る（光はブラシの値）。右クリックか 100 % "
-                            "のブラシで消す。Ctrl+Z で 1 筆戻す。")},
-        {"scaleTitle", tr(kMap, "動作点でセルが消費する電力 [W]")},
-        {"diode", tr(kMap, "D%1\n導通")},
-        {"currentSeries", tr(kChart, "電流")},
-        {"powerSeries", tr(kChart, "電力")},
-        {"maximaSeries", tr(kChart, "電力の極大")},
-        {"globalSeries", std::string(module::maximum_power_point_name())},
-        {"operatingSeries", std::string(module::operating_point_name())},
-        {"voltageAxis", tr(kWindowTexts, "電圧 V [V]")},
-        {"currentAxis", tr(kChart, "発電電流 −I [A]")},
-        {"powerAxis", tr(kChart, "電力 P [W]")},
-        {"ranges",
-         {{"cells", {1, module::kMaxCells}},
-          {"modules", {1, module::kMaxModules}},
-          {"strings", {1, module::kMaxStrings}},
-          {"bypassDrop", {0.01, 10}},
-          {"breakdownVoltage", {-100, -0.1}},
-          {"breakdownFactor", {0, 1}},
-          {"breakdownExponent", {0.1, 10}}}}};
+    using text = std::string;
+    return {{"title", text(module::module_window_title())},
+            {"open", text(module::open_layout_command())},
+            {"save", text(module::save_layout_command())},
+            {"clearShade", text(module::clear_shade_command())},
+            {"toMaximum", text(module::to_maximum_command())},
+            {"replaceShade", text(module::replace_unsaved_question())},
+            {"cannotOpen", module::cannot_open_message("%1", "%2")},
+            {"opened", module::opened_message("%1")},
+            {"undo", text(helvarin::common::undo_command())},
+            {"layoutTitle", text(module::module_layout_title())},
+            {"conditionsTitle", text(conditions::light_and_temperature_title())},
+            {"light", text(module::light_box_caption())},
+            {"temperature", text(module::temperature_box_caption())},
+            {"material", text(conditions::material_caption())},
+            {"layout", text(module::layout_caption())},
+            {"cells", text(module::cells_caption())},
+            {"groups", text(module::bypass_diodes_caption())},
+            {"bypassDrop", text(module::bypass_drop_caption())},
+            {"modules", text(module::modules_caption())},
+            {"strings", text(module::strings_caption())},
+            {"breakdown", text(module::breakdown_caption())},
+            {"breakdownVoltage", text(module::breakdown_voltage_caption())},
+            {"breakdownFactor", text(module::breakdown_factor_caption())},
+            {"breakdownExponent", text(module::breakdown_exponent_caption())},
+            {"brush", text(module::brush_caption())},
+            {"shownString", text(module::shown_string_caption())},
+            {"shownModule", text(module::shown_module_caption())},
+            {"brushLight", text(module::brush_light_caption())},
+            {"relative", text(module::relative_scale_caption())},
+            {"paintingHint", text(module::painting_hint())},
+            {"scaleTitle", text(module::power_scale_title())},
+            {"diode", module::conducting_diode("%1")},
+            {"currentSeries", text(module::current_series_name())},
+            {"powerSeries", text(module::power_series_name())},
+            {"maximaSeries", text(module::maxima_series_name())},
+            {"globalSeries", text(module::maximum_power_point_name())},
+            {"operatingSeries", text(module::operating_point_name())},
+            {"voltageAxis", text(conditions::voltage_axis_title())},
+            {"currentAxis", text(module::generated_current_axis_title())},
+            {"powerAxis", text(module::module_power_axis_title())},
+            {"ranges",
+             {{"cells", {1, module::kMaxCells}},
+              {"modules", {1, module::kMaxModules}},
+              {"strings", {1, module::kMaxStrings}},
+              {"bypassDrop", {0.01, 10}},
+              {"breakdownVoltage", {-100, -0.1}},
+              {"breakdownFactor", {0, 1}},
+              {"breakdownExponent", {0.1, 10}}}}};
 }
 
 }  // namespace

@@ -6,11 +6,12 @@
 #include <utility>
 
 #include "classic/number_text.h"
+#include "conditions/condition_words.h"
 #include "module/layout_json.h"
 #include "module/layout_writer.h"
+#include "module/module_words.h"
 #include "quantities/quantities.h"
 #include "study/cell_analysis.h"
-#include "text/translate.h"
 
 namespace helvarin_page {
 
@@ -44,9 +45,8 @@ std::optional<std::string> take_cell(ModuleScenario& s, const ParameterTexts& te
     }
     const module::InputsAtConditions seen = module::inputs_at(reading.values, at);
     if (seen.problem) {
-        return helvarin::text::arg(
-            helvarin::text::translate("WindowTexts", "この光と温度のセル: %1: %2"),
-            {seen.problem->field, seen.problem->message});
+        return helvarin::conditions::cell_at_conditions_problem(seen.problem->field,
+                                                                seen.problem->message);
     }
     s.texts = texts;
     s.conditions = at;
@@ -96,10 +96,7 @@ std::optional<std::string> open_layout(ModuleScenario& s, std::string_view text)
     const module::LayoutReading reading = module::read_layout(text);
     if (!reading.layout) return reading.problem.field + ": " + reading.problem.message;
     const module::Layout& read = *reading.layout;
-    if (!module::has_even_bypass(read))
-        return std::string(helvarin::text::translate(
-            "helvarin::modulewindow::ModuleWindow",
-            "bypass: この画面はセルをなるべく等しく分けたグループだけを扱います"));
+    if (!module::has_even_bypass(read)) return std::string(module::uneven_bypass_problem());
     ParameterTexts texts;
     for (int k = 0; k < helvarin::quantities::kInputs; ++k)
         texts[k] = helvarin::classic::exact_parameter_text(reading.inputs[k]);

@@ -22,6 +22,7 @@
 #include "common/exceptions.h"
 #include "condition_calls.h"
 #include "conditions/condition_words.h"
+#include "module/module_words.h"
 #include "notebook/lesson_setting.h"
 #include "notebook/sweep_words.h"
 #include "quantities/quantities.h"
@@ -109,7 +110,7 @@ ordered_json classic_window() {
     for (const helvarin::classic::MenuEntry& entry : helvarin::classic::classic_window_menu())
         menu[entry.name] = translated(helvarin::classic::kClassicMenuContext, entry.caption);
     // the page's classic window opens the module view itself, as the desktop's analysis does
-    menu["ModuleWindow1"] = translated("helvarin::analysis::AnalysisWindow", "モジュール(&U)...");
+    menu["ModuleWindow1"] = std::string(helvarin::module::open_module_command());
     ordered_json languages = ordered_json::array();
     for (helvarin::text::Language language :
          {helvarin::text::Language::Japanese, helvarin::text::Language::English}) {

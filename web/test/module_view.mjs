@@ -207,13 +207,16 @@ try {
   }
 
   // A link with the leaf's shade opens it as helvarin-module solves it; bad layouts are refused
-  // with the core's reason, and the page opens without the link.
+  // with the core's reason, and the module view opens without the link.
   {
     const { page, errors } = await openPage(browser, `${pageUrl}#view=module&lang=en&layout=${encodeURIComponent(leaf)}`);
     const state = await shownState(page);
     const wanted = JSON.parse(native(leaf));
     check(state.picture.cells[3].light === 0.2 && state.figures.mpp.P === wanted.mpp.P, 'a link does not open its shade');
     check(await page.$eval('#ModuleTab', (t) => t.textContent) === 'Module - Helvarin', 'the module view is not in English');
+    // every text in English but the own name of Japanese in the choice of language
+    const japanese = (await page.$eval('#Module', (m) => m.innerText.replace('日本語', ''))).match(/[\u3000-\u30ff\u4e00-\u9fff\uff01-\uffef]+/g);
+    check(japanese === null, `the module view in English still says ${japanese}`);
     check(errors.length === 0, errors.join('\n'));
     await page.close();
   }
@@ -227,7 +230,9 @@ try {
     await page.waitForSelector('#MessageDialog[open]');
     const message = await page.$eval('#MessageText', (p) => p.textContent);
     check(message.includes('リンクを使わずに開きます') && message.includes(reason), `the bad layout ${bad.slice(0, 40)} is refused with "${message}"`);
-    check(await page.$eval('#Module', (m) => m.hidden), `the bad layout ${bad.slice(0, 40)} opens the module view`);
+    // the refusal is said in the view the link asked for, which opens without the link's layout
+    check(!(await page.$eval('#Module', (m) => m.hidden)), `the bad layout ${bad.slice(0, 40)} does not open the module view`);
+    check((await shownState(page)).picture.cells.every((c) => c.light === 1), `the bad layout ${bad.slice(0, 40)} leaves shade`);
     check(errors.length === 0, errors.join('\n'));
     await page.close();
   }
