@@ -143,17 +143,24 @@ async function start() {
   module.setClassicTitle(layout.title);
   const moduleLanguage = buildLanguageChoice(layout, changeLanguage, 'ModuleLanguage');
   moduleSection.querySelector('.view-tabs').append(moduleLanguage);
+  // The shown view's JSON export, the fit's or the module's, answers to the one id scripts know.
+  const showExport = () => {
+    measurement.exportButton.id = view === 'analysis' ? 'export-json' : '';
+    module.exportButton.id = view === 'module' ? 'export-json' : '';
+  };
   function showView(shown) {
     view = shown;
     form.hidden = view !== 'classic';
     section.hidden = view !== 'analysis';
     moduleSection.hidden = view !== 'module';
+    showExport();
     if (view === 'analysis') analysis.chart.draw();
     followInAddress();
   }
   form.hidden = view !== 'classic';
   section.hidden = view !== 'analysis';
   moduleSection.hidden = view !== 'module';
+  showExport();
   // a link's module, which the core has checked, or the link's cell in the module shown
   if (lesson.layout) module.openLayout(lesson.layout);
   else if (view === 'module') module.setCell(inputs.map((id) => controls[id].value));

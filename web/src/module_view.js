@@ -51,15 +51,15 @@ export class ModuleView {
     this.fileInput.addEventListener('change', () => this.openFile());
     this.saveButton = element('button', { type: 'button', className: 'module-action', id: 'save-layout' });
     this.saveButton.addEventListener('click', () => download('module.json', ask({ call: 'moduleSave' }).layout));
-    const exportButton = element('button', { type: 'button', className: 'module-action', id: 'export-json', textContent: 'JSON' });
-    exportButton.addEventListener('click', () => download('module-result.json', ask({ call: 'moduleResult' }).json));
+    this.exportButton = element('button', { type: 'button', className: 'module-action', id: 'export-json', textContent: 'JSON' });
+    this.exportButton.addEventListener('click', () => download('module-result.json', ask({ call: 'moduleResult' }).json));
     this.clearButton = element('button', { type: 'button', className: 'module-action', id: 'clear-shade' });
     this.clearButton.addEventListener('click', () => this.step({ call: 'moduleClear' }, true));
     this.maximumButton = element('button', { type: 'button', className: 'module-action', id: 'to-maximum' });
     this.maximumButton.addEventListener('click', () => this.step({ call: 'moduleOperating', voltage: null }));
     this.undoButton = element('button', { type: 'button', className: 'module-action', id: 'undo-stroke' });
     this.undoButton.addEventListener('click', () => this.step({ call: 'moduleUndo' }, true));
-    actions.append(this.fileInput, this.openButton, this.saveButton, exportButton, this.clearButton, this.maximumButton, this.undoButton);
+    actions.append(this.fileInput, this.openButton, this.saveButton, this.exportButton, this.clearButton, this.maximumButton, this.undoButton);
     this.tabs.append(this.classicTab, this.moduleTab, actions);
 
     const caption = (id) => element('label', { htmlFor: id });

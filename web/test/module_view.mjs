@@ -47,6 +47,10 @@ async function openPage(browser, address, viewport = { width: 1920, height: 1080
   await page.setViewport(viewport);
   await page.goto(address);
   await page.waitForSelector('#Module[aria-busy="false"]');
+  // every view is in the one document: an id two of them carry would reach the hidden one
+  const ids = await page.$$eval('[id]', (all) => all.map((e) => e.id));
+  const twice = ids.filter((id, k) => ids.indexOf(id) !== k);
+  if (twice.length) errors.push(`ids given twice: ${twice.join(', ')}`);
   return { page, errors };
 }
 
