@@ -145,8 +145,10 @@ async function start() {
   moduleSection.querySelector('.view-tabs').append(moduleLanguage);
   // The shown view's JSON export, the fit's or the module's, answers to the one id scripts know.
   const showExport = () => {
-    measurement.exportButton.id = view === 'analysis' ? 'export-json' : '';
-    module.exportButton.id = view === 'module' ? 'export-json' : '';
+    for (const [shown, button] of [['analysis', measurement.exportButton], ['module', module.exportButton]]) {
+      if (view === shown) button.id = 'export-json';
+      else button.removeAttribute('id');
+    }
   };
   function showView(shown) {
     view = shown;
