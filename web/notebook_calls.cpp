@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "condition_calls.h"
+#include "sweep_calls.h"
 #include "conditions/conditions.h"
 #include "conditions/translated_cell.h"
 #include "notebook/notebook.h"
@@ -135,12 +136,9 @@ ordered_json record(const ordered_json& request) {
     const std::optional<RunConditions> at = conditions_of(request);
     if (!at) return {{"problem", helvarin::page::read_conditions(request).problem->value("reason", "")}};
     if (request.contains("sweep")) {
-        const auto sweep = notebook::parse_sweep(request.at("sweep").get<std::string>());
-        if (!sweep) return {{"problem", "no sweep " + request.at("sweep").get<std::string>()}};
-        if (auto problem = notebook::sweep_problem(*sweep)) return {{"problem", *problem}};
-        if (auto problem = notebook::sweep_cells_problem(texts, *sweep, *at))
-            return {{"problem", *problem}};
-        notebook::add_sweep(page().notebook, texts, *sweep, *at);
+        const helvarin::page::SweepRequest read = helvarin::page::read_sweep_request(request);
+        if (read.problem) return {{"problem", read.problem->at("reason")}};
+        notebook::add_sweep(page().notebook, read.texts, read.sweep, read.at);
         return state();
     }
     const helvarin::conditions::TranslatedCell cell =

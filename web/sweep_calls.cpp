@@ -80,34 +80,45 @@ ordered_json typical_sweep(const ordered_json& request) {
     return typical ? sweep_boxes(*typical) : ordered_json(nullptr);
 }
 
-ordered_json sweep(const ordered_json& request) {
-    quantities::ParameterTexts texts;
+SweepRequest read_sweep_request(const ordered_json& request) {
+    SweepRequest read;
+    quantities::ParameterTexts& texts = read.texts;
     for (int i = 0; i < quantities::kInputs; ++i)
         texts[i] = request.at("texts").at(i).get<std::string>();
     const ordered_json& boxes = request.at("sweep");
-    Sweep sweep;
+    Sweep& sweep = read.sweep;
     sweep.parameter = boxes.at("parameter").get<int>();
     sweep.steps = boxes.at("steps").get<int>();
     sweep.logarithmic = boxes.at("logarithmic").get<bool>();
+    const auto refuse = [&read](std::string_view box, std::string_view reason) {
+        read.problem = ordered_json{{"box", box}, {"reason", reason}};
+        return read;
+    };
     for (auto [box, end] : {std::pair{"from", &sweep.from}, std::pair{"to", &sweep.to}}) {
         try {
             *end = classic::read_parameter(boxes.at(box).get<std::string>());
         } catch (const common::Exception& e) {
-            return {{"problem", {{"box", box}, {"reason", e.Message}}}};
+            return refuse(box, e.Message);
         }
     }
-    if (const auto problem = notebook::panel_sweep_problem(sweep))
-        return {{"problem", {{"box", "sweep"}, {"reason", *problem}}}};
-    conditions::RunConditions at;
+    if (const auto problem = notebook::panel_sweep_problem(sweep)) return refuse("sweep", *problem);
     if (request.contains("conditions")) {
-        const PageConditions read = read_conditions(request);
-        if (read.problem)
-            return {{"problem", {{"box", "conditions"}, {"reason", read.problem->at("reason")}}}};
-        at = read.at;
+        const PageConditions conditions = read_conditions(request);
+        if (conditions.problem)
+            return refuse("conditions", conditions.problem->at("reason").get<std::string>());
+        read.at = conditions.at;
     }
-    if (const auto problem = notebook::sweep_cells_problem(texts, sweep, at))
-        return {{"problem", {{"box", "sweep"}, {"reason", *problem}}}};
+    if (const auto problem = notebook::sweep_cells_problem(texts, sweep, read.at))
+        return refuse("sweep", *problem);
+    return read;
+}
 
+ordered_json sweep(const ordered_json& request) {
+    const SweepRequest read = read_sweep_request(request);
+    if (read.problem) return {{"problem", *read.problem}};
+    const quantities::ParameterTexts& texts = read.texts;
+    const Sweep& sweep = read.sweep;
+    const conditions::RunConditions& at = read.at;
     notebook::Notebook book;
     notebook::add_sweep(book, texts, sweep, at);
     std::vector<const NotebookRun*> runs;

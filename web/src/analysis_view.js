@@ -66,7 +66,7 @@ export class AnalysisView {
     this.sweep = new SweepPanel(ask, (runs) => {
       this.chart.setOverlays(runs);
       this.chart.draw();
-    });
+    }, (sweep) => this.recordRun?.({ texts: this.texts(), conditions: this.light.conditions(), sweep }));
     const panels = element('div', { className: 'analysis-panels' });
     panels.append(this.linkMessage, inputs, this.status, this.light.element, this.showAnswers, this.table, this.reasons, this.sweep.element);
     panels.addEventListener('input', () => this.showLinkMessage(''));

@@ -134,7 +134,7 @@ async function start() {
   const notebook = new NotebookPanel(section.querySelector('.analysis-panels'), ask,
     { texts: () => analysis.texts(), conditions: () => analysis.light.conditions() }, () => analysis.chart.draw());
   analysis.chart.runCurves = (chartView) => notebook.runCurves(chartView);
-  // what the view's sweeps record their runs by: { texts, conditions, sweep }, each optional
+  // what the view's added sweeps are kept by, as a group of runs: { texts, conditions, sweep }
   analysis.recordRun = (run) => notebook.record(run);
   // its boxes and sliders answer first, then the address follows them
   section.addEventListener('input', followInAddress);

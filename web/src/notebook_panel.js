@@ -172,8 +172,9 @@ export class NotebookPanel {
     this.table.hidden = rows.length === 0;
   }
 
-  // The current cell as a run, or a sweep of it as a group of runs when `sweep` is given
-  // ("Rs=0:10:5", as the core reads a sweep); the texts and conditions default to the view's.
+  // The current cell as a run, or a sweep of it as a group of runs when `sweep` is given (the
+  // sweep panel's boxes: parameter, from, to, steps, logarithmic); the texts and conditions
+  // default to the view's.
   record({ texts = this.cell.texts(), conditions = this.cell.conditions?.(), sweep } = {}) {
     const request = { call: 'notebookRecord', texts };
     if (conditions) request.conditions = conditions;

@@ -9,10 +9,13 @@ function element(tag, properties = {}) {
 }
 
 export class SweepPanel {
-  // `onRuns(runs)` puts the sweep's runs on the analysis chart when the panel itself changed them.
-  constructor(ask, onRuns) {
+  // `onRuns(runs)` puts the sweep's runs on the analysis chart when the panel itself changed them;
+  // `onAdd(boxes)` keeps a sweep added by the reader, as the desktop's sweep adds its runs to the
+  // notebook.
+  constructor(ask, onRuns, onAdd) {
     this.ask = ask;
     this.onRuns = onRuns;
+    this.onAdd = onAdd;
     this.element = element('section', { className: 'sweep-panel', id: 'SweepPanel' });
     this.title = element('h2', { className: 'panel-title' });
     const range = element('div', { className: 'sweep-row' });
@@ -54,6 +57,7 @@ export class SweepPanel {
       this.shownSweep = true;
       this.element.dispatchEvent(new Event('input', { bubbles: true }));
       this.update();
+      if (this.shown && !this.shown.problem) this.onAdd(this.boxes());
     });
     this.figure.addEventListener('change', () => {
       if (this.shownSweep) this.update();

@@ -27,8 +27,10 @@ function run(tool, args) {
   }
 }
 
+// Each page in a browser context of its own, so that the runs one keeps in its notebook are not
+// offered to the next when it opens.
 async function openPage(browser, address) {
-  const page = await browser.newPage();
+  const page = await (await browser.createBrowserContext()).newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -154,6 +156,8 @@ try {
     await page.click('#View_iv');
     check(!(await hash(page)).includes('chart='), `the address ${await hash(page)} after the I–V view`);
 
+    // each sweep added goes into the notebook as its group of runs, as the desktop's does
+    const kept = () => page.$eval('#Notebook', (n) => Number(n.dataset.runs ?? '0'));
     for (const [figure, parameter, what, kind] of [
       ['1', '7', 'Isc against the light', 'IscProportional'],
       ['0', '8', 'Voc against the temperature', 'VocPerKelvin'],
@@ -162,15 +166,19 @@ try {
     ]) {
       await page.select('#SweepParameter', parameter);
       await page.select('#SweepFigure', figure);
+      const before = await kept();
       await page.click('#SweepButton');
       const swept = await checkSweep(page, conditions, what);
       check(swept?.lesson?.kind === kind, `${what}: lesson ${swept?.lesson?.kind}, want ${kind}`);
+      await page.waitForFunction((n) => Number(document.getElementById('Notebook').dataset.runs) === n, {}, before + swept.runs.length);
       check(swept?.runs.every((r) => r.curve.length > 10), `${what}: a run without its curve on the chart`);
     }
     check((await hash(page)).includes('&sweep=temperature:273.15:348.15:6&plot=Eta'), `the address ${await hash(page)} after the sweeps`);
     await type(page, '#SweepTo', '2000');
+    const beforeRefused = await kept();
     await page.click('#SweepButton');
     check(await page.$eval('#SweepProblem', (p) => !p.hidden && p.textContent !== ''), 'a sweep to 2000 K is not refused');
+    check(await kept() === beforeRefused, 'a refused sweep went into the notebook');
 
     // one slider step with a sweep of ten runs shown: the cell, the table and the chart with the
     // sweep's curves; let go, the sweep follows the cell

@@ -240,7 +240,7 @@ try {
       await record(page);
     }
     await setInput(page, 3, '10');
-    await page.evaluate(() => window.helvarinPage.notebook.record({ sweep: 'n=1:2:3' }));
+    await page.evaluate(() => window.helvarinPage.notebook.record({ sweep: { parameter: 5, from: '1', to: '2', steps: 3, logarithmic: false } }));
     const problems = await page.evaluate(() => {
       const found = [];
       const scroller = document.querySelector('.notebook-scroller').getBoundingClientRect();
