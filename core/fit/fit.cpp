@@ -15,6 +15,7 @@
 #include "fit/curve_step.h"
 #include "fit/fit_result.h"
 #include "fit/fit_warnings.h"
+#include "fit/gauss_newton.h"
 #include "fit/noise_model.h"
 #include "fit/solver_setup.h"
 #include "fit/starting_points.h"
@@ -59,7 +60,9 @@ Attempt solve_from(const exact::DiodeCell& start, const Curve& points, const Sca
         ceres::Solve(options, &problem, &summary);
         attempt.iterations += static_cast<int>(summary.iterations.size());
         if (!summary.IsSolutionUsable()) return Attempt{};
-        attempt.cost = summary.final_cost;
+        const CurveResiduals residuals(points, attempt.weights, scales);
+        attempt.x = polished(residuals, points.size(), attempt.x);
+        attempt.cost = cost_at(residuals, points.size(), attempt.x);
         const auto misses =
             point_misses(cell_from_unknowns(attempt.x.data(), scales), points, scales);
         attempt.misfit = 0;

@@ -85,6 +85,22 @@ TEST_P(NoisyCurve, GivesTheParametersBackWithinTheirErrors) {
     EXPECT_TRUE(r.warnings.empty()) << r.warnings.front();
 }
 
+// The fit ends where the gradient vanishes, not wherever the cost stops falling by more than its
+// rounding: data moved by one ulp, as another build's arithmetic moves the residuals, move the
+// fitted inputs by far less than 1e-9.
+TEST_P(NoisyCurve, MovesNoFurtherThanItsDataWhenTheyMoveByAnUlp) {
+    const NoisyCase& c = GetParam();
+    const Curve curve = measured({c.cell.physical()}, 1e-3, c.seed);
+    Curve moved = curve;
+    for (exact::CurvePoint& p : moved) p.I = std::nextafter(p.I, HUGE_VAL);
+    const auto fitted = estimates(fit_curves({curve}, {c.cell.S, kTemperature, 1}));
+    const auto again = estimates(fit_curves({moved}, {c.cell.S, kTemperature, 1}));
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(again[k].value, fitted[k].value, 1e-11 * std::abs(fitted[k].value))
+            << kInputNames[k];
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fit, NoisyCurve,
                          testing::Values(NoisyCase{"Default", {0.5, 0.01, 10, 5000, 1e-13, 1}, 1},
                                          NoisyCase{"Silicon", {1, 0.035, 0.5, 1000, 1e-12, 1.2}, 2},

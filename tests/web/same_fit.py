@@ -2,11 +2,11 @@
 """Fits every curve of the ivcurves sets, the real measured curves and the measurements of
 other light and temperature with the native helvarin-fit and its WebAssembly build: the same
 exit status, the same texts (warnings, formats, refusals) and keys, and every number within
-1e-9 relative, except where the data determine a fitted value less well than that.
+1e-9 relative.
 
-The two builds' arithmetic differs in the last bits (in WebAssembly long double is binary128
-and expl the double exp), and the fit of a noisy curve moves as much when its data move by one
-ulp: there a fitted value must agree within 1e-4 of its standard error.
+The two builds' arithmetic differs in the last bits (in WebAssembly long double is binary128,
+expl the double exp, and Eigen does not vectorise), so that the solver's path differs; the fit
+ends where the gradient vanishes, which those last bits move by far less than 1e-9.
 
 usage: same_fit.py NATIVE_CLI_DIR WASM_CLI_DIR NODE_RUNNER SOURCE_DIR
 """
@@ -22,7 +22,6 @@ import tempfile
 NATIVE, WASM, NODE, SOURCE = sys.argv[1:5]
 WORKERS = max(1, len(os.sched_getaffinity(0)))
 TOLERANCE = 1e-9
-OF_STANDARD_ERROR = 1e-4
 DATA = os.path.join(SOURCE, "tests", "data")
 MADE_SILICON = ["--band-gap", "1.121", "--band-gap-slope", "-0.0002677",
                 "--jsc-coefficient", "0.0005"]
@@ -81,13 +80,6 @@ def differences(native, wasm, where=""):
             place, a, b = "%s.%s" % (where, key), native[key], wasm[key]
             if key == "iterations":
                 continue
-            if key == "value" and isinstance(a, float) and isinstance(b, float) and \
-                    isinstance(native.get("error"), float):
-                apart = relative(a, b)
-                if apart > TOLERANCE and abs(a - b) > OF_STANDARD_ERROR * native["error"]:
-                    problems.append("%s: %r native, %r WebAssembly" % (place, a, b))
-                worst = max(worst, apart)
-                continue
             if key in ("error", "rms") and isinstance(a, float) and isinstance(b, float):
                 near = abs(native.get("value", 1e-3)) * 1e-9
                 if relative(a, b) > 1e-6 and abs(a - b) > near:
@@ -132,18 +124,15 @@ def compare(case):
 def main():
     failures = []
     worst = 0.0
-    looser = 0
     with tempfile.TemporaryDirectory() as folder, \
             concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         for name, problems, apart, fitted in pool.map(compare, fits(folder)):
             worst = max(worst, apart)
-            looser += apart > TOLERANCE
             outcome = ("refused" if fitted is None or fitted.get("error") else
                        "%d warnings, largest difference %.2g" % (len(fitted["warnings"]), apart))
             print("%-28s %s" % (name, "DIFFERS" if problems else outcome))
             failures += ["%s %s" % (name, problem) for problem in problems]
-    print("every number at most %.3g apart (relative); %d fits beyond %g, within %g of their "
-          "standard errors" % (worst, looser, TOLERANCE, OF_STANDARD_ERROR))
+    print("every number at most %.3g apart (relative)" % worst)
     for failure in failures[:30]:
         print(failure)
     return 1 if failures else 0

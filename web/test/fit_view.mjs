@@ -36,8 +36,7 @@ function nativeFit(path, cells) {
 }
 
 // The page's fit against the native one: the same texts and keys, the fitted inputs within 1e-9
-// relative or, where the data determine them less well, within 1e-4 of their standard errors
-// (the builds' last bits differ; see tests/web/same_fit.py).
+// relative (the builds' last bits differ; see tests/web/same_fit.py).
 function compareFits(page, native, what) {
   if (native.error) {
     check(JSON.stringify(page.error) === JSON.stringify(native.error), `${what}: refusal ${JSON.stringify(page.error)}, want ${JSON.stringify(native.error)}`);
@@ -50,8 +49,7 @@ function compareFits(page, native, what) {
     const a = page.inputs[name].value;
     const b = native.inputs[name].value;
     const apart = Math.abs(a - b);
-    check(apart <= 1e-9 * Math.max(Math.abs(a), Math.abs(b)) || apart <= 1e-4 * (native.inputs[name].error ?? 0),
-      `${what}: ${name} ${a}, native ${b}`);
+    check(apart <= 1e-9 * Math.max(Math.abs(a), Math.abs(b)), `${what}: ${name} ${a}, native ${b}`);
   }
 }
 
